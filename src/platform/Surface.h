@@ -1,0 +1,62 @@
+#pragma once
+// A drawing surface as the renderers use it: a current position that is the top-left corner of
+// the next character cell, a font, a colour, text output with or without a line break, lines,
+// circles and keyed pictures, in the surface's own (possibly user-scaled) units.
+#include <cstdint>
+#include <string>
+
+namespace oz {
+
+// Colours are blue-green-red numbers: 0 black, 255 red, 16711680 blue.
+using Color = int32_t;
+inline constexpr Color kBlack = 0;
+inline constexpr Color kRed = 255;
+inline constexpr Color kBlue = 16711680;
+inline constexpr Color kWhite = 16777215;
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    std::string FontName = "CorvanthFont";
+    double FontSize = 12;
+    bool FontBold = false;
+    Color ForeColor = kBlack;
+    int DrawWidth = 1;
+
+    // Draws the text at (CurrentX, CurrentY). Without a line break CurrentX advances by the
+    // text's width; with one CurrentX returns to the left edge and CurrentY moves down one text line.
+    void Print(const std::string& text, bool lineBreak = true);
+
+    virtual double TextWidth(const std::string& text) = 0;
+    virtual double TextHeight(const std::string& text) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2, Color color) = 0;
+    virtual void Circle(double x, double y, double radius, Color color) = 0;
+    // Draws the keyed picture transparently with its top-left corner at (x, y).
+    virtual void DrawPicture(const std::string& key, double x, double y) = 0;
+    // Clears the surface and puts the current position at the top-left corner.
+    virtual void Cls() = 0;
+    // User scale: the surface's area maps to (left, top)-(left + width, top + height).
+    virtual void Scale(double left, double top, double width, double height) = 0;
+    virtual void Refresh() {}
+
+    double ScaleLeft() const { return scaleLeft_; }
+    double ScaleTop() const { return scaleTop_; }
+
+protected:
+    virtual void DrawText(double x, double y, const std::string& text) = 0;
+    double scaleLeft_ = 0;
+    double scaleTop_ = 0;
+};
+
+// The printer: a surface with pages.
+class PrinterSurface : public Surface {
+public:
+    virtual void NewPage() = 0;
+    virtual void EndDoc() = 0;
+    virtual std::string DeviceName() const = 0;
+};
+
+}  // namespace oz

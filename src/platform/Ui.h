@@ -1,0 +1,60 @@
+#pragma once
+// What the engine and the renderers ask of the user interface. The windows install the real
+// implementations at start-up; tests install fakes. Nothing here knows about Qt.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace oz {
+
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No };
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgAnswer MessageBox(const std::string& text, const std::string& title,
+                                 MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) = 0;
+    // The text typed, or nothing on Cancel.
+    virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                                const std::string& defaultText = "") = 0;
+};
+
+// Per-user settings store, by application, section and key, values as strings.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                                   const std::string& defaultValue) = 0;
+    virtual void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                             const std::string& value) = 0;
+};
+
+// Web pages and the help file.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual bool OpenUrl(const std::string& url) = 0;
+    virtual bool ShowHelp() = 0;
+};
+
+// Hooks the windows install; every one may be empty (tests, headless runs).
+struct UiHooks {
+    // Switches the Solve command (toolbar button and menu item together).
+    std::function<void(bool)> SetSolveEnabled;
+    // Restores the main window's mouse pointer after long work.
+    std::function<void()> RestoreMousePointer;
+};
+
+UiHooks& Hooks();
+Dialogs& Ui();
+SettingsStore& Settings();
+Desktop& DesktopServices();
+// Install implementations; null restores the inert default (answers Ok / Cancel, stores in memory).
+void SetDialogs(std::unique_ptr<Dialogs> dialogs);
+void SetSettingsStore(std::unique_ptr<SettingsStore> store);
+void SetDesktop(std::unique_ptr<Desktop> desktop);
+
+}  // namespace oz

@@ -1,0 +1,45 @@
+#pragma once
+// String helpers counted from 1, the way the program's texts are described.
+#include <string>
+#include <vector>
+
+namespace oz {
+
+long Len(const std::string& s);
+// Mid(s, start) / Mid(s, start, length): start counts from 1; a start past the end gives "";
+// start below 1 or a negative length raises 5.
+std::string Mid(const std::string& s, long start);
+std::string Mid(const std::string& s, long start, long length);
+std::string Left(const std::string& s, long length);   // negative length raises 5
+std::string Right(const std::string& s, long length);  // negative length raises 5
+// Position (from 1) of `find` in `s` at or after `start`; 0 when absent. An empty `find` gives
+// `start` when start <= Len(s) + 1. start below 1 raises 5.
+long InStr(const std::string& s, const std::string& find);
+long InStr(long start, const std::string& s, const std::string& find);
+long InStrRev(const std::string& s, const std::string& find);
+// Replace every occurrence (count -1) or the first `count` occurrences.
+std::string Replace(const std::string& s, const std::string& find, const std::string& with, long count = -1);
+// Split at every delimiter; an empty text gives no parts.
+std::vector<std::string> Split(const std::string& s, const std::string& delimiter);
+// Part `index` (from 0) of the split text; a missing part raises 9.
+std::string SplitPart(const std::string& s, const std::string& delimiter, long index);
+// Trim blanks only (not tabs or line breaks).
+std::string Trim(const std::string& s);
+std::string LTrim(const std::string& s);
+std::string RTrim(const std::string& s);
+std::string UCase(const std::string& s);
+std::string LCase(const std::string& s);
+std::string Space(long count);
+std::string Chr(int code);
+int Asc(const std::string& s);  // code of the first character; empty raises 5
+
+// Number formats the program names: "#.0", "#.#0", "#.##0" (no leading zero, rounded half away
+// from zero as a format does), "0.00" and friends.
+std::string Format(double value, const std::string& pattern);
+
+// Dates and clock: "mmss" of the current time, "mm-dd-yy" and the short date ("m/d/yyyy") of today.
+std::string NowMinutesSeconds();
+std::string TodayMonthDayYear();
+std::string TodayShortDate();
+
+}  // namespace oz
