@@ -13,24 +13,41 @@ inline constexpr int kDoubleDigits = 15;  // of a 64-bit float's text
 // `digits` significant digits rounded in decimal, exponent form ("1E-05", "1.5E+10") when the
 // decimal exponent is below -4 or at least `digits`. Negative zero writes as " 0".
 std::string RawText(double value, int digits = kDoubleDigits);
-inline std::string RawText(float value) { return RawText(static_cast<double>(value), kSingleDigits); }
+inline std::string RawText(float value) {
+    return RawText(static_cast<double>(value), kSingleDigits);
+}
 template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
-std::string RawText(I value) { return RawText(static_cast<double>(value), kDoubleDigits); }
+std::string RawText(I value) {
+    return RawText(static_cast<double>(value), kDoubleDigits);
+}
 
 // Trimmed text: the raw text without blanks ("3", "-3", ".5").
 std::string TrimmedText(double value, int digits = kDoubleDigits);
-inline std::string TrimmedText(float value) { return TrimmedText(static_cast<double>(value), kSingleDigits); }
+inline std::string TrimmedText(float value) {
+    return TrimmedText(static_cast<double>(value), kSingleDigits);
+}
 template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
-std::string TrimmedText(I value) { return TrimmedText(static_cast<double>(value), kDoubleDigits); }
+std::string TrimmedText(I value) {
+    return TrimmedText(static_cast<double>(value), kDoubleDigits);
+}
 
 // Plain text: no sign position, leading zero kept ("0.5", "-0.025").
 std::string PlainText(double value, int digits = kDoubleDigits);
-inline std::string PlainText(float value) { return PlainText(static_cast<double>(value), kSingleDigits); }
+inline std::string PlainText(float value) {
+    return PlainText(static_cast<double>(value), kSingleDigits);
+}
 template <class I, std::enable_if_t<std::is_integral_v<I>, int> = 0>
-std::string PlainText(I value) { return PlainText(static_cast<double>(value), kDoubleDigits); }
+std::string PlainText(I value) {
+    return PlainText(static_cast<double>(value), kDoubleDigits);
+}
+
+// Fixed-point text with exactly `places` digits after the point ("2.50", "0.30", "-1.000"), the
+// value first taken to 15 significant digits, as its number text shows it, then rounded half to
+// even or half away from zero. places below 0 raises 5; a non-finite value raises 6.
+std::string FixedText(double value, int places, bool tiesToEven);
 
 // The value of the text's longest numeric prefix (leading blanks skipped, E-form included);
-// 0 when there is none. Never fails.
+// 0 when there is none. Never fails on the text; a value beyond the double range raises 6.
 double LeadingValue(const std::string& text);
 
 // True when the whole text reads as a number (".5" and "5." do; a single character only when it
@@ -48,7 +65,8 @@ int32_t ToLong(double value);
 int16_t ToInteger(const std::string& text);
 int32_t ToLong(const std::string& text);
 
-// Round half to even to `places` decimal places (places >= 0).
+// Round half to even to `places` decimal places (places >= 0, else 5), deciding ties on the
+// value's 15-digit text, so Round(1.15, 1) is 1.2 as the user reads it.
 double Round(double value, int places = 0);
 // Floor and truncation toward zero.
 double Int(double value);

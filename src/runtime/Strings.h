@@ -1,5 +1,6 @@
 #pragma once
 // String helpers counted from 1, the way the program's texts are described.
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -34,12 +35,19 @@ std::string Chr(int code);
 int Asc(const std::string& s);  // code of the first character; empty raises 5
 
 // Number formats the program names: "#.0", "#.#0", "#.##0" (no leading zero, rounded half away
-// from zero as a format does), "0.00" and friends.
+// from zero as a format does), "0.00" and friends. A pattern holds "#" and "0" digit places and at
+// most one "."; a "0" place is always written, a "#" place only when it holds a needed digit.
 std::string Format(double value, const std::string& pattern);
 
 // Dates and clock: "mmss" of the current time, "mm-dd-yy" and the short date ("m/d/yyyy") of today.
 std::string NowMinutesSeconds();
 std::string TodayMonthDayYear();
 std::string TodayShortDate();
+// The same for a given local time, for callers that already hold one and for tests.
+std::string MinutesSeconds(const std::tm& when);
+std::string MonthDayYear(const std::tm& when);
+std::string ShortDate(const std::tm& when);
+// The local time now.
+std::tm LocalNow();
 
 }  // namespace oz

@@ -1,0 +1,292 @@
+#include "runtime/Number.h"
+
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "runtime/RuntimeError.h"
+
+namespace oz {
+
+namespace {
+
+// A magnitude as significant decimal digits d0 d1 d2 ... meaning d0.d1d2... x 10^exponent.
+struct Decimal {
+    std::string digits;
+    int exponent = 0;
+};
+
+// printf rounds the exact binary value to the requested digits, ties to even, and never depends
+// on the locale for "%e".
+Decimal ToDecimal(double magnitude, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, magnitude);
+    Decimal d;
+    const char* p = buf;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') d.digits += *p;
+    }
+    d.exponent = std::atoi(p + 1);
+    return d;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Length of the number at the start of `text` (optional sign, digits with at most one point and
+// at least one digit, optional "E" exponent with digits); 0 when none starts there.
+std::size_t ScanNumber(std::string_view text) {
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t mantissaDigits = 0;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
+    }
+    if (mantissaDigits == 0) return 0;
+    if (i < text.size() && text[i] == 'E') {
+        std::size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Value of a text that ScanNumber accepted whole. Beyond the double range raises 6; below it
+// reads as 0.
+double ParseScanned(std::string_view number) {
+    bool negative = false;
+    if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
+        negative = number[0] == '-';
+        number.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        const auto e = number.find('E');
+        double mantissa = 0;
+        std::from_chars(number.data(), number.data() + e, mantissa);
+        const double exponent = std::atof(std::string(number.substr(e + 1)).c_str());
+        if (mantissa != 0 && std::log10(mantissa) + exponent > 0) Raise(kOverflow);
+        value = 0;
+    }
+    return negative ? -value : value;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// Digits and exponent laid out without a sign; leadingZero writes "0.5" rather than ".5".
+std::string Unsigned(double magnitude, int digits, bool leadingZero) {
+    if (magnitude == 0) return "0";
+    if (std::isnan(magnitude)) return "NaN";
+    if (std::isinf(magnitude)) return "Inf";
+    Decimal d = ToDecimal(magnitude, digits);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    const int n = static_cast<int>(d.digits.size());
+    std::string out;
+    if (d.exponent < -4 || d.exponent >= digits) {
+        out = d.digits.substr(0, 1);
+        if (n > 1) out += "." + d.digits.substr(1);
+        const int e = std::abs(d.exponent);
+        out += d.exponent < 0 ? "E-" : "E+";
+        if (e < 10) out += '0';
+        out += std::to_string(e);
+    } else if (d.exponent < 0) {
+        out = (leadingZero ? "0." : ".") + std::string(-d.exponent - 1, '0') + d.digits;
+    } else if (n <= d.exponent + 1) {
+        out = d.digits + std::string(d.exponent + 1 - n, '0');
+    } else {
+        out = d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+    }
+    return out;
+}
+
+double RoundHalfEvenToWhole(double value) {
+    if (!std::isfinite(value)) Raise(kOverflow);
+    const double floor = std::floor(value);
+    const double diff = value - floor;
+    if (diff > 0.5) return floor + 1;
+    if (diff < 0.5) return floor;
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+template <class I>
+I ToWhole(double value) {
+    const double r = RoundHalfEvenToWhole(value);
+    if (r < static_cast<double>(std::numeric_limits<I>::min()) ||
+        r > static_cast<double>(std::numeric_limits<I>::max()))
+        Raise(kOverflow);
+    return static_cast<I>(r);
+}
+
+}  // namespace
+
+std::string RawText(double value, int digits) {
+    const bool negative = std::signbit(value) && value != 0;
+    return (negative ? "-" : " ") + Unsigned(std::fabs(value), digits, false);
+}
+
+std::string TrimmedText(double value, int digits) {
+    std::string text = RawText(value, digits);
+    if (text.front() == ' ') text.erase(0, 1);
+    return text;
+}
+
+std::string PlainText(double value, int digits) {
+    const bool negative = std::signbit(value) && value != 0;
+    return (negative ? "-" : "") + Unsigned(std::fabs(value), digits, true);
+}
+
+std::string FixedText(double value, int places, bool tiesToEven) {
+    if (places < 0) Raise(kInvalidArgument);
+    if (!std::isfinite(value)) Raise(kOverflow);
+    // Digits of the value times 10^places, rounded at the units place.
+    std::string scaled;
+    if (value != 0) {
+        const Decimal d = ToDecimal(std::fabs(value), kDoubleDigits);
+        const int keep = d.exponent + places + 1;  // digits at or above the last place kept
+        if (keep >= static_cast<int>(d.digits.size())) {
+            scaled = d.digits + std::string(keep - d.digits.size(), '0');
+        } else if (keep >= 0) {
+            scaled = d.digits.substr(0, keep);
+            const char next = d.digits[keep];
+            const bool restNonZero = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
+            const bool lastOdd = !scaled.empty() && (scaled.back() - '0') % 2 == 1;
+            const bool up = next > '5' || (next == '5' && (restNonZero || !tiesToEven || lastOdd));
+            if (up) {
+                int i = static_cast<int>(scaled.size()) - 1;
+                for (; i >= 0 && scaled[i] == '9'; --i) scaled[i] = '0';
+                if (i < 0)
+                    scaled.insert(scaled.begin(), '1');
+                else
+                    ++scaled[i];
+            }
+        }
+    }
+    if (scaled.find_first_not_of('0') == std::string::npos) scaled.clear();
+    const bool negative = value < 0 && !scaled.empty();
+    if (static_cast<int>(scaled.size()) < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
+    std::string out = scaled.substr(0, scaled.size() - places);
+    if (places > 0) out += "." + scaled.substr(scaled.size() - places);
+    return (negative ? "-" : "") + out;
+}
+
+double LeadingValue(const std::string& text) {
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    const std::size_t length = ScanNumber(rest);
+    return length == 0 ? 0.0 : ParseScanned(rest.substr(0, length));
+}
+
+bool IsNumeric(const std::string& text) {
+    const std::string_view body = TrimBlanks(text);
+    return !body.empty() && ScanNumber(body) == body.size();
+}
+
+double ToDouble(const std::string& text) {
+    const std::string_view body = TrimBlanks(text);
+    if (body.empty() || ScanNumber(body) != body.size()) Raise(kTypeMismatch);
+    return ParseScanned(body);
+}
+
+float ToSingle(const std::string& text) {
+    return ToSingle(ToDouble(text));
+}
+
+float ToSingle(double value) {
+    if (std::isnan(value)) Raise(kOverflow);
+    const float f = static_cast<float>(value);
+    if (std::isinf(f)) Raise(kOverflow);
+    return f;
+}
+
+int16_t ToInteger(double value) {
+    return ToWhole<int16_t>(value);
+}
+int32_t ToLong(double value) {
+    return ToWhole<int32_t>(value);
+}
+int16_t ToInteger(const std::string& text) {
+    return ToInteger(ToDouble(text));
+}
+int32_t ToLong(const std::string& text) {
+    return ToLong(ToDouble(text));
+}
+
+double Round(double value, int places) {
+    if (places < 0) Raise(kInvalidArgument);
+    if (value == 0 || !std::isfinite(value)) return value;
+    // Already exact to the places asked for: rounding the text would only drop digits.
+    const Decimal d = ToDecimal(std::fabs(value), kDoubleDigits);
+    if (d.exponent + places + 1 >= kDoubleDigits) return value;
+    return ParseScanned(FixedText(value, places, true));
+}
+
+double Int(double value) {
+    return std::floor(value);
+}
+double Fix(double value) {
+    return std::trunc(value);
+}
+
+int32_t Mod(double a, double b) {
+    const int32_t x = ToLong(a);
+    const int32_t y = ToLong(b);
+    if (y == 0) Raise(kDivisionByZero);
+    if (y == -1) return 0;  // INT32_MIN % -1 would trap
+    return x % y;
+}
+
+double Checked(double value) {
+    if (!std::isfinite(value)) Raise(kOverflow);
+    return value;
+}
+
+double Divide(double a, double b) {
+    if (b == 0) Raise(a == 0 || std::isnan(a) ? kOverflow : kDivisionByZero);
+    return Checked(a / b);
+}
+
+double Power(double base, double exponent) {
+    if (base < 0 && exponent != std::trunc(exponent)) Raise(kInvalidArgument);
+    if (base == 0 && exponent < 0) Raise(kDivisionByZero);
+    return Checked(std::pow(base, exponent));
+}
+
+double SquareRoot(double value) {
+    if (value < 0) Raise(kInvalidArgument);
+    return Checked(std::sqrt(value) + 0.0);
+}
+
+int16_t AddInteger(int16_t a, int16_t b) {
+    const int sum = a + b;
+    if (sum < INT16_MIN || sum > INT16_MAX) Raise(kOverflow);
+    return static_cast<int16_t>(sum);
+}
+
+int32_t AddLong(int32_t a, int32_t b) {
+    int32_t sum;
+    if (__builtin_add_overflow(a, b, &sum)) Raise(kOverflow);
+    return sum;
+}
+
+int32_t MultiplyLong(int32_t a, int32_t b) {
+    int32_t product;
+    if (__builtin_mul_overflow(a, b, &product)) Raise(kOverflow);
+    return product;
+}
+
+}  // namespace oz
