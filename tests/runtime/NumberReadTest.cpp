@@ -35,6 +35,23 @@ TEST(NumberRead, NumericTest) {
     }
 }
 
+TEST(NumberRead, EveryNumberTextReadsBack) {
+    const double values[] = {
+        0,       -0.0,         3,        -3,      0.5,     -0.025,    1.0 / 3,          1e-5, 1.5e-7, 1e15,
+        -1.5e10, 123456.789e3, 2.5e-300, 1.7e308, 3 * 3.3, 0.1 + 0.2, 999999999999999.4};
+    for (double value : values) {
+        for (const std::string& text : {RawText(value), TrimmedText(value), PlainText(value)}) {
+            SCOPED_TRACE(text);
+            EXPECT_TRUE(IsNumeric(text));
+            EXPECT_DOUBLE_EQ(ToDouble(text), LeadingValue(text));
+            EXPECT_EQ(PlainText(ToDouble(text)), PlainText(value));
+        }
+    }
+    for (float value : {3.3f, -0.1f, 2.4995e7f, 1.5e10f, 1e-6f}) {
+        EXPECT_FLOAT_EQ(ToSingle(RawText(value)), value) << value;
+    }
+}
+
 TEST(NumberRead, StrictConversions) {
     EXPECT_DOUBLE_EQ(ToDouble(" 2.5 "), 2.5);
     EXPECT_DOUBLE_EQ(ToDouble("-1.5E-07"), -1.5e-7);
