@@ -88,28 +88,28 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// Digits and exponent laid out without a sign; leadingZero writes "0.5" rather than ".5".
-std::string Unsigned(double magnitude, int digits, bool leadingZero) {
-    if (magnitude == 0) return "0";
-    if (std::isnan(magnitude)) return "NaN";
-    if (std::isinf(magnitude)) return "Inf";
+// Appends the magnitude's digits and exponent to `out` (its sign); leadingZero writes "0.5"
+// rather than ".5".
+std::string Unsigned(std::string out, double magnitude, int digits, bool leadingZero) {
+    if (magnitude == 0) return out += '0';
+    if (std::isnan(magnitude)) return out += "NaN";
+    if (std::isinf(magnitude)) return out += "Inf";
     Decimal d = ToDecimal(magnitude, digits);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     const int n = static_cast<int>(d.digits.size());
-    std::string out;
     if (d.exponent < -4 || d.exponent >= digits) {
-        out = d.digits.substr(0, 1);
-        if (n > 1) out += "." + d.digits.substr(1);
+        out += d.digits[0];
+        if (n > 1) out.append(".").append(d.digits, 1);
         const int e = std::abs(d.exponent);
         out += d.exponent < 0 ? "E-" : "E+";
         if (e < 10) out += '0';
         out += std::to_string(e);
     } else if (d.exponent < 0) {
-        out = (leadingZero ? "0." : ".") + std::string(-d.exponent - 1, '0') + d.digits;
+        out.append(leadingZero ? "0." : ".").append(-d.exponent - 1, '0').append(d.digits);
     } else if (n <= d.exponent + 1) {
-        out = d.digits + std::string(d.exponent + 1 - n, '0');
+        out.append(d.digits).append(d.exponent + 1 - n, '0');
     } else {
-        out = d.digits.substr(0, d.exponent + 1) + "." + d.digits.substr(d.exponent + 1);
+        out.append(d.digits, 0, d.exponent + 1).append(".").append(d.digits, d.exponent + 1);
     }
     return out;
 }
@@ -136,7 +136,7 @@ I ToWhole(double value) {
 
 std::string RawText(double value, int digits) {
     const bool negative = std::signbit(value) && value != 0;
-    return (negative ? "-" : " ") + Unsigned(std::fabs(value), digits, false);
+    return Unsigned(negative ? "-" : " ", std::fabs(value), digits, false);
 }
 
 std::string TrimmedText(double value, int digits) {
@@ -147,7 +147,7 @@ std::string TrimmedText(double value, int digits) {
 
 std::string PlainText(double value, int digits) {
     const bool negative = std::signbit(value) && value != 0;
-    return (negative ? "-" : "") + Unsigned(std::fabs(value), digits, true);
+    return Unsigned(negative ? "-" : "", std::fabs(value), digits, true);
 }
 
 std::string FixedText(double value, int places, bool tiesToEven) {
@@ -179,9 +179,10 @@ std::string FixedText(double value, int places, bool tiesToEven) {
     if (scaled.find_first_not_of('0') == std::string::npos) scaled.clear();
     const bool negative = value < 0 && !scaled.empty();
     if (static_cast<int>(scaled.size()) < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
-    std::string out = scaled.substr(0, scaled.size() - places);
-    if (places > 0) out += "." + scaled.substr(scaled.size() - places);
-    return (negative ? "-" : "") + out;
+    std::string out = negative ? "-" : "";
+    out.append(scaled, 0, scaled.size() - places);
+    if (places > 0) out.append(".").append(scaled, scaled.size() - places);
+    return out;
 }
 
 double LeadingValue(const std::string& text) {
