@@ -1,5 +1,6 @@
 #include "runtime/Number.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -72,11 +73,14 @@ double ParseScanned(std::string_view number) {
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
-        const auto e = number.find('E');
-        double mantissa = 0;
-        std::from_chars(number.data(), number.data() + e, mantissa);
-        const double exponent = std::atof(std::string(number.substr(e + 1)).c_str());
-        if (mantissa != 0 && std::log10(mantissa) + exponent > 0) Raise(kOverflow);
+        // Too large or too small: the decimal exponent of the first non-zero digit tells which.
+        const auto e = std::min(number.find('E'), number.size());
+        const std::string_view mantissa = number.substr(0, e);
+        const auto first = mantissa.find_first_not_of("0.");
+        const auto point = std::min(mantissa.find('.'), mantissa.size());
+        const double exponent = e < number.size() ? std::atof(std::string(number.substr(e + 1)).c_str()) : 0;
+        const double place = first < point ? double(point - first - 1) : -double(first - point);
+        if (first != std::string_view::npos && exponent + place > 0) Raise(kOverflow);
         value = 0;
     }
     return negative ? -value : value;

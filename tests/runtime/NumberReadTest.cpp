@@ -21,7 +21,14 @@ TEST(NumberRead, LeadingValueOfTheLongestNumericPrefix) {
         SCOPED_TRACE(text);
         EXPECT_DOUBLE_EQ(LeadingValue(text), value);
     }
-    EXPECT_EQ(ErrorOf([] { LeadingValue("1E400"); }), kOverflow);
+    for (const std::string& big : {std::string("1E400"), std::string("0.001E312"), std::string(400, '9'),
+                                   std::string(400, '9') + "E-10"}) {
+        EXPECT_EQ(ErrorOf([&] { LeadingValue(big); }), kOverflow) << big;
+    }
+    for (const std::string& tiny :
+         {std::string("0.0001E-320"), std::string("100E-400"), "." + std::string(400, '0') + "1"}) {
+        EXPECT_EQ(LeadingValue(tiny), 0) << tiny;
+    }
 }
 
 TEST(NumberRead, NumericTest) {
