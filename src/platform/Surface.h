@@ -15,7 +15,7 @@ inline constexpr Color kBlue = 16711680;
 inline constexpr Color kWhite = 16777215;
 
 class Surface {
-public:
+  public:
     virtual ~Surface() = default;
 
     double CurrentX = 0;
@@ -28,7 +28,7 @@ public:
 
     // Draws the text at (CurrentX, CurrentY). Without a line break CurrentX advances by the
     // text's width; with one CurrentX returns to the left edge and CurrentY moves down one text line.
-    void Print(const std::string& text, bool lineBreak = true);
+    virtual void Print(const std::string& text, bool lineBreak = true);
 
     virtual double TextWidth(const std::string& text) = 0;
     virtual double TextHeight(const std::string& text) = 0;
@@ -45,7 +45,7 @@ public:
     double ScaleLeft() const { return scaleLeft_; }
     double ScaleTop() const { return scaleTop_; }
 
-protected:
+  protected:
     virtual void DrawText(double x, double y, const std::string& text) = 0;
     double scaleLeft_ = 0;
     double scaleTop_ = 0;
@@ -53,7 +53,7 @@ protected:
 
 // The printer: a surface with pages.
 class PrinterSurface : public Surface {
-public:
+  public:
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
     virtual std::string DeviceName() const = 0;

@@ -1,0 +1,190 @@
+#include "render/MarkupEngine.h"
+
+#include <cmath>
+
+#include "render/Paper.h"
+
+namespace oz::render {
+
+namespace {
+
+bool IsConstructMark(const std::string& c) {
+    return c == "#" || c == "^" || c == "~";
+}
+bool IsMark(const std::string& c) {
+    return IsConstructMark(c) || c == "[" || c == "]";
+}
+
+// The cell of the construct's closing mark; an unclosed construct cannot be drawn.
+size_t ClosingMark(const Cells& cells, size_t open) {
+    for (size_t j = open + 1; j < cells.size(); ++j) {
+        if (cells[j] == cells[open]) return j;
+    }
+    throw DisplayError();
+}
+
+std::string Join(const Cells& cells, size_t from, size_t to) {
+    std::string text;
+    for (size_t k = from; k < to; ++k) text += cells[k];
+    return text;
+}
+
+}  // namespace
+
+Cells ToCells(const std::string& text, size_t limit) {
+    Cells cells;
+    for (size_t k = 0; k < text.size();) {
+        auto lead = static_cast<unsigned char>(text[k]);
+        size_t len = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        cells.push_back(text.substr(k, len));
+        if (cells.size() > limit) throw DisplayError();
+        k += len;
+    }
+    return cells;
+}
+
+std::pair<std::string, std::string> SplitFraction(const std::string& text) {
+    int depth = 0;
+    size_t split = std::string::npos;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '(') ++depth;
+        if (text[k] == ')') --depth;
+        if (text[k] == '/' && depth == 0) split = k;
+    }
+    if (split == std::string::npos) return {};
+    return {text.substr(0, split), text.substr(split + 1)};
+}
+
+int SignificantCount(const Cells& cells) {
+    static const std::string kIgnored = " .[]^+-*~";
+    int count = 0;
+    for (const auto& c : cells) {
+        if (c.size() != 1 || kIgnored.find(c[0]) == std::string::npos) ++count;
+    }
+    return count;
+}
+
+void MarkupRenderer::Construct(const std::string& mark, const std::string& text, bool* tall) {
+    if (mark == "#") {
+        Fraction(text);
+        EndsWithFraction = true;
+        if (tall) *tall = true;
+    } else if (mark == "^") {
+        Exponent(text);
+    } else {
+        Root(text);
+    }
+}
+
+void MarkupRenderer::ScanLine(const Cells& cells) {
+    Scan(cells, true, nullptr);
+}
+
+// On the line every cell starts on the row, so a construct right after a wrap is drawn on the new
+// row. Inside a fraction part or a radicand the row is not reset: the constructs restore it.
+void MarkupRenderer::Scan(const Cells& cells, bool line, bool* tall) {
+    size_t i = 0;
+    while (i < cells.size()) {
+        if (line) S().CurrentY = LineY;
+        const std::string& c = cells[i];
+        if (IsConstructMark(c)) {
+            size_t close = ClosingMark(cells, i);
+            Construct(c, Join(cells, i + 1, close), tall);
+            i = close + 1;
+        } else if (c == "[" || c == "]") {
+            S().ForeColor = c == "[" ? kRed : base_;
+            ++i;
+        }
+        if (line) S().CurrentY = LineY;
+        if (i < cells.size()) {
+            if (line) EndsWithFraction = false;
+            if (IsMark(cells[i])) continue;
+            if (line) {
+                Plain(cells[i]);
+            } else {
+                S().Print(cells[i], false);
+            }
+            ++i;
+        }
+    }
+}
+
+// Repeats a bar glyph from the current position until it reaches `upTo`.
+void MarkupRenderer::Run(const std::string& glyph, double upTo) {
+    if (S().TextWidth(glyph) <= 0) return;
+    while (S().CurrentX < upTo) S().Print(glyph, false);
+}
+
+void MarkupRenderer::Fraction(const std::string& text) {
+    auto [numerator, denominator] = SplitFraction(text);
+    Cells num = ToCells(numerator, kPartCells);
+    Cells den = ToCells(denominator, kPartCells);
+    int ln = SignificantCount(num);
+    int ld = SignificantCount(den);
+    size_t numSpaces = ln < ld ? static_cast<size_t>(2 * (ld - ln - 1)) : 0;
+    size_t denSpaces = ln > ld ? static_cast<size_t>(2 * (ln - ld - 1)) : 0;
+    const std::string& longer = ln < ld ? denominator : numerator;
+
+    double x0 = S().CurrentX;
+    double barEnd = x0;
+    S().CurrentY -= Offset(o_.numeratorRow);
+    S().Print(std::string(numSpaces, ' '), false);
+    Scan(num, false, nullptr);
+    if (numerator == longer) barEnd = S().CurrentX;
+    S().CurrentY += Offset(o_.denominatorRow);
+    S().CurrentX = x0;
+    S().Print(std::string(denSpaces, ' '), false);
+    Scan(den, false, nullptr);
+    FracEndX = static_cast<int16_t>(std::nearbyint(S().CurrentX));
+    if (denominator == longer) barEnd = S().CurrentX;
+    S().CurrentY -= Offset(o_.denominatorRow);
+    S().CurrentX = x0;
+    Run("_", barEnd);
+}
+
+void MarkupRenderer::Exponent(const std::string& text) {
+    Surface& s = S();
+    double size = s.FontSize;
+    double y = s.CurrentY;
+    s.FontSize = o_.raisedSize > 0 ? o_.raisedSize : size + o_.raisedSize;
+    s.CurrentY -= o_.raiseScaled ? o_.raise * s.FontSize : o_.raise;
+    s.Print(text, false);
+    s.FontSize = size;
+    s.CurrentY = y;
+}
+
+void MarkupRenderer::Root(const std::string& radicand) {
+    double y0 = S().CurrentY;
+    double x0 = S().CurrentX;
+    S().Print("  ", false);  // room for the radical sign
+    S().CurrentY = y0;
+    Cells cells = ToCells(radicand, kPartCells);
+    bool tall = false;
+    Scan(cells, false, &tall);
+    double x1 = S().CurrentX;
+    S().CurrentY -= Offset(o_.overlineUp);
+    S().CurrentX = x0 + Offset(o_.overlineIndent);
+    Run("_", x1);
+    double x2 = S().CurrentX;
+    S().CurrentY = y0;
+    S().CurrentX = x0;
+    // The sign and its extension are glyphs of the math font, whatever font the text is in.
+    std::string font = S().FontName;
+    S().FontName = kMathFont;
+    if (tall) {
+        S().CurrentY += o_.extensionDy;
+        S().CurrentX += o_.extensionDx;
+        S().Print("&", false);
+        S().CurrentY += o_.tallSignDy;
+        S().CurrentX -= 14;
+    } else {
+        S().CurrentX -= 2;
+        S().CurrentY += o_.signDy;
+    }
+    S().Print("~", true);
+    S().FontName = font;
+    S().CurrentX = x2;
+    S().CurrentY = y0;
+}
+
+}  // namespace oz::render

@@ -1,0 +1,86 @@
+#pragma once
+// The one reader of step markup behind all four line renderers. A renderer supplies its surface,
+// its offsets and what happens to a plain character on the line (wrapping, paging); the scan,
+// the fraction split and centring, raised parts and roots are shared.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Surface.h"
+
+namespace oz::render {
+
+inline constexpr const char* kMathFont = "CorvanthFont";
+inline constexpr size_t kLineCells = 3000;  // characters a line may hold
+inline constexpr size_t kPartCells = 50;    // characters of a numerator, denominator or radicand
+
+// Ends the line being drawn through the renderer's error path.
+struct DisplayError : std::runtime_error {
+    DisplayError() : std::runtime_error("markup cannot be drawn") {}
+};
+// The line needs a sheet or preview page beyond the last one.
+struct NoPageLeft : DisplayError {};
+
+// One character per cell (a UTF-8 sequence is one character).
+using Cells = std::vector<std::string>;
+Cells ToCells(const std::string& text, size_t limit);
+// The numerator and denominator: split at the last "/" outside parentheses; no such "/" gives two
+// empty parts.
+std::pair<std::string, std::string> SplitFraction(const std::string& text);
+// Characters that count when centring a fraction part (not blanks, points, signs or marks).
+int SignificantCount(const Cells& cells);
+
+// Offsets of one kind of surface. Where `scaled` is set they are multiples of the surface's
+// font size; otherwise they are in the surface's units.
+struct Offsets {
+    bool scaled;
+    double numeratorRow;    // up from the line's row
+    double denominatorRow;  // down from the numerator row
+    double overlineUp;      // up from the y the radicand left
+    double overlineIndent;
+    double signDy;                    // radical sign over a plain radicand: x0 - 2, y0 + signDy
+    double extensionDx, extensionDy;  // the tall radical's extension from (x0, y0)
+    double tallSignDy;                // then the sign 14 left of the x after the extension, this much lower
+    double raisedSize;                // > 0 the raised part's font size; <= 0 the surface's size plus this
+    double raise;                     // how far a raised part goes up
+    bool raiseScaled;                 // `raise` is a multiple of the raised part's font size
+};
+
+inline constexpr Offsets kPaperOffsets{true, 0.6, 1.7, 1.5, 0.5, -2, 2, -9, 16, 8, 0.2, true};
+inline constexpr Offsets kWindowOffsets{true, 0.6, 1.7, 1.5, 0.5, 0, 2, -9, 16, 8, 0.2, true};
+inline constexpr Offsets kPrinterOffsets{false, 5, 14, 12, 6, -2, 1, -7, 10, 8, 1, false};
+inline constexpr Offsets kPreviewOffsets{false, 5, 14, 12, 6, -2, 1, -7, 10, -2, 1, false};
+
+class MarkupRenderer {
+  public:
+    MarkupRenderer(const Offsets& offsets, Color base) : o_(offsets), base_(base) {}
+    virtual ~MarkupRenderer() = default;
+
+    // The surface drawn on now (a renderer may move to another sheet or page mid-line).
+    virtual Surface& S() = 0;
+
+    // Scans a whole line; every cell is examined on the row LineY.
+    void ScanLine(const Cells& cells);
+    void Fraction(const std::string& text);
+    void Exponent(const std::string& text);
+    void Root(const std::string& radicand);
+
+    double LineY = 0;
+
+  protected:
+    // Draws one plain character of the line itself, with the surface's wrapping and paging.
+    virtual void Plain(const std::string& ch) = 0;
+
+  private:
+    void Scan(const Cells& cells, bool line, bool* tall);
+    void Construct(const std::string& mark, const std::string& text, bool* tall);
+    double Offset(double value) { return o_.scaled ? value * S().FontSize : value; }
+    void Run(const std::string& glyph, double upTo);
+
+    const Offsets& o_;
+    Color base_;
+};
+
+}  // namespace oz::render
