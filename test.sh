@@ -6,4 +6,4 @@ cd "$(dirname "$0")"
 scripts/setup.sh build/test -DCMAKE_BUILD_TYPE=Debug -DOZ_SANITIZE=ON -DOZ_BUILD_TESTS=ON -DOZ_BUILD_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 cd build/test
-ctest --output-on-failure -j "$(nproc)"
+exec ctest --output-on-failure --no-tests=error --timeout 600 -j "${OZ_JOBS:-4}"

@@ -21,4 +21,4 @@ fi
 build_dir="$1"
 shift
 cmake -S . -B "$build_dir" -G Ninja "$@"
-cmake --build "$build_dir"
+cmake --build "$build_dir" -j "${OZ_JOBS:-4}"

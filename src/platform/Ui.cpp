@@ -9,9 +9,9 @@ namespace {
 
 // Headless defaults: messages are acknowledged, input boxes cancelled, settings kept in memory.
 class InertDialogs : public Dialogs {
-public:
+  public:
     MsgAnswer MessageBox(const std::string&, const std::string&, MsgButtons buttons, MsgIcon) override {
-        return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+        return Affirmative(buttons);
     }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
         return std::nullopt;
@@ -19,7 +19,7 @@ public:
 };
 
 class MemorySettings : public SettingsStore {
-public:
+  public:
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& defaultValue) override {
         auto it = values_.find({app, section, key});
@@ -30,12 +30,12 @@ public:
         values_[{app, section, key}] = value;
     }
 
-private:
+  private:
     std::map<std::tuple<std::string, std::string, std::string>, std::string> values_;
 };
 
 class InertDesktop : public Desktop {
-public:
+  public:
     bool OpenUrl(const std::string&) override { return false; }
     bool ShowHelp() override { return false; }
 };
@@ -45,6 +45,10 @@ std::unique_ptr<SettingsStore> g_settings;
 std::unique_ptr<Desktop> g_desktop;
 
 }  // namespace
+
+MsgAnswer Affirmative(MsgButtons buttons) {
+    return buttons == MsgButtons::Ok || buttons == MsgButtons::OkCancel ? MsgAnswer::Ok : MsgAnswer::Yes;
+}
 
 UiHooks& Hooks() {
     static UiHooks hooks;
@@ -66,8 +70,14 @@ Desktop& DesktopServices() {
     return *g_desktop;
 }
 
-void SetDialogs(std::unique_ptr<Dialogs> dialogs) { g_dialogs = std::move(dialogs); }
-void SetSettingsStore(std::unique_ptr<SettingsStore> store) { g_settings = std::move(store); }
-void SetDesktop(std::unique_ptr<Desktop> desktop) { g_desktop = std::move(desktop); }
+void SetDialogs(std::unique_ptr<Dialogs> dialogs) {
+    g_dialogs = std::move(dialogs);
+}
+void SetSettingsStore(std::unique_ptr<SettingsStore> store) {
+    g_settings = std::move(store);
+}
+void SetDesktop(std::unique_ptr<Desktop> desktop) {
+    g_desktop = std::move(desktop);
+}
 
 }  // namespace oz

@@ -12,8 +12,11 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 
+// The answer of a box acknowledged without thought: Ok where there is one, otherwise Yes.
+MsgAnswer Affirmative(MsgButtons buttons);
+
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual MsgAnswer MessageBox(const std::string& text, const std::string& title,
                                  MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None) = 0;
@@ -24,7 +27,7 @@ public:
 
 // Per-user settings store, by application, section and key, values as strings.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                                    const std::string& defaultValue) = 0;
@@ -34,7 +37,7 @@ public:
 
 // Web pages and the help file.
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     virtual bool OpenUrl(const std::string& url) = 0;
     virtual bool ShowHelp() = 0;

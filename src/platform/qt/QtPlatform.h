@@ -1,0 +1,52 @@
+#pragma once
+// The Qt side of the dialogs, the settings store and the desktop services declared in
+// platform/Ui.h.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+#include "platform/Ui.h"
+
+namespace oz {
+
+class QtDialogs : public Dialogs {
+  public:
+    MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override;
+};
+
+// Per-user QSettings: the application names the organisation and the section the application,
+// so every section is a file of its own in the user's configuration folder.
+class QtSettingsStore : public SettingsStore {
+  public:
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& defaultValue) override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& value) override;
+};
+
+// The help file's place under the program's folder.
+inline constexpr const char* kHelpFile = "help/OZ_HELP.html";
+
+class QtDesktop : public Desktop {
+  public:
+    using Opener = std::function<bool(const QUrl&)>;
+    // An empty help path means kHelpFile under the program's folder; an empty opener means
+    // QDesktopServices.
+    explicit QtDesktop(QString helpPath = {}, Opener opener = {});
+    // Opens only web addresses (http, https), so a stored or typed text can never start a program.
+    bool OpenUrl(const std::string& url) override;
+    // Shows the help file; when it is missing, says so and does nothing else.
+    bool ShowHelp() override;
+
+  private:
+    QString helpPath_;
+    Opener opener_;
+};
+
+// Installs the Qt dialogs, settings store and desktop services; called once at start-up.
+void InstallQtPlatform();
+
+}  // namespace oz
