@@ -18,13 +18,13 @@ inline int16_t VarLimit = 0;
 inline std::string InputHint;
 
 // Settings values (read at start-up, written at exit).
-inline int16_t RoundDigits = 2;   // "RoundVar", 1 to 5
-inline bool UseFraction = true;   // "use_fraction"
-inline int16_t DetailLevel = 1;   // "detail": 1 High, 2 Medium, 3 Low
-inline int16_t ExpDetail = 3;     // "ExpDetail"
+inline int16_t RoundDigits = 2;       // "RoundVar", 1 to 5
+inline bool UseFraction = true;       // "use_fraction"
+inline int16_t DetailLevel = 1;       // "detail": 1 High, 2 Medium, 3 Low
+inline int16_t ExpDetail = 3;         // "ExpDetail"
 inline bool ComplexExamples = false;  // "ComplexEx"
-inline bool ClickNotify = true;   // "ClickNotify"
-inline int16_t WhichAssistant = 1;  // "whichAssistant"
+inline bool ClickNotify = true;       // "ClickNotify"
+inline int16_t WhichAssistant = 1;    // "whichAssistant"
 
 // The step store: index 1 holds the problem restated; the display starts at index 2.
 inline Array<std::string, 0, 200> Steps;

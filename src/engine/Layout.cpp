@@ -1,0 +1,390 @@
+#include "engine/Layout.h"
+
+#include <algorithm>
+
+#include "engine/State.h"
+#include "engine/Tables.h"
+#include "engine/Tokens.h"
+#include "platform/Ui.h"
+#include "runtime/Number.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+namespace {
+
+// Runs the pass the way both callers always have: again while it reports an unsettled layout.
+void RunLayoutPasses() {
+    for (int n = 0; n < 21 && !FormatLayoutPass(); ++n) {
+    }
+}
+
+std::string JoinLayoutCells(long last) {
+    std::string s;
+    for (long i = 0; i <= last; ++i) s += Layout(i);
+    return s;
+}
+
+// The state of one formatting pass over LayoutIn.
+class LayoutPass {
+  public:
+    void Run();
+
+  private:
+    const std::string& In(long i) const { return LayoutIn(std::max(i, 0L)); }
+    long Pos() const { return LayoutOutPos; }
+    void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
+    void Mark(long k, const char* mark) { LayoutOut(Pos() - k) = mark; }
+    void CloseRaise(long k) {
+        Mark(k, "^");
+        expPending_ = false;
+    }
+    void CloseFraction(long k) {
+        Mark(k, "#");
+        fracOpen_ = false;
+    }
+    void CloseRoot(long k) {
+        Mark(k, "~");
+        rootPending_ = false;
+    }
+    // Closes a fraction opened at this level (and a raised part inside it) before a new term.
+    void CloseFractionAtTerm(const std::string& prev) {
+        if (fracOpen_ && level_ == markLevel_) {
+            if (prev != "^" && expPending_) CloseRaise(3);
+            CloseFraction(2);
+        }
+    }
+
+    long NumericFraction(long i, const std::string& next);
+    void Minus(long i, const std::string& prev);
+    void PlusOrEquals(long i, const std::string& prev);
+    void CloseParen(long i, const std::string& next);
+    void Slash(long i, const std::string& prev);
+    void Other(long i, const std::string& c, const std::string& next);
+    void SwitchSolve(long startCount);
+    void ClosePending();
+
+    long level_ = 0;
+    Array<int16_t, 0, 10> levelStart_;
+    bool fracOpen_ = false;
+    long fracLevel_ = 0;
+    long fracRootShift_ = 0;
+    long lastFracShift_ = 0;
+    bool expPending_ = false;
+    long markLevel_ = 0;
+    bool rootPending_ = false;
+    long rootLevel_ = 0;
+    Array<bool, 0, 20> fracAtLevel_;
+    long commaCount_ = 0;
+    bool highlightInDenominator_ = false;
+};
+
+void LayoutPass::Run() {
+    const long startCount = LayoutCount;
+    for (long k = 0; k <= 2000; ++k) LayoutIn(k).clear();
+    long j = 4;
+    for (long k = 0; k <= LayoutCount + 1; ++k) {
+        if (Layout(k).empty()) continue;
+        LayoutIn(j) = Layout(k);
+        j += 4;
+    }
+    levelStart_(0) = 0;
+    level_ = 0;
+    LayoutOutPos = 4;
+    for (long i = 4; i <= j; i += 4) {
+        const std::string c = LayoutIn(i);
+        const std::string prev = In(i - 4);
+        const std::string next = LayoutIn(i + 4);
+        if (c == "^" || c == "?") {
+            LayoutOut(Pos()) = "^";
+            LayoutOutPos += 4;
+            markLevel_ = level_;
+            expPending_ = true;
+        } else if (IsNumericFraction(c)) {
+            i = NumericFraction(i, next);
+        } else if (c == "-") {
+            Minus(i, prev);
+        } else if (c == "+" || c == "=") {
+            PlusOrEquals(i, prev);
+        } else if (c == "~") {
+            rootPending_ = true;
+            rootLevel_ = level_;
+            if (expPending_) CloseRaise(2);
+            Copy(i);
+            levelStart_(level_) = static_cast<int16_t>(i);
+            fracAtLevel_(level_) = fracOpen_;
+        } else if (c == "(") {
+            if (LayoutOut(Pos() - 4) != "/") CloseFractionAtTerm(prev);
+            if (rootPending_ && prev != "~") CloseRoot(2);
+            if (expPending_) CloseRaise(3);
+            Copy(i);
+            ++level_;
+            levelStart_(level_) = static_cast<int16_t>(i);
+            fracAtLevel_(level_) = fracOpen_;
+        } else if (c == ")") {
+            CloseParen(i, next);
+        } else if (c == "/") {
+            Slash(i, prev);
+        } else if (IsNumeric(c) && c != "1") {
+            Copy(i);
+        } else if (c == "#") {
+            Copy(i);
+        } else if (c == "*") {
+            CloseFractionAtTerm(prev);
+            if (rootPending_) CloseRoot(2);
+            if (expPending_) CloseRaise(2);
+            Copy(i);
+            levelStart_(level_) = static_cast<int16_t>(i);
+        } else if (c == "[" || c == "]") {
+            if (expPending_) CloseRaise(2);
+            if (prev == "/" && c == "[") highlightInDenominator_ = true;
+            if (fracOpen_ && !highlightInDenominator_) CloseFraction(2);
+            Copy(i);
+        } else if (c == "|") {
+            CloseFractionAtTerm(prev);
+            if (rootPending_) CloseRoot(2);
+            if (expPending_) CloseRaise(2);
+            Copy(i);
+            levelStart_(level_) = static_cast<int16_t>(i + 1);
+        } else if (!c.empty()) {
+            Other(i, c, next);
+        }
+    }
+    SwitchSolve(startCount);
+    ClosePending();
+    for (long k = 0; k <= 2000; ++k) Layout(k).clear();
+    for (long k = 0; k <= Pos() + 20; ++k) {
+        if (!LayoutOut(k).empty()) Layout(k) = LayoutOut(k);
+    }
+    for (long k = 0; k <= 2000; ++k) LayoutOut(k).clear();
+    for (long k = 0; k <= 2000; ++k) LayoutIn(k).clear();
+    LayoutCount = static_cast<int16_t>(Pos());
+}
+
+// A numeric fraction such as 3/4 stands alone as #3/4#. Letters right after it (a step such as
+// 3/45x, never typed) belong to its denominator, so they go inside the fraction with any exponent.
+// Returns the index of the last cell handled.
+long LayoutPass::NumericFraction(long i, const std::string& next) {
+    if (fracOpen_) {
+        Copy(i);
+        return i;
+    }
+    Mark(2, "#");
+    Copy(i);
+    if (!IsLetter(next)) {
+        Mark(2, "#");
+        return i;
+    }
+    bool raised = false;
+    long k = i + 4;
+    for (;; k += 4) {
+        const std::string& cell = LayoutIn(k);
+        if (IsLetter(cell) || (raised && IsNumeric(cell))) {
+            Copy(k);
+        } else if (cell == "^" && !raised) {
+            Copy(k);
+            raised = true;
+        } else {
+            break;
+        }
+    }
+    if (raised) Mark(3, "^");
+    Mark(2, "#");
+    return k - 4;
+}
+
+void LayoutPass::Minus(long i, const std::string& prev) {
+    if (prev != "^" && expPending_ && level_ == markLevel_) CloseRaise(3);
+    if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
+        Mark(1 + fracRootShift_, "#");
+        fracOpen_ = false;
+        lastFracShift_ = fracRootShift_ == 0 ? 1 : 0;
+    }
+    if (rootPending_ && level_ == rootLevel_) CloseRoot(1 + lastFracShift_);
+    if (!expPending_) levelStart_(level_) = static_cast<int16_t>(i);
+    Copy(i);
+    highlightInDenominator_ = false;
+}
+
+void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
+    highlightInDenominator_ = false;
+    CloseFractionAtTerm(prev);
+    if (prev != "^" && expPending_ && level_ == markLevel_) {
+        CloseRaise(2);
+    } else if (rootPending_ && level_ == rootLevel_) {
+        CloseRoot(2);
+    }
+    levelStart_(level_) = static_cast<int16_t>(i);
+    Copy(i);
+}
+
+void LayoutPass::CloseParen(long i, const std::string& next) {
+    if (expPending_) CloseRaise(3);
+    if (rootPending_ && level_ == rootLevel_) CloseRoot(2);
+    bool written = false;
+    if (fracAtLevel_(level_) && next == "(" && fracOpen_) {
+        // A fraction ending at ")(" multiplies the next group.
+        Copy(i);
+        CloseFraction(2);
+        LayoutOut(Pos()) = "*";
+        LayoutOutPos += 4;
+        levelStart_(level_) = static_cast<int16_t>(i + 4);
+        written = true;
+    }
+    if (fracAtLevel_(level_) && fracOpen_) {
+        Copy(i);
+        CloseFraction(2);
+        fracAtLevel_(level_) = false;
+        written = true;
+    }
+    if (!fracAtLevel_(level_) && fracOpen_) {
+        Mark(1, "#");
+        fracOpen_ = false;
+    }
+    if (!written) Copy(i);
+    --level_;
+}
+
+void LayoutPass::Slash(long i, const std::string& prev) {
+    if (TopicId != 76 || InStr(JoinTokens(), ")") > 0) {
+        if (expPending_ && level_ == markLevel_) CloseRaise(2);
+        Copy(i);
+        if (!fracOpen_) {
+            fracLevel_ = level_;
+            markLevel_ = level_;
+            // The fraction opens after the symbol that started the term.
+            LayoutOut(levelStart_(level_) + 2) = "#";
+            fracOpen_ = true;
+            fracRootShift_ = rootPending_ ? 0 : 1;
+        }
+        // The numerator keeps no fraction marks of its own.
+        for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k) {
+            std::string& cell = LayoutOut(k);
+            cell.erase(std::remove(cell.begin(), cell.end(), '#'), cell.end());
+        }
+        return;
+    }
+    // Fraction arithmetic: "/" between two fractions is the division sign.
+    if (IsNumericFraction(prev)) {
+        CloseFraction(2);
+        LayoutOut(Pos()) = "{";
+        LayoutOutPos += 4;
+        return;
+    }
+    Copy(i);
+    LayoutOut(Pos() - 10) = "#";
+    fracOpen_ = true;
+}
+
+void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
+    if (c == ",") ++commaCount_;
+    bool copied = false;
+    if (expPending_) {
+        // A one-digit exponent 1 closes at once; anything else ends the raised part before itself.
+        if (c == "1") {
+            Copy(i);
+            copied = true;
+        }
+        CloseRaise(2);
+    }
+    if (!copied && !(c == "1" && next == "~")) Copy(i);
+}
+
+void LayoutPass::SwitchSolve(long startCount) {
+    const long p = Pos();
+    const std::string& last = LayoutOut(p - 4);
+    bool enabled;
+    if (TopicId == 74) {
+        enabled =
+            p >= 12 && IsNumeric(LayoutOut(p - 12)) && IsSign(LayoutOut(p - 8)) && IsNumericFraction(last);
+    } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (last == "~" && RootOpen) ||
+               last == ",") {
+        enabled = false;
+    } else if ((TopicId == 101 || TopicId == 105) && (last == "=" || !HasEquals)) {
+        enabled = false;
+    } else if ((TopicId == 108 || TopicId == 107 || TopicId == 90) && commaCount_ == 0) {
+        enabled = false;
+    } else if (TopicId == 106 && commaCount_ < 2) {
+        enabled = false;
+    } else if (TopicId == 78 && startCount < 3) {
+        enabled = false;
+    } else {
+        enabled = AbsCount <= 0;
+    }
+    if (Hooks().SetSolveEnabled) Hooks().SetSolveEnabled(enabled);
+}
+
+void LayoutPass::ClosePending() {
+    const long p = Pos();
+    if (expPending_) {
+        if (LayoutOut(p - 4) == "^") {
+            LayoutOut(p - 2) = "?^";
+        } else {
+            LayoutOut(p - 3) = "^";
+        }
+    }
+    long shift = lastFracShift_;
+    if (fracOpen_) {
+        LayoutOut(p - 1 - fracRootShift_) = "#";
+        shift = fracRootShift_ == 0 ? 1 : 0;
+    }
+    if (rootPending_) LayoutOut(p - 1 - shift) = "~";
+}
+
+}  // namespace
+
+void EmitLayoutCell(int16_t I) {
+    const std::string& cell = LayoutIn(I);
+    if (cell.empty()) return;
+    LayoutOut(LayoutOutPos) = cell;
+    LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
+}
+
+bool FormatLayoutPass() {
+    LayoutPass pass;
+    pass.Run();
+    return true;
+}
+
+std::string TokensToLayout() {
+    for (long i = 0; i <= LayoutCount + 300; ++i) Layout(i).clear();
+    long w = 1;
+    long bars = 0;
+    for (long i = 0; i <= TokenCount + 1; ++i) {
+        const std::string& t = Tokens(i);
+        if (t == "|") ++bars;
+        if (t.empty()) continue;
+        if (t == "1") {
+            if (Tokens(std::max(i - 1, 0L)) == "^") {
+                // A power of 1 disappears together with its "^".
+                --w;
+                Layout(w).clear();
+            } else if (!IsLetter(Tokens(i + 1))) {
+                Layout(w++) = t;
+            }
+        } else if (t == "+") {
+            const std::string& before = Layout(w - 1);
+            const bool leading = before == "=" || i == 1 || before == "(" || (before == "|" && bars % 2 == 1);
+            if (!leading) Layout(w++) = t;
+        } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
+            const auto second = t.find('~', tilde + 1);
+            Layout(w) = t.substr(0, tilde);
+            Layout(w + 1) = "~";
+            Layout(w + 2) =
+                t.substr(tilde + 1, second == std::string::npos ? std::string::npos : second - tilde - 1);
+            w += 3;
+        } else {
+            Layout(w++) = t;
+        }
+    }
+    LayoutCount = static_cast<int16_t>(w);
+    RunLayoutPasses();
+    return JoinLayoutCells(LayoutCount);
+}
+
+std::string RefreshLayoutString() {
+    RunLayoutPasses();
+    return JoinLayoutCells(LayoutCount + 1);
+}
+
+}  // namespace oz

@@ -1,0 +1,66 @@
+#pragma once
+// The engine's working tables, counters and flags: one instance each for the whole run. Every
+// string starts empty and every number 0; an index outside a table raises run-time error 9.
+#include <cstdint>
+#include <string>
+
+#include "engine/State.h"
+#include "runtime/Table.h"
+
+namespace oz {
+
+using TextTable = Array<std::string, 0, 2000>;
+
+// The typed problem, one character per cell from cell 0; the count is the next free cell.
+inline TextTable InputChars;
+inline int16_t InputCharCount = 0;
+
+// Display cells of one line. After InputToLayout the count is the last used cell; after a layout
+// pass it is the position where the next symbol would stand (symbols sit at 4, 8, 12, ...).
+inline TextTable Layout;
+inline int16_t LayoutCount = 0;
+
+// Work cells of one layout pass and the next symbol position in LayoutOut.
+inline TextTable LayoutIn;
+inline TextTable LayoutOut;
+inline int16_t LayoutOutPos = 0;
+
+// The working expression, one token per cell; the count is an upper bound for scans.
+inline TextTable Tokens;
+inline int16_t TokenCount = 0;
+
+// The problem's distinct variable letters from index 1; the count is the next free index.
+inline Array<std::string, 0, 25> VarNames;
+inline int16_t VarCount = 0;
+
+// The step recorder's memory of the last call.
+inline std::string PrevStep;
+inline int16_t LastTermCount = 0;
+inline bool NoChange = false;
+
+// Typed-input state, written by the key checker, undone by Backspace, reset by ClearProblem.
+inline bool RootOpen = false;
+inline int16_t AbsCount = 0;
+inline bool AbsOpen = false;
+inline bool HasEquals = false;
+inline int16_t ParenDepth = 0;
+inline bool ExpOpen = false;
+inline bool DenomOpen = false;
+inline int16_t DenomParenDepth = 0;
+
+// Why the last typed key was refused (shown by the explanation window).
+inline std::string InputErrorText;
+
+// Engine flags shared with the simplifier.
+inline bool PassChanged = false;
+inline int16_t TryRadicalText = 0;
+inline Array<bool, 0, 20> ReorderExplained;
+inline bool SimpleArithmetic = false;
+inline bool RadicalFound = false;
+inline std::string RadicandText;
+
+// Resets the typed problem, the tokens and the input state for a new problem; with ClearSteps
+// also the step store. Ends with a wide reset of the term model.
+void ClearProblem(bool ClearSteps);
+
+}  // namespace oz

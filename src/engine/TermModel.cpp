@@ -1,0 +1,85 @@
+#include "engine/TermModel.h"
+
+#include "engine/Tables.h"
+#include "engine/Tokens.h"
+#include "runtime/RuntimeError.h"
+
+namespace oz {
+
+TermRec& TermTable::operator()(long side, long level, long group, long term) {
+    if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
+        term < 0 || term >= kTerms) {
+        Raise(kSubscriptOutOfRange);
+    }
+    auto& block = blocks_[static_cast<std::size_t>((side * kLevels + level) * kGroups + group)];
+    if (!block) block = std::make_unique<Block>();
+    return (*block)[static_cast<std::size_t>(term)];
+}
+
+void TermTable::Reset() {
+    for (auto& block : blocks_) block.reset();
+}
+
+void ClearTermModel(bool Wide) {
+    CurLevel = 0;
+    ParseLevel = 0;
+    ParseGroup = 0;
+    const int E = Wide ? 10 : 0;
+    // Nothing changes Tokens during the reset, so the "=" is looked up once.
+    const int16_t equals = FindEquals();
+    for (int L = 0; L <= 5 + E; ++L) {
+        LevelRec& level = Levels(L);
+        const int lastGroup = level.GroupCount + 5 + E;
+        for (int g = 0; g <= lastGroup; ++g) {
+            GroupHasProduct(L, g) = false;
+            GroupRec& group = level.Groups(g);
+            if (CurSide == 0) {
+                group.EndTok = equals;
+                group.StartTok = 0;
+            } else {
+                group.EndTok = TokenCount;
+                group.StartTok = equals;
+            }
+            group.CoefStart = 1;
+            group.AfterTok = TokenCount;
+            group.IsAbs = false;
+            group.NextGroup = -1;
+            group.Coef = 1.0f;
+            group.CoefNum = 1;
+            group.CoefDen = 1;
+            group.Power = 1.0f;
+            group.CoefText.clear();
+            group.CoefExp = 1.0f;
+            const int lastTerm = TermCount(L, g) + 4 + E;
+            for (int t = 1; t <= lastTerm; ++t) {
+                TermRec& term = Terms(CurSide, L, g, t);
+                term.VarText.clear();
+                term.NumVarText.clear();
+                term.DenVarText.clear();
+                term.SourceText.clear();
+                term.ParseFlagB = false;
+                term.ParseFlagA = false;
+                term.Value = 1;
+                term.Num = 1.0f;
+                term.Den = 1.0f;
+                term.VarSlot = 1;
+                term.Exps(0) = 1.0f;
+                term.Exps(1) = 1.0f;
+                term.Exps(2) = 1.0f;
+            }
+            TermCount(L, g) = 0;
+        }
+        level.GroupCount = 0;
+    }
+}
+
+void CountTokens() {
+    for (int i = 1; i <= TokenCount; ++i) {
+        if (Tokens(i).empty()) {
+            TokenCount = static_cast<int16_t>(i);
+            return;
+        }
+    }
+}
+
+}  // namespace oz

@@ -1,0 +1,86 @@
+#pragma once
+// The term model: the structured view of one side of the working expression, filled by
+// BreakdownExpression on every recorded step and read by the simplifier.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "runtime/Table.h"
+
+namespace oz {
+
+// One term: the operand between two of "+", "-", "*" inside one group.
+struct TermRec {
+    float Num = 0;
+    float Den = 0;
+    float Value = 0;
+    bool ParseFlagA = false;
+    bool ParseFlagB = false;
+    Array<float, 0, 10> Exps;
+    int16_t VarSlot = 0;
+    std::string VarText;
+    std::string NumVarText;
+    std::string DenVarText;
+    std::string SourceText;
+    std::string Op;
+};
+
+// One parenthesised or bar-delimited group (at level 0, group 0 is the side itself).
+struct GroupRec {
+    float Coef = 0;
+    int16_t CoefStart = 0;
+    int16_t StartTok = 0;
+    int16_t EndTok = 0;
+    int16_t AfterTok = 0;
+    float CoefExp = 0;
+    float Power = 0;
+    int16_t NextGroup = 0;
+    bool IsAbs = false;
+    float CoefNum = 0;
+    float CoefDen = 0;
+    std::string CoefVarText;
+    std::string CoefExpText;
+    std::string CoefText;
+};
+
+// One nesting level: its groups and the index of the last group opened.
+struct LevelRec {
+    Array<GroupRec, 0, 100> Groups;
+    int16_t GroupCount = 0;
+};
+
+// Terms(side 0..1, level 0..20, group 0..50, term 0..100). Over 200,000 records exist in
+// principle but a parse touches a handful of groups, so each group's 101 records are allocated on
+// first use; a record never touched reads as all zeros, exactly as a preallocated table would.
+class TermTable {
+  public:
+    static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
+
+    TermRec& operator()(long side, long level, long group, long term);
+    // Back to the state at program start (every record zero); for a fresh run in tests.
+    void Reset();
+
+  private:
+    using Block = std::array<TermRec, kTerms>;
+    std::array<std::unique_ptr<Block>, kSides * kLevels * kGroups> blocks_;
+};
+
+inline TermTable Terms;
+inline Array<LevelRec, 0, 20> Levels;
+inline Table<int16_t, Dim<0, 50>, Dim<0, 50>> TermCount;
+inline Table<bool, Dim<0, 100>, Dim<0, 100>> GroupHasProduct;
+inline int16_t CurLevel = 0;
+inline int16_t CurSide = 0;
+inline int16_t ParseLevel = 0;
+inline int16_t ParseGroup = 0;
+inline int16_t SideStart = 0;
+inline int16_t SideEnd = 0;
+
+// Resets the model over the levels and groups last in use plus a margin (a wider one when Wide).
+void ClearTermModel(bool Wide);
+
+// Trims TokenCount to the first empty cell from 1 up to TokenCount (unchanged when none).
+void CountTokens();
+
+}  // namespace oz

@@ -1,0 +1,203 @@
+#include "engine/Tokens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Tables.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+namespace {
+
+// Cell i of Tokens, with indexes below 0 read as 0.
+const std::string& TokenAt(long i) {
+    return Tokens(std::max(i, 0L));
+}
+
+bool IsDigitText(const std::string& t) {
+    return t >= "0" && t <= "9";
+}
+
+}  // namespace
+
+void SplitToTokens(const std::string& Text) {
+    const long length = Len(Text);
+    // A text is stored whole or not at all: cells stop at 2000.
+    if (length > 2001) Raise(kSubscriptOutOfRange);
+    // Clear past the old expression and past the new one, so no left-over cell follows the text.
+    const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
+    for (long i = 0; i <= clearTo; ++i) Tokens(i).clear();
+    for (long i = 0; i < length; ++i) Tokens(i) = Text.substr(static_cast<std::size_t>(i), 1);
+    TokenCount = static_cast<int16_t>(length + 1);
+}
+
+void GroupNumberTokens() {
+    static TextTable cells;  // the new sequence
+    long j = -1;
+    bool inNumber = false;
+    auto cell = [&](long k) -> const std::string& { return cells(std::max(k, 0L)); };
+    auto startCell = [&](const std::string& t) { cells(++j) = t; };
+    for (long i = 0; i <= TokenCount - 1; ++i) {
+        const std::string& t = Tokens(i);
+        if (t.empty()) continue;
+        const bool numberPart = IsDigitText(t) || t == "." || t == "~" || t == "E" || t == "/" ||
+                                (IsSign(t) && TokenAt(i - 1) == "E");
+        if (!numberPart) {
+            startCell(t);
+            inNumber = false;
+        } else if (!inNumber) {
+            startCell(t);
+            inNumber = IsNumeric(t) || t == "." || t == "~";
+        } else if (t != "/") {
+            cells(j) += t;
+        } else {
+            const bool inExponent = cell(j - 1) == "^" || (cell(j - 2) == "^" && cell(j - 1) == "-");
+            if (inExponent || IsNumericFraction(cells(j))) {
+                startCell(t);
+                inNumber = false;
+            } else {
+                const std::string& after = Tokens(i + 2);
+                const bool joins = IsNumeric(Tokens(i + 1)) && TokenAt(i - 1) != ")" &&
+                                   (after == "." || IsOperator(after) || after == "(" || after == "|" ||
+                                    after == ")" || after.empty() || IsNumeric(after));
+                if (joins) {
+                    cells(j) += t;
+                } else {
+                    startCell(t);
+                    inNumber = false;
+                }
+            }
+        }
+    }
+    for (long k = 0; k <= 2000; ++k) {
+        Tokens(k) = k <= j ? std::move(cells(k)) : std::string();
+        cells(k).clear();
+    }
+    TokenCount = static_cast<int16_t>(j + 4);
+}
+
+void NormalizeTokens() {
+    static TextTable copy;
+    static TextTable out;
+    for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+    if (!IsSign(Tokens(0))) {
+        Tokens(0) = "+";
+        for (long k = 1; k <= TokenCount; ++k) Tokens(k) = copy(k - 1);
+        ++TokenCount;
+    }
+    for (long k = 0; k <= TokenCount; ++k) copy(k) = Tokens(k);
+    // Every "=" is followed by a sign.
+    const long scanTo = TokenCount + 1;
+    for (long i = 0; i <= scanTo; ++i) {
+        if (Tokens(i) != "=") continue;
+        ++i;
+        if (IsSign(Tokens(i))) continue;
+        Tokens(i) = "+";
+        for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
+        ++TokenCount;
+    }
+    long n = 0;  // last out cell; out(0) stays empty
+    for (long i = 0; i <= TokenCount + 1; ++i) {
+        const std::string& c = Tokens(i);
+        const std::string& next = Tokens(i + 1);
+        if (c == "(" || c == "|" || c == "=") {
+            out(++n) = c;
+            // A sign before "*" or "/" (after a closing bar) would put two operators in a row.
+            if (!IsSign(next) && !next.empty() && next != "*" && next != "/") {
+                out(++n) = LeadingValue(next) >= 0 ? "+" : "-";
+            }
+        } else if (c == "*" && next == "(" && TokenAt(i - 2) != "^" && !IsNumericFraction(TokenAt(i - 1))) {
+            // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...).
+            const bool keep =
+                (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
+                TokenAt(i - 3) != ")" && TokenAt(i - 2) == "/";
+            if (keep) out(++n) = c;
+        } else {
+            out(++n) = c;
+        }
+    }
+    Tokens(0).clear();
+    for (long k = 1; k <= n; ++k) Tokens(k) = std::move(out(k));
+    TokenCount = static_cast<int16_t>(n + 1);
+    // Everything after the new end is cleared, the old expression's cells included.
+    for (long k = TokenCount; k <= 2000; ++k) Tokens(k).clear();
+    for (long k = 0; k <= n; ++k) out(k).clear();
+}
+
+std::string JoinTokens() {
+    std::string s;
+    for (long i = 0; i <= TokenCount + 5; ++i) s += Tokens(i);
+    return s;
+}
+
+std::string JoinLayout() {
+    std::string s;
+    for (long i = 0; i <= LayoutCount; ++i) s += Layout(i);
+    return s;
+}
+
+std::string JoinInputChars() {
+    std::string s;
+    for (long i = 0; i <= 2000; ++i) s += InputChars(i);
+    return s;
+}
+
+void CollectVariables() {
+    VarCount = 1;
+    for (long i = 0; i <= 20; ++i) VarNames(i).clear();
+    for (long k = 0; k <= InputCharCount; ++k) {
+        const std::string& c = InputChars(k);
+        if (IsLetter(c) && FindVariable(c) == 0) {
+            VarNames(VarCount) = c;
+            ++VarCount;
+        }
+    }
+}
+
+int16_t FindVariable(const std::string& S) {
+    for (long i = 0; i <= VarCount; ++i) {
+        if (VarNames(i) == S) return static_cast<int16_t>(i);
+    }
+    return 0;
+}
+
+int16_t FindEquals() {
+    for (long i = 0; i <= TokenCount; ++i) {
+        if (Tokens(i) == "=") return static_cast<int16_t>(i);
+    }
+    return TokenCount;
+}
+
+bool IsLetter(const std::string& S) {
+    return (S >= "A" && S <= "Z") || (S >= "a" && S <= "z");
+}
+
+bool IsOperator(const std::string& S) {
+    return S == "-" || S == "+" || S == "*" || S == "/";
+}
+
+bool IsSign(const std::string& S) {
+    return S == "-" || S == "+";
+}
+
+bool IsNumericFraction(const std::string& S) {
+    if (IsOperator(S)) return false;
+    for (std::size_t p = 1; p < S.size(); ++p) {
+        if (S[p] == '/' && S[p - 1] >= '0' && S[p - 1] <= '9') return true;
+    }
+    return false;
+}
+
+int16_t BinStrToInt(const std::string& S) {
+    double sum = 0;
+    const std::size_t n = S.size();
+    for (std::size_t p = 0; p < n; ++p) {
+        if (S[p] == '1') sum += std::ldexp(1.0, static_cast<int>(n - 1 - p));
+    }
+    return ToInteger(sum);
+}
+
+}  // namespace oz

@@ -1,0 +1,35 @@
+#pragma once
+// Tokens of the working expression and the character predicates used all over the program.
+#include <cstdint>
+#include <string>
+
+namespace oz {
+
+// Tokens from Text, one character per cell from cell 0; TokenCount = length + 1.
+void SplitToTokens(const std::string& Text);
+// Merges the characters of each number (digits, ".", "~", E-notation, a numeric fraction) into one
+// token; TokenCount = last used cell + 4.
+void GroupNumberTokens();
+// Canonical form: the expression from cell 1 with its sign, a sign after every "=", "(" and "|",
+// and no "*" before "(" except where it must stay.
+void NormalizeTokens();
+
+std::string JoinTokens();
+std::string JoinLayout();
+std::string JoinInputChars();
+
+// VarNames and VarCount from the typed problem, in order of first appearance.
+void CollectVariables();
+// Index of S in VarNames (0 when it is no variable).
+int16_t FindVariable(const std::string& S);
+// Index of the first "=" in Tokens; TokenCount when there is none.
+int16_t FindEquals();
+
+bool IsLetter(const std::string& S);
+bool IsOperator(const std::string& S);
+bool IsSign(const std::string& S);
+bool IsNumericFraction(const std::string& S);
+// S read as base 2, leftmost character highest; raises 6 past 32767.
+int16_t BinStrToInt(const std::string& S);
+
+}  // namespace oz

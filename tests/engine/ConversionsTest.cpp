@@ -1,0 +1,74 @@
+#include <functional>
+
+#include "EngineTest.h"
+#include "engine/Conversions.h"
+#include "runtime/RuntimeError.h"
+
+namespace oz {
+namespace {
+
+using test::EngineTest;
+
+struct TextCase {
+    std::string in;
+    std::string out;
+};
+
+TEST_F(EngineTest, ExpandENotationWritesPlainNumbers) {
+    for (const TextCase& c : std::vector<TextCase>{{"1.5E+03", "1500"},
+                                                   {"2.5E-02", "0.025"},
+                                                   {"12", "12"},
+                                                   {"1.5e+03", "1.5e+03"},
+                                                   {"-2E+00", "-2"}}) {
+        EXPECT_EQ(ExpandENotation(c.in), c.out) << c.in;
+    }
+}
+
+TEST_F(EngineTest, FractionToDecimalStrDividesAndRounds) {
+    RoundDigits = 2;
+    EXPECT_EQ(FractionToDecimalStr("3/4", false), "0.75");
+    EXPECT_EQ(FractionToDecimalStr("-3/4", false), "-0.75");
+    EXPECT_EQ(FractionToDecimalStr("1/3", true), "0.33");
+    EXPECT_EQ(FractionToDecimalStr("1/3", false), "0.333333333333333");
+    EXPECT_EQ(FractionToDecimalStr("5/0", false), "");
+    EXPECT_EQ(FractionToDecimalStr("7", false), "7");
+}
+
+TEST_F(EngineTest, CalcLCMOfLists) {
+    for (const TextCase& c : std::vector<TextCase>{{"4,6", "12"},
+                                                   {"6,4,8", "24"},
+                                                   {"5", "5"},
+                                                   {"2,2", "2"},
+                                                   {"0", "0"},
+                                                   {"3,0", "0"},
+                                                   {"-2,3", "6"},
+                                                   {"12,18,30", "180"}}) {
+        EXPECT_EQ(CalcLCM(c.in), c.out) << c.in;
+    }
+}
+
+TEST_F(EngineTest, ConversionFailuresRaiseTheirErrors) {
+    struct ErrorCase {
+        std::function<void()> call;
+        int number;
+    };
+    const std::vector<ErrorCase> cases = {
+        {[] { ExpandENotation("xE+03"); }, kTypeMismatch},
+        {[] { ExpandENotation("1E+99999"); }, kOverflow},
+        {[] { FractionToDecimalStr("a/2", false); }, kTypeMismatch},
+        {[] { CalcLCM("2,x"); }, kTypeMismatch},
+        {[] { CalcLCM("5,0.0"); }, kDivisionByZero},
+        {[] { CalcLCM("99991,99989,99971"); }, kOverflow},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        try {
+            cases[i].call();
+            ADD_FAILURE() << "case " << i << " raised nothing";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), cases[i].number) << "case " << i;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace oz

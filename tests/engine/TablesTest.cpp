@@ -1,0 +1,98 @@
+#include "EngineTest.h"
+#include "runtime/RuntimeError.h"
+
+namespace oz {
+namespace {
+
+using test::EngineTest;
+using test::SetTokens;
+using test::TokenList;
+
+TEST_F(EngineTest, ClearProblemKeepsOrEmptiesTheStepStore) {
+    Steps(2) = "x";
+    StepExplains(2) = "why";
+    StepCount = 3;
+    InputChars(0) = "3";
+    InputCharCount = 1;
+    VarCount = 2;
+    VarNames(1) = "x";
+    HasEquals = RootOpen = true;
+    AbsCount = 2;
+    DenomParenDepth = 1;
+    ClearProblem(false);
+    EXPECT_EQ(Steps(2), "x");
+    EXPECT_EQ(StepCount, 3);
+    EXPECT_EQ(InputChars(0), "");
+    EXPECT_EQ(InputCharCount, 0);
+    EXPECT_EQ(VarCount, 0);  // not 1: CollectVariables sets that
+    EXPECT_EQ(VarNames(1), "");
+    EXPECT_FALSE(HasEquals || RootOpen);
+    EXPECT_EQ(AbsCount, 0);
+    EXPECT_EQ(DenomParenDepth, 1);
+
+    ClearProblem(true);
+    EXPECT_EQ(StepCount, 1);
+    for (int i = 0; i <= 200; ++i) {
+        EXPECT_EQ(Steps(i), "");
+        EXPECT_EQ(StepExplains(i), "");
+        EXPECT_EQ(StepTags(i), 99);
+    }
+}
+
+TEST_F(EngineTest, StepStoreEndsAtIndex200) {
+    Steps(200) = "last";
+    EXPECT_THROW(Steps(201) = "past", RuntimeError);
+}
+
+TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
+    // A record never reached holds zeros.
+    EXPECT_EQ(Terms(0, 3, 40, 90).Den, 0.0f);
+    EXPECT_EQ(Terms(0, 3, 40, 90).VarSlot, 0);
+
+    for (int t = 1; t <= 8; ++t) Terms(0, 0, 0, t).NumVarText = "old";
+    TermCount(0, 0) = 3;
+    ClearTermModel(false);
+    for (int t = 1; t <= 7; ++t) {
+        EXPECT_EQ(Terms(0, 0, 0, t).NumVarText, "") << t;
+        EXPECT_EQ(Terms(0, 0, 0, t).Den, 1.0f);
+        EXPECT_EQ(Terms(0, 0, 0, t).VarSlot, 1);
+    }
+    EXPECT_EQ(Terms(0, 0, 0, 8).NumVarText, "old");
+    EXPECT_EQ(TermCount(0, 0), 0);
+    EXPECT_EQ(Levels(0).Groups(0).NextGroup, -1);
+}
+
+TEST_F(EngineTest, ClearTermModelSetsGroupBoundsBySide) {
+    SetTokens({"+", "x", "=", "+", "3"});
+    CurSide = 1;
+    ClearTermModel(false);
+    EXPECT_EQ(Levels(0).Groups(0).StartTok, 2);
+    EXPECT_EQ(Levels(0).Groups(0).EndTok, 5);
+    CurSide = 0;
+    ClearTermModel(false);
+    EXPECT_EQ(Levels(0).Groups(0).StartTok, 0);
+    EXPECT_EQ(Levels(0).Groups(0).EndTok, 2);
+}
+
+TEST_F(EngineTest, TermModelBoundsRaiseSubscriptErrors) {
+    EXPECT_THROW(Terms(2, 0, 0, 0), RuntimeError);
+    EXPECT_THROW(Terms(0, 21, 0, 0), RuntimeError);
+    EXPECT_THROW(Terms(0, 0, 51, 0), RuntimeError);
+    EXPECT_THROW(Terms(0, 0, 0, 101), RuntimeError);
+    EXPECT_THROW(Terms(0, 0, 0, 0).Exps(11), RuntimeError);
+    Levels(0).GroupCount = 46;  // reset would reach group 51
+    EXPECT_THROW(ClearTermModel(false), RuntimeError);
+}
+
+TEST_F(EngineTest, CountTokensStopsAtTheFirstGap) {
+    SetTokens({"+", "3", "", "x"});
+    TokenCount = 5;
+    CountTokens();
+    EXPECT_EQ(TokenCount, 2);
+    SetTokens({"", "+", "3"});
+    CountTokens();
+    EXPECT_EQ(TokenCount, 3);
+}
+
+}  // namespace
+}  // namespace oz
