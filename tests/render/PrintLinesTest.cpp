@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "Support.h"
+
+namespace oz::testing {
+namespace {
+
+struct LogFixture {
+    MessageLog* log;
+    LogFixture() {
+        auto owned = std::make_unique<MessageLog>();
+        log = owned.get();
+        SetDialogs(std::move(owned));
+        EndsWithFraction = false;
+    }
+    ~LogFixture() { SetDialogs(nullptr); }
+};
+
+RecordingSurface Page(double y, double size = 12, const std::string& font = "CorvanthFont") {
+    RecordingSurface s;
+    s.Scale(0, 0, 800, 600);
+    s.CurrentY = y;
+    s.FontSize = size;
+    s.FontName = font;
+    return s;
+}
+
+const DrawOp& Find(const std::vector<DrawOp>& ops, const std::string& text) {
+    for (const auto& op : ops) {
+        if (op.text == text) return op;
+    }
+    static DrawOp none;
+    ADD_FAILURE() << "no " << text;
+    return none;
+}
+
+TEST(ExplainLine, StartsOneFontSizeDownWhenTheTextHoldsASlash) {
+    struct Case {
+        std::string line;
+        double firstY;
+    };
+    for (const Case& c : std::vector<Case>{{"Add #1/2#", 112}, {"Divide 6/3", 112}, {"Add the terms", 103}}) {
+        LogFixture l;
+        RecordingSurface w = Page(100, 12, "Book Antiqua");
+        FPrintLine2(c.line, w);
+        auto t = w.Texts();
+        ASSERT_FALSE(t.empty());
+        EXPECT_DOUBLE_EQ(t[0].y, c.firstY) << c.line;
+        EXPECT_EQ(t[0].color, kBlue);
+        EXPECT_DOUBLE_EQ(t[0].x, 0) << "no margin";
+        EXPECT_TRUE(w.ops.back().lineBreak);
+    }
+}
+
+TEST(ExplainLine, HighlightsReturnToBlueAlsoInsideFractions) {
+    LogFixture l;
+    RecordingSurface w = Page(0, 12, "Book Antiqua");
+    FPrintLine2("#[3]+1/4#a[b]c", w);
+    auto t = w.Texts();
+    EXPECT_EQ(Find(t, "3").color, kRed);
+    EXPECT_EQ(Find(t, "1").color, kBlue);
+    EXPECT_EQ(Find(t, "b").color, kRed);
+    EXPECT_EQ(Find(t, "c").color, kBlue);
+}
+
+TEST(ExplainLine, RadicalSignsAreDrawnInTheMathFontOnly) {
+    for (std::string root : {"~2~", "~#1/2#~"}) {
+        LogFixture l;
+        RecordingSurface w = Page(0, 12, "Book Antiqua");
+        FPrintLine2("x" + root + "y", w);
+        for (const auto& op : w.Texts()) {
+            bool sign = op.text == "~" || op.text == "&";
+            EXPECT_EQ(op.font, sign ? "CorvanthFont" : "Book Antiqua") << root << " " << op.text;
+        }
+        EXPECT_EQ(w.FontName, "Book Antiqua");
+        if (root == "~2~") {
+            EXPECT_DOUBLE_EQ(Find(w.Texts(), "~").x, 6 - 2);
+            EXPECT_DOUBLE_EQ(Find(w.Texts(), "~").y, 3) << "the sign stays on the row";
+        }
+    }
+}
+
+TEST(ExplainLine, NeverWraps) {
+    LogFixture l;
+    RecordingSurface w = Page(0, 12, "Book Antiqua");
+    FPrintLine2(std::string(300, 'a'), w);
+    auto t = w.Texts();
+    EXPECT_DOUBLE_EQ(t.back().y, 3);
+    EXPECT_DOUBLE_EQ(t.back().x, 299 * 6);
+}
+
+TEST(PrinterLine, IndentsAndPagesAt560) {
+    for (double y : {548.0, 548.5}) {
+        LogFixture l;
+        RecordingSurface p = Page(y);
+        FPrintLine3("x", p, kFalse);
+        auto t = p.Texts();
+        ASSERT_EQ(t.size(), 1u);
+        bool next = y > 548;
+        EXPECT_EQ(t[0].page, next ? 1 : 0) << y;
+        EXPECT_DOUBLE_EQ(t[0].x, 12);
+        EXPECT_DOUBLE_EQ(t[0].y, next ? 24 : 560);
+    }
+}
+
+TEST(PrinterLine, AFractionBelow560StaysOnTheOldPage) {
+    LogFixture l;
+    RecordingSurface p = Page(553);  // the row is 565
+    FPrintLine3("#1/2#x", p, kFalse);
+    EXPECT_EQ(Find(p.Texts(), "1").page, 0);
+    EXPECT_DOUBLE_EQ(Find(p.Texts(), "1").y, 560);
+    EXPECT_DOUBLE_EQ(Find(p.Texts(), "2").y, 574);
+    EXPECT_EQ(Find(p.Texts(), "x").page, 1);
+    EXPECT_DOUBLE_EQ(Find(p.Texts(), "x").y, 24);
+}
+
+TEST(PrinterLine, WrapsPast765AtX15TwelveLower) {
+    LogFixture l;
+    RecordingSurface p = Page(0);
+    FPrintLine3(std::string(127, '1') + "#1/2#", p, kFalse);
+    auto t = p.Texts();
+    ASSERT_GE(t.size(), 129u);
+    EXPECT_EQ(t[126].text, "...");
+    EXPECT_DOUBLE_EQ(t[126].x, 768);
+    EXPECT_DOUBLE_EQ(t[127].x, 15);
+    EXPECT_DOUBLE_EQ(t[127].y, 24);
+    EXPECT_DOUBLE_EQ(t[128].y, 24 - 5) << "a construct after the wrap is on the new row";
+}
+
+TEST(PrinterLine, ColoursFollowBlueText) {
+    LogFixture l;
+    RecordingSurface p = Page(0);
+    FPrintLine3("#[1]+x/2#+3", p, kFalse);
+    EXPECT_EQ(Find(p.Texts(), "1").color, kRed);
+    EXPECT_EQ(Find(p.Texts(), "x").color, kBlack);
+    EXPECT_EQ(Find(p.Texts(), "3").color, kBlack);
+    RecordingSurface q = Page(0, 10, "Book Antiqua");
+    FPrintLine3("a[b]c", q, kTrue);
+    EXPECT_EQ(Find(q.Texts(), "a").color, kBlue);
+    EXPECT_EQ(Find(q.Texts(), "b").color, kRed);
+    EXPECT_EQ(Find(q.Texts(), "c").color, kBlue);
+}
+
+TEST(PrinterLine, ConstructOffsets) {
+    LogFixture l;
+    RecordingSurface p = Page(0, 10);
+    FPrintLine3("x^2^#1/2#~#3/4#~", p, kFalse);
+    auto t = p.Texts();
+    EXPECT_EQ(Find(t, "2").size, 8);
+    EXPECT_DOUBLE_EQ(Find(t, "2").y, 11);
+    EXPECT_EQ(p.FontSize, 10);
+    EXPECT_DOUBLE_EQ(Find(t, "1").y, 7);
+    const auto& den = t[3];
+    EXPECT_EQ(den.text, "2");
+    EXPECT_DOUBLE_EQ(den.y, 21);
+    // The tall root starts after the fraction bar: 12 + 5 (x) + 4 (raised 2) + 5 (bar).
+    const double x0 = 26;
+    EXPECT_DOUBLE_EQ(Find(t, "&").x, x0 + 1);
+    EXPECT_DOUBLE_EQ(Find(t, "&").y, 12 - 7);
+    EXPECT_DOUBLE_EQ(Find(t, "~").x, x0 + 1 + 5 - 14);
+    EXPECT_DOUBLE_EQ(Find(t, "~").y, 12 + 3);
+    EXPECT_TRUE(EndsWithFraction);
+}
+
+// Mend: printed explanations in a text font still get the radical glyphs of the math font.
+TEST(PrinterLine, ExplanationRootsUseTheMathFont) {
+    LogFixture l;
+    RecordingSurface p = Page(0, 10, "Book Antiqua");
+    FPrintLine3("Take ~4~.", p, kTrue);
+    EXPECT_EQ(Find(p.Texts(), "~").font, "CorvanthFont");
+    EXPECT_EQ(Find(p.Texts(), ".").font, "Book Antiqua");
+    EXPECT_EQ(p.FontName, "Book Antiqua");
+}
+
+TEST(PrinterLine, ErrorLeavesNoLineBreak) {
+    LogFixture l;
+    RecordingSurface p = Page(0);
+    FPrintLine3("ab^c", p, kFalse);
+    EXPECT_EQ(l.log->messages.size(), 1u);
+    EXPECT_EQ(p.AllText().find('\n'), std::string::npos);
+    EXPECT_EQ(p.AllText().find("ab"), 0u);
+}
+
+struct Preview {
+    std::vector<RecordingSurface> pages = std::vector<RecordingSurface>(21);
+    std::vector<Surface*> ptrs;
+    Preview() {
+        for (auto& p : pages) {
+            p.Scale(0, 0, 800, 600);
+            p.FontSize = 8;
+            ptrs.push_back(&p);
+        }
+        PreviewPage = PreviewLastPage = 0;
+    }
+};
+
+TEST(PreviewLine, MovesToTheNextPictureAfter560) {
+    LogFixture l;
+    Preview v;
+    v.pages[0].CurrentY = 548;
+    FPrintLine4("a", v.ptrs, kFalse);
+    EXPECT_EQ(PreviewPage, 0);
+    EXPECT_EQ(v.pages[0].Texts().size(), 1u);
+    v.pages[0].CurrentY = 548.5;
+    FPrintLine4("b^2^", v.ptrs, kFalse);
+    EXPECT_EQ(PreviewPage, 1);
+    EXPECT_EQ(PreviewLastPage, 1);
+    auto t = v.pages[1].Texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_DOUBLE_EQ(t[0].x, 12);
+    EXPECT_DOUBLE_EQ(t[0].y, 24);
+    EXPECT_EQ(t[1].size, 6) << "raised parts two points smaller";
+    EXPECT_DOUBLE_EQ(t[1].y, 23);
+}
+
+TEST(PreviewLine, EmptyLineMovesTwelveDownAndBreaks) {
+    LogFixture l;
+    Preview v;
+    v.pages[0].CurrentY = 100;
+    FPrintLine4("", v.ptrs, kFalse);
+    EXPECT_DOUBLE_EQ(v.pages[0].CurrentY, 112 + 12);  // a text line at 8 points is 12
+    EXPECT_DOUBLE_EQ(v.pages[0].CurrentX, 0);
+}
+
+// Mend: the preview never goes past its last picture; the overflow is reported once.
+TEST(PreviewLine, NoTwentySecondPage) {
+    LogFixture l;
+    Preview v;
+    PreviewPage = PreviewLastPage = 20;
+    v.pages[20].CurrentY = 580;
+    FPrintLine4("a", v.ptrs, kFalse);
+    FPrintLine4("b", v.ptrs, kFalse);
+    EXPECT_EQ(PreviewPage, 20);
+    EXPECT_EQ(PreviewLastPage, 20);
+    EXPECT_EQ(l.log->messages.size(), 1u);
+    PreviewPage = PreviewLastPage = 0;
+    FPrintLine4("c", v.ptrs, kFalse);
+    EXPECT_EQ(v.pages[0].Texts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace oz::testing
