@@ -1,6 +1,7 @@
 #include "render/Paper.h"
 
 #include "engine/State.h"
+#include "engine/TermModel.h"
 #include "platform/Ui.h"
 #include "render/MarkupEngine.h"
 #include "render/PaperHooks.h"
@@ -143,10 +144,7 @@ void FinishStepByStep() {
     }
 }
 
-}  // namespace
-
-void DisplaySteps() {
-    if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
+void ShowSteps() {
     // A new display may report a missing sheet once more.
     if (CurStep == 0 || CurStep == 2) render::SheetsExhaustedReported = false;
     if (CurStep == 0) {
@@ -165,6 +163,20 @@ void DisplaySteps() {
     } else {
         FinishStepByStep();
     }
+}
+
+}  // namespace
+
+void DisplaySteps() {
+    if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
+    // The term model is released however the display ends, a bad step index included.
+    try {
+        ShowSteps();
+    } catch (...) {
+        ClearTermModel(false);
+        throw;
+    }
+    ClearTermModel(false);
 }
 
 }  // namespace oz

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
+#include "engine/TermModel.h"
+#include "runtime/RuntimeError.h"
 
 namespace oz::testing {
 namespace {
@@ -135,6 +137,18 @@ TEST(DisplaySteps, RunningOutOfSheetsReportsOnceAndStillFinishes) {
     EXPECT_EQ(g.log->messages.size(), 1u);
     EXPECT_EQ(g.Pictures(9).size(), 1u) << "step mode ends with the check mark too";
     EXPECT_FALSE(g.paper.buttons[9].visible);
+}
+
+TEST(DisplaySteps, ReleasesTheTermModelEvenWhenTheStepIndexIsBad) {
+    StepFixture f({"a"}, 0);
+    CurLevel = 3;
+    DisplaySteps();
+    EXPECT_EQ(CurLevel, 0);
+    CurStep = 201;
+    StepCount = 250;
+    CurLevel = 3;
+    EXPECT_THROW(DisplaySteps(), RuntimeError);
+    EXPECT_EQ(CurLevel, 0);
 }
 
 }  // namespace
