@@ -1,0 +1,128 @@
+#include "solver/Monomials.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/Strings.h"
+#include "runtime/Table.h"
+#include "solver/NumberText.h"
+
+namespace oz {
+
+namespace {
+
+using Exponents = Array<float, 0, 10>;
+
+// Called for a "^" that no letter took as its exponent mark: the slot of the letter read last in
+// the text (0 before any) and the text after the "^".
+using BareCaret = std::function<void(long slot, const std::string& after)>;
+
+// Walks a letter text, adding each letter's exponent to its variable's slot times `sign`.
+void ScanExponents(const std::string& text, float sign, Exponents& slots, const BareCaret& onBareCaret) {
+    const long length = Len(text);
+    long slot = 0;
+    for (long i = 1; i <= length; ++i) {
+        const std::string c = Mid(text, i, 1);
+        if (IsLetter(c)) {
+            slot = FindVariable(c);
+            double d = 1;
+            if (Mid(text, i + 1, 1) == "^") {
+                if (Mid(text, i + 2, 1) != "-") {
+                    d = LeadingValue(Mid(text, i + 2));
+                    i += 2;
+                } else {
+                    d = -LeadingValue(Mid(text, i + 3));
+                    i += 3;
+                }
+            }
+            slots(slot) = static_cast<float>(slots(slot) + sign * d);
+        } else if (c == "^") {
+            onBareCaret(slot, Mid(text, i + 1));
+            i += Mid(text, i + 1, 1) == "-" ? 2 : 1;
+        }
+    }
+}
+
+std::string NoBlanks(const std::string& s) {
+    return Replace(s, " ", "");
+}
+
+}  // namespace
+
+std::string MultiplyMonomialVars(const std::string& A, const std::string& B) {
+    NextStepTag = 2;
+    if (Left(A, 1) == "~" || Left(B, 1) == "~") {
+        std::string a = Replace(A, "~", "");
+        std::string b = Replace(B, "~", "");
+        if (a.empty()) a = "1";
+        if (b.empty()) b = "1";
+        NextStepExplain =
+            "When multiplying square roots multiply values under radical to form the new square root.";
+        return "~" + Dt64(LeadingValue(a) * LeadingValue(b));
+    }
+    Exponents slots;
+    if (!A.empty())
+        ScanExponents(A, 1, slots, [&](long slot, const std::string& after) {
+            slots(slot) = static_cast<float>(slots(slot) + LeadingValue(after));
+        });
+    if (!B.empty())
+        ScanExponents(B, 1, slots, [&](long, const std::string& after) {
+            slots(0) = static_cast<float>(slots(0) + LeadingValue(after));
+        });
+    if (A.empty() && B.empty()) return "";
+    std::string product;
+    for (long v = 1; v <= VarCount - 1; ++v)
+        if (slots(v) != 0) product += NoBlanks(VarNames(v)) + "^" + Dt(slots(v));
+    return product;
+}
+
+std::string DivideMonomials(const std::string& NumText, float Num, const std::string& DenText, float Den) {
+    NextStepTag = 2;
+    const std::string written = Dt(std::abs(Num)) + "/" + Dt(Den);
+    int32_t maxDen = 0;
+    std::string reduced =
+        NumberToText(static_cast<float>(Divide(std::abs(Num), Den)), maxDen, true, 9999999.0F, 9999999.0F);
+    if (InStr(reduced, "/") == 0 && !RadicalFound) reduced += "/1";
+    if (InStr(NumText, "~") > 0 || RadicalFound) return Dt(Num) + NumText;
+
+    std::string top;
+    std::string bottom;
+    if (reduced != written) {
+        const long bar = InStr(reduced, "/");
+        top = NoBlanks(Left(reduced, bar - 1));
+        bottom = NoBlanks(Mid(reduced, bar + 1));
+    } else {
+        top = PlainText(std::abs(Num));
+        bottom = PlainText(Den);
+    }
+    if (bottom == "1") bottom.clear();
+
+    Exponents slots;
+    const double base = LeadingValue(top);
+    ScanExponents(NumText, 1, slots, [&](long slot, const std::string& after) {
+        const bool negative = Left(after, 1) == "-";
+        const double e = LeadingValue(negative ? Mid(after, 2) : after);
+        const double raised = negative ? Round(Power(base, -e), 5) : Power(base, e);
+        slots(slot) = static_cast<float>(slots(slot) + raised);
+    });
+    ScanExponents(DenText, -1, slots, [](long, const std::string&) {});
+
+    if (slots(0) > 0) top = PlainText(slots(0));
+    bool letterWritten = false;
+    for (long v = 1; v <= VarCount; ++v) {
+        if (slots(v) > 0) {
+            top += NoBlanks(VarNames(v)) + "^" + Dt(slots(v));
+            letterWritten = true;
+        } else if (slots(v) < 0) {
+            bottom += NoBlanks(VarNames(v)) + "^" + Dt(std::abs(slots(v)));
+            letterWritten = true;
+        }
+    }
+    if (top.empty()) top = "1";
+    if (!letterWritten) top += "^1";
+    return NoBlanks(top) + (bottom.empty() ? "" : "/" + bottom);
+}
+
+}  // namespace oz

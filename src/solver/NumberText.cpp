@@ -1,0 +1,234 @@
+#include "solver/NumberText.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <numeric>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+namespace {
+
+bool Has(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
+
+// Prime factors of a whole number, counted by prime. Primes beyond the counting range (the
+// program counts up to 200000) are refused as an index out of range.
+struct PrimeCounts {
+    std::map<long, int> count;
+    long largest = 0;
+};
+
+PrimeCounts CountPrimes(double x) {
+    constexpr long kLargestCounted = 200000;
+    PrimeCounts counts;
+    for (const std::string& part : Split(PrimeFactorString(TrimmedText(Round(x))), "*")) {
+        const long p = ToLong(part);
+        if (p < 0 || p > kLargestCounted) Raise(kSubscriptOutOfRange);
+        if (++counts.count[p] > 32767) Raise(kOverflow);
+        if (counts.count.size() == 1 || p > counts.largest) counts.largest = p;
+    }
+    return counts;
+}
+
+int CountOf(const PrimeCounts& counts, long p) {
+    const auto it = counts.count.find(p);
+    return it == counts.count.end() ? 0 : it->second;
+}
+
+// The whole square root of x when x is a perfect square.
+bool IsPerfectSquare(double x) {
+    const double root = std::sqrt(x);
+    return root == Round(root);
+}
+
+}  // namespace
+
+std::string Dt(float value) {
+    return TrimmedText(value);
+}
+std::string Dt64(double value) {
+    return TrimmedText(value);
+}
+
+std::string PrimeFactorString(const std::string& N, int16_t /*Unused*/) {
+    int32_t n = ToLong(ExpandENotation(N));
+    if (n == 1) return "1";
+    std::string factors;
+    int32_t d = 2;
+    while (d < std::abs(static_cast<double>(n))) {
+        const double q = static_cast<double>(n) / d;
+        if (static_cast<double>(static_cast<float>(q)) == Round(q)) {
+            factors += TrimmedText(d) + "*";
+            n = ToLong(q);
+            d = 2;
+        } else {
+            ++d;
+        }
+    }
+    return factors + TrimmedText(n);
+}
+
+std::string GCFOfList(const std::string& List) {
+    const std::vector<std::string> entries = Split(List, " ");
+    if (entries.empty()) return "";
+    std::vector<double> values;
+    for (const std::string& entry : entries) values.push_back(ToDouble(entry));
+    double minimum = values[0];
+    for (double v : values)
+        if (v < minimum) minimum = v;
+    const int16_t limit = ToInteger(std::abs(minimum));
+    std::string result;
+    for (int32_t g = 1; g <= limit; ++g) {
+        bool all = true;
+        for (double v : values)
+            if (Mod(v, g) != 0) {
+                all = false;
+                break;
+            }
+        if (all) result = TrimmedText(g);
+    }
+    return result;
+}
+
+std::string ReduceFraction(double Num, double Den) {
+    const double start = std::abs(Den) < Num ? std::abs(Den) : Num;
+    int32_t g = ToLong(start + 1);
+    const int32_t n = ToLong(Num);
+    const int32_t d = ToLong(Den);
+    if (g >= 2) {
+        // Counting down from the start, the first common divisor is the greatest one not above it.
+        const int32_t gcd = std::gcd(n, d);
+        if (gcd >= 2 && gcd <= g) {
+            g = gcd;
+        } else {
+            while (g >= 2 && !(n % g == 0 && d % g == 0)) --g;
+        }
+    }
+    if (g >= 2) {
+        const std::string top = TrimmedText(ToLong(Num / g));
+        if (Den / g == 1) return top;
+        return top + "/" + TrimmedText(ToLong(Den / g));
+    }
+    const std::string top = TrimmedText(n);
+    if (Den == 1) return top;
+    return top + "/" + TrimmedText(d);
+}
+
+std::string ValueToRadical(float Value) {
+    if (TopicId != 82) {
+        RadicalFound = false;
+        return "";
+    }
+    if (!RadicandText.empty()) {
+        const std::string radicand = Replace(RadicandText, "~", "");
+        const double x = Round(LeadingValue(radicand), 6);
+        if (IsPerfectSquare(x)) {
+            RadicalFound = false;
+            return PlainText(std::sqrt(x));
+        }
+        float k = static_cast<float>(Divide(Value, SquareRoot(LeadingValue(radicand))));
+        const PrimeCounts counts = CountPrimes(x);
+        long p = ToInteger(static_cast<double>(counts.largest) + 2);
+        double e = 1;
+        for (; p >= 1; --p) {
+            const int c = CountOf(counts, p);
+            if (c > 1) {
+                e = (c % 2 == 0) ? c / 2 : (c - 1) / 2;
+                k = static_cast<float>(k * Power(p, e));
+                break;
+            }
+        }
+        if (p < 1) {
+            p = 1;
+            e = 1;
+        }
+        if (!counts.count.empty()) {
+            const float left = static_cast<float>(x / Power(p, 2 * e));
+            RadicalFound = true;
+            return Dt(k) + "~" + Dt(left);
+        }
+        return Dt(k) + "~" + RadicandText;
+    }
+    const double x = Round(static_cast<float>(static_cast<float>(Value) * Value), 6);
+    if (IsPerfectSquare(x)) {
+        RadicalFound = false;
+        return PlainText(std::sqrt(x));
+    }
+    const PrimeCounts counts = CountPrimes(x);
+    double k = 1;
+    double inside = 1;
+    for (long p = ToInteger(static_cast<double>(counts.largest) + 2); p >= 1; --p) {
+        const int c = CountOf(counts, p);
+        if (c <= 0) continue;
+        if (c % 2 == 0) {
+            k *= Power(p, c / 2);
+        } else if (c > 1) {
+            k *= Power(p, (c - 1) / 2);
+            inside *= p;
+        } else {
+            inside *= p;
+        }
+    }
+    RadicalFound = true;
+    return Dt(static_cast<float>(k)) + "~" + Dt(static_cast<float>(inside));
+}
+
+namespace {
+
+// A found numerator and denominator written as a fraction; a negative value keeps its sign.
+std::string FractionForm(float value, double numerator, int32_t n, bool forceFraction) {
+    std::string top = TrimmedText(ToLong(std::abs(numerator)));
+    if (value < 0 && top != "0") top = "-" + top;
+    if (!forceFraction && n == 1) return top;
+    return top + "/" + TrimmedText(n);
+}
+
+}  // namespace
+
+std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float RefNum, float RefDen) {
+    const std::string rounded = Dt(static_cast<float>(Round(Value, RoundDigits)));
+    if (TryRadicalText > 0) {
+        const std::string radical = ValueToRadical(Value);
+        if (RadicalFound) return Trim(radical);
+    }
+    if (!UseFraction) return rounded;
+    const std::string raw = RawText(Value);
+    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
+    if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
+
+    const int32_t limit = MaxDen;
+    for (int32_t n = 1; n <= limit; ++n) {
+        const double p = static_cast<double>(Value) * n;
+        const double near = Round(p, 4);
+        if (static_cast<double>(static_cast<float>(near)) != static_cast<double>(ToLong(p))) continue;
+        if (std::abs(near) <= std::abs(RefNum) || Has(RawText(RefNum), "."))
+            return FractionForm(Value, p, n, ForceFraction);
+        const std::string ref = Dt(std::abs(RefNum)) + "/" + Dt(RefDen);
+        return Value < 0 && RefDen >= 0 ? "-" + ref : ref;
+    }
+    for (int32_t n = 1; n <= 100000000; ++n) {
+        const double p = static_cast<double>(Value) * n;
+        const float narrowed = static_cast<float>(Round(static_cast<float>(p), 4));
+        if (static_cast<double>(narrowed) == static_cast<double>(ToLong(p)))
+            return FractionForm(Value, p, n, ForceFraction);
+    }
+    return rounded;
+}
+
+std::string NumberText(float Value, float RefNum, float RefDen) {
+    int32_t maxDen = 0;
+    return Trim(NumberToText(Value, maxDen, false, RefNum, RefDen));
+}
+
+std::string AbsNumberText(float Value, float RefNum, float RefDen) {
+    return NumberText(std::abs(Value), RefNum, RefDen);
+}
+
+}  // namespace oz

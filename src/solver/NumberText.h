@@ -1,0 +1,38 @@
+#pragma once
+// Number services of the simplifier: prime factors, common factors, reduced fractions, square-root
+// forms and the number texts that explanations and some step lines are written with.
+#include <cstdint>
+#include <string>
+
+namespace oz {
+
+// Reference value that callers pass when a number text has no fraction of its own to fall back on.
+inline constexpr float kNoReference = 1000000000.0F;
+
+// The decimal text of a 32-bit value: trimmed, no "0" before the point (".5", "-2").
+std::string Dt(float value);
+// The same for a value formed in 64-bit floats.
+std::string Dt64(double value);
+
+// The prime factors of a whole number, smallest first, joined by "*" ("2*2*3" for 12).
+std::string PrimeFactorString(const std::string& N, int16_t Unused = 0);
+
+// The greatest common factor of numbers separated by single blanks; empty when the smallest
+// magnitude is below 1.
+std::string GCFOfList(const std::string& List);
+
+// A fraction of whole numbers in lowest terms: "n/d", or "n" when the denominator reduces to 1.
+std::string ReduceFraction(double Num, double Den);
+
+// Topic 82 only: a root value written as coefficient, "~" and radicand ("2~2" for the root of 8),
+// or the whole root when it is one. Sets RadicalFound.
+std::string ValueToRadical(float Value);
+
+// A value as explanations write it: a radical (topic 82), a decimal rounded to RoundDigits places
+// when fractions are off, or a fraction found by searching denominators. MaxDen 0 derives the
+// first search's limit from the value and hands it back.
+std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float RefNum, float RefDen);
+std::string NumberText(float Value, float RefNum = kNoReference, float RefDen = kNoReference);
+std::string AbsNumberText(float Value, float RefNum = kNoReference, float RefDen = kNoReference);
+
+}  // namespace oz
