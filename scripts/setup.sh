@@ -8,7 +8,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-d
           fonts-texgyre fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  # A removed package whose configuration files remain is known to dpkg but not installed.
+  dpkg -s "$p" 2>/dev/null | grep -q '^Status: install ok installed' || missing+=("$p")
 done
 if ((${#missing[@]})); then
   sudo=""
