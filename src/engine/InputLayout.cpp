@@ -1,0 +1,103 @@
+#include "engine/InputLayout.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Tables.h"
+#include "engine/Tokens.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+namespace {
+
+bool IsDigitChar(const std::string& c) {
+    return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
+}
+
+bool IsZero(const std::string& number) {
+    return IsNumeric(number) && ToDouble(number) == 0;
+}
+
+// A typed fraction or denominator whose value is 0, wherever it stands: 5/0, -5/0, (5/0), |5/0|,
+// 1/00, 5/0.00, 5/(0).
+bool HasZeroDenominator() {
+    for (long k = 0; k < TokenCount; ++k) {
+        const std::string& t = Tokens(k);
+        if (IsNumericFraction(t) && IsZero(t.substr(t.rfind('/') + 1))) return true;
+        if (t != "/" || k + 1 > 2000) continue;
+        const std::string& next = Tokens(k + 1);
+        if (IsZero(next)) return true;
+        if (next == "(" && k + 3 <= 2000 && IsZero(Tokens(k + 2)) && Tokens(k + 3) == ")") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void InputToLayout() {
+    for (long k = 0; k <= 2000; ++k) Layout(k).clear();
+    long n = 0;
+    bool inNumber = false;
+    bool afterRaise = false;
+    auto newCell = [&](const std::string& c) { Layout(++n) = c; };
+    for (long k = 0; k <= InputCharCount; ++k) {
+        const std::string& c = InputChars(k);
+        if (c.empty()) continue;
+        if (IsDigitChar(c) || c == ".") {
+            if (inNumber) {
+                Layout(n) += c;
+            } else {
+                newCell(c);
+                inNumber = true;
+            }
+        } else if (c == "/") {
+            const std::string& before = InputChars(std::max(k - 1, 0L));
+            const std::string& after = InputChars(k + 1);
+            if (before == ")" || after == "(" || afterRaise || !inNumber || IsNumericFraction(Layout(n))) {
+                newCell(c);
+                inNumber = false;
+            } else if (IsLetter(after)) {
+                newCell(c);
+            } else if (Layout(std::max(n - 2, 0L)) == "^" || !IsDigitChar(after)) {
+                newCell(c);
+                inNumber = false;
+            } else {
+                Layout(n) += c;
+            }
+        } else if (c == "^" || c == "?") {
+            newCell(c);
+            afterRaise = true;
+            inNumber = false;
+        } else {
+            newCell(c);
+            inNumber = false;
+            afterRaise = false;
+        }
+    }
+    LayoutCount = static_cast<int16_t>(n);
+}
+
+void LayoutToTokens() {
+    CollectVariables();
+    // A new expression: nothing of an earlier Solve may follow it.
+    for (long k = 0; k <= 2000; ++k) Tokens(k).clear();
+    TokenCount = 0;
+    if (Layout(4) != "-") {
+        Tokens(0) = "+";
+        TokenCount = 1;
+    }
+    for (long k = 4; k <= LayoutCount + 4; k += 4) {
+        const std::string& cell = Layout(k);
+        if (cell == "{") {
+            Tokens(TokenCount++) = "/";
+        } else if (!cell.empty()) {
+            Tokens(TokenCount++) = cell;
+        }
+    }
+    if (HasZeroDenominator()) Raise(kDivisionByZero);
+}
+
+}  // namespace oz

@@ -1,0 +1,358 @@
+#include "engine/Parser.h"
+
+#include <cmath>
+
+#include "engine/Conversions.h"
+#include "engine/State.h"
+#include "engine/StepRecorder.h"
+#include "engine/Tables.h"
+#include "engine/TermModel.h"
+#include "engine/Tokens.h"
+#include "runtime/Number.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+namespace {
+
+// Products and quotients are worked in doubles and stored as 32-bit floats.
+float Single(double value) {
+    return ToSingle(value);
+}
+
+std::string T(float value) {
+    return TrimmedText(value);
+}
+
+const std::string& TokenAt(long i) {
+    return Tokens(i < 0 ? 0 : i);
+}
+
+// One left-to-right pass over the tokens of the side CurSide.
+class SideParser {
+  public:
+    void Run();
+
+  private:
+    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)); }
+    GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
+    void OpenTerm(const std::string& op) {
+        ++TermCount(ParseLevel, ParseGroup);
+        Term().Op = op;
+    }
+    void OpenGroup() {
+        LevelRec& level = Levels(ParseLevel);
+        if (TermCount(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
+        ParseGroup = level.GroupCount;
+        if (ParseLevel > CurLevel) CurLevel = ParseLevel;
+    }
+
+    void Letter(long i, const std::string& t);
+    void Sign(const std::string& t);
+    void Product();
+    void Equals(long i);
+    void Slash(long i);
+    void Bar(long i);
+    void OpenParen(long i);
+    void CloseParen(long i);
+    long Exponent(long i);
+    void Number(long i, const std::string& t);
+
+    int16_t slot_ = 1;
+    float pendingExp_ = 0;
+    float coefValue_ = 0;
+    int termSign_ = 0;
+    std::string partText_;
+    std::string coefVarAcc_;
+    std::string prevPartText_;
+    float savedNum_ = 0;
+    float savedDen_ = 0;
+    int16_t outerGroup_ = 0;
+    bool barOpen_ = false;
+};
+
+void SideParser::Run() {
+    CollectVariables();
+    ClearTermModel(false);
+    NormalizeTokens();
+    CountTokens();
+    CurLevel = 0;
+    ParseLevel = 0;
+    ParseGroup = 0;
+    if (CurSide == 0) {
+        SideStart = 0;
+        SideEnd = FindEquals();
+    } else {
+        SideStart = static_cast<int16_t>(FindEquals() + 1);
+        SideEnd = static_cast<int16_t>(TokenCount + 1);
+    }
+    for (long i = SideStart; i <= SideEnd; ++i) {
+        const std::string t = Tokens(i);
+        if (t.empty() || t == "[" || t == "]") continue;
+        if (IsLetter(t)) {
+            Letter(i, t);
+        } else if (t == "+" || t == "-") {
+            Sign(t);
+        } else if (t == "=") {
+            Equals(i);
+        } else if (t == "*") {
+            Product();
+        } else if (t == "/") {
+            Slash(i);
+        } else if (t == "|") {
+            Bar(i);
+        } else if (t == "(") {
+            OpenParen(i);
+        } else if (t == ")") {
+            CloseParen(i);
+        } else if (t == "^") {
+            i = Exponent(i);
+        } else {
+            Number(i, t);
+        }
+    }
+}
+
+void SideParser::Letter(long i, const std::string& t) {
+    TermRec& term = Term();
+    // A letter that starts a term gives it the coefficient +1 or -1.
+    if (term.Num == 1.0f) term.Num = Single(1.0 * termSign_);
+    term.Exps(slot_) = 1.0f;
+    if (slot_ > 1) term.Exps(slot_ - 1) = pendingExp_;
+    ++term.VarSlot;
+    term.VarText += t;
+    partText_ += t;
+    coefVarAcc_ += t;
+    prevPartText_ = partText_;
+    if (IsNumericFraction(TokenAt(i - 1)) || term.ParseFlagA) {
+        term.DenVarText = partText_;
+        term.ParseFlagA = true;
+    } else {
+        term.NumVarText = partText_;
+    }
+    slot_ = term.VarSlot;
+}
+
+void SideParser::Sign(const std::string& t) {
+    prevPartText_ = partText_;
+    coefValue_ = 1.0f;
+    OpenTerm(t);
+    termSign_ = t == "+" ? 1 : -1;
+    pendingExp_ = 1.0f;
+    slot_ = 1;
+    partText_.clear();
+    coefVarAcc_.clear();
+    if (Term().ParseFlagA) Term().DenVarText.clear();
+}
+
+void SideParser::Product() {
+    prevPartText_ = partText_;
+    OpenTerm("*");
+    termSign_ = 1;
+    coefValue_ = 1.0f;
+    pendingExp_ = 1.0f;
+    slot_ = 1;
+    partText_.clear();
+    coefVarAcc_.clear();
+    GroupHasProduct(ParseLevel, ParseGroup) = true;
+}
+
+void SideParser::Equals(long i) {
+    Group().EndTok = static_cast<int16_t>(i);
+    if (Term().ParseFlagA) Term().DenVarText = partText_;
+    Terms(1, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)).Value = 0;
+    coefValue_ = 0;
+    termSign_ = 1;
+    pendingExp_ = 1.0f;
+}
+
+void SideParser::Slash(long i) {
+    TermRec& term = Term();
+    term.VarText += "/";
+    coefVarAcc_ = partText_ + "/";
+    if (Group().Power <= 1.0f && TokenAt(i - 1) != ")") {
+        term.NumVarText = partText_;
+        term.ParseFlagB = true;
+    }
+    if (Tokens(i + 1) != "(") term.ParseFlagA = true;
+    termSign_ = 1;
+    slot_ = 1;
+    partText_.clear();
+}
+
+void SideParser::Bar(long i) {
+    if (barOpen_) {
+        Group().EndTok = static_cast<int16_t>(i);
+        --ParseLevel;
+        coefValue_ = 1.0f;
+        ParseGroup = Levels(ParseLevel).GroupCount;
+        barOpen_ = false;
+        return;
+    }
+    outerGroup_ = ParseGroup;
+    ++ParseLevel;
+    barOpen_ = true;
+    OpenGroup();
+    GroupRec& group = Group();
+    group.IsAbs = true;
+    group.StartTok = static_cast<int16_t>(i);
+    group.Coef = coefValue_;
+    group.Power = pendingExp_;
+    coefValue_ = 1.0f;
+    pendingExp_ = 1.0f;
+    // What stood before the bar was read as a term; it is the bar group's coefficient instead.
+    if (!IsOperator(TokenAt(i - 1))) --TermCount(ParseLevel - 1, outerGroup_);
+}
+
+void SideParser::OpenParen(long i) {
+    const bool afterGroup = TokenAt(i - 1) == ")";
+    if (!afterGroup) {
+        const TermRec& term = Term();
+        coefVarAcc_ = term.NumVarText;
+        savedNum_ = term.Num;
+        prevPartText_ = term.DenVarText;
+        savedDen_ = term.Den;
+    }
+    outerGroup_ = ParseGroup;
+    ++ParseLevel;
+    OpenGroup();
+    Group().StartTok = static_cast<int16_t>(i);
+    if (afterGroup) {
+        // The group just closed is multiplied by this one.
+        if (ParseGroup == 0) {
+            Group().NextGroup = 0;
+        } else {
+            Levels(ParseLevel).Groups(ParseGroup - 1).NextGroup = ParseGroup;
+        }
+    }
+    long k = Group().StartTok;
+    while (true) {
+        const std::string& at = Tokens(k);
+        if (at == "*" || (IsSign(at) && TokenAt(k - 1) != "^")) break;
+        --k;
+        if (k <= 0) break;
+    }
+    GroupRec& group = Group();
+    group.CoefStart = static_cast<int16_t>(k);
+    if (coefValue_ == 0) coefValue_ = 1.0f;
+    group.Coef = Single(std::fabs(coefValue_) * termSign_);
+    group.CoefVarText = coefVarAcc_;
+    group.CoefNum = savedNum_;
+    group.CoefExpText = prevPartText_;
+    group.CoefDen = savedDen_;
+    group.CoefExp = pendingExp_;
+    group.CoefText = coefVarAcc_;
+    coefVarAcc_.clear();
+    pendingExp_ = 1.0f;
+    const std::string& before = TokenAt(i - 1);
+    if (before != "[" && before != ")" && !IsOperator(before)) --TermCount(ParseLevel - 1, outerGroup_);
+    coefValue_ = 1.0f;
+    termSign_ = 1;
+}
+
+void SideParser::CloseParen(long i) {
+    Group().EndTok = static_cast<int16_t>(i);
+    --ParseLevel;
+    coefValue_ = 1.0f;
+    ParseGroup = Levels(ParseLevel).GroupCount;
+}
+
+// Reads the exponent after "^" and returns the index of its last token.
+long SideParser::Exponent(long i) {
+    if (IsNumeric(Tokens(i + 1))) {
+        pendingExp_ = Single(LeadingValue(Tokens(i + 1)));
+    } else if (Tokens(i + 1) == "-") {
+        pendingExp_ = Single(-LeadingValue(Tokens(i + 2)));
+        coefVarAcc_ += "^-" + T(std::fabs(pendingExp_));
+        ++i;
+    }
+    const std::string& before = TokenAt(i - 1);
+    const bool ofTerm = before != "|" && before != ")" && (TokenAt(i - 2) != ")" || pendingExp_ >= 0);
+    ++i;
+    if (ofTerm) {
+        TermRec& term = Term();
+        term.Exps(slot_) = pendingExp_;
+        const std::string e = "^" + T(pendingExp_);
+        term.VarText += e;
+        (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
+        partText_ += e;
+        coefVarAcc_ += e;
+    } else {
+        LevelRec& inner = Levels(ParseLevel + 1);
+        GroupRec& closed = inner.Groups(inner.GroupCount);
+        closed.AfterTok = static_cast<int16_t>(i + 1);
+        closed.Power = pendingExp_;
+    }
+    return i;
+}
+
+void SideParser::Number(long i, const std::string& t) {
+    TermRec& term = Term();
+    if (t.find('~') != std::string::npos) {
+        // Coefficient, "~", radicand: 2~3 is two times the root of 3.
+        const std::string factor = SplitPart(t, "~", 0);
+        const std::string radicand = SplitPart(t, "~", 1);
+        coefValue_ = factor.empty() ? 1.0f : Single(LeadingValue(factor));
+        term.Num = Single(static_cast<double>(std::fabs(term.Num)) * std::fabs(coefValue_) * termSign_);
+        term.Exps(slot_) = pendingExp_;
+        term.NumVarText = "~" + radicand;
+        partText_ += "~" + radicand;
+        TryRadicalText = 1;
+        return;
+    }
+    if (term.ParseFlagA) {
+        term.Den = ToSingle(FractionToDecimalStr(t, false));
+        term.Value = Single(Divide(term.Num, term.Den));
+        savedNum_ = term.Num;
+        coefValue_ = Single(Divide(coefValue_, term.Den));
+        savedDen_ = term.Den;
+        if (!IsLetter(Tokens(i + 1))) {
+            term.ParseFlagA = false;
+            term.ParseFlagB = false;
+        }
+        if (IsNumericFraction(t)) term.SourceText = t;
+        return;
+    }
+    coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
+                                    : LeadingValue(ExpandENotation(t)));
+    if (IsNumericFraction(t)) {
+        term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
+        term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));
+        term.SourceText = t;
+    } else {
+        savedNum_ = coefValue_;
+        term.Num = Single(std::fabs(coefValue_) * termSign_);
+        term.NumVarText = partText_;
+    }
+    term.Exps(slot_) = pendingExp_;
+}
+
+void AppendSignedTerms(std::string& out) {
+    for (long t = 1; t <= TermCount(0, 0); ++t) {
+        const TermRec& term = Terms(CurSide, 0, 0, t);
+        std::string item = (term.Num < 0 ? "-" : "+") + T(std::fabs(term.Num)) + "/" +
+                           T(std::fabs(term.Den)) + term.NumVarText;
+        out += Replace(item, "^", "^+");
+    }
+}
+
+}  // namespace
+
+void BreakdownExpression() {
+    SideParser parser;
+    parser.Run();
+}
+
+std::string EquationToSignedString() {
+    std::string out;
+    CurSide = 0;
+    RecordStep(true, 0, false);
+    AppendSignedTerms(out);
+    CurSide = 1;
+    RecordStep(true, 0, false);
+    out += "=";
+    AppendSignedTerms(out);
+    return out;
+}
+
+}  // namespace oz

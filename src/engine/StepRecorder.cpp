@@ -1,0 +1,100 @@
+#include "engine/StepRecorder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Layout.h"
+#include "engine/Parser.h"
+#include "engine/State.h"
+#include "engine/Tables.h"
+#include "engine/TermModel.h"
+#include "engine/Tokens.h"
+#include "runtime/Number.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+namespace {
+
+// A written coefficient 1 before the variable is dropped from the explanation.
+void DropCoefficientOne(const std::string& v) {
+    if (v.empty() || InStr(NextStepExplain, v) == 0) return;
+    for (const char* lead : {" ", "(", " -", "(-", "#", "#-"}) {
+        NextStepExplain = Replace(NextStepExplain, lead + ("1" + v), lead + v);
+    }
+}
+
+std::string WithoutHighlight(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == '[' || c == ']'; }), s.end());
+    return s;
+}
+
+long CountOf(const std::string& s, char c) {
+    return static_cast<long>(std::count(s.begin(), s.end(), c));
+}
+
+}  // namespace
+
+void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
+    if (StepCount == 1) {
+        // An empty step store starts a new solution: the last problem's lines compare with nothing.
+        PrevStep.clear();
+        LastTermCount = 0;
+        NoChange = false;
+    }
+    GroupNumberTokens();
+    BreakdownExpression();
+    const std::string s = TokensToLayout();
+    DropCoefficientOne(VarNames(1));
+    DropCoefficientOne(VarNames(2));
+    if (CountCheck && !PassChanged && TermCount(CurLevel, 0) == LastTermCount) {
+        NoChange = true;
+    } else if (s == PrevStep) {
+        NoChange = true;
+    } else if (NoRecord || (TopicId == 103 && s == WithoutHighlight(PrevStep))) {
+        // Nothing recorded; NoChange keeps its value.
+    } else if (StepCount != 1 && (NextStepExplain == "Reorder the polynomial." ||
+                                  (NextStepExplain == "Remove the parenthesis." &&
+                                   CountOf(s, '(') >= CountOf(PrevStep, '(')))) {
+        // Nothing recorded; NoChange keeps its value.
+    } else {
+        Steps(StepCount) = s;
+        PrevStep = s;
+        StepExplains(StepCount) = NextStepExplain;
+        StepTags(StepCount) = NextStepTag;
+        ++StepCount;
+        NoChange = false;
+    }
+    LastTermCount = TermCount(CurLevel, 0);
+}
+
+void CompactStepsByDetail() {
+    // Only engine solutions with at least one step after the problem line are thinned.
+    if (StepTags(2) >= 99 || StepCount <= 2) return;
+    static Array<std::string, 0, 2000> lines;
+    static Array<std::string, 0, 2000> explains;
+    const long oldCount = StepCount;
+    long j = 2;
+    for (long i = 2; i <= oldCount - 2; ++i) {
+        if (Mod(static_cast<double>(i), DetailLevel) == 0) {
+            lines(j) = Steps(i);
+            explains(j) = StepExplains(i);
+            ++j;
+        }
+        Steps(i).clear();
+        StepExplains(i).clear();
+    }
+    lines(j) = Steps(oldCount - 1);
+    explains(j) = StepExplains(oldCount - 1);
+    // StepCount is one past the last kept step even when only the last step is left.
+    ++j;
+    for (long k = 2; k <= std::max(j, oldCount - 1); ++k) {
+        Steps(k) = k < j ? std::move(lines(k)) : std::string();
+        StepExplains(k) = k < j ? std::move(explains(k)) : std::string();
+        lines(k).clear();
+        explains(k).clear();
+    }
+    StepCount = static_cast<int16_t>(j);
+}
+
+}  // namespace oz

@@ -1,0 +1,189 @@
+#include "EngineTest.h"
+#include "engine/Parser.h"
+#include "runtime/RuntimeError.h"
+
+namespace oz {
+namespace {
+
+using test::EngineTest;
+using test::SetTokens;
+using Cells = std::vector<std::string>;
+
+// Parses the given grouped tokens, which the parser's normalisation moves to cell 1 on (side 0
+// unless told).
+void Parse(const Cells& cells, int side = 0) {
+    SetTokens(cells);
+    CurSide = static_cast<int16_t>(side);
+    BreakdownExpression();
+}
+
+TermRec& T0(int level, int group, int term) {
+    return Terms(0, level, group, term);
+}
+GroupRec& G(int level, int group) {
+    return Levels(level).Groups(group);
+}
+
+TEST_F(EngineTest, ParsesTermsWithCoefficientsLettersAndExponents) {
+    Parse({"+", "3", "x", "^", "2", "-", "5", "x", "+", "6"});
+    EXPECT_EQ(TermCount(0, 0), 3);
+    EXPECT_EQ(T0(0, 0, 1).Op, "+");
+    EXPECT_EQ(T0(0, 0, 1).Num, 3.0f);
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "x^2");
+    EXPECT_EQ(T0(0, 0, 1).VarText, "x^2");
+    EXPECT_EQ(T0(0, 0, 1).Exps(1), 1.0f);
+    EXPECT_EQ(T0(0, 0, 1).Exps(2), 2.0f);
+    EXPECT_EQ(T0(0, 0, 1).VarSlot, 2);
+    EXPECT_EQ(T0(0, 0, 2).Op, "-");
+    EXPECT_EQ(T0(0, 0, 2).Num, -5.0f);
+    EXPECT_EQ(T0(0, 0, 2).NumVarText, "x");
+    EXPECT_EQ(T0(0, 0, 3).Num, 6.0f);
+    EXPECT_EQ(T0(0, 0, 3).NumVarText, "");
+    EXPECT_EQ(T0(0, 0, 3).VarText, "");
+    EXPECT_EQ(T0(0, 0, 3).VarSlot, 1);
+}
+
+TEST_F(EngineTest, ParsesParenthesisedGroups) {
+    Parse({"+", "2", "(", "+", "x", "+", "1", ")"});
+    EXPECT_EQ(CurLevel, 1);
+    EXPECT_EQ(G(1, 0).Coef, 2.0f);
+    EXPECT_EQ(G(1, 0).CoefStart, 1);
+    EXPECT_EQ(G(1, 0).StartTok, 3);
+    EXPECT_EQ(G(1, 0).EndTok, 8);
+    EXPECT_EQ(TermCount(1, 0), 2);
+    EXPECT_EQ(TermCount(0, 0), 0);
+
+    Parse({"+", "x", "+", "2", "(", "+", "x", "+", "1", ")"});
+    EXPECT_EQ(G(1, 0).CoefStart, 3);
+    EXPECT_EQ(TermCount(0, 0), 1);
+
+    Parse({"+", "(", "+", "x", "+", "1", ")", "(", "+", "x", "-", "1", ")"});
+    EXPECT_EQ(Levels(1).GroupCount, 1);
+    EXPECT_EQ(G(1, 0).NextGroup, 1);
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(T0(0, 0, 1).Num, 1.0f);
+
+    Parse({"+", "(", "+", "x", "-", "1", ")", "(", "+", "x", "+", "1", ")"});
+    EXPECT_EQ(G(1, 1).Coef, -1.0f);
+}
+
+TEST_F(EngineTest, ParsesAbsoluteValueBars) {
+    Parse({"+", "|", "+", "x", "-", "3", "|"});
+    EXPECT_TRUE(G(1, 0).IsAbs);
+    EXPECT_EQ(G(1, 0).Coef, 1.0f);
+    EXPECT_EQ(G(1, 0).StartTok, 2);
+    EXPECT_EQ(G(1, 0).EndTok, 7);
+    EXPECT_EQ(TermCount(0, 0), 1);
+
+    Parse({"-", "3", "|", "+", "x", "|"});
+    EXPECT_EQ(G(1, 0).Coef, 3.0f);
+    EXPECT_EQ(TermCount(0, 0), 0);
+}
+
+TEST_F(EngineTest, ParsesFractions) {
+    Parse({"+", "x", "/", "2"});
+    EXPECT_EQ(T0(0, 0, 1).Num, 1.0f);
+    EXPECT_EQ(T0(0, 0, 1).Den, 2.0f);
+    EXPECT_EQ(T0(0, 0, 1).Value, 0.5f);
+    EXPECT_EQ(T0(0, 0, 1).VarText, "x/");
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "x");
+    EXPECT_FALSE(T0(0, 0, 1).ParseFlagA || T0(0, 0, 1).ParseFlagB);
+
+    Parse({"+", "3", "/", "x"});
+    EXPECT_EQ(T0(0, 0, 1).Num, 3.0f);
+    EXPECT_EQ(T0(0, 0, 1).DenVarText, "x");
+    EXPECT_EQ(T0(0, 0, 1).VarText, "/x");
+    EXPECT_TRUE(T0(0, 0, 1).ParseFlagA && T0(0, 0, 1).ParseFlagB);
+
+    Parse({"+", "3/4", "x"});
+    EXPECT_EQ(T0(0, 0, 1).Num, 3.0f);
+    EXPECT_EQ(T0(0, 0, 1).Den, 4.0f);
+    EXPECT_EQ(T0(0, 0, 1).SourceText, "3/4");
+    EXPECT_EQ(T0(0, 0, 1).DenVarText, "x");
+    EXPECT_TRUE(T0(0, 0, 1).ParseFlagA);
+}
+
+TEST_F(EngineTest, ParsesPowersOfGroupsAndNegativeExponents) {
+    Parse({"+", "(", "+", "x", "+", "1", ")", "^", "2"});
+    EXPECT_EQ(G(1, 0).Power, 2.0f);
+    EXPECT_EQ(G(1, 0).AfterTok, 10);
+
+    Parse({"+", "(", "+", "x", "+", "1", ")", "^", "-", "2", "+", "3"});
+    EXPECT_EQ(G(1, 0).Power, -2.0f);
+    EXPECT_EQ(G(1, 0).AfterTok, 11);
+    EXPECT_EQ(TermCount(0, 0), 2);
+    EXPECT_EQ(T0(0, 0, 2).Num, 3.0f);
+
+    Parse({"+", "x", "^", "-", "2"});
+    EXPECT_EQ(T0(0, 0, 1).Exps(2), -2.0f);
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "x^-2");
+}
+
+TEST_F(EngineTest, ParsesRootsAndLetterSlots) {
+    Parse({"+", "2~3"});
+    EXPECT_EQ(T0(0, 0, 1).Num, 2.0f);
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "~3");
+    EXPECT_EQ(TryRadicalText, 1);
+
+    Parse({"+", "x", "^", "2", "y", "z"});
+    EXPECT_EQ(T0(0, 0, 1).Exps(1), 2.0f);
+    EXPECT_EQ(T0(0, 0, 1).Exps(2), 2.0f);
+    EXPECT_EQ(T0(0, 0, 1).Exps(3), 1.0f);
+    EXPECT_EQ(T0(0, 0, 1).VarSlot, 4);
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "x^2yz");
+}
+
+TEST_F(EngineTest, FractionCoefficientFollowsTheFractionSetting) {
+    UseFraction = false;
+    Parse({"+", "3/4", "(", "+", "x", ")"});
+    EXPECT_EQ(G(1, 0).Coef, 3.0f);
+    UseFraction = true;
+    Parse({"+", "3/4", "(", "+", "x", ")"});
+    EXPECT_EQ(G(1, 0).Coef, 0.75f);
+}
+
+TEST_F(EngineTest, ParsesTheRightSideOfAnEquation) {
+    // Side 1 of an equation without brackets keeps the bounds the reset saw before the
+    // normalisation moved the tokens up a cell.
+    Parse({"+", "x", "=", "+", "3"}, 1);
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(Terms(1, 0, 0, 1).Num, 3.0f);
+    EXPECT_EQ(G(0, 0).StartTok, 2);
+    EXPECT_EQ(G(0, 0).EndTok, 5);
+    Parse({"+", "x", "=", "+", "3"}, 0);
+    EXPECT_EQ(G(0, 0).EndTok, 3);
+    EXPECT_EQ(Terms(1, 0, 0, 1).Value, 0.0f);
+}
+
+TEST_F(EngineTest, ParserErrors) {
+    EXPECT_THROW(Parse({")"}), RuntimeError);
+    try {
+        Parse({"+", "3", "/", "0"});
+        ADD_FAILURE();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kDivisionByZero);
+    }
+    Cells deep = {"+"};
+    for (int i = 0; i < 21; ++i) deep.insert(deep.end(), {"(", "+", "x"});
+    EXPECT_THROW(Parse(deep), RuntimeError);
+}
+
+TEST_F(EngineTest, EquationToSignedStringWritesEveryTermSigned) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"2x+3=7", "+2/1x+3/1=+7/1"},
+        {"y=-2x+1", "+1/1y=-2/1x+1/1"},
+        {"x^2=4", "+1/1x^+2=+4/1"},
+        {"0x=.5", "+0/1x=+.5/1"},
+    };
+    for (const auto& [equation, signedText] : cases) {
+        test::ResetEngineState();
+        SplitToTokens(equation);
+        StepCount = 1;
+        EXPECT_EQ(EquationToSignedString(), signedText) << equation;
+        EXPECT_EQ(CurSide, 1);
+        EXPECT_EQ(StepCount, 1);
+    }
+}
+
+}  // namespace
+}  // namespace oz

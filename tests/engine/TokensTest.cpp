@@ -1,0 +1,161 @@
+#include "EngineTest.h"
+#include "engine/Tokens.h"
+#include "runtime/RuntimeError.h"
+
+namespace oz {
+namespace {
+
+using test::EngineTest;
+using test::SetTokens;
+using test::TokenList;
+using Cells = std::vector<std::string>;
+
+TEST_F(EngineTest, SplitToTokensStoresOneCharacterPerCell) {
+    SplitToTokens("3x+ 1");
+    EXPECT_EQ(TokenList(), (Cells{"3", "x", "+", " ", "1"}));
+    EXPECT_EQ(TokenCount, 6);
+    SplitToTokens("");
+    EXPECT_EQ(TokenCount, 1);
+    for (int i = 0; i <= 56; ++i) EXPECT_EQ(Tokens(i), "") << i;
+}
+
+TEST_F(EngineTest, SplitToTokensStoresLongTextsWholeAndRefusesPastTheTable) {
+    // Far longer than the old TokenCount + 100: nothing is cut off and nothing stale follows.
+    Tokens(302) = "stale";
+    const std::string text(300, '7');
+    SplitToTokens(text);
+    EXPECT_EQ(TokenCount, 301);
+    EXPECT_EQ(JoinTokens(), text);
+    EXPECT_EQ(Tokens(302), "");
+    SplitToTokens(std::string(2001, '1'));
+    EXPECT_EQ(Tokens(2000), "1");
+    EXPECT_THROW(SplitToTokens(std::string(2002, '1')), RuntimeError);
+}
+
+TEST_F(EngineTest, GroupNumberTokensMergesNumbers) {
+    const std::vector<std::pair<std::string, Cells>> cases = {
+        {"12.5", {"12.5"}},
+        {"1.5E-3", {"1.5E-3"}},
+        {"2.5E+7", {"2.5E+7"}},
+        {"2~3", {"2~3"}},
+        {"~3~", {"~3~"}},
+        {"3/45x", {"3/45", "x"}},
+        {"3/4x", {"3", "/", "4", "x"}},
+        {"x^2/3", {"x", "^", "2", "/", "3"}},
+        {"3/4/5", {"3/4", "/", "5"}},
+        {"E-2", {"E", "-", "2"}},
+        {"+3x^2-5x", {"+", "3", "x", "^", "2", "-", "5", "x"}},
+        {"(1)/2", {"(", "1", ")", "/", "2"}},
+    };
+    for (const auto& [text, cells] : cases) {
+        SplitToTokens(text);
+        GroupNumberTokens();
+        EXPECT_EQ(TokenList(), cells) << text;
+        EXPECT_EQ(TokenCount, static_cast<int16_t>(cells.size() + 3)) << text;
+    }
+    SplitToTokens("");
+    GroupNumberTokens();
+    EXPECT_EQ(TokenCount, 3);
+}
+
+TEST_F(EngineTest, NormalizeTokensGivesCanonicalSigns) {
+    const std::vector<std::pair<Cells, Cells>> cases = {
+        {{"3", "*", "(", "x", "+", "2", ")"}, {"+", "3", "(", "+", "x", "+", "2", ")"}},
+        {{"-", "5"}, {"-", "5"}},
+        {{"x", "=", "3"}, {"+", "x", "=", "+", "3"}},
+        {{"x", "=", "-", "3"}, {"+", "x", "=", "-", "3"}},
+        {{"|", "-", "5", "|"}, {"+", "|", "-", "5", "|"}},
+        {{"|", "x", "|"}, {"+", "|", "+", "x", "|"}},
+        {{"2", "^", "3", "*", "(", "x", ")"}, {"+", "2", "^", "3", "*", "(", "+", "x", ")"}},
+        {{"3/4", "*", "(", "x", ")"}, {"+", "3/4", "*", "(", "+", "x", ")"}},
+        {{"x", "/", "2", "*", "(", "x", ")"}, {"+", "x", "/", "2", "*", "(", "+", "x", ")"}},
+        // No sign is put between a closing bar and "*".
+        {{"|", "x", "|", "*", "2"}, {"+", "|", "+", "x", "|", "*", "2"}},
+    };
+    for (const auto& [in, out] : cases) {
+        SetTokens(in);
+        NormalizeTokens();
+        EXPECT_EQ(Tokens(0), "");
+        EXPECT_EQ(TokenList(), out) << JoinTokens();
+    }
+}
+
+TEST_F(EngineTest, NormalizeTokensLeavesNothingAfterTheExpression) {
+    SetTokens({"3", "*", "(", "x", ")"});
+    Tokens(30) = "left over";
+    NormalizeTokens();
+    EXPECT_EQ(TokenList(), (Cells{"+", "3", "(", "+", "x", ")"}));
+    for (int i = TokenCount; i <= 2000; ++i) EXPECT_EQ(Tokens(i), "") << i;
+}
+
+TEST_F(EngineTest, JoinsReadTheirTables) {
+    SetTokens({"+", "", "3"});
+    EXPECT_EQ(JoinTokens(), "+3");
+    Layout(1) = "#";
+    Layout(4) = "3/4";
+    LayoutCount = 4;
+    EXPECT_EQ(JoinLayout(), "#3/4");
+    InputChars(0) = "1";
+    InputChars(1500) = "2";
+    EXPECT_EQ(JoinInputChars(), "12");
+    TokenCount = 1996;
+    EXPECT_THROW(JoinTokens(), RuntimeError);
+}
+
+TEST_F(EngineTest, VariablesAreCollectedInOrderOfFirstAppearance) {
+    const std::string typed = "3y+x-2y=x";
+    for (std::size_t k = 0; k < typed.size(); ++k) InputChars(k) = typed.substr(k, 1);
+    InputCharCount = static_cast<int16_t>(typed.size());
+    CollectVariables();
+    EXPECT_EQ(VarCount, 3);
+    EXPECT_EQ(VarNames(1), "y");
+    EXPECT_EQ(VarNames(2), "x");
+    EXPECT_EQ(FindVariable("x"), 2);
+    EXPECT_EQ(FindVariable("z"), 0);
+    EXPECT_EQ(FindVariable(""), 0);
+    EXPECT_EQ(FindVariable("X"), 0);
+}
+
+TEST_F(EngineTest, FindEqualsGivesTheIndexOrTheCount) {
+    SetTokens({"+", "x", "=", "+", "3"});
+    EXPECT_EQ(FindEquals(), 2);
+    SetTokens({"+", "x"});
+    EXPECT_EQ(FindEquals(), 2);
+}
+
+TEST_F(EngineTest, CharacterPredicates) {
+    struct Case {
+        std::string s;
+        bool letter, op, sign, fraction;
+    };
+    for (const Case& c : std::vector<Case>{{"x", true, false, false, false},
+                                           {"ab", true, false, false, false},
+                                           {"Z", true, false, false, false},
+                                           {"", false, false, false, false},
+                                           {"[", false, false, false, false},
+                                           {"+", false, true, true, false},
+                                           {"-", false, true, true, false},
+                                           {"*", false, true, false, false},
+                                           {"/", false, true, false, false},
+                                           {"x/2", true, false, false, false},
+                                           {"12/5", false, false, false, true},
+                                           {"1.5/2", false, false, false, true},
+                                           {"3/", false, false, false, true},
+                                           {"/5", false, false, false, false}}) {
+        EXPECT_EQ(IsLetter(c.s), c.letter) << c.s;
+        EXPECT_EQ(IsOperator(c.s), c.op) << c.s;
+        EXPECT_EQ(IsSign(c.s), c.sign) << c.s;
+        EXPECT_EQ(IsNumericFraction(c.s), c.fraction) << c.s;
+    }
+}
+
+TEST_F(EngineTest, BinStrToIntReadsMasks) {
+    for (const auto& [s, value] : std::vector<std::pair<std::string, int>>{
+             {"1", 1}, {"10", 2}, {"2", 0}, {"", 0}, {"00000011000011", 195}, {"10010000000001", 9217}}) {
+        EXPECT_EQ(BinStrToInt(s), value) << s;
+    }
+    EXPECT_THROW(BinStrToInt("1000000000000000"), RuntimeError);
+}
+
+}  // namespace
+}  // namespace oz
