@@ -1,12 +1,12 @@
 #include "topics/TopicFrame.h"
 
 #include "engine/State.h"
+#include "render/Paper.h"
+#include "render/PaperHooks.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
 
 namespace oz {
-
-void DisplaySteps();
 
 double NumberOf(const std::string& text) {
     return ToDouble(Trim(text));
@@ -55,6 +55,10 @@ void StopWith(const std::string& line, const std::string& explain) {
 
 void StopWithDivisionByZero() {
     StopWith("Division by 0 is not allowed.", "It is impossible to divide any number by 0.");
+}
+
+void SetBoxTopicTop(double y) {
+    PaperSheet(0).CurrentY = y;
 }
 
 std::string FractionMarkup(const std::string& text) {
