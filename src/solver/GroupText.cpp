@@ -1,0 +1,45 @@
+#include "solver/GroupText.h"
+
+#include <cctype>
+
+#include "engine/Engine.h"
+#include "runtime/Strings.h"
+
+namespace oz {
+
+std::string TokenText(long from, long to) {
+    std::string text;
+    for (long i = from; i <= to; ++i)
+        if (!Tokens(i).empty()) text += Trim(Tokens(i));
+    return text;
+}
+
+std::string GroupPrefix(int16_t group) {
+    const GroupRec& g = Levels(CurLevel).Groups(group);
+    std::string prefix = g.StartTok > 0 ? TokenText(0, g.StartTok) : "";
+    if (CurSide == 1 && CurLevel == 0) prefix = Trim(prefix) + "=";
+    return prefix;
+}
+
+std::string GroupSuffix(int16_t group) {
+    return TokenText(Levels(CurLevel).Groups(group).EndTok, TokenCount);
+}
+
+std::string RemovePowerOne(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "^1") == 0) {
+            const char next = i + 2 < text.size() ? text[i + 2] : '\0';
+            // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
+            if (!std::isdigit(static_cast<unsigned char>(next)) && next != '.') {
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+}  // namespace oz

@@ -1,0 +1,22 @@
+#pragma once
+// Pieces of the working expression around one group of the current level, for the routines that
+// rewrite a group and put the expression back together.
+#include <cstdint>
+#include <string>
+
+namespace oz {
+
+// The non-empty tokens from..to, each trimmed of blanks, joined.
+std::string TokenText(long from, long to);
+
+// The expression before group `group` of the current level, up to and including its opening token;
+// for the right-hand side at level 0, the left-hand side followed by "=".
+std::string GroupPrefix(int16_t group);
+
+// The expression from the group's closing token on.
+std::string GroupSuffix(int16_t group);
+
+// Every "^1" that is a whole exponent removed (x^1 becomes x; x^12 and x^1.5 stay).
+std::string RemovePowerOne(const std::string& text);
+
+}  // namespace oz

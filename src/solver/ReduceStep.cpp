@@ -1,0 +1,657 @@
+#include "solver/ReduceStep.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/Strings.h"
+#include "runtime/Table.h"
+#include "solver/GroupText.h"
+#include "solver/Monomials.h"
+#include "solver/NumberText.h"
+
+namespace oz {
+
+namespace {
+
+const char* const kSimplifyRoots =
+    "Simplfy the square roots by removing any perfect squares from under the radical.";
+const char* const kReorder = "Reorder the polynomial.";
+const char* const kReorderLong =
+    "Polynomials are written in decreasing order of terms. The largest term or the term with the highest "
+    "exponent in "
+    "the polynomial is usually written first. The first term in a polynomial is called the leading term. ";
+const char* const kToFraction = "Convert the decimal number to a fraction.";
+const char* const kZeroOver = "0 divided by any number equals 0.";
+
+bool Has(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
+
+// The letter part as the step markup shows it: "x^1" as "x", "x^2" as "x^2^", a root closed by "~".
+std::string Shown(const std::string& varText) {
+    std::string shown = RemovePowerOne(varText);
+    if (Has(shown, "^")) shown += "^";
+    if (Has(shown, "~")) shown += "~";
+    return shown;
+}
+
+// A number text split at its fraction bar.
+struct Fraction {
+    std::string top;
+    std::string bottom;  // empty when there is no bar
+    bool hasBar = false;
+};
+
+Fraction SplitFraction(const std::string& text) {
+    Fraction f;
+    const long bar = InStr(text, "/");
+    if (bar == 0) {
+        f.top = text;
+        return f;
+    }
+    f.top = Left(text, bar - 1);
+    f.bottom = Mid(text, bar + 1);
+    if (const long next = InStr(f.bottom, "/"); next > 0) f.bottom = Left(f.bottom, next - 1);
+    f.hasBar = true;
+    return f;
+}
+
+float Quotient(float num, float den) {
+    return static_cast<float>(Divide(num, den));
+}
+float Raised(float base, float exponent) {
+    return static_cast<float>(Power(base, exponent));
+}
+
+struct LikeTermRec {
+    float Sum = 0;
+    float Num = 0;
+    float Den = 0;
+    std::string Text;
+    std::string NumVarText;
+    std::string DenVarText;
+};
+
+// One call of the step: its working state and its sections.
+class SingleStep {
+  public:
+    SingleStep(int16_t part, bool silent, bool skipNeg) : part_(part), silent_(silent), skipNeg_(skipNeg) {}
+    void Run();
+
+  private:
+    TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
+    bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
+    void MarkChange() {
+        constantsFolded_ = 3;
+        PassChanged = true;
+        stepDone_ = true;
+    }
+
+    void NegativeExponents();
+    void TermLoop();
+    void LikeTermRule(TermRec& t, int16_t k);
+    void NumberRule(TermRec& t);
+    void NewGroupRule(TermRec& t);
+    void ZerothPower(TermRec& t);
+    void WrittenFractionInLikePass(TermRec& t);
+    void WrittenFraction(TermRec& t);
+    std::string DivisorText(const TermRec& t, const Fraction& f) const;
+    std::string ReduceSentence(const TermRec& t, const Fraction& f) const;
+    std::string ConvertSentence(const TermRec& t, const std::string& value, bool periodInside) const;
+    void Rebuild();
+    void WriteGroups();
+    void WriteRemainingTerms();
+    void Finish();
+
+    int16_t part_;
+    bool silent_;
+    bool skipNeg_;
+    std::string entryText_;
+    std::string entryLayout_;
+    std::string newText_;
+    std::string keptText_;
+    std::string prefixText_;
+    Array<LikeTermRec, 0, 15> like_;
+    int16_t likeCount_ = 1;
+    bool stepDone_ = false;
+    int16_t constantsFolded_ = 0;
+    int16_t exitTerm_ = 0;
+};
+
+void SingleStep::Run() {
+    entryLayout_ = JoinLayout();
+    entryText_ = JoinTokens();
+    PassChanged = false;
+
+    if (!skipNeg_ && CurLevel == 0 &&
+        (Has(entryText_, "^-") ||
+         (!VarNames(1).empty() && Has(entryText_, "=") && Has(entryText_, "/") && !Has(entryText_, "["))))
+        NegativeExponents();
+
+    const std::string& rootTest = TermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
+    NextStepExplain = Has(rootTest, "~") ? kSimplifyRoots : kReorder;
+    newText_.clear();
+    PassChanged = false;
+
+    TermLoop();
+    Rebuild();
+    Finish();
+}
+
+void SingleStep::NegativeExponents() {
+    if (Has(entryText_, "^-")) NextStepExplain = "Remove negative exponents from all terms in polynomial.";
+    if (Has(entryLayout_, "^-")) {
+        NextStepExplain = "Remove negative exponents moving the term to the denominator.";
+    } else if (Has(entryLayout_, ".")) {
+        if (Has(entryLayout_, "#")) NextStepExplain = "Divide to find decimal answers.";
+    } else if (Has(entryLayout_, "#")) {
+        NextStepExplain = "Remove common factors from fractions.";
+    } else if (Has(entryLayout_, "~")) {
+        NextStepExplain = kSimplifyRoots;
+    } else if (!VarNames(1).empty()) {
+        NextStepExplain = "Combine like terms.";
+    } else if (const long caret = InStr(entryText_, "^");
+               caret > 0 && LeadingValue(Mid(entryText_, caret + 1, 1)) > 1) {
+        NextStepExplain = "Any constant that is raised to a power like " + Mid(entryText_, caret - 1, 3) +
+                          "^ should be expanded out by multiplying. Ex( 3^2^ = 9 )";
+    } else {
+        NextStepExplain = kReorder;
+    }
+
+    std::string text = GroupPrefix(part_);
+    bool negSeen = false;
+    const int16_t count = TermCount(0, part_);
+    for (int16_t j = 1; j <= count; ++j) {
+        TermRec& t = Terms(CurSide, 0, part_, j);
+        text += t.Op;
+        if (t.NumVarText.empty() && t.DenVarText.empty()) {
+            if (t.SourceText.empty()) {
+                if (t.Den == 0) t.Den = 1;
+                text += Dt(std::abs(Quotient(t.Num, t.Den)));
+            } else {
+                text += t.SourceText;
+            }
+        } else if (negSeen) {
+            text += Dt(std::abs(t.Num)) + t.NumVarText;
+            if (!(std::abs(t.Den) == 1 && t.DenVarText.empty()))
+                text += "/" + Dt(std::abs(t.Den)) + t.DenVarText;
+        } else {
+            const bool negative = Has(t.NumVarText, "^-");
+            if (negative) negSeen = true;
+            text += DivideMonomials(t.NumVarText, std::abs(t.Num), t.DenVarText, std::abs(t.Den));
+            // The example names the exponent that moved; a term without one keeps the sentence
+            // chosen from the display above.
+            if (negative)
+                NextStepExplain = "Remove the negative exponent by moving the term to the denominator (ex. " +
+                                  VarNames(1) + "^" + Dt(t.Exps(2)) + "^=#1/" + VarNames(1) + "^" +
+                                  Dt(std::abs(t.Exps(2))) + "^#).";
+        }
+    }
+    text += GroupSuffix(part_);
+    SplitToTokens(text);
+    RecordStep(silent_, 0, false);
+}
+
+void SingleStep::TermLoop() {
+    const int16_t count = TermCount(CurLevel, part_);
+    for (int16_t j = 1; j <= count; ++j) {
+        if (stepDone_ || constantsFolded_ >= 2) {
+            exitTerm_ = j;
+            break;
+        }
+        TermRec& t = TermAt(j);
+        if (!Has(t.NumVarText, "^") && !Has(t.NumVarText, "~") && !Has(t.NumVarText, "/"))
+            t.NumVarText += "^1";
+        PassChanged = false;
+        const int16_t open = likeCount_;
+        for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
+            if (!t.NumVarText.empty() && !t.SourceText.empty())
+                WrittenFractionInLikePass(t);
+            else
+                LikeTermRule(t, k);
+        }
+        if (stepDone_) continue;
+        if (Has(t.NumVarText, "^0")) {
+            ZerothPower(t);
+        } else if (t.SourceText.empty()) {
+            const bool number = (t.NumVarText.empty() || Left(t.NumVarText, 1) == "^") &&
+                                t.DenVarText.empty() && !t.ParseFlagB;
+            if (number)
+                NumberRule(t);
+            else
+                NewGroupRule(t);
+        } else {
+            WrittenFraction(t);
+        }
+    }
+}
+
+void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
+    LikeTermRec& g = like_(k);
+    if (g.NumVarText != t.NumVarText || g.DenVarText != t.DenVarText) return;
+    if (t.NumVarText.empty() && t.DenVarText.empty()) return;
+    const std::string p = Shown(t.NumVarText);
+    std::string explain;
+    if (t.Den == 1) {
+        explain =
+            t.Num < 0 ? "Subtract " + Dt(std::abs(t.Num)) + p + " from " : "Add " + Dt(t.Num) + p + " and ";
+    } else {
+        const std::string d = "/" + Dt(t.Den);
+        explain = t.Num < 0 ? "Subtract #" + Dt(std::abs(t.Num)) + p + d + "# from "
+                            : "Add #" + Dt(t.Num) + p + d + "# and ";
+    }
+    std::string q = Shown(g.NumVarText);
+    if (g.Den == 1)
+        explain += Dt(g.Num) + q + " to form the new term (";
+    else
+        explain += "#" + Dt(g.Num) + q + "/" + Dt(g.Den) + "# to form the new term (";
+    const float v = Quotient(t.Num, t.Den);
+    g.Num = v + g.Sum;
+    g.Den = t.Den;
+    stepDone_ = true;
+    g.Sum = v + g.Sum;
+    if (g.Sum == 0) q.clear();
+    const std::string s = NumberText(g.Sum);
+    if (const long bar = InStr(s, "/"); bar > 0)
+        explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + "#).";
+    else
+        explain += s + q + ").";
+    NextStepExplain = explain;
+}
+
+void SingleStep::NumberRule(TermRec& t) {
+    LikeTermRec& acc = like_(0);
+    if (constantsFolded_ == 1) {
+        std::string explain;
+        if (t.Den == 1) {
+            explain = t.Num < 0 ? "Subtract " + Dt(std::abs(t.Num)) + " from " : "Add " + Dt(t.Num) + " and ";
+        } else {
+            const std::string d = "/" + Dt(t.Den);
+            explain = t.Num < 0 ? "Subtract #" + Dt(std::abs(t.Num)) + d + "# from "
+                                : "Add #" + Dt(t.Num) + d + "# and ";
+        }
+        std::string sum = NumberText(acc.Sum);
+        if (Has(sum, "/")) sum = "#" + sum + "#";
+        NextStepExplain = explain + sum + " to form the new term (";
+    }
+    acc.Num = Raised(t.Num, t.Exps(1));
+    acc.Den = Raised(t.Den, t.Exps(1));
+    if (acc.Den != 0) {
+        acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
+        ++constantsFolded_;
+    }
+    std::string sumText = AbsNumberText(acc.Sum);
+    const std::string written = AbsNumberText(Quotient(t.Num, t.Den));
+    std::string own = Dt(std::abs(acc.Num));
+    if (acc.Den != 1) own += "/" + Dt(acc.Den);
+    if (own != written) {
+        // A number with a power is written as its raised value, not its base.
+        newText_ += t.Op + AbsNumberText(Quotient(acc.Num, acc.Den));
+        acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);
+        if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
+        PassChanged = true;
+        stepDone_ = true;
+        constantsFolded_ = 3;
+        NextStepExplain = kToFraction;
+        return;
+    }
+    if (acc.Sum < 0) sumText = "-" + sumText;
+    if (Has(sumText, "/")) sumText = "#" + sumText + "#";
+    if (constantsFolded_ == 2) NextStepExplain += sumText + ").";
+}
+
+void SingleStep::NewGroupRule(TermRec& t) {
+    const int16_t slot = likeCount_;
+    LikeTermRec& g = like_(slot);
+    g = LikeTermRec{};
+    g.Num = t.Num;
+    g.Den = t.Den;
+    g.NumVarText = t.NumVarText;
+    g.DenVarText = t.DenVarText;
+    if (Left(g.NumVarText, 1) == "^") {
+        g.NumVarText.clear();
+        g.Num = Raised(g.Num, t.Exps(1));
+    }
+    if (Left(g.DenVarText, 1) == "^") {
+        g.DenVarText.clear();
+        g.Den = Raised(g.Den, t.Exps(1));
+    }
+    g.Sum = Quotient(g.Num, g.Den);
+
+    if (Has(g.NumVarText, "~")) {
+        const float sign = g.Num >= 0 ? 1.0F : -1.0F;
+        RadicandText = RemovePowerOne(g.NumVarText);
+        const double root = SquareRoot(LeadingValue(Replace(g.NumVarText, "~", "")));
+        const std::string value = AbsNumberText(static_cast<float>(g.Num * root));
+        if (RadicalFound) {
+            const std::vector<std::string> pieces = Split(value, "~");
+            g.NumVarText = "~" + (pieces.size() > 1 ? pieces[1] : "");
+            g.Num = static_cast<float>(sign * LeadingValue(pieces.empty() ? "" : pieces[0]));
+            g.Sum = Quotient(g.Num, g.Den);
+            RadicandText.clear();
+        } else {
+            g.Num = static_cast<float>(sign * LeadingValue(value));
+            g.Sum = g.Num;
+            g.NumVarText.clear();
+        }
+    }
+
+    if (t.Den != 1) {
+        const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
+        if (Dt(std::abs(t.Num)) + "/" + Dt(t.Den) != lowest) {
+            const Fraction f = SplitFraction(lowest);
+            newText_ += t.Op + f.top + t.NumVarText + (f.hasBar ? "/" + f.bottom : "");
+            NextStepExplain = "Reduce fraction by dividing the numerator and denominator by " +
+                              Dt64(std::abs(t.Num) / std::abs(LeadingValue(f.top))) + ".";
+            ++constantsFolded_;
+            PassChanged = true;
+            stepDone_ = true;
+        }
+    }
+    if (g.Sum != 0 && !stepDone_) ++likeCount_;
+}
+
+void SingleStep::ZerothPower(TermRec& t) {
+    // Only the power becomes 1: the term keeps its own sign or operator.
+    if (HasFirstVariable(t.NumVarText))
+        newText_ += t.Op + Dt(std::abs(t.Num));
+    else
+        newText_ += t.Op + "1";
+    if (t.Den != 1) newText_ += "/" + Dt(t.Den);
+    NextStepExplain = "Any variable or number raised to the 0th power is 1.";
+    MarkChange();
+}
+
+std::string SingleStep::DivisorText(const TermRec& t, const Fraction& f) const {
+    if (f.top != "0") return Dt64(std::abs(static_cast<double>(t.Num) / LeadingValue(f.top)));
+    return Dt(std::abs(t.Den));
+}
+
+std::string SingleStep::ReduceSentence(const TermRec& t, const Fraction& f) const {
+    std::string g = DivisorText(t, f);
+    if (t.Num < 0) g = "-" + g;
+    const std::string n = Dt(t.Num);
+    const std::string d = Dt(t.Den);
+    const std::string below = f.hasBar ? f.bottom : "1";
+    return "Reduce #" + n + "/" + d + "# by dividing the numerator and denominator by " + g + ". ( #" + n +
+           "/" + d + "# = #" + g + "*" + f.top + "/" + g + "*" + below + "# )";
+}
+
+std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& value, bool periodInside) const {
+    const std::string sentence = "Convert #" + Dt(t.Num) + RemovePowerOne(t.NumVarText) + "/" + Dt(t.Den) +
+                                 "# to decimal notation by dividing the numerator by the denominator" +
+                                 (periodInside ? ". (" : " (") + value + ").";
+    return Replace(sentence, "()", "(0)");
+}
+
+void SingleStep::WrittenFractionInLikePass(TermRec& t) {
+    const float v = Quotient(t.Num, t.Den);
+    const std::string w = AbsNumberText(v, t.Num, t.Den);
+    if (w == t.SourceText) return;
+    newText_ += t.Op + w;
+    const Fraction f = SplitFraction(w);
+    if (UseFraction) {
+        if (f.top != "0")
+            NextStepExplain = "Reduce #" + Dt(std::abs(t.Num)) + RemovePowerOne(t.NumVarText) + "/" +
+                              Dt(t.Den) + "# by dividing the numerator and denominator by " +
+                              Dt64(std::abs(LeadingValue(DivisorText(t, f)))) + ".";
+        else
+            NextStepExplain = kZeroOver;
+    } else {
+        NextStepExplain = ConvertSentence(t, NumberText(v), false);
+    }
+    MarkChange();
+}
+
+void SingleStep::WrittenFraction(TermRec& t) {
+    const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
+    if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
+        const float v = Quotient(t.Num, t.Den);
+        const std::string w = AbsNumberText(v);
+        newText_ += t.Op + w;
+        const Fraction f = SplitFraction(w);
+        if (!UseFraction)
+            NextStepExplain = ConvertSentence(t, NumberText(v), false);
+        else if (Has(t.SourceText, "."))
+            NextStepExplain = kToFraction;
+        else if (f.top == "0")
+            NextStepExplain = kZeroOver;
+        else
+            NextStepExplain = ReduceSentence(t, f);
+        MarkChange();
+        return;
+    }
+
+    const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
+    if (lowest == t.SourceText) {
+        const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
+        if (!VarNames(1).empty() && t.DenVarText.empty() && Has(JoinTokens(), VarNames(1))) {
+            LikeTermRec& acc = like_(0);
+            acc.Num = Raised(t.Num, t.Exps(1));
+            acc.Den = Raised(t.Den, t.Exps(1));
+            if (acc.Den != 0) {
+                acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
+                ++constantsFolded_;
+            }
+            if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
+            return;
+        }
+        if (!decimalParts && !variableInText) {
+            newText_ += t.Op + AbsNumberText(Quotient(t.Num, t.Den));
+            return;
+        }
+        if (variableInText && UseFraction) {
+            newText_ += t.Op + Dt(std::abs(t.Num));
+            if (HasFirstVariable(t.NumVarText)) newText_ += t.NumVarText;
+            if (!(t.Den == 1 && t.DenVarText.empty())) newText_ += "/" + Dt(t.Den) + t.DenVarText;
+            return;
+        }
+        // The decimal form is always written; it is a change only when it differs from the term's text.
+        const std::string decimal = AbsNumberText(Quotient(t.Num, t.Den));
+        std::string own = Dt(std::abs(t.Num));
+        if (t.Den != 1) own += "/" + Dt(t.Den);
+        newText_ += t.Op + decimal;
+        if (own == decimal) return;
+        MarkChange();
+        if (variableInText)
+            NextStepExplain = ConvertSentence(t, (t.Num < 0 ? "-" : "") + decimal, false);
+        else
+            NextStepExplain = "Convert the decimal number to a fraction";
+        return;
+    }
+
+    const Fraction f = SplitFraction(lowest);
+    newText_ += t.Op + lowest;
+    if (UseFraction) {
+        if (Has(t.SourceText, "."))
+            NextStepExplain = kToFraction;
+        else if (f.top != "0")
+            NextStepExplain = ReduceSentence(t, f);
+        else
+            NextStepExplain = kZeroOver;
+    } else {
+        NextStepExplain = ConvertSentence(t, NumberText(Quotient(t.Num, t.Den)), true);
+    }
+    MarkChange();
+}
+
+void SingleStep::Rebuild() {
+    keptText_ = newText_;
+    newText_.clear();
+    stepDone_ = false;
+    const GroupRec& group = Levels(CurLevel).Groups(part_);
+    if (group.StartTok > 0) newText_ = TokenText(0, group.StartTok);
+    prefixText_ = newText_;
+    if (CurSide == 1 && CurLevel == 0) newText_ = Trim(newText_) + "=";
+    const bool variableInEntry = HasFirstVariable(entryText_);
+    if (!variableInEntry) newText_ += keptText_;
+    WriteGroups();
+    WriteRemainingTerms();
+    if (variableInEntry) newText_ += keptText_;
+
+    const bool prefixOnly =
+        prefixText_.empty() || (!newText_.empty() && Replace(prefixText_, newText_, "").empty());
+    if (likeCount_ >= 2 && CurLevel > 0 && prefixOnly)
+        newText_ += "+0";
+    else if (newText_.empty() && CurLevel == 0 && likeCount_ > 1)
+        newText_ = "+0";
+
+    newText_ += TokenText(group.EndTok, TokenCount);
+
+    if (const long equals = InStr(newText_, "="); equals > 0) {
+        const std::string left = Left(newText_, equals - 1);
+        std::string right = Mid(newText_, equals + 1);
+        if (const long next = InStr(right, "="); next > 0) right = Left(right, next - 1);
+        if (left.empty()) newText_ = "+0=" + right;
+        if (right.empty()) newText_ = left + "=+0";
+    }
+    if (newText_.empty()) newText_ = "+0";
+    newText_ = Replace(newText_, "()", "(+0)");
+    newText_ = Replace(newText_, "||", "|+0|");
+}
+
+void SingleStep::WriteGroups() {
+    auto sign = [](float sum) { return sum < 0 ? std::string("-") : std::string("+"); };
+    for (int16_t k = 1; k <= likeCount_ - 1; ++k) {
+        LikeTermRec& g = like_(k);
+        std::string s;
+        if ((g.NumVarText.empty() || !stepDone_) && g.Sum != g.Num) {
+            s = AbsNumberText(g.Sum, g.Num, g.Den);
+            if (Dt(g.Num) + "/" + Dt(g.Den) != s) PassChanged = true;
+        } else {
+            s = AbsNumberText(g.Sum);
+        }
+        const Fraction f = SplitFraction(s);
+        g.Num = static_cast<float>(LeadingValue(f.top));
+        g.Text = f.top + g.NumVarText;
+        if (f.hasBar) {
+            g.Den = static_cast<float>(LeadingValue(f.bottom));
+            g.Text += "/" + Dt(g.Den) + g.DenVarText;
+        } else if (!g.DenVarText.empty()) {
+            g.Text += "/" + g.DenVarText;
+        }
+        if (RadicalFound) {
+            if (g.Sum == 0) continue;
+            const std::vector<std::string> root = Split(s, "~");
+            newText_ = Trim(newText_) + sign(g.Sum) + (root.empty() ? "" : root[0]) + Trim(g.Text) + "~" +
+                       (root.size() > 1 ? root[1] : "");
+            stepDone_ = true;
+        } else if (g.Sum != 0) {
+            newText_ = Trim(newText_) + sign(g.Sum) + Trim(g.Text);
+            stepDone_ = true;
+            if (Has(g.Text, "~")) PassChanged = true;
+        }
+    }
+    LikeTermRec& acc = like_(0);
+    if (acc.Sum == 0) return;
+    const std::string s = AbsNumberText(acc.Sum);
+    const Fraction f = SplitFraction(s);
+    acc.Num = static_cast<float>(LeadingValue(f.top));
+    acc.Text = f.top;
+    if (f.hasBar) {
+        acc.Den = static_cast<float>(LeadingValue(f.bottom));
+        acc.Text += "/" + Dt(acc.Den) + acc.DenVarText;
+    }
+    if (RadicalFound) {
+        const std::vector<std::string> root = Split(s, "~");
+        newText_ = Trim(newText_) + sign(acc.Sum) + (root.empty() ? "" : root[0]) + "~" +
+                   (root.size() > 1 ? root[1] : "");
+    } else {
+        newText_ = Trim(newText_) + sign(acc.Sum) + acc.Text;
+    }
+}
+
+void SingleStep::WriteRemainingTerms() {
+    if (exitTerm_ == 0) return;
+    const int16_t count = TermCount(CurLevel, part_);
+    for (int16_t j = exitTerm_; j <= count; ++j) {
+        const TermRec& t = TermAt(j);
+        if (!t.SourceText.empty()) {
+            newText_ += t.Op + t.SourceText;
+            continue;
+        }
+        if (t.Num == 0) continue;
+        newText_ += t.Op + Dt(std::abs(t.Num)) + t.NumVarText;
+        if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) newText_ += "/" + Dt(t.Den) + t.DenVarText;
+    }
+}
+
+std::string WithoutMarks(const std::string& text) {
+    return RemovePowerOne(Replace(Replace(text, "[", ""), "]", ""));
+}
+
+void SingleStep::Finish() {
+    const std::string changed = newText_;
+    const std::string explain = NextStepExplain;
+    const std::string ordered = ReorderPolynomial(part_);
+    const bool explainOrder = WithoutMarks(entryText_) != WithoutMarks(ordered) &&
+                              HasFirstVariable(ordered) && !Has(ordered, "*") &&
+                              !ReorderExplained(CurLevel) && CurLevel == 0;
+    if (explainOrder) {
+        // The reordered start is recorded with the long sentence; the change is made again next call.
+        NextStepExplain = kReorderLong;
+        SplitToTokens(ordered);
+        ReorderExplained(CurLevel) = true;
+        RecordStep(false, 0, false);
+        NextStepExplain = explain;
+        SplitToTokens(changed);
+        RecordStep(true, 0, false);
+        SplitToTokens(ordered);
+        RecordStep(false, 0, false);
+        return;
+    }
+    SplitToTokens(changed);
+    RecordStep(true, 0, false);
+    if (!ordered.empty() && !Has(ordered, "*") && (VarNames(1).empty() || Has(ordered, VarNames(1)))) {
+        newText_ = ReorderPolynomial(part_);
+        SplitToTokens(newText_);
+    }
+}
+
+}  // namespace
+
+void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg) {
+    SingleStep(Part, Silent, SkipNeg).Run();
+}
+
+std::string ReorderPolynomial(int16_t Part) {
+    const GroupRec& group = Levels(CurLevel).Groups(Part);
+    std::string text = group.StartTok > 0 ? TokenText(0, group.StartTok) : "";
+    if (CurSide == 1 && CurLevel == 0) text = Trim(text) + "=";
+    const int16_t count = TermCount(CurLevel, Part);
+    int16_t maxDegree = 0;
+    for (int16_t t = 1; t <= count; ++t) {
+        const float degree = Terms(CurSide, CurLevel, Part, t).Exps(2);
+        if (degree > maxDegree) maxDegree = ToInteger(degree);
+    }
+    // One flag per term the group can hold.
+    Array<bool, 0, 100> placed;
+    auto denominator = [](const TermRec& term) {
+        return term.Den == 1 && term.DenVarText.empty() ? std::string()
+                                                        : "/" + Dt(term.Den) + term.DenVarText;
+    };
+    for (int32_t d = maxDegree + 1; d >= 1; --d) {
+        for (int16_t t = 1; t <= count; ++t) {
+            const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+            if (term.Exps(2) != static_cast<float>(d) || term.NumVarText.empty() ||
+                Left(term.NumVarText, 1) == "^")
+                continue;
+            placed(t) = true;
+            text +=
+                term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
+        }
+    }
+    // The rest keep their letters or their own exponent: a term of no whole degree, or 2^3, is
+    // written as it stands.
+    for (int16_t t = 1; t <= count; ++t) {
+        if (placed(t)) continue;
+        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        text += term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
+    }
+    return text + TokenText(group.EndTok, TokenCount);
+}
+
+}  // namespace oz
