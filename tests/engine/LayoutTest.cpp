@@ -39,7 +39,9 @@ TEST_F(EngineTest, TokensLayOutAsStepMarkup) {
         {{"+", "|", "-", "5", "|", "+", "|", "+", "2", "|"}, "|-5|+|2|"},
         {{"+", "x", "/", "2"}, "#x/2#"},
         {{"+", "x", "^", "-", "2"}, "x^-2^"},
+        // Letters after a numeric fraction belong to its denominator.
         {{"+", "3/45", "x", "+", "1"}, "#3/45x#+1"},
+        {{"+", "3/45", "x", "^", "2", "-", "1"}, "#3/45x^2^#-1"},
     };
     for (const auto& [cells, markup] : cases) {
         EXPECT_EQ(FromTokens(cells), markup) << markup;
