@@ -32,16 +32,6 @@ class BlankSheet : public Surface {
 class InertPaper : public PaperHooks {
   public:
     Surface& Sheet(int page) override { return sheets_.at(static_cast<size_t>(page)); }
-    double SheetLeft(int) override { return 0; }
-    double SheetTop(int) override { return 0; }
-    void MoveSheet(int, double, double, double, double) override {}
-    void ShowSheet(int) override {}
-    void RaiseLightAndWizard() override {}
-    void MoveNextStep(int, double, double) override {}
-    void SetNextStepVisible(int, bool) override {}
-    void EnableBlinkTimer() override {}
-    void EnableClickHintTimer() override {}
-    void ShowGraphWindow() override {}
 
   private:
     std::array<BlankSheet, kSheetCount> sheets_;

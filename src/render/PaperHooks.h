@@ -14,20 +14,21 @@ class PaperHooks {
     virtual ~PaperHooks() = default;
     // The drawing surface of sheet `page` (0 to 9).
     virtual Surface& Sheet(int page) = 0;
-    virtual double SheetLeft(int page) = 0;
-    virtual double SheetTop(int page) = 0;
-    virtual void MoveSheet(int page, double left, double top, double width, double height) = 0;
+    // The rest does nothing unless a window overrides it.
+    virtual double SheetLeft(int) { return 0; }
+    virtual double SheetTop(int) { return 0; }
+    virtual void MoveSheet(int, double, double, double, double) {}
     // Makes the sheet visible and brings it to the front.
-    virtual void ShowSheet(int page) = 0;
+    virtual void ShowSheet(int) {}
     // Brings the guided-input light and then the assistant figure above the sheets.
-    virtual void RaiseLightAndWizard() = 0;
+    virtual void RaiseLightAndWizard() {}
     // The Next Step button of a sheet.
-    virtual void MoveNextStep(int page, double left, double top) = 0;
-    virtual void SetNextStepVisible(int page, bool visible) = 0;
-    virtual void EnableBlinkTimer() = 0;
-    virtual void EnableClickHintTimer() = 0;
+    virtual void MoveNextStep(int, double, double) {}
+    virtual void SetNextStepVisible(int, bool) {}
+    virtual void EnableBlinkTimer() {}
+    virtual void EnableClickHintTimer() {}
     // Shows the graph window, not modal.
-    virtual void ShowGraphWindow() = 0;
+    virtual void ShowGraphWindow() {}
 };
 
 // The installed hooks (never null). Installing null restores the inert default; the caller keeps

@@ -1,0 +1,43 @@
+#pragma once
+// The printer. Each print job (from the first drawing to EndDoc) goes to the system's default
+// printer, or, where no printer is installed, to a PDF document of its own in the output folder:
+// a new file for every job, never one that already exists.
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+#include <string>
+
+#include "platform/qt/QtSurface.h"
+
+namespace oz::qt {
+
+class QtPrinterSurface : public QtSurface<PrinterSurface> {
+  public:
+    // `pdfFolder`: where PDF documents go when there is no printer (empty: the user's documents).
+    // `forcePdf` writes PDF even when a printer is installed.
+    explicit QtPrinterSurface(std::string pdfFolder = "", bool forcePdf = false);
+    ~QtPrinterSurface() override;
+
+    void NewPage() override;
+    void EndDoc() override;
+    void Cls() override {}
+    std::string DeviceName() const override;
+    // The PDF written by the last job, empty when it went to a printer.
+    const std::string& LastPdf() const { return lastPdf_; }
+
+  protected:
+    QPainter& Painter() override;
+    QPaintDevice& Device() override { return *printer_; }
+
+  private:
+    void BeginJob();
+    std::string NewPdfPath() const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    std::string pdfFolder_;
+    bool pdf_;
+    std::string lastPdf_;
+};
+
+}  // namespace oz::qt

@@ -1,0 +1,64 @@
+#include "platform/qt/QtSurface.h"
+
+#include <QSvgRenderer>
+
+// The pictures are compiled into the static UI library; make sure they are registered even when
+// nothing else in the program has touched the resources yet.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace oz::qt {
+
+QColor ToQColor(Color color) {
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void PaintPicture(QPainter& painter, const std::string& key, QPointF topLeft) {
+    static const bool registered = (RegisterPictures(), true);
+    (void)registered;
+    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
+    if (!svg.isValid()) return;
+    svg.render(&painter, QRectF(topLeft, svg.defaultSize()));
+}
+
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background)
+    : image_(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied),
+      background_(std::move(background)) {
+    // 96 dots per inch: a 12-point font is 16 pixels high, as the sheets' offsets expect.
+    image_.setDotsPerMeterX(3780);
+    image_.setDotsPerMeterY(3780);
+    Cls();
+}
+
+ImageSurface::~ImageSurface() {
+    if (painter_.isActive()) painter_.end();
+}
+
+QPainter& ImageSurface::Painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+    }
+    return painter_;
+}
+
+void ImageSurface::Cls() {
+    QPainter& p = Painter();
+    p.fillRect(image_.rect(), Qt::white);
+    if (!background_.empty()) PaintPicture(p, background_, {0, 0});
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+}
+
+const QImage& ImageSurface::Image() {
+    if (painter_.isActive()) painter_.end();
+    return image_;
+}
+
+bool ImageSurface::SavePng(const std::string& path) {
+    return Image().save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace oz::qt

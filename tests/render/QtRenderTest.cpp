@@ -1,0 +1,284 @@
+// Renders markup with the real fonts onto sheet images and a PDF, writes them under the build
+// tree for a look, and checks the pixels that show whether a construct is drawn right.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <array>
+#include <memory>
+#include <queue>
+
+#include "Support.h"
+#include "platform/qt/QtPrinterSurface.h"
+#include "platform/qt/QtSurface.h"
+
+namespace oz::testing {
+namespace {
+
+using qt::ImageSurface;
+
+std::string OutputDir() {
+    std::string dir = std::string(OZ_TEST_OUTPUT_DIR) + "/render";
+    QDir().mkpath(QString::fromStdString(dir));
+    return dir;
+}
+
+// Ten real sheets, placed as the workspace would.
+class ImagePaper : public PaperHooks {
+  public:
+    explicit ImagePaper(const std::string& background) {
+        for (auto& s : sheets) {
+            s = std::make_unique<ImageSurface>(800, 657, background);
+            s->FontName = "CorvanthFont";
+            s->FontSize = 12;
+        }
+        sheets[0]->CurrentY = 81;
+        SetPaperHooks(this);
+        PaperPage = 0;
+    }
+    ~ImagePaper() override { SetPaperHooks(nullptr); }
+    Surface& Sheet(int page) override { return *sheets.at(static_cast<size_t>(page)); }
+    QImage Image(int page) { return sheets.at(static_cast<size_t>(page))->Image(); }
+
+    std::array<std::unique_ptr<ImageSurface>, kSheetCount> sheets;
+};
+
+bool Ink(const QImage& img, int x, int y) {
+    return qGray(img.pixel(x, y)) < 140;
+}
+
+// Rows of the image that hold ink between columns [x0, x1).
+struct InkBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    void Add(int x, int y) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+    }
+};
+
+InkBox BoxOf(const QImage& img, QRect area) {
+    InkBox box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (Ink(img, x, y)) box.Add(x, y);
+        }
+    }
+    return box;
+}
+
+// The ink connected to (x, y), eight-way.
+InkBox Connected(const QImage& img, QPoint from) {
+    InkBox box;
+    std::vector<bool> seen(static_cast<size_t>(img.width() * img.height()));
+    std::queue<QPoint> todo;
+    todo.push(from);
+    while (!todo.empty()) {
+        QPoint p = todo.front();
+        todo.pop();
+        if (!img.rect().contains(p)) continue;
+        auto k = static_cast<size_t>(p.y() * img.width() + p.x());
+        if (seen[k] || !Ink(img, p.x(), p.y())) continue;
+        seen[k] = true;
+        box.Add(p.x(), p.y());
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) todo.push(p + QPoint(dx, dy));
+        }
+    }
+    return box;
+}
+
+TEST(RealFont, MetricsFitTheSheetOffsets) {
+    ImageSurface s(100, 100);
+    s.FontName = "CorvanthFont";
+    s.FontSize = 12;
+    EXPECT_NEAR(s.TextWidth(std::string(17, ' ')), 67, 3) << "the left margin";
+    EXPECT_NEAR(s.TextWidth("0"), 2 * s.TextWidth(" "), 0.5);
+    EXPECT_DOUBLE_EQ(s.TextWidth("__"), 2 * s.TextWidth("_"));
+}
+
+// The bar of #1/123# lies between the numerator and the denominator and spans the longer one.
+TEST(RealFont, FractionBarSeparatesAndSpansTheLongerPart) {
+    for (std::string frac : {"#1/123#", "#12345/7#", "#x^2^/(x+1)#"}) {
+        ImagePaper paper("");
+        FPrintLine(frac, kFalse);
+        QImage img = paper.Image(0);
+        const int x0 = 67, row = static_cast<int>(81 + 28.8);
+        // The bar is the longest horizontal run of ink.
+        int barY = -1, barLeft = 0, barRight = 0;
+        for (int y = row - 20; y < row + 40; ++y) {
+            int run = 0, best = 0, bestEnd = 0;
+            for (int x = x0 - 5; x < 300; ++x) {
+                run = Ink(img, x, y) ? run + 1 : 0;
+                if (run > best) best = run, bestEnd = x;
+            }
+            if (best > barRight - barLeft + 1) barY = y, barRight = bestEnd, barLeft = bestEnd - best + 1;
+        }
+        ASSERT_GE(barY, 0) << frac;
+        // Ink strictly above and below the bar's row band.
+        InkBox above = BoxOf(img, QRect(x0 - 5, row - 25, 300, barY - 1 - (row - 25)));
+        InkBox below = BoxOf(img, QRect(x0 - 5, barY + 3, 300, 40));
+        ASSERT_GE(above.right, 0) << frac;
+        ASSERT_GE(below.right, 0) << frac;
+        EXPECT_LT(above.bottom, barY - 1) << frac << ": numerator clear of the bar";
+        EXPECT_GT(below.top, barY + 1) << frac << ": denominator clear of the bar";
+        EXPECT_LE(barLeft, std::min(above.left, below.left) + 1) << frac;
+        EXPECT_GE(barRight, std::max(above.right, below.right) - 1) << frac << ": bar spans the longer part";
+    }
+}
+
+// The overline of a root is joined to its radical sign, for one row and for a tall radicand.
+TEST(RealFont, RadicalSignMeetsTheOverline) {
+    for (std::string root : {"~2~", "~25x^2^~", "~#1/2#~", "~#3x^2^/(4+y)#~"}) {
+        ImagePaper paper("");
+        FPrintLine("x=" + root, kFalse);
+        QImage img = paper.Image(0);
+        img.save(QString::fromStdString(OutputDir() + "/root" + std::to_string(root.size()) + ".png"));
+        const int row = static_cast<int>(81 + 28.8);
+        const double x0 = 67 + paper.sheets[0]->TextWidth("x=");
+        // From the right end of the topmost ink (the overline) follow the ink down to the sign.
+        InkBox all = BoxOf(img, QRect(60, row - 40, 400, 100));
+        ASSERT_GE(all.right, 0) << root;
+        QPoint end(-1, all.top);
+        for (int x = 400; x > 60 && end.x() < 0; --x) {
+            if (Ink(img, x, all.top)) end.setX(x);
+        }
+        InkBox joined = Connected(img, end);
+        EXPECT_LE(joined.left, x0 + 1) << root << ": the overline reaches the radical sign";
+        EXPECT_GE(joined.bottom, row + 16) << root << ": and the sign comes down to the row's baseline";
+        EXPECT_GE(end.x(), all.right - 2) << root << ": the overline covers the radicand";
+    }
+}
+
+TEST(RealFont, SolutionsOnTwoSheetsAsPng) {
+    ImagePaper paper("paper");
+    for (int i = 0; i <= 200; ++i) Steps(i).clear();
+    const std::vector<std::string> lines = {
+        "#3/4#+#5/6#",
+        "=#9/12#+#10/12#",
+        "=#19/12#",
+        "=1#7/12#",
+        "x^2^+2x^3^y-[5x^2^]",
+        "~72~=~36*2~=6~2~",
+        "x=#-b\\~b^2^-4ac~/2a#",
+        "~#49/64#~=#7/8#",
+        "90^o^+`r^2^ $ 3{4",
+        "[2x]+3=7 and a line long enough to run past the right edge of the sheet so that it wraps "
+        "onto a second row with three dots",
+        "#(x+1)/(x-1)#",
+        "y=-#3/4#x+2",
+    };
+    StepCount = 2;
+    for (const auto& l : lines) Steps(StepCount++) = l;
+    CurStep = 0;
+    paper.sheets[0]->CurrentY = 350;
+    DisplaySteps();
+    EXPECT_EQ(PaperPage, 1) << "the last lines go on to a second sheet";
+    for (int p = 0; p <= PaperPage; ++p) {
+        std::string path = OutputDir() + "/sheet" + std::to_string(p) + ".png";
+        EXPECT_TRUE(paper.Image(p).save(QString::fromStdString(path))) << path;
+    }
+    // The check mark is drawn in green at the end of the last line.
+    QImage last = paper.Image(PaperPage);
+    InkBox green;
+    for (int y = 0; y < last.height(); ++y) {
+        for (int x = 0; x < last.width(); ++x) {
+            QColor c = last.pixelColor(x, y);
+            if (c.green() > 100 && c.red() < 80 && c.blue() < 120) green.Add(x, y);
+        }
+    }
+    EXPECT_NEAR(green.left, LineEndX + 5, 6);
+    EXPECT_NEAR(green.top, LineEndY - 15, 8);
+}
+
+// The printer's drawing on letter-size page images at 100 dots per inch, to look at the layout
+// that a print job produces.
+class PageImages : public qt::QtSurface<PrinterSurface> {
+  public:
+    std::vector<QImage> pages;
+    PageImages() { NewPage(); }
+    ~PageImages() override { painter_.end(); }
+    void NewPage() override {
+        if (painter_.isActive()) painter_.end();
+        pages.emplace_back(850, 1100, QImage::Format_RGB32);
+        pages.back().setDotsPerMeterX(3937);
+        pages.back().setDotsPerMeterY(3937);
+        pages.back().fill(Qt::white);
+        painter_.begin(&pages.back());
+        painter_.setRenderHint(QPainter::Antialiasing);
+    }
+    void EndDoc() override { painter_.end(); }
+    void Cls() override {}
+    std::string DeviceName() const override { return "images"; }
+
+  protected:
+    QPainter& Painter() override { return painter_; }
+    QPaintDevice& Device() override { return pages.back(); }
+
+  private:
+    QPainter painter_;
+};
+
+void PrintSolution(PrinterSurface& printer) {
+    const std::vector<std::pair<std::string, std::string>> steps = {
+        {"x^2^-4x-1=0", "Use the quadratic formula with a=1, b=-4 and c=-1."},
+        {"x=#-b\\~b^2^-4ac~/2a#", "Put the values into the formula: [#4/2#] and ~20~."},
+        {"x=#4\\~20~/2#", "Take the square factor out of ~20~: ~4*5~=2~5~."},
+        {"x=2\\~5~", "Check: ~#1/4#~=#1/2#."},
+    };
+    printer.Scale(0, 0, 800, 600);
+    for (int copy = 0; copy < 12; ++copy) {
+        for (const auto& [line, explain] : steps) {
+            printer.FontName = "CorvanthFont";
+            printer.FontSize = 12;
+            FPrintLine3(line, printer, kFalse);
+            printer.FontName = "Book Antiqua";
+            printer.FontSize = 10;
+            FPrintLine3(explain, printer, kTrue);
+            printer.FontSize = 12;
+            printer.Print("");
+        }
+    }
+    printer.EndDoc();
+}
+
+TEST(RealFont, PrintedPagesAsPng) {
+    PageImages pages;
+    PrintSolution(pages);
+    ASSERT_GE(pages.pages.size(), 2u);
+    for (size_t p = 0; p < pages.pages.size(); ++p) {
+        pages.pages[p].save(QString::fromStdString(OutputDir() + "/printed" + std::to_string(p) + ".png"));
+    }
+    // Nothing is printed below the logical page's 600 units.
+    for (const auto& page : pages.pages) {
+        InkBox box = BoxOf(page, QRect(0, 0, page.width(), page.height()));
+        EXPECT_LT(box.bottom, page.height() * 585 / 600);
+    }
+}
+
+TEST(RealFont, EachPrintJobIsANewPdf) {
+    std::string dir = OutputDir() + "/pdf";
+    QDir(QString::fromStdString(dir)).removeRecursively();
+    auto dialogs = std::make_unique<MessageLog>();
+    MessageLog* log = dialogs.get();
+    SetDialogs(std::move(dialogs));
+    qt::QtPrinterSurface printer(dir, true);
+    std::vector<std::string> files;
+    for (int job = 0; job < 2; ++job) {
+        PrintSolution(printer);
+        files.push_back(printer.LastPdf());
+    }
+    EXPECT_TRUE(log->messages.empty());
+    SetDialogs(nullptr);
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(files[0], files[1]);
+    for (const auto& f : files) {
+        QFile file(QString::fromStdString(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << f;
+        EXPECT_TRUE(file.read(5) == "%PDF-") << f;
+        EXPECT_GT(file.size(), 1000) << f;
+    }
+}
+
+}  // namespace
+}  // namespace oz::testing
