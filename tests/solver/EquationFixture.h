@@ -1,0 +1,50 @@
+#pragma once
+// Set-up shared by the equation, factoring and evaluation tests: a fresh engine, scripted
+// dialogs, and problems entered as the student would have typed them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/EngineTest.h"
+#include "fakes/ScriptedDialogs.h"
+
+namespace oz::test {
+
+using StepList = std::vector<std::pair<std::string, std::string>>;
+
+class EquationTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dialogs = &ScriptedDialogs::Install();
+    }
+    void TearDown() override {
+        SetDialogs(nullptr);
+        EngineTest::TearDown();
+    }
+
+    // The problem as typed (its letters become the problem's variables), recorded as step 1 with
+    // the left side parsed, as every engine chain starts.
+    void Enter(const std::string& typed) {
+        for (long i = 0; i <= 2000; ++i) InputChars(i).clear();
+        for (std::size_t k = 0; k < typed.size(); ++k) InputChars(static_cast<long>(k)) = typed.substr(k, 1);
+        InputCharCount = static_cast<int16_t>(typed.size());
+        CollectVariables();
+        SplitToTokens(typed);
+        CurSide = 0;
+        StepCount = 1;
+        RecordStep(false, 0, false);
+    }
+
+    // Lines and explanations of the steps from `first` to the last one recorded.
+    static StepList StepsFrom(int first = 2) {
+        StepList out;
+        for (int i = first; i < StepCount; ++i) out.emplace_back(Steps(i), StepExplains(i));
+        return out;
+    }
+
+    ScriptedDialogs* dialogs = nullptr;
+};
+
+}  // namespace oz::test
