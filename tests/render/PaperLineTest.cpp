@@ -57,6 +57,16 @@ TEST(MarkupScan, DrawsEachLineAsItsConstructs) {
           {"_", m + 6, num},
           {"_", m + 12, num}}},
         {"#(1/2)#", {}},
+        // A root in the numerator: its overline 18 above the numerator row, the sign 2 left and up.
+        {"#~2~/2#",
+         {{"2", m + 12, num},
+          {"_", m + 6, num - 18},
+          {"_", m + 12, num - 18},
+          {"~", m - 2, num - 2},
+          {"2", m, den},
+          {"_", m, num},
+          {"_", m + 6, num},
+          {"_", m + 12, num}}},
         // Raised text at 8 points, 1.6 up; the line goes on at its row.
         {"x^2^y", {{"x", m, r}, {"2", m + 6, r - 1.6, kBlack, 8}, {"y", m + 10, r}}},
         {"x^#1/2#^", {{"x", m, r}, {"#1/2#", m + 6, r - 1.6, kBlack, 8}}},

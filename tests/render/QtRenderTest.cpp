@@ -191,6 +191,40 @@ TEST(RealFont, SolutionsOnTwoSheetsAsPng) {
     EXPECT_NEAR(green.top, LineEndY - 15, 8);
 }
 
+TEST(RealFont, ExplanationInPointsAndPreviewPagesAsPng) {
+    ImageSurface window(440, 120);
+    window.UsePoints();
+    window.FontName = "Book Antiqua";
+    window.FontSize = 12;
+    window.FontBold = true;
+    EXPECT_NEAR(window.TextHeight("A"), 12 * 1.2, 3) << "a text line is measured in points";
+    FPrintLine2("Take the square root: [~49~=7].", window);
+    FPrintLine2("Add #1/2# and ~#1/4#~ to get 1.", window);
+    EXPECT_EQ(window.FontName, "Book Antiqua");
+    EXPECT_TRUE(window.Image().save(QString::fromStdString(OutputDir() + "/explain.png")));
+
+    std::vector<std::unique_ptr<ImageSurface>> pages;
+    std::vector<Surface*> ptrs;
+    for (int p = 0; p < kPreviewPageCount; ++p) {
+        pages.push_back(std::make_unique<ImageSurface>(800, 600));
+        pages.back()->Scale(0, 0, 800, 600);
+        pages.back()->FontSize = 8;
+        ptrs.push_back(pages.back().get());
+    }
+    PreviewPage = PreviewLastPage = 0;
+    for (int k = 1; k <= 40; ++k) {
+        FPrintLine4(
+            std::to_string(k) + ")  #" + std::to_string(k) + "/12#+x^2^-~" + std::to_string(4 * k) + "~=",
+            ptrs, kFalse);
+        FPrintLine4("", ptrs, kFalse);
+    }
+    EXPECT_GE(PreviewLastPage, 1);
+    for (int p = 0; p <= PreviewLastPage; ++p) {
+        pages[static_cast<size_t>(p)]->SavePng(OutputDir() + "/preview" + std::to_string(p) + ".png");
+    }
+    PreviewPage = PreviewLastPage = 0;
+}
+
 // The printer's drawing on letter-size page images at 100 dots per inch, to look at the layout
 // that a print job produces.
 class PageImages : public qt::QtSurface<PrinterSurface> {

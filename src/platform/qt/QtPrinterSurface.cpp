@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "platform/Printer.h"
+
 namespace oz::qt {
 
 QtPrinterSurface::QtPrinterSurface(std::string pdfFolder, bool forcePdf)
@@ -68,6 +70,10 @@ void QtPrinterSurface::EndDoc() {
 
 std::string QtPrinterSurface::DeviceName() const {
     return pdf_ ? "PDF" : printer_->printerName().toStdString();
+}
+
+void InstallQtPrinter(const std::string& pdfFolder) {
+    SetPrinter(std::make_unique<QtPrinterSurface>(pdfFolder));
 }
 
 }  // namespace oz::qt

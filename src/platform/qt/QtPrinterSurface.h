@@ -40,4 +40,8 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
     std::string lastPdf_;
 };
 
+// Installs a Qt printer as the program's printer; PDF documents go to `pdfFolder` (empty: the
+// user's documents) when no printer is installed.
+void InstallQtPrinter(const std::string& pdfFolder = "");
+
 }  // namespace oz::qt

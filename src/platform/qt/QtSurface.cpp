@@ -36,6 +36,7 @@ ImageSurface::~ImageSurface() {
 }
 
 QPainter& ImageSurface::Painter() {
+    if (Changed) Changed();
     if (!painter_.isActive()) {
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing);
@@ -50,6 +51,14 @@ void ImageSurface::Cls() {
     if (!background_.empty()) PaintPicture(p, background_, {0, 0});
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
+}
+
+void ImageSurface::Refresh() {
+    if (Changed) Changed();
+}
+
+void ImageSurface::UsePoints() {
+    Scale(0, 0, image_.width() * 72.0 / 96.0, image_.height() * 72.0 / 96.0);
 }
 
 const QImage& ImageSurface::Image() {

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -135,7 +136,13 @@ class ImageSurface : public QtSurface<Surface> {
     ~ImageSurface() override;
 
     void Cls() override;
+    void Refresh() override;
+    // One user unit a point: the explanation window draws in points.
+    void UsePoints();
+    // The picture as drawn so far, for a widget to paint.
     const QImage& Image();
+    // Called whenever the picture changes, so a widget showing it can schedule a repaint.
+    std::function<void()> Changed;
     bool SavePng(const std::string& path);
 
   protected:
