@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <array>
 #include <memory>
@@ -86,6 +87,18 @@ InkBox Connected(const QImage& img, QPoint from) {
         }
     }
     return box;
+}
+
+TEST(MathFont, WidgetTextShowsTheSymbolsAndNamesMapToInstalledFaces) {
+    EXPECT_EQ(qt::MathFontText("3{4 \\5 $ `r ~"), QString::fromUtf8("3÷4 ±5 ≠ πr √"));
+    EXPECT_EQ(qt::MathFontText("a_b&c"), QString("a_b&c"));
+    EXPECT_EQ(qt::FontFamily("Book Antiqua"), "TeX Gyre Pagella");
+    EXPECT_EQ(qt::FontFamily("Courier"), "TeX Gyre Cursor");
+    for (const char* name :
+         {"CorvanthFont", "Book Antiqua", "Bookman Old Style", "Courier", "MS Sans Serif"}) {
+        QFont font = qt::MapFont(name, 12, false);
+        EXPECT_EQ(QFontInfo(font).family(), font.family()) << name << " is installed";
+    }
 }
 
 TEST(RealFont, MetricsFitTheSheetOffsets) {
@@ -298,10 +311,16 @@ TEST(RealFont, EachPrintJobIsANewPdf) {
     SetDialogs(std::move(dialogs));
     qt::QtPrinterSurface printer(dir, true);
     std::vector<std::string> files;
+    QByteArray first;
     for (int job = 0; job < 2; ++job) {
         PrintSolution(printer);
         files.push_back(printer.LastPdf());
+        QFile file(QString::fromStdString(files.back()));
+        if (job == 0 && file.open(QIODevice::ReadOnly)) first = file.readAll();
     }
+    QFile again(QString::fromStdString(files[0]));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), first) << "the second job leaves the first document alone";
     EXPECT_TRUE(log->messages.empty());
     SetDialogs(nullptr);
     ASSERT_EQ(files.size(), 2u);
