@@ -1,0 +1,13 @@
+#pragma once
+// Group reduction: one group of the current level reduced step by step until nothing changes.
+#include <cstdint>
+
+namespace oz {
+
+// Reduces group Term of the current level: needless parentheses, products, then single steps
+// until one records nothing (at most 30 passes); a sum of numeric fractions goes to the fraction
+// arithmetic. Term is shared with the workers it calls, which may set it to 0.
+void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg);
+inline void ReduceTerm(int16_t&& Term, bool Silent, bool SkipNeg) { ReduceTerm(Term, Silent, SkipNeg); }
+
+}  // namespace oz

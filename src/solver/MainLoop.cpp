@@ -1,0 +1,192 @@
+#include "solver/MainLoop.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "solver/AbsoluteValues.h"
+#include "solver/FamilyText.h"
+#include "solver/GroupReduction.h"
+#include "solver/Parentheses.h"
+#include "solver/Polynomials.h"
+#include "solver/Powers.h"
+#include "solver/Products.h"
+#include "solver/GroupText.h"
+#include "solver/Simplifier.h"
+
+namespace oz {
+
+using familytext::Contains;
+
+namespace {
+
+void Record() { RecordStep(false, 0, false); }
+
+GroupRec& Group(int16_t g) { return Levels(CurLevel).Groups(g); }
+
+// Products inside the group, or the factor written after its ")*" made a group of its own.
+void ProductHandling(int16_t& g) {
+    if (GroupHasProduct(CurLevel, g))
+        MultiplyTermFactors(g, false);
+    else if (Group(g).Coef == 1.0F && Tokens(Group(g).EndTok + 1) == "*")
+        MultiplyTermFactors(g, true);
+}
+
+void PlainProductHandling(int16_t& g) {
+    if (GroupHasProduct(CurLevel, g)) MultiplyTermFactors(g, false);
+}
+
+void FirstSweep() {
+    const int16_t last = Levels(CurLevel).GroupCount;
+    for (int16_t g = 0; g <= last; ++g) {
+        if (RemoveParentheses(false)) Record();
+        if (g > Levels(CurLevel).GroupCount) break;
+        ExpandTermPowers(g);
+        ProductHandling(g);
+        ExpandTermPowers(g);
+        RemoveTermExponent(g);
+        ReduceTerm(g, false, false);
+        RemoveTermExponent(g);
+        if (Group(g).Power > 1.0F && ExpandGroupPower(CurLevel, g)) {
+            Record();
+            MultiplyPolynomials(CurLevel, g, static_cast<int16_t>(g + 1));
+            Record();
+            RemoveParentheses(false);
+            Record();
+        }
+        if (RemoveParentheses(false)) Record();
+    }
+}
+
+// The group powers of the level written out and multiplied; true when it multiplied.
+bool WorkGroupPowers(int16_t& g) {
+    bool changed = false;
+    const int16_t last = Levels(CurLevel).GroupCount;
+    for (int16_t j = 0; j <= last; ++j) {
+        ProductHandling(g);
+        ExpandTermPowers(g);
+        RemoveTermExponent(g);
+        if (Group(j).Power != 1.0F) {
+            const float power = Group(j).Power;
+            const int16_t level = CurLevel;
+            const bool expanded = ExpandGroupPower(CurLevel, j);
+            Record();
+            if (!expanded) {
+                ExpandGroupPower(CurLevel, j);
+                Record();
+            }
+            if (power == 0.0F) {
+                RemoveParentheses(false);
+                Record();
+            }
+            // Once the group is gone (a power 0 removed it, or the level changed), index j names
+            // another group, whose power is not this one's to multiply out.
+            const int16_t copies = power != 0.0F && CurLevel == level ? ToInteger(Group(j).Power) : 1;
+            for (int16_t k = 2; k <= copies; ++k) {
+                MultiplyPolynomials(CurLevel, j, static_cast<int16_t>(j + 1));
+                Record();
+                ExpandTermPowers(g);
+                ReduceTerm(j, false, false);
+                changed = true;
+            }
+        } else if (CurLevel > 0) {
+            RemoveParentheses(false);
+            RecordStep(false, 0, true);
+            ProductHandling(g);
+        }
+    }
+    return changed;
+}
+
+// The advance count runs on over every pass of the call.
+void SecondSweep(int& advances) {
+    int16_t g = 0;
+    int16_t limit = Levels(CurLevel).GroupCount;
+    // The text at the last restart: a restart that finds the text as it was can only repeat itself.
+    std::string restartText;
+    bool restarted = false;
+    while (g <= limit) {
+        if (advances == 10) return;
+        bool changed = WorkGroupPowers(g);
+
+        if (Group(g).NextGroup > -1) {
+            MultiplyPolynomials(CurLevel, g, static_cast<int16_t>(g + 1));
+            Record();
+            ReduceTerm(g, false, false);
+            changed = true;
+        }
+        if (TermCount(CurLevel, g) == 1 && Group(g).IsAbs)
+            ReduceAbsoluteValue(g);
+        else if (Group(g).IsAbs)
+            ReduceTerm(g, false, false);
+
+        if (Group(g).Coef == 0.0F && Group(g).CoefText.empty()) {
+            if (CurLevel > 0) {
+                RemoveParentheses(false);
+                Record();
+            }
+        } else if (CurLevel > 0) {
+            RemoveTermExponent(g);
+            if (Contains(JoinTokens(), "(")) {
+                const bool bareMinus = DistributeIntoParens(CurLevel, g, false);
+                RecordStep(bareMinus, 0, false);
+            }
+            RemoveParentheses(false);
+            Record();
+            PlainProductHandling(g);
+            RemoveParentheses(false);
+            Record();
+            PlainProductHandling(g);
+            ExpandTermPowers(g);
+            ReduceTerm(g, false, false);
+            changed = true;
+        }
+
+        if (changed) {
+            Record();
+            PlainProductHandling(g);
+            ExpandTermPowers(g);
+            ReduceTerm(g, false, false);
+            const std::string now = JoinTokens();
+            if (restarted && now == restartText) return;
+            restartText = now;
+            restarted = true;
+            g = 0;
+            limit = static_cast<int16_t>(Levels(CurLevel).GroupCount - 1);
+        } else {
+            ++g;
+            ++advances;
+        }
+    }
+}
+
+}  // namespace
+
+void SimplifyExpression() {
+    NextStepTag = 0;
+    RecordStep(true, 0, false);
+    std::string previous;
+    int passes = 0;
+    int advances = 0;
+    while (CurLevel >= 0) {
+        const std::string text = JoinTokens();
+        if (text == previous) break;
+        previous = text;
+        if (++passes > 10) break;
+        FirstSweep();
+        SecondSweep(advances);
+    }
+    ReduceTerm(0, false, false);
+}
+
+void SolveCalculatingRoots() {
+    SimplifySquareRoots();
+    MultiplyTermFactors(0, false);
+    SimplifySquareRoots();
+    const int16_t before = TermCount(0, 0);
+    ReduceTerm(0, false, false);
+    if (TermCount(0, 0) < before) RecordStep(false, 0, false);
+}
+
+}  // namespace oz

@@ -1,0 +1,217 @@
+#include "solver/Parentheses.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+#include "runtime/Table.h"
+#include "solver/AbsoluteValues.h"
+#include "solver/FamilyText.h"
+#include "solver/Powers.h"
+#include "solver/GroupText.h"
+#include "solver/Simplifier.h"
+
+namespace oz {
+
+using familytext::BeginsWith;
+using familytext::Contains;
+
+namespace {
+
+struct NewTerm {
+    float Num = 0;
+    float Den = 0;
+    float Value = 0;
+    std::string NumVarText;
+    std::string DenVarText;
+};
+
+// The explanation's name for the factor in front of the parenthesis.
+std::string FactorName(const GroupRec& g) {
+    std::string c = Dt(g.CoefNum);
+    if (Dt(g.CoefDen) != "1") c += "/" + Dt(g.CoefDen);
+    if (g.CoefText.empty() && IsNumericFraction(c)) {
+        const auto slash = c.find('/');
+        c = "#" + c.substr(0, slash) + "/" + c.substr(slash + 1) + "#";
+    } else {
+        c = Dt(g.CoefNum) + g.CoefText;
+        if (c.find('^', 1) != std::string::npos) c += "^";
+        if (g.CoefNum != 0.0F && g.CoefDen != 1.0F) {
+            c += "/" + Dt(g.CoefDen);
+            if (c.find('/', 1) != std::string::npos) c = "#" + c + "#";
+        }
+    }
+    return Replace(c, "^1^", "");
+}
+
+// The tokens 0 to `last` joined, with the sign of the term that ends there turned over: a "-"
+// moved out of a parenthesis that follows "*", "/" or a fraction keeps the value that way.
+std::string PrefixWithTermSignTurned(long last) {
+    long k = last;
+    while (k >= 0 && !(IsSign(Tokens(k)) && (k == 0 || Tokens(k - 1) != "^"))) --k;
+    std::string text;
+    for (long i = 0; i <= last; ++i) {
+        const std::string t = Trim(Tokens(i));
+        text += i == k ? (t == "-" ? "+" : "-") : t;
+    }
+    return k < 0 ? "-" + text : text;
+}
+
+// A divisor that can stand after "/" without parentheses and still be read as the whole divisor:
+// a plain number, with no letters, power or fraction of its own.
+bool PlainDivisor(const TermRec& t) {
+    return t.Den == 1.0F && t.NumVarText.empty() && t.DenVarText.empty() && t.SourceText.empty();
+}
+
+}  // namespace
+
+bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
+    DepthGuard guard;
+    auto g = [&]() -> GroupRec& { return Levels(Level).Groups(Group); };
+    NextStepTag = 2;
+    // Before a divisor the number in front is a numerator, and before a power it multiplies the
+    // power, not the base; the factors of a product inside are not terms to multiply one by one.
+    // Distributing would change the value in each case.
+    if (Tokens(g().StartTok - 1) == "/" || g().Power != 1.0F || GroupHasProduct(Level, Group)) return false;
+    if (BeginsWith(g().CoefVarText, "^")) {
+        RemoveTermExponent(Group);
+        return false;
+    }
+
+    std::string factor = Dt(std::fabs(g().CoefNum)) + g().CoefVarText;
+    if (g().CoefDen != 1.0F || !g().CoefExpText.empty()) factor += "/" + Dt(g().CoefDen) + g().CoefExpText;
+    const std::string reduced =
+        RemovePowerOne(DivideMonomials(g().CoefVarText, std::fabs(g().CoefNum), g().CoefExpText, g().CoefDen));
+    if (reduced != factor && !Silent) {
+        SplitToTokens(Replace(JoinTokens(), factor, reduced, 1));
+        NextStepExplain = "Reduce the term in front of the parenthesis before multiplying.";
+        RecordStep(false, 0, false);
+    }
+    if (Tokens(g().CoefStart) == "*") {
+        SplitToTokens(Replace(JoinTokens(), "*(", "("));
+        RecordStep(true, 0, false);
+        // Without its "*" the factor may now be a number with an exponent, which is written out
+        // first; multiplying in its base alone would drop the exponent.
+        if (BeginsWith(g().CoefVarText, "^") || BeginsWith(g().CoefText, "^")) {
+            RemoveTermExponent(Group);
+            return false;
+        }
+    }
+
+    // One entry per term of the group (a group holds at most 100 terms), plus the empty one after.
+    Array<NewTerm, 0, 100> entries;
+    bool bareMinus = false;
+    int16_t k = 0;
+    const int16_t count = TermCount(Level, Group);
+    for (int16_t i = 1; i <= count; ++i) {
+        const TermRec& t = Terms(CurSide, Level, Group, i);
+        if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
+        NewTerm& e = entries(k);
+        const float quotient = static_cast<float>(Divide(t.Num, t.Den));
+        e.Value = static_cast<float>(Round(static_cast<float>(static_cast<double>(quotient) * g().Coef), 4));
+        e.Num = static_cast<float>(Round(static_cast<double>(t.Num) * g().CoefNum, 4));
+        e.Den = static_cast<float>(Round(static_cast<double>(t.Den) * g().CoefDen, 4));
+        e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
+        e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
+        ++k;
+    }
+
+    NextStepExplain = "Multiply the " + FactorName(g()) +
+                      (TermCount(Level, Group) > 1 ? " by each one of the terms inside the parenthesis."
+                                                   : " by the term inside the parenthesis.");
+
+    std::string s;
+    for (long i = 0; i <= g().CoefStart - 1; ++i) s += Tokens(i);
+    const std::string opener = Tokens(g().CoefStart);
+    s += (opener == "/" || opener == "*") ? opener + "(" : "+(";
+    const std::string start = s;
+    for (int16_t m = 0; m <= k; ++m) {
+        const NewTerm& e = entries(m);
+        if (e.Value == 0.0F) continue;
+        std::string d = Dt(std::fabs(e.Num));
+        if (!(e.Den == 1.0F || e.Num == 0.0F)) d += "/" + Dt(e.Den);
+        const auto slash = d.find('/');
+        const std::string whole = d.substr(0, slash);
+        std::string mark;
+        if (slash != std::string::npos)
+            mark = "/" + d.substr(slash + 1);
+        else if (!e.DenVarText.empty())
+            mark = "/";
+        // A radical coefficient is written in the same plain form: it keeps the value.
+        s = Trim(s) + (e.Value > 0 ? "+" : "-") + whole + Trim(e.NumVarText) + mark + Trim(e.DenVarText);
+    }
+    if (s == start) s = Trim(s) + "+0";
+    s += TokenText(g().EndTok, TokenCount);
+
+    SplitToTokens(s);
+    if (g().Coef == -1.0F) {
+        RecordStep(true, 0, false);
+        RemoveParentheses(false);
+        RecordStep(false, 0, false);
+    }
+    if (!Silent && g().Coef != 1.0F) {
+        RecordStep(false, 0, false);
+        RemoveParentheses(false);
+        RecordStep(false, 0, false);
+    }
+    return bareMinus;
+}
+
+bool RemoveParentheses(bool KeepFractionCoef) {
+    NextStepExplain = "Remove the parenthesis.";
+    NextStepTag = 2;
+    if (!Contains(JoinTokens(), "(") || CurLevel <= 0) {
+        if (Levels(CurLevel).Groups(0).IsAbs) ReduceAbsoluteValue(0);
+        return false;
+    }
+
+    std::string text;
+    bool rewritten = false;
+    const int16_t last = Levels(CurLevel).GroupCount;
+    for (int16_t gi = 0; gi <= last && !rewritten; ++gi) {
+        const GroupRec& g = Levels(CurLevel).Groups(gi);
+        const long s = g.StartTok;
+        const long e = g.EndTok;
+        const std::string a = Tokens(s - 1);
+        const std::string b = Tokens(s - 2);
+        const std::string z = Tokens(e + 1);
+        const int16_t n = TermCount(CurLevel, gi);
+        const bool blocked = z == "(" || !IsOperator(a) || g.NextGroup != -1 || g.Coef != 1.0F ||
+                             g.Power != 1.0F || g.IsAbs;
+        bool held = blocked || (a == "/" && n > 1) || (z == "*" && n > 1) ||
+                    (a == "*" && IsNumericFraction(b) && z != "/");
+        if (a == "/" && z == "(" && n == 1) held = false;
+        // A one-term divisor loses its parentheses whatever stands before the "/": that number is
+        // the numerator, not a factor of the group.
+        if (a == "/" && n == 1 && z != "^" && z != "/" && g.Power == 1.0F && !g.IsAbs && g.NextGroup == -1 &&
+            PlainDivisor(Terms(CurSide, CurLevel, gi, 1)))
+            held = false;
+        const bool negativeInside = Tokens(s + 1) == "-";
+
+        if (!held) {
+            if ((a != "*" && z != "*" && z != "/") || n <= 1) {
+                if (a == "*" || a == "/")
+                    text = (negativeInside ? PrefixWithTermSignTurned(s - 2) : TokenText(0, s - 2)) + a;
+                else
+                    text = TokenText(0, s - 2) + Trim(Tokens(s + 1));
+                text += TokenText(s + 2, e - 1) + TokenText(e + 1, TokenCount);
+                rewritten = true;
+            }
+        } else if (IsNumericFraction(a) && n == 1 && !KeepFractionCoef) {
+            text = (negativeInside ? PrefixWithTermSignTurned(s - 1) : TokenText(0, s - 1)) + "*" +
+                   TokenText(s + 2, e - 1) + TokenText(e + 1, TokenCount);
+            rewritten = true;
+        } else if (g.IsAbs) {
+            // The group found between bars is the one reduced.
+            int16_t abs = gi;
+            ReduceAbsoluteValue(abs);
+        }
+    }
+    SplitToTokens(rewritten ? text : JoinTokens());
+    return true;
+}
+
+}  // namespace oz

@@ -1,0 +1,79 @@
+#include "solver/Polynomials.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "runtime/Strings.h"
+#include "solver/GroupText.h"
+#include "solver/Simplifier.h"
+
+namespace oz {
+
+namespace {
+
+struct Product {
+    float Num = 0;
+    float Den = 0;
+    std::string NumVarText;
+    std::string DenVarText;
+};
+
+// A term as the explanation quotes it: signed coefficient and letters, a stacked fraction over
+// its denominator.
+std::string Quoted(const TermRec& t) {
+    std::string q = Dt(t.Num) + t.NumVarText;
+    if (q.find('^') != std::string::npos) q += "^";
+    if (t.Den != 1.0F) q = "#" + q + "/" + Dt(t.Den) + "#";
+    return q;
+}
+
+std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int16_t countB) {
+    if (countA == 1 && countB == 1) {
+        if (a.NumVarText.empty() && b.NumVarText.empty())
+            return "Multiply the " + Dt(a.Num) + " by " + Dt(b.Num) + " to form the new term (" +
+                   Dt(static_cast<float>(static_cast<double>(a.Num) * b.Num)) + ").";
+        return Replace("Multiply " + Quoted(a) + " by " + Quoted(b) + " using the order of operations.", "^1^", "");
+    }
+    if (countA == 1) return "Multiply the polynomial inside the parenthesis by " + Quoted(a) + ".";
+    if (countB == 1) return "Multiply the polynomial inside the parenthesis by " + Quoted(b) + ".";
+    return "Multiply the polynomials together by multiplying each term of the first by every term in the second.";
+}
+
+}  // namespace
+
+void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
+    NextStepTag = 2;
+    const int16_t countA = TermCount(Level, Group);
+    const int16_t countB = TermCount(Level, Next);
+    NextStepExplain = Explanation(Terms(CurSide, Level, Group, 1), Terms(CurSide, Level, Next, 1), countA, countB);
+
+    // Every partial product is kept, however many the two groups make.
+    std::vector<Product> products;
+    for (int16_t i = 1; i <= countA; ++i) {
+        for (int16_t j = 1; j <= countB; ++j) {
+            const TermRec& a = Terms(CurSide, Level, Group, i);
+            const TermRec& b = Terms(CurSide, Level, Next, j);
+            products.push_back({static_cast<float>(static_cast<double>(b.Num) * a.Num),
+                                static_cast<float>(static_cast<double>(b.Den) * a.Den),
+                                MultiplyMonomialVars(a.NumVarText, b.NumVarText),
+                                MultiplyMonomialVars(a.DenVarText, b.DenVarText)});
+        }
+    }
+
+    std::string s = TokenText(0, Levels(Level).Groups(Group).StartTok);
+    for (const Product& p : products) {
+        // A radical coefficient is written in the same plain form: it keeps the value.
+        if (p.Num == 0.0F) continue;
+        s = Trim(s) + (p.Num > 0 ? "+" : "-") + Dt(std::fabs(p.Num)) + p.NumVarText;
+        if (p.Den != 1.0F)
+            s += "/" + Dt(p.Den) + p.DenVarText;
+        else if (!p.DenVarText.empty())
+            s += "/" + p.DenVarText;  // letters below the bar are kept even over a whole number
+    }
+    s += TokenText(Levels(Level).Groups(Next).EndTok, TokenCount);
+    SplitToTokens(Replace(s, "()", "(+0)"));
+}
+
+}  // namespace oz

@@ -1,0 +1,153 @@
+#include "solver/Powers.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+#include "solver/FamilyText.h"
+#include "solver/Parentheses.h"
+#include "solver/Products.h"
+#include "solver/GroupText.h"
+#include "solver/Simplifier.h"
+
+namespace oz {
+
+using familytext::BeginsWith;
+
+namespace {
+
+const char* const kRemoveExponents =
+    "Remove exponents by multiplying the number by itself the same number of times as the exponent.";
+
+std::string Repeated(const std::string& factor, int16_t times) {
+    std::string text;
+    for (int16_t c = 1; c <= times; ++c) {
+        if (c != 1) text += "*";
+        text += factor;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool ExpandTermPowers(int16_t& Group) {
+    DepthGuard guard;
+    bool found = false;
+    for (int16_t k = 1; k <= TermCount(CurLevel, Group) && !found; ++k)
+        found = BeginsWith(Terms(CurSide, CurLevel, Group, k).NumVarText, "^");
+    if (!found) return false;
+
+    const int16_t startLevel = CurLevel;
+    ExpandPowers(Group);
+    if (CurLevel > startLevel)
+        MultiplyTermFactors(0, false);
+    else
+        MultiplyTermFactors(Group, false);
+    if (Levels(CurLevel).Groups(Group).Coef != 1.0F) {
+        DistributeIntoParens(CurLevel, Group, false);
+        RecordStep(false, 0, false);
+    }
+    return true;
+}
+
+void ExpandPowers(int16_t Group) {
+    NextStepTag = 2;
+    std::string w;
+    bool zeroPower = false;
+    for (int16_t k = 1; k <= TermCount(CurLevel, Group); ++k) {
+        TermRec& t = Terms(CurSide, CurLevel, Group, k);
+        const std::string c = AbsNumberText(t.Num, 1000000000.0F, 1000000000.0F);
+        auto denominatorTail = [&](const char* bar) {
+            if ((t.Den == 1.0F || t.Den == 0.0F) && t.DenVarText != "^1") return;
+            w += bar + Dt(t.Den) + t.DenVarText;
+        };
+        w += t.Op;
+        const float e = t.Exps(1);
+        if (e < 0) {
+            if (t.Num == 0) Raise(kDivisionByZero);
+            w += "1/(" + Repeated(c, ToInteger(std::fabs(e))) + ")";
+            denominatorTail("*1/");
+        } else if (e > 0 && BeginsWith(t.NumVarText, "^")) {
+            const bool wrap = t.VarText.find('/') != std::string::npos && t.Den != 1.0F;
+            if (wrap) w += "(";
+            w += Repeated(c, ToInteger(e));
+            if (wrap) w += ")/" + Dt(t.Den) + Trim(t.DenVarText);
+        } else if (e == 0 && (BeginsWith(t.NumVarText, "^") || t.NumVarText.empty())) {
+            w += "1";
+            zeroPower = true;
+            denominatorTail("/");
+        } else {
+            w += c + t.NumVarText;
+            denominatorTail("/");
+        }
+    }
+    const GroupRec& g = Levels(CurLevel).Groups(Group);
+    SplitToTokens(TokenText(0, g.StartTok) + w + TokenText(g.EndTok, TokenCount));
+    NextStepExplain = zeroPower ? "Any number raised to the 0th power is 1." : kRemoveExponents;
+    RecordStep(false, 0, false);
+}
+
+bool ExpandGroupPower(int16_t Level, int16_t Group) {
+    NextStepExplain = "Expand the term out by replacing it with the same number of factors as the power it is raised to.";
+    NextStepTag = 2;
+    const GroupRec& g = Levels(Level).Groups(Group);
+    std::string text = TokenText(0, g.StartTok - 1);
+    bool expanded = false;
+    if (g.Power > 1.0F) {
+        const std::string copy = TokenText(g.StartTok, g.EndTok);
+        for (int c = 1; static_cast<float>(c) <= g.Power; ++c) text += copy;
+        expanded = true;
+    } else if (g.Power == 0.0F) {
+        text += "(+1)";
+        NextStepExplain = "Any number raised to the 0th power is 1.";
+        expanded = true;
+    } else {
+        text += TokenText(g.StartTok, g.AfterTok - 1);
+    }
+    text += TokenText(g.AfterTok, TokenCount);
+    SplitToTokens(text);
+    return expanded;
+}
+
+bool RemoveTermExponent(int16_t& Group) {
+    NextStepTag = 3;
+    const GroupRec g = Levels(CurLevel).Groups(Group);
+    if (!BeginsWith(g.CoefText, "^") && !BeginsWith(g.CoefExpText, "^")) return false;
+
+    std::string text = TokenText(0, g.CoefStart);
+    const bool negative = g.CoefExp < 0;
+    const bool zero = g.CoefExp == 0;
+    if (negative) {
+        text += "1/(" + Repeated(AbsNumberText(g.CoefNum, 1000000000.0F, 1000000000.0F),
+                                 ToInteger(std::fabs(g.CoefExp))) + ")";
+        if (g.CoefExpText == "^1" || (g.CoefDen != 1.0F && g.CoefDen != 0.0F))
+            text += "*1/" + Dt(g.CoefDen) + g.CoefExpText;
+        else
+            text += "*";
+    } else {
+        if (g.CoefDen != 1.0F) text += "(";
+        if (zero) {
+            text += IsOperator(Right(text, 1)) ? "1" : "+1";
+        } else {
+            const int16_t n = ToInteger(g.CoefExp);
+            for (int16_t c = 1; c <= n; ++c) text += Dt(std::fabs(g.CoefNum)) + "*";
+        }
+        if (g.CoefDen != 1.0F) {
+            if (!zero && !text.empty()) text.pop_back();
+            text += ")/" + Dt(g.CoefDen) + "*";
+        }
+    }
+    text += TokenText(g.StartTok, TokenCount);
+    const int16_t den = ToInteger(g.CoefDen);
+    SplitToTokens(text);
+    NextStepExplain = zero ? "Any variable or number raised to the 0th power is 1." : kRemoveExponents;
+    RecordStep(false, 0, false);
+    if (Group > 1 && den != 1 && !negative && !zero) MultiplyTermFactors(static_cast<int16_t>(Group - 1), false);
+    if (negative) MultiplyTermFactors(0, false);
+    return true;
+}
+
+}  // namespace oz

@@ -1,0 +1,187 @@
+#include "solver/Products.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+#include "solver/FamilyText.h"
+#include "solver/GroupReduction.h"
+#include "solver/Parentheses.h"
+#include "solver/Powers.h"
+#include "solver/GroupText.h"
+#include "solver/Simplifier.h"
+
+namespace oz {
+
+using familytext::Contains;
+
+namespace {
+
+struct Factor {
+    float num = 0;
+    float den = 1;
+};
+
+// A numeric factor of a product between bars: a numeric fraction by its parts, anything else by
+// its leading value over 1.
+Factor ReadFactor(const std::string& token) {
+    if (IsNumericFraction(token)) {
+        const auto slash = token.find('/');
+        return {static_cast<float>(LeadingValue(token.substr(0, slash))),
+                static_cast<float>(LeadingValue(token.substr(slash + 1)))};
+    }
+    return {static_cast<float>(LeadingValue(token)), 1.0F};
+}
+
+// The inner text of group `group` of the current level.
+std::string InnerText(int16_t group) {
+    const GroupRec& g = Levels(CurLevel).Groups(group);
+    std::string text;
+    for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += Tokens(i);
+    return text;
+}
+
+// A factor quoted in the explanation: a number's power worked out when the problem has letters,
+// then the markup closes raised parts, roots and fractions.
+std::string QuoteFactor(std::string f) {
+    f = RemovePowerOne(f);
+    const std::string& v = VarNames(1);
+    if (Contains(f, "^") && !v.empty() && !Contains(f, v)) {
+        const long caret = InStr(f, "^");
+        const std::string after = Mid(f, caret + 1);
+        const long second = InStr(after, "^");
+        const std::string exponent = second > 0 ? Left(after, second - 1) : after;
+        f = Dt64(Power(LeadingValue(Left(f, caret - 1)), LeadingValue(exponent)));
+    }
+    if (Contains(f, "^")) {
+        const long p = InStr(f, "^");
+        if (Mid(f, p + 2, 1) == "/" || Mid(f, p + 3, 1) == "/")
+            f = Replace(f, "/", "^/");
+        else
+            f += "^";
+    }
+    if (Contains(f, "~")) f += "~";
+    if (Contains(f, "/")) f = "#" + f + "#";
+    return f;
+}
+
+}  // namespace
+
+std::string MultiplyNextPair(int16_t Level, int16_t Group) {
+    NextStepTag = 1;
+    const GroupRec& g = Levels(Level).Groups(Group);
+    const long s = g.StartTok;
+    const long e = g.EndTok;
+    std::string out;
+    for (long i = 0; i <= s - 1; ++i) out += Tokens(i);
+    std::string pair;
+    bool done = false;
+    std::size_t lastLength = 0;
+    for (long i = s; i <= e; ++i) {
+        const std::string t = Tokens(i);
+        if (done) {
+            out += t;
+            lastLength = t.size();
+        } else if (t == "*") {
+            pair += ",";
+            if (Contains(JoinTokens(), "|")) {
+                // Between bars the numbers are multiplied at once.
+                const Factor a = ReadFactor(Tokens(i - 1));
+                const Factor b = ReadFactor(Tokens(i + 1));
+                out.erase(out.size() - std::min(lastLength, out.size()));
+                out += Dt(static_cast<float>(static_cast<double>(a.num) * b.num));
+                if (!(a.den == 1.0F && b.den == 1.0F))
+                    out += "/" + Dt(static_cast<float>(Round(static_cast<double>(a.den) * b.den, 4)));
+                pair = Tokens(i - 1) + "," + Tokens(i + 1);
+                if (Tokens(i - 2) == "/")
+                    for (long k = i - 3; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;
+                done = true;
+                ++i;
+            } else {
+                out += "(+";
+                long j = i;
+                while ((Tokens(j) == "^" || !IsSign(Tokens(j + 1))) && Tokens(j + 1) != "*" && j != e) {
+                    ++j;
+                    out += Tokens(j);
+                    pair += Tokens(j);
+                }
+                pair = Replace(pair, ")", "");
+                out += ")";
+                done = true;
+                i = j;
+            }
+        } else {
+            const std::string& before = Tokens(i - 1 >= 0 ? i - 1 : 0);
+            if (before != "^" && IsSign(t))
+                pair.clear();
+            else
+                pair += t;
+            out += t;
+            lastLength = t.size();
+        }
+    }
+    for (long i = e + 1; i <= TokenCount; ++i) out += Tokens(i);
+    SplitToTokens(out);
+    return pair;
+}
+
+void MultiplyTermFactors(int16_t& Term, bool Reorder) {
+    DepthGuard guard;
+    if (Reorder) {
+        const long e = Levels(CurLevel).Groups(Term).EndTok;
+        std::string text;
+        for (long i = 0; i <= e; ++i) text += Tokens(i);
+        text += "*(+";
+        long j = e + 2;
+        bool hasPower = false;
+        while (Tokens(j) != "*" && !IsSign(Tokens(j)) && Tokens(j) != "(" && !Tokens(j).empty()) {
+            text += Tokens(j);
+            if (Tokens(j) == "^" && LeadingValue(Tokens(j + 1)) > 1) hasPower = true;
+            ++j;
+        }
+        text += ")";
+        for (long i = j; i <= TokenCount; ++i) text += Tokens(i);
+        SplitToTokens(text);
+        NextStepExplain = "Reorder the polynomial.";
+        RecordStep(!hasPower, 0, false);
+        if (hasPower) {
+            int16_t next = static_cast<int16_t>(Term + 1);
+            ExpandTermPowers(next);
+        }
+        return;
+    }
+
+    std::string inner = InnerText(Term);
+    while (Contains(inner, "*")) {
+        if (!GroupHasProduct(CurLevel, Term) && Term == Levels(CurLevel).GroupCount) break;
+        const std::string pair = MultiplyNextPair(CurLevel, Term);
+        RecordStep(true, 0, false);
+        if (ExpandTermPowers(Term)) return;
+        if (RemoveTermExponent(Term)) return;
+        if (!Contains(JoinTokens(), "|")) {
+            RemoveParentheses(true);
+            RecordStep(true, 0, false);
+            if (RemoveTermExponent(Term)) return;
+            DistributeIntoParens(CurLevel, Levels(CurLevel).GroupCount, true);
+            RecordStep(true, 0, false);
+            RemoveParentheses(false);
+        }
+        const auto comma = pair.find(',');
+        const std::string a = QuoteFactor(pair.substr(0, comma));
+        const std::string b = comma == std::string::npos ? QuoteFactor("") : QuoteFactor(pair.substr(comma + 1));
+        NextStepExplain = "Multiply " + a + " by " + b + " using the order of operations.";
+        RecordStep(false, 0, false);
+        Term = 0;
+        inner = InnerText(0);
+    }
+
+    if (TopicId == 82) return;
+    int16_t last = Levels(CurLevel).GroupCount;
+    ExpandTermPowers(last);
+    ReduceTerm(Levels(CurLevel).GroupCount, false, false);
+}
+
+}  // namespace oz

@@ -1,0 +1,89 @@
+#include "solver/SolveProblem.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "render/Paper.h"
+#include "solver/FamilyText.h"
+#include "solver/FractionArithmetic.h"
+#include "solver/GroupReduction.h"
+#include "solver/MainLoop.h"
+
+namespace oz {
+
+namespace {
+
+// Every engine chain starts by turning the typed line into tokens in canonical form.
+void TokensFromTypedLine() {
+    LayoutToTokens();
+    NormalizeTokens();
+}
+
+bool HasEngineChain(int16_t topic) {
+    switch (topic) {
+        case 76:
+        case 81:
+        case 82:
+        case 91:
+        case 102:
+        case 121:
+        case 150:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TypeProblem(const std::string& text) {
+    for (long k = 0; k <= 2000; ++k) InputChars(k).clear();
+    InputCharCount = 0;
+    for (char c : text) {
+        InputChars(InputCharCount) = std::string(1, c);
+        ++InputCharCount;
+    }
+    CollectVariables();
+    InputToLayout();
+    RefreshLayoutString();
+}
+
+bool WorkTypedProblem(int16_t topic) {
+    if (!HasEngineChain(topic)) return false;
+    if (topic == 76) {
+        TokensFromTypedLine();
+        UseFraction = true;
+        RecordStep(false, 0, false);
+        const int fractions = familytext::CountSlashTokens(0, TokenCount);
+        if (TermCount(CurLevel, 0) > 1 || fractions >= 2) SolveFractionArithmetic(0);
+        return true;
+    }
+    TokensFromTypedLine();
+    RecordStep(false, 0, false);
+    switch (topic) {
+        case 82:
+            SolveCalculatingRoots();
+            break;
+        case 150:
+            ReduceTerm(0, false, true);
+            SimplifyExpression();
+            break;
+        default:
+            SimplifyExpression();
+            break;
+    }
+    return true;
+}
+
+bool SolveTypedProblem(int16_t topic, bool stepByStep, bool draw) {
+    if (!HasEngineChain(topic)) return false;
+    StepCount = 1;
+    for (long i = 0; i <= 200; ++i) Steps(i).clear();
+    CurStep = stepByStep ? 2 : 0;
+    WorkTypedProblem(topic);
+    if (draw) DisplaySteps();
+    CompactStepsByDetail();
+    return true;
+}
+
+}  // namespace oz
