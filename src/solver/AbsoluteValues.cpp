@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "runtime/Number.h"
 #include "solver/GroupReduction.h"
+#include "solver/GroupText.h"
 #include "solver/Parentheses.h"
 #include "solver/Products.h"
-#include "solver/GroupText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {

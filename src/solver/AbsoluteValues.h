@@ -6,7 +6,9 @@ namespace oz {
 
 // Group Group of the current level, once it holds one term, replaced by its magnitude; recorded.
 void ReduceAbsoluteValue(int16_t& Group);
-inline void ReduceAbsoluteValue(int16_t&& Group) { ReduceAbsoluteValue(Group); }
+inline void ReduceAbsoluteValue(int16_t&& Group) {
+    ReduceAbsoluteValue(Group);
+}
 
 // The text rewrite: the bars of the group and everything between them become the magnitude.
 void ReplaceAbsWithValue(int16_t Level, int16_t Group);

@@ -92,7 +92,8 @@ void SolveFractionArithmetic(int16_t& Term) {
         if (t == "*" || t == "/") multiplyOrDivide = true;
     if (!multiplyOrDivide) {
         CombineCommonDenominators(Term);
-        if (SlashTokensOfGroup(Term) < TermCount(CurLevel, Term) - 1 && TopicId == 76) ReduceTerm(int16_t(Term), false, false);
+        if (SlashTokensOfGroup(Term) < TermCount(CurLevel, Term) - 1 && TopicId == 76)
+            ReduceTerm(int16_t(Term), false, false);
         std::string text = GroupPrefix(Term);
         bool anyTerm = false;
         for (int16_t i = 1; i <= TermCount(CurLevel, Term); ++i) {
@@ -151,12 +152,14 @@ void SolveFractionArithmetic(int16_t& Term) {
                 const Parts b = OperandParts(tokens[i + 1]);
                 text.erase(text.size() - tokens[i - 1].size());
                 if (t == "*") {
-                    text += Dt64(ToDouble(a.num) * ToDouble(b.num)) + "/" + Dt64(ToDouble(a.den) * ToDouble(b.den));
+                    text += Dt64(ToDouble(a.num) * ToDouble(b.num)) + "/" +
+                            Dt64(ToDouble(a.den) * ToDouble(b.den));
                     NextStepExplain = "Multiply the numerators and denominators to form the new fraction.";
                 } else {
                     text += a.num + "/" + a.den + "*" + b.den + "/" + b.num;
                     NextStepExplain =
-                        "To divide two fractions, flip the numerator and denominator of one of the fractions, then "
+                        "To divide two fractions, flip the numerator and denominator of one of the "
+                        "fractions, then "
                         "multiply the fractions.";
                 }
                 done = true;
@@ -214,10 +217,12 @@ void AddFractionsLCD(int16_t& Term) {
         const std::string f = Dt64(factor[m]);
         w += "[" + f + "/" + f + "]*" + nums(m) + "/" + dens(m) + next(m);
     }
-    NextStepExplain = "Find the least common denominator of all the fractions (" + lcd +
-                      "), then multiply all of the fractions by a number over itself (which will be equivalent to "
-                      "multiplying the fraction by 1 and will not affect the value of the fraction) that will produce "
-                      "the common denominator (" + lcd + ") in all the fractions.";
+    NextStepExplain =
+        "Find the least common denominator of all the fractions (" + lcd +
+        "), then multiply all of the fractions by a number over itself (which will be equivalent to "
+        "multiplying the fraction by 1 and will not affect the value of the fraction) that will produce "
+        "the common denominator (" +
+        lcd + ") in all the fractions.";
     Record(prefix + w + suffix);
 
     w.clear();
@@ -225,7 +230,8 @@ void AddFractionsLCD(int16_t& Term) {
         w += signs(m) + Dt64(factor[m] * ToDouble(nums(m))) + "/" + Dt64(factor[m] * ToDouble(dens(m)));
     const int16_t last = static_cast<int16_t>(k - 1);
     NextStepExplain =
-        "Multiply to form the fractions that all have the same denominator. Remember that we haven't changed the "
+        "Multiply to form the fractions that all have the same denominator. Remember that we haven't changed "
+        "the "
         "value of the fractions, we've changed their form (ex. #" +
         Dt64(factor[last] * ToDouble(nums(last))) + "/" + Dt64(factor[last] * ToDouble(dens(last))) + "#=#" +
         nums(last) + "/" + dens(last) + "#).";

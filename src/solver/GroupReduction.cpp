@@ -6,9 +6,9 @@
 #include "runtime/RuntimeError.h"
 #include "solver/FamilyText.h"
 #include "solver/FractionArithmetic.h"
+#include "solver/GroupText.h"
 #include "solver/Parentheses.h"
 #include "solver/Products.h"
-#include "solver/GroupText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -70,7 +70,8 @@ bool HandsOverInLoop(int16_t term) {
 bool GroupHasNumberPower(int16_t term) {
     for (int16_t k = 1; k <= TermCount(CurLevel, term); ++k) {
         TermRec& t = Terms(CurSide, CurLevel, term, k);
-        if (t.Exps(1) != 1.0F && (BeginsWith(t.NumVarText, "^") || BeginsWith(t.DenVarText, "^"))) return true;
+        if (t.Exps(1) != 1.0F && (BeginsWith(t.NumVarText, "^") || BeginsWith(t.DenVarText, "^")))
+            return true;
     }
     return false;
 }
@@ -111,7 +112,8 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     const std::string x = JoinTokens();
     const int16_t n = TermCount(CurLevel, Term);
     if (n > 1 && !Contains(x, ".") &&
-        ((Contains(x, "|") && CurLevel == 1) || (VarNames(1).empty() && CurLevel == 0 && f >= n - 1 && !numberPower))) {
+        ((Contains(x, "|") && CurLevel == 1) ||
+         (VarNames(1).empty() && CurLevel == 0 && f >= n - 1 && !numberPower))) {
         ReducePolynomialStep(Term, false, SkipNeg);
         RecordStep(false, 0, false);
         SolveFractionArithmetic(Term);

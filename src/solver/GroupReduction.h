@@ -8,6 +8,8 @@ namespace oz {
 // until one records nothing (at most 30 passes); a sum of numeric fractions goes to the fraction
 // arithmetic. Term is shared with the workers it calls, which may set it to 0.
 void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg);
-inline void ReduceTerm(int16_t&& Term, bool Silent, bool SkipNeg) { ReduceTerm(Term, Silent, SkipNeg); }
+inline void ReduceTerm(int16_t&& Term, bool Silent, bool SkipNeg) {
+    ReduceTerm(Term, Silent, SkipNeg);
+}
 
 }  // namespace oz

@@ -8,11 +8,11 @@
 #include "solver/AbsoluteValues.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
+#include "solver/GroupText.h"
 #include "solver/Parentheses.h"
 #include "solver/Polynomials.h"
 #include "solver/Powers.h"
 #include "solver/Products.h"
-#include "solver/GroupText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -21,9 +21,13 @@ using familytext::Contains;
 
 namespace {
 
-void Record() { RecordStep(false, 0, false); }
+void Record() {
+    RecordStep(false, 0, false);
+}
 
-GroupRec& Group(int16_t g) { return Levels(CurLevel).Groups(g); }
+GroupRec& Group(int16_t g) {
+    return Levels(CurLevel).Groups(g);
+}
 
 // Products inside the group, or the factor written after its ")*" made a group of its own.
 void ProductHandling(int16_t& g) {

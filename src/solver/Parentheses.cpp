@@ -10,8 +10,8 @@
 #include "runtime/Table.h"
 #include "solver/AbsoluteValues.h"
 #include "solver/FamilyText.h"
-#include "solver/Powers.h"
 #include "solver/GroupText.h"
+#include "solver/Powers.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -83,8 +83,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
 
     std::string factor = Dt(std::fabs(g().CoefNum)) + g().CoefVarText;
     if (g().CoefDen != 1.0F || !g().CoefExpText.empty()) factor += "/" + Dt(g().CoefDen) + g().CoefExpText;
-    const std::string reduced =
-        RemovePowerOne(DivideMonomials(g().CoefVarText, std::fabs(g().CoefNum), g().CoefExpText, g().CoefDen));
+    const std::string reduced = RemovePowerOne(
+        DivideMonomials(g().CoefVarText, std::fabs(g().CoefNum), g().CoefExpText, g().CoefDen));
     if (reduced != factor && !Silent) {
         SplitToTokens(Replace(JoinTokens(), factor, reduced, 1));
         NextStepExplain = "Reduce the term in front of the parenthesis before multiplying.";
@@ -179,8 +179,8 @@ bool RemoveParentheses(bool KeepFractionCoef) {
         const std::string b = Tokens(s - 2);
         const std::string z = Tokens(e + 1);
         const int16_t n = TermCount(CurLevel, gi);
-        const bool blocked = z == "(" || !IsOperator(a) || g.NextGroup != -1 || g.Coef != 1.0F ||
-                             g.Power != 1.0F || g.IsAbs;
+        const bool blocked =
+            z == "(" || !IsOperator(a) || g.NextGroup != -1 || g.Coef != 1.0F || g.Power != 1.0F || g.IsAbs;
         bool held = blocked || (a == "/" && n > 1) || (z == "*" && n > 1) ||
                     (a == "*" && IsNumericFraction(b) && z != "/");
         if (a == "/" && z == "(" && n == 1) held = false;

@@ -34,11 +34,13 @@ std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int1
         if (a.NumVarText.empty() && b.NumVarText.empty())
             return "Multiply the " + Dt(a.Num) + " by " + Dt(b.Num) + " to form the new term (" +
                    Dt(static_cast<float>(static_cast<double>(a.Num) * b.Num)) + ").";
-        return Replace("Multiply " + Quoted(a) + " by " + Quoted(b) + " using the order of operations.", "^1^", "");
+        return Replace("Multiply " + Quoted(a) + " by " + Quoted(b) + " using the order of operations.",
+                       "^1^", "");
     }
     if (countA == 1) return "Multiply the polynomial inside the parenthesis by " + Quoted(a) + ".";
     if (countB == 1) return "Multiply the polynomial inside the parenthesis by " + Quoted(b) + ".";
-    return "Multiply the polynomials together by multiplying each term of the first by every term in the second.";
+    return "Multiply the polynomials together by multiplying each term of the first by every term in the "
+           "second.";
 }
 
 }  // namespace
@@ -47,7 +49,8 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     NextStepTag = 2;
     const int16_t countA = TermCount(Level, Group);
     const int16_t countB = TermCount(Level, Next);
-    NextStepExplain = Explanation(Terms(CurSide, Level, Group, 1), Terms(CurSide, Level, Next, 1), countA, countB);
+    NextStepExplain =
+        Explanation(Terms(CurSide, Level, Group, 1), Terms(CurSide, Level, Next, 1), countA, countB);
 
     // Every partial product is kept, however many the two groups make.
     std::vector<Product> products;

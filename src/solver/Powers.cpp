@@ -8,9 +8,9 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "solver/FamilyText.h"
+#include "solver/GroupText.h"
 #include "solver/Parentheses.h"
 #include "solver/Products.h"
-#include "solver/GroupText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -91,7 +91,8 @@ void ExpandPowers(int16_t Group) {
 }
 
 bool ExpandGroupPower(int16_t Level, int16_t Group) {
-    NextStepExplain = "Expand the term out by replacing it with the same number of factors as the power it is raised to.";
+    NextStepExplain =
+        "Expand the term out by replacing it with the same number of factors as the power it is raised to.";
     NextStepTag = 2;
     const GroupRec& g = Levels(Level).Groups(Group);
     std::string text = TokenText(0, g.StartTok - 1);
@@ -121,8 +122,10 @@ bool RemoveTermExponent(int16_t& Group) {
     const bool negative = g.CoefExp < 0;
     const bool zero = g.CoefExp == 0;
     if (negative) {
-        text += "1/(" + Repeated(AbsNumberText(g.CoefNum, 1000000000.0F, 1000000000.0F),
-                                 ToInteger(std::fabs(g.CoefExp))) + ")";
+        text += "1/(" +
+                Repeated(AbsNumberText(g.CoefNum, 1000000000.0F, 1000000000.0F),
+                         ToInteger(std::fabs(g.CoefExp))) +
+                ")";
         if (g.CoefExpText == "^1" || (g.CoefDen != 1.0F && g.CoefDen != 0.0F))
             text += "*1/" + Dt(g.CoefDen) + g.CoefExpText;
         else
@@ -145,7 +148,8 @@ bool RemoveTermExponent(int16_t& Group) {
     SplitToTokens(text);
     NextStepExplain = zero ? "Any variable or number raised to the 0th power is 1." : kRemoveExponents;
     RecordStep(false, 0, false);
-    if (Group > 1 && den != 1 && !negative && !zero) MultiplyTermFactors(static_cast<int16_t>(Group - 1), false);
+    if (Group > 1 && den != 1 && !negative && !zero)
+        MultiplyTermFactors(static_cast<int16_t>(Group - 1), false);
     if (negative) MultiplyTermFactors(0, false);
     return true;
 }

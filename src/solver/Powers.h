@@ -7,7 +7,9 @@ namespace oz {
 // When a term of the group is a number with its own exponent: writes the powers out, multiplies
 // and distributes the group's coefficient. True when it did.
 bool ExpandTermPowers(int16_t& Group);
-inline bool ExpandTermPowers(int16_t&& Group) { return ExpandTermPowers(Group); }
+inline bool ExpandTermPowers(int16_t&& Group) {
+    return ExpandTermPowers(Group);
+}
 
 // Every term of the group rebuilt with number powers written as products, in one recorded step.
 void ExpandPowers(int16_t Group);
@@ -19,6 +21,8 @@ bool ExpandGroupPower(int16_t Level, int16_t Group);
 // The number with an exponent in front of the group written as a product (or 1, or 1 over a
 // product), recorded. False when the factor has no exponent.
 bool RemoveTermExponent(int16_t& Group);
-inline bool RemoveTermExponent(int16_t&& Group) { return RemoveTermExponent(Group); }
+inline bool RemoveTermExponent(int16_t&& Group) {
+    return RemoveTermExponent(Group);
+}
 
 }  // namespace oz

@@ -9,9 +9,9 @@
 #include "runtime/Strings.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
+#include "solver/GroupText.h"
 #include "solver/Parentheses.h"
 #include "solver/Powers.h"
-#include "solver/GroupText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -171,7 +171,8 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         }
         const auto comma = pair.find(',');
         const std::string a = QuoteFactor(pair.substr(0, comma));
-        const std::string b = comma == std::string::npos ? QuoteFactor("") : QuoteFactor(pair.substr(comma + 1));
+        const std::string b =
+            comma == std::string::npos ? QuoteFactor("") : QuoteFactor(pair.substr(comma + 1));
         NextStepExplain = "Multiply " + a + " by " + b + " using the order of operations.";
         RecordStep(false, 0, false);
         Term = 0;

@@ -11,6 +11,8 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group);
 // Normal mode multiplies out the products of group Term (setting Term to 0 after each); reorder
 // mode turns the factor after the group's ")*" into a group of its own.
 void MultiplyTermFactors(int16_t& Term, bool Reorder);
-inline void MultiplyTermFactors(int16_t&& Term, bool Reorder) { MultiplyTermFactors(Term, Reorder); }
+inline void MultiplyTermFactors(int16_t&& Term, bool Reorder) {
+    MultiplyTermFactors(Term, Reorder);
+}
 
 }  // namespace oz

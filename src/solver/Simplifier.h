@@ -1,7 +1,15 @@
 #pragma once
 // Everything the simplifier offers, in one include.
+#include "solver/AbsoluteValues.h"
+#include "solver/FractionArithmetic.h"
 #include "solver/Fractions.h"
+#include "solver/GroupReduction.h"
+#include "solver/MainLoop.h"
 #include "solver/Monomials.h"
 #include "solver/NumberText.h"
+#include "solver/Parentheses.h"
+#include "solver/Polynomials.h"
+#include "solver/Powers.h"
+#include "solver/Products.h"
 #include "solver/ReduceStep.h"
 #include "solver/SquareRoots.h"

@@ -2,23 +2,15 @@
 // Whole Solves of the typed engine topics, from the typed line to the step store.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
+#include "SolverTest.h"
 #include "engine/Engine.h"
 #include "engine/EngineTest.h"
 #include "solver/SolveProblem.h"
 
 namespace oz::test {
-
-struct Step {
-    std::string line;
-    std::string explain;
-    bool operator==(const Step&) const = default;
-};
-
-inline void PrintTo(const Step& s, std::ostream* os) { *os << "{\"" << s.line << "\", \"" << s.explain << "\"}"; }
 
 struct Settings {
     bool useFraction = true;
@@ -39,9 +31,7 @@ inline std::vector<Step> Solve(int16_t topic, const std::string& typed, Settings
     DetailLevel = s.detail;
     TypeProblem(typed);
     SolveTypedProblem(topic, false, false);
-    std::vector<Step> steps;
-    for (int i = 2; i < StepCount; ++i) steps.push_back({Steps(i), StepExplains(i)});
-    return steps;
+    return RecordedSteps();
 }
 
 struct SolveCase {
@@ -72,12 +62,6 @@ inline void RecordTypedProblem(int16_t topic, const std::string& typed) {
     LayoutToTokens();
     NormalizeTokens();
     RecordStep(false, 0, false);
-}
-
-inline std::vector<Step> RecordedSteps() {
-    std::vector<Step> steps;
-    for (int i = 2; i < StepCount; ++i) steps.push_back({Steps(i), StepExplains(i)});
-    return steps;
 }
 
 }  // namespace oz::test

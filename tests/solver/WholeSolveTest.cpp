@@ -12,30 +12,36 @@ const char* const kExpand =
 const char* const kMultiplyEach =
     "Multiply the polynomials together by multiplying each term of the first by every term in the second.";
 const char* const kReorder =
-    "Polynomials are written in decreasing order of terms. The largest term or the term with the highest exponent "
+    "Polynomials are written in decreasing order of terms. The largest term or the term with the highest "
+    "exponent "
     "in the polynomial is usually written first. The first term in a polynomial is called the leading term. ";
 
 TEST(WholeSolve, ProductsAndPowersOfNumbers) {
     ExpectSolves({
-        {91, "4+2*3-5",
+        {91,
+         "4+2*3-5",
          {{"4+6-5", "Multiply 2 by 3 using the order of operations."},
           {"10-5", "Add 6 and 4 to form the new term (10)."},
           {"5", "Subtract 5 from 10 to form the new term (5)."}}},
-        {81, "2^3-5^0",
+        {81,
+         "2^3-5^0",
          {{"2*2*2-1", "Any number raised to the 0th power is 1."},
           {"4*2-1", "Multiply 2 by 2 using the order of operations."},
           {"8-1", "Multiply 4 by 2 using the order of operations."},
           {"7", "Subtract 1 from 8 to form the new term (7)."}}},
-        {81, "3^2+4^2",
+        {81,
+         "3^2+4^2",
          {{"3*3+4*4", kRemoveExponents},
           {"9+4*4", "Multiply 3 by 3 using the order of operations."},
           {"9+16", "Multiply 4 by 4 using the order of operations."},
           {"25", "Add 16 and 9 to form the new term (25)."}}},
-        {81, "2^-2",
+        {81,
+         "2^-2",
          {{"#1/(2*2)#", kRemoveExponents},
           {"#1/(4)#", "Multiply 2 by 2 using the order of operations."},
           {"#1/4#", "Remove the parenthesis."}}},
-        {121, "1/2*4",
+        {121,
+         "1/2*4",
          {{"#4/2#", "Multiply #1/2# by 4 using the order of operations."},
           {"2", "Reduce #4/2# by dividing the numerator and denominator by 2. ( #4/2# = #2*2/2*1# )"}}},
         {102, "2x*3x", {{"6x^2^", "Multiply 2x by 3x using the order of operations."}}},
@@ -47,31 +53,38 @@ TEST(WholeSolve, ProductsAndPowersOfNumbers) {
 
 TEST(WholeSolve, PowersOfGroupsAndOfTheirFactors) {
     ExpectSolves({
-        {102, "(x+1)^2",
+        {102,
+         "(x+1)^2",
          {{"(x+1)(x+1)", kExpand},
           {"(x^2^+x+x+1)", kMultiplyEach},
           {"x^2^+x+x+1", "Remove the parenthesis."},
           {"x^2^+2x+1", "Add x and x to form the new term (2x)."}}},
-        {102, "3(x+1)^2",
+        {102,
+         "3(x+1)^2",
          {{"3(x+1)(x+1)", kExpand},
           {"3(x^2^+x+x+1)", kMultiplyEach},
           {"(3x^2^+3x+3x+3)", "Multiply the 3 by each one of the terms inside the parenthesis."},
           {"3x^2^+3x+3x+3", "Remove the parenthesis."},
           {"3x^2^+6x+3", "Add 3x and 3x to form the new term (6x)."}}},
-        {102, "(x+1)^0", {{"(1)", "Any number raised to the 0th power is 1."}, {"1", "Remove the parenthesis."}}},
-        {121, "2^3(4+1)",
+        {102,
+         "(x+1)^0",
+         {{"(1)", "Any number raised to the 0th power is 1."}, {"1", "Remove the parenthesis."}}},
+        {121,
+         "2^3(4+1)",
          {{"2*2*2(4+1)", kRemoveExponents},
           {"2*2*2(5)", "Add 1 and 4 to form the new term (5)."},
           {"2*2(10)", "Multiply the 2 by the term inside the parenthesis."},
           {"2(20)", "Multiply the 2 by the term inside the parenthesis."},
           {"(40)", "Multiply the 2 by the term inside the parenthesis."},
           {"40", "Remove the parenthesis."}}},
-        {121, "5^0(4+1)",
+        {121,
+         "5^0(4+1)",
          {{"1(4+1)", "Any variable or number raised to the 0th power is 1."},
           {"1(5)", "Add 1 and 4 to form the new term (5)."},
           {"(5)", "Multiply the 1 by the term inside the parenthesis."},
           {"5", "Remove the parenthesis."}}},
-        {121, "2^-2(4+4)",
+        {121,
+         "2^-2(4+4)",
          {{"#1/(2*2)#*(4+4)", kRemoveExponents},
           {"#1/(4)#*(4+4)", "Multiply 2 by 2 using the order of operations."},
           {"#1/4#(4+4)", "Remove the parenthesis."},
@@ -84,29 +97,35 @@ TEST(WholeSolve, PowersOfGroupsAndOfTheirFactors) {
 
 TEST(WholeSolve, DistributingAndRemovingParentheses) {
     ExpectSolves({
-        {102, "2+3(x+4)",
+        {102,
+         "2+3(x+4)",
          {{"2+(3x+12)", "Multiply the 3 by each one of the terms inside the parenthesis."},
           {"2+3x+12", "Remove the parenthesis."},
           {"3x+2+12", kReorder},
           {"3x+14", "Add 12 and 2 to form the new term (14)."}}},
-        {102, "5(x)",
+        {102,
+         "5(x)",
          {{"(5x)", "Multiply the 5 by the term inside the parenthesis."}, {"5x", "Remove the parenthesis."}}},
         // A bare minus: the products leave no step of their own.
         {102, "-(x-5)", {{"-x+5", "Remove the parenthesis."}}},
-        {102, "6x/4(x+1)",
+        {102,
+         "6x/4(x+1)",
          {{"#3x/2#(x+1)", "Reduce the term in front of the parenthesis before multiplying."},
           {"(#3x^2^/2#+#3x/2#)", "Multiply the #3x/2# by each one of the terms inside the parenthesis."},
           {"#3x^2^/2#+#3x/2#", "Remove the parenthesis."}}},
-        {102, "2/3(x+3)",
+        {102,
+         "2/3(x+3)",
          {{"(#2x/3#+#6/3#)", "Multiply the #2/3# by each one of the terms inside the parenthesis."},
           {"#2x/3#+#6/3#", "Remove the parenthesis."},
           {"#2x/3#+2", "Reduce #6/3# by dividing the numerator and denominator by 3."}}},
-        {102, "2/3(x+3)",
+        {102,
+         "2/3(x+3)",
          {{".67(x+3)", "Reduce the term in front of the parenthesis before multiplying."},
           {"(.67x+2.01)", "Multiply the .67 by each one of the terms inside the parenthesis."},
           {".67x+2.01", "Remove the parenthesis."}},
          {.useFraction = false}},
-        {102, "(x+1)*2x^3-5",
+        {102,
+         "(x+1)*2x^3-5",
          {{"(2x^4^+2x^3^)-5", "Multiply the polynomial inside the parenthesis by 2x^3^."},
           {"2x^4^+2x^3^-5", "Remove the parenthesis."}}},
     });
@@ -114,18 +133,25 @@ TEST(WholeSolve, DistributingAndRemovingParentheses) {
 
 TEST(WholeSolve, PolynomialProducts) {
     ExpectSolves({
-        {102, "(x+2)(x-3)",
+        {102,
+         "(x+2)(x-3)",
          {{"(x^2^-3x+2x-6)", kMultiplyEach},
           {"x^2^-3x+2x-6", "Remove the parenthesis."},
           {"x^2^-x-6", "Add 2x and -3x to form the new term (-x)."}}},
-        {121, "(3)(4)", {{"(12)", "Multiply the 3 by 4 to form the new term (12)."}, {"12", "Remove the parenthesis."}}},
-        {102, "(2x)(x-1)",
-         {{"(2x^2^-2x)", "Multiply the polynomial inside the parenthesis by 2x."}, {"2x^2^-2x", "Remove the parenthesis."}}},
-        {102, "(-x+1)(x+1)",
+        {121,
+         "(3)(4)",
+         {{"(12)", "Multiply the 3 by 4 to form the new term (12)."}, {"12", "Remove the parenthesis."}}},
+        {102,
+         "(2x)(x-1)",
+         {{"(2x^2^-2x)", "Multiply the polynomial inside the parenthesis by 2x."},
+          {"2x^2^-2x", "Remove the parenthesis."}}},
+        {102,
+         "(-x+1)(x+1)",
          {{"(-x^2^-x+x+1)", kMultiplyEach},
           {"-x^2^-x+x+1", "Remove the parenthesis."},
           {"-x^2^+1", "Add x and -x to form the new term (0)."}}},
-        {102, "3(x+1)(x-1)",
+        {102,
+         "3(x+1)(x-1)",
          {{"3(x^2^-x+x-1)", kMultiplyEach},
           {"3(x^2^-1)", "Add x and -x to form the new term (0)."},
           {"(3x^2^-3)", "Multiply the 3 by each one of the terms inside the parenthesis."},
@@ -135,23 +161,35 @@ TEST(WholeSolve, PolynomialProducts) {
 
 TEST(WholeSolve, CalculatingRoots) {
     ExpectSolves({
-        {82, "3~8",
+        {82,
+         "3~8",
          {{"3*2~2~",
-           "Simplify the square root by removing any perfect square factors from under the radical.  In this problem "
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem "
            "(8=4*2) there is a perfect square factor (4) that can be moved outside the radical (~4~ = 2)."},
           {"6~2~", "Multiply 3 by 2 using the order of operations."}}},
-        {82, "~16", {{"4", "Simplify the square root by removing any perfect squares from under the radical (~16~=4)."}}},
-        {82, "~72",
+        {82,
+         "~16",
+         {{"4",
+           "Simplify the square root by removing any perfect squares from under the radical (~16~=4)."}}},
+        {82,
+         "~72",
          {{"6~2~",
-           "Simplify the square root by removing any perfect square factors from under the radical.  In this problem "
-           "(72=36*2) there is a perfect square factor (36) that can be moved outside the radical (~36~ = 6)."}}},
-        {82, "3~50+~18",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem "
+           "(72=36*2) there is a perfect square factor (36) that can be moved outside the radical (~36~ = "
+           "6)."}}},
+        {82,
+         "3~50+~18",
          {{"3*5~2~+~18~",
-           "Simplify the square root by removing any perfect square factors from under the radical.  In this problem "
-           "(50=25*2) there is a perfect square factor (25) that can be moved outside the radical (~25~ = 5)."},
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem "
+           "(50=25*2) there is a perfect square factor (25) that can be moved outside the radical (~25~ = "
+           "5)."},
           {"15~2~+~18~", "Multiply 3 by 5 using the order of operations."},
           {"15~2~+3~2~",
-           "Simplify the square root by removing any perfect square factors from under the radical.  In this problem "
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem "
            "(18=9*2) there is a perfect square factor (9) that can be moved outside the radical (~9~ = 3)."},
           {"18~2~", "Add 3~2~ and 15~2~ to form the new term (18~2~)."}}},
         // Nothing under a root to take out, and nothing to add.
@@ -162,13 +200,16 @@ TEST(WholeSolve, CalculatingRoots) {
 
 TEST(WholeSolve, DetailLevelKeepsEveryFewStepsAndTheLast) {
     ExpectSolves({
-        {81, "2^3-5^0",
+        {81,
+         "2^3-5^0",
          {{"2*2*2-1", "Any number raised to the 0th power is 1."},
           {"8-1", "Multiply 4 by 2 using the order of operations."},
           {"7", "Subtract 1 from 8 to form the new term (7)."}},
          {.detail = 2}},
-        {81, "2^3-5^0",
-         {{"4*2-1", "Multiply 2 by 2 using the order of operations."}, {"7", "Subtract 1 from 8 to form the new term (7)."}},
+        {81,
+         "2^3-5^0",
+         {{"4*2-1", "Multiply 2 by 2 using the order of operations."},
+          {"7", "Subtract 1 from 8 to form the new term (7)."}},
          {.detail = 3}},
     });
 }
