@@ -50,8 +50,21 @@ std::string FactorName(const GroupRec& g) {
 // The tokens 0 to `last` joined, with the sign of the term that ends there turned over: a "-"
 // moved out of a parenthesis that follows "*", "/" or a fraction keeps the value that way.
 std::string PrefixWithTermSignTurned(long last) {
+    // The term's own sign: signs inside the groups and bars among its factors are passed over.
     long k = last;
-    while (k >= 0 && !(IsSign(Tokens(k)) && (k == 0 || Tokens(k - 1) != "^"))) --k;
+    int depth = 0;
+    bool insideBars = false;
+    for (; k >= 0; --k) {
+        const std::string& t = Tokens(k);
+        if (t == ")")
+            ++depth;
+        else if (t == "(")
+            --depth;
+        else if (t == "|")
+            insideBars = !insideBars;
+        else if (depth == 0 && !insideBars && IsSign(t) && (k == 0 || Tokens(k - 1) != "^"))
+            break;
+    }
     std::string text;
     for (long i = 0; i <= last; ++i) {
         const std::string t = Trim(Tokens(i));

@@ -32,6 +32,16 @@ TEST(Mends, RemovingParenthesesKeepsTheSignInside) {
           {"-#24/4#", "Multiply #3/4# by 8 using the order of operations."},
           {"-6",
            "Reduce #-24/4# by dividing the numerator and denominator by -4. ( #-24/4# = #-4*6/-4*1# )"}}},
+        // The sign that turns is the term's own, not the one inside a powered group among its factors.
+        {121,
+         "-2((4)^0*(-1)*4)",
+         {{"-2(-(4)^0^*1*4)", "Remove the parenthesis."},
+          {"-2(-(1)*1*4)", "Any number raised to the 0th power is 1."},
+          {"-2(-1*1*4)", "Remove the parenthesis."},
+          {"-2(-1*4)", "Multiply 1 by 1 using the order of operations."},
+          {"-2(-4)", "Multiply 1 by 4 using the order of operations."},
+          {"(8)", "Multiply the -2 by the term inside the parenthesis."},
+          {"8", "Remove the parenthesis."}}},
     });
 }
 
