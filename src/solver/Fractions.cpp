@@ -71,7 +71,7 @@ void CombineCommonDenominators(int16_t& Term) {
             } else {
                 text += t.Op + Dt(std::abs(t.Num));
             }
-            text = Replace(text, "^1", "");
+            text = RemovePowerOne(text);
         }
         if (reduced) {
             NextStepExplain = "Reduce fractions.";

@@ -114,7 +114,8 @@ class SingleStep {
     std::string newText_;
     std::string keptText_;
     std::string prefixText_;
-    Array<LikeTermRec, 0, 15> like_;
+    // One like group per term a group can hold.
+    Array<LikeTermRec, 0, 100> like_;
     int16_t likeCount_ = 1;
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;

@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
         {{"#1/x^2^#",
           "Remove the negative exponent by moving the term to the denominator (ex. x^-2^=#1/x^2^#)."}}}));
 
+TEST(SingleStepState, SixteenKindsOfLikeTermsInOneGroup) {
+    WarmTermSlots();
+    StartProblem(102, "2x^9+2y^8+2x^8+2y^7+2x^7+2y^6+2x^6+2y^5+2x^5+2y^4+2x^4+2y^3+2x^3+2y^2+2x^2+2y+2x+3x",
+                 true, "", false);
+    StepUntilSettled();
+    const std::vector<Step> expected = {
+        {"2x^9^+2y^8^+2x^8^+2y^7^+2x^7^+2y^6^+2x^6^+2y^5^+2x^5^+2y^4^+2x^4^+2y^3^+2x^3^+2y^2^+2x^2^+2y+5x",
+         "Add 3x and 2x to form the new term (5x)."}};
+    EXPECT_EQ(RecordedSteps(), expected);
+}
+
 TEST(SingleStepState, TheLongReorderingSentenceIsGivenOncePerProblem) {
     StartProblem(102, "5+x^2+3x");
     StepUntilSettled();

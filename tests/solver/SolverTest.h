@@ -23,10 +23,10 @@ inline std::ostream& operator<<(std::ostream& out, const Step& s) {
 // Fresh engine state for one problem of `topic`: the typed line fills InputChars (whose letters
 // are the problem's variables) and, unless `tokens` is given, the tokens too.
 inline void StartProblem(int16_t topic, const std::string& typed, bool fractions = true,
-                         const std::string& tokens = "") {
+                         const std::string& tokens = "", bool freshTerms = true) {
     ClearTermModel(false);
     ClearProblem(true);
-    Terms.Reset();
+    if (freshTerms) Terms.Reset();
     TopicId = topic;
     UseFraction = fractions;
     RoundDigits = 2;
@@ -45,6 +45,19 @@ inline void StartProblem(int16_t topic, const std::string& typed, bool fractions
     NextStepTag = 0;
     SplitToTokens(tokens.empty() ? typed : tokens);
     RecordStep(false, 0, false);
+}
+
+// The parser resets only the term slots its last parse used (and a few more); slots beyond them
+// keep what an earlier problem left, zeros in a fresh run. After a long problem has passed, every
+// slot of the first groups holds a reset term.
+inline void WarmTermSlots() {
+    std::string sum;
+    for (int i = 0; i < 40; ++i) sum += "+x";
+    StartProblem(102, "x");
+    for (int pass = 0; pass < 2; ++pass) {
+        SplitToTokens(sum);
+        RecordStep(true, 0, false);
+    }
 }
 
 // The steps recorded after the problem line, as line and explanation.
