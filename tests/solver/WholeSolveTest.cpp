@@ -1,5 +1,7 @@
 // Whole Solves of the expression topics: the typed problem, the settings, and every step line and
 // explanation the student sees.
+#include <tuple>
+
 #include "SolveFixture.h"
 
 namespace oz::test {
@@ -196,6 +198,37 @@ TEST(WholeSolve, CalculatingRoots) {
         {82, "~2+~3", {}},
         {82, "2*3", {{"6", "Multiply 2 by 3 using the order of operations."}}},
     });
+}
+
+// Negative exponents: the group is reduced without its negative-exponent work first, then simplified.
+TEST(WholeSolve, NegativeExponents) {
+    ExpectSolves({
+        {150,
+         "x^-2",
+         {{"#1/x^2^#",
+           "Remove the negative exponent by moving the term to the denominator (ex. x^-2^=#1/x^2^#)."}}},
+        {150,
+         "2x^-1+3x^-1",
+         {{"5x^-1^", "Add 3x^-1^ and 2x^-1^ to form the new term (5x^-1^)."},
+          {"#5/x#",
+           "Remove the negative exponent by moving the term to the denominator (ex. x^-1^=#1/x^1^#)."}}},
+        {150,
+         "4x^-2*2x",
+         {{"8x^-1^", "Multiply 4x^-2^ by 2x using the order of operations."},
+          {"#8/x#",
+           "Remove the negative exponent by moving the term to the denominator (ex. x^-1^=#1/x^1^#)."}}},
+    });
+}
+
+// A sum of fractions in another topic is handed to the fraction arithmetic and added over the LCD.
+TEST(WholeSolve, FractionSumsOutsideTheFractionTopic) {
+    for (const auto& [typed, last, count] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
+             {"1/2+1/3", "#5/6#", 4}, {"1.5+2.25", "#15/4#", 6}}) {
+        SCOPED_TRACE(typed);
+        const std::vector<Step> steps = Solve(91, typed);
+        ASSERT_EQ(steps.size(), count);
+        EXPECT_EQ(steps.back(), (Step{last, "Combine all the terms in the numerator using arithmetic."}));
+    }
 }
 
 TEST(WholeSolve, DetailLevelKeepsEveryFewStepsAndTheLast) {
