@@ -90,12 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     NegativeExponents, SingleStep,
-    ::testing::Values(StepCase{
-        91,
-        true,
-        "x^-2",
-        {{"#1/x^2^#",
-          "Remove the negative exponent by moving the term to the denominator (ex. x^-2^=#1/x^2^#)."}}}));
+    ::testing::Values(
+        // Without a negative exponent the sentence comes from what the line shows.
+        StepCase{101, true, "2x/4=3", {{"#x/2#=3", "Remove common factors from fractions."}}},
+        StepCase{
+            91,
+            true,
+            "x^-2",
+            {{"#1/x^2^#",
+              "Remove the negative exponent by moving the term to the denominator (ex. x^-2^=#1/x^2^#)."}}}));
 
 TEST(SingleStepState, SixteenKindsOfLikeTermsInOneGroup) {
     WarmTermSlots();
