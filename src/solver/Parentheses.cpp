@@ -1,6 +1,7 @@
 #include "solver/Parentheses.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
@@ -114,8 +115,10 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         }
     }
 
-    // One entry per term of the group (a group holds at most 100 terms), plus the empty one after.
-    Array<NewTerm, 0, 100> entries;
+    // One entry per term of the group (a group holds at most 100 terms), plus the empty one after;
+    // kept off the stack, since this routine recurses through the products and powers it calls.
+    auto table = std::make_unique<Array<NewTerm, 0, 100>>();
+    Array<NewTerm, 0, 100>& entries = *table;
     bool bareMinus = false;
     int16_t k = 0;
     const int16_t count = TermCount(Level, Group);
