@@ -50,7 +50,10 @@ class PaperRenderer : public render::MarkupRenderer {
         s.CurrentX = kContinueX;
         LineY += kWrapAdvance;
         if (s.CurrentY > kSheetFull) {
+            // A highlight in force goes on on the new sheet, which keeps its own colour otherwise.
+            Color colour = s.ForeColor;
             TakeNewSheet();
+            S().ForeColor = colour;
             LineY = kWrapSheetY;
             S().CurrentX = kContinueX;
             S().CurrentY = LineY;  // the row may end here, on the last character

@@ -53,7 +53,10 @@ class PageRenderer : public render::MarkupRenderer {
 
     void Plain(const std::string& ch) override {
         if (LineY > kPageFull) {
+            // A preview page is a surface of its own: the line's colour goes on with it.
+            Color colour = S().ForeColor;
             NextPage();
+            S().ForeColor = colour;
             S().CurrentY = kPageTopY;
             LineY = kPageTopY;
             S().CurrentX = kPageLeftX;

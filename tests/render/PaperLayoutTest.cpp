@@ -170,6 +170,26 @@ TEST(PaperLine, WrapBelow589ContinuesOnANewSheetAt88) {
     EXPECT_EQ(f.paper.placements[1].left, 25);
 }
 
+// The line's colour goes on after a wrap onto a new sheet, whatever that sheet last drew in.
+TEST(PaperLine, WrapOntoANewSheetKeepsTheLinesColour) {
+    struct Case {
+        std::string line;
+        Color leftOnSheet1, expected;
+    };
+    const std::vector<Case> cases = {{"[" + Ones(112) + "]2", kBlack, kRed}, {Ones(112), kRed, kBlack}};
+    for (const auto& c : cases) {
+        PaperFixture f;
+        f.Sheet().CurrentY = 570;
+        f.paper.sheets[1].ForeColor = c.leftOnSheet1;
+        FPrintLine(c.line, kFalse);
+        ASSERT_EQ(PaperPage, 1);
+        auto t = f.paper.Rec(1).Texts();
+        ASSERT_FALSE(t.empty());
+        EXPECT_EQ(t.front().color, c.expected) << c.line;
+        EXPECT_EQ(t.back().color, kBlack) << c.line;
+    }
+}
+
 // Mends: a construct right after a wrap stays on the new row; a wrap on the last character onto
 // a new sheet still sets that sheet's row.
 TEST(PaperLine, ConstructAfterAWrapIsDrawnOnTheNewRow) {

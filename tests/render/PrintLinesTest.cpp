@@ -213,6 +213,16 @@ TEST(PreviewLine, MovesToTheNextPictureAfter560) {
     EXPECT_DOUBLE_EQ(t[1].y, 23);
 }
 
+TEST(PreviewLine, AHighlightGoesOnOntoTheNextPicture) {
+    LogFixture l;
+    Preview v;
+    v.pages[0].CurrentY = 548.5;
+    FPrintLine4("[ab]c", v.ptrs, kFalse);
+    ASSERT_EQ(PreviewPage, 1);
+    EXPECT_EQ(Find(v.pages[1].Texts(), "a").color, kRed);
+    EXPECT_EQ(Find(v.pages[1].Texts(), "c").color, kBlack);
+}
+
 TEST(PreviewLine, EmptyLineMovesTwelveDownAndBreaks) {
     LogFixture l;
     Preview v;
