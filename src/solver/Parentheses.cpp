@@ -89,7 +89,14 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     // Before a divisor the number in front is a numerator, and before a power it multiplies the
     // power, not the base; the factors of a product inside are not terms to multiply one by one.
     // Distributing would change the value in each case.
-    if (Tokens(g().StartTok - 1) == "/" || g().Power != 1.0F || GroupHasProduct(Level, Group)) return false;
+    // A group right after ")" is the second factor of a product of groups; its coefficient fields
+    // hold what the first group left, not a factor of its own.
+    const std::string& before = Tokens(g().StartTok - 1);
+    if (before == "/" || before == ")" || g().Power != 1.0F || GroupHasProduct(Level, Group)) return false;
+    // A number written with its own exponent inside is worked out first: the products below would
+    // take its base alone.
+    for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+        if (BeginsWith(Terms(CurSide, Level, Group, i).NumVarText, "^")) return false;
     if (BeginsWith(g().CoefVarText, "^")) {
         RemoveTermExponent(Group);
         return false;

@@ -139,7 +139,9 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         bool hasPower = false;
         while (Tokens(j) != "*" && !IsSign(Tokens(j)) && Tokens(j) != "(" && !Tokens(j).empty()) {
             text += Tokens(j);
-            if (Tokens(j) == "^" && LeadingValue(Tokens(j + 1)) > 1) hasPower = true;
+            // Any power but 1 is written out before the factor is multiplied as a group; a product
+            // of groups takes a number's base alone.
+            if (Tokens(j) == "^" && LeadingValue(Tokens(j + 1)) != 1) hasPower = true;
             ++j;
         }
         text += ")";

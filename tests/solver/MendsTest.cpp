@@ -1,6 +1,7 @@
 // Where the straightforward working went wrong, the sound behaviour: values kept, every group's
 // own bars replaced, nothing that runs forever, and no table too small for a valid problem.
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "SolveFixture.h"
@@ -88,6 +89,20 @@ TEST(Mends, FactorsAreDistributedOnlyWhereThatKeepsTheValue) {
            "the leading "
            "term. "}}},
     });
+}
+
+// Longer problems that used to end on a wrong value: powers 0 beside groups, a group after ")".
+TEST(Mends, LongerProblemsEndOnTheirValue) {
+    for (const auto& [topic, typed, last] : std::vector<std::tuple<int16_t, std::string, std::string>>{
+             {121, "-(4/3+7)*3^0*4", "-#100/3#"},
+             {121, "-3(8^0)*3(-4*11+(3-1)^0)", "387"},
+             {121, "-2((4)^0*(-1)*4)", "8"},
+         }) {
+        SCOPED_TRACE(typed);
+        const std::vector<Step> steps = Solve(topic, typed);
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back().line, last);
+    }
 }
 
 // A group power is multiplied out only while the group it belongs to is still there.
