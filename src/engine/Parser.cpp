@@ -38,6 +38,9 @@ class SideParser {
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     void OpenTerm(const std::string& op) {
         ++TermCount(ParseLevel, ParseGroup);
+        // A group can grow past the slots the last reset reached (a product of two long
+        // polynomials); a term opened there must not read an earlier parse's left-overs.
+        ResetTerm(Term());
         Term().Op = op;
     }
     void OpenGroup() {

@@ -20,6 +20,22 @@ void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
 }
 
+void ResetTerm(TermRec& term) {
+    term.VarText.clear();
+    term.NumVarText.clear();
+    term.DenVarText.clear();
+    term.SourceText.clear();
+    term.ParseFlagB = false;
+    term.ParseFlagA = false;
+    term.Value = 1;
+    term.Num = 1.0f;
+    term.Den = 1.0f;
+    term.VarSlot = 1;
+    term.Exps(0) = 1.0f;
+    term.Exps(1) = 1.0f;
+    term.Exps(2) = 1.0f;
+}
+
 void ClearTermModel(bool Wide) {
     CurLevel = 0;
     ParseLevel = 0;
@@ -52,20 +68,7 @@ void ClearTermModel(bool Wide) {
             group.CoefExp = 1.0f;
             const int lastTerm = TermCount(L, g) + 4 + E;
             for (int t = 1; t <= lastTerm; ++t) {
-                TermRec& term = Terms(CurSide, L, g, t);
-                term.VarText.clear();
-                term.NumVarText.clear();
-                term.DenVarText.clear();
-                term.SourceText.clear();
-                term.ParseFlagB = false;
-                term.ParseFlagA = false;
-                term.Value = 1;
-                term.Num = 1.0f;
-                term.Den = 1.0f;
-                term.VarSlot = 1;
-                term.Exps(0) = 1.0f;
-                term.Exps(1) = 1.0f;
-                term.Exps(2) = 1.0f;
+                ResetTerm(Terms(CurSide, L, g, t));
             }
             TermCount(L, g) = 0;
         }

@@ -77,6 +77,9 @@ inline int16_t ParseGroup = 0;
 inline int16_t SideStart = 0;
 inline int16_t SideEnd = 0;
 
+// Puts one term record back to its defaults (its Op is kept).
+void ResetTerm(TermRec& term);
+
 // Resets the model over the levels and groups last in use plus a margin (a wider one when Wide).
 void ClearTermModel(bool Wide);
 

@@ -43,6 +43,26 @@ TEST_F(EngineTest, ParsesTermsWithCoefficientsLettersAndExponents) {
     EXPECT_EQ(T0(0, 0, 3).VarSlot, 1);
 }
 
+TEST_F(EngineTest, TermsOpenedPastTheResetRangeStartFromTheDefaults) {
+    // Sixteen terms on a fresh run: the reset reaches term 4 only, the rest were never touched.
+    Cells cells;
+    for (int i = 0; i < 16; ++i) {
+        cells.insert(cells.end(), {"+", "x"});
+    }
+    Parse(cells);
+    ASSERT_EQ(TermCount(0, 0), 16);
+    for (int t = 1; t <= 16; ++t) {
+        EXPECT_EQ(T0(0, 0, t).Num, 1.0f) << t;
+        EXPECT_EQ(T0(0, 0, t).Den, 1.0f) << t;
+        EXPECT_EQ(T0(0, 0, t).Exps(2), 1.0f) << t;
+    }
+    // The slot the coefficient 2 used is opened again by "+x": it must not read as 2x.
+    Parse({"+", "2", "(", "+", "x", "+", "1", ")", "+", "x"});
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(T0(0, 0, 1).Num, 1.0f);
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "x");
+}
+
 TEST_F(EngineTest, ParsesParenthesisedGroups) {
     Parse({"+", "2", "(", "+", "x", "+", "1", ")"});
     EXPECT_EQ(CurLevel, 1);
