@@ -2,6 +2,8 @@
 // Small text tests shared by the simplifier family's rewrites.
 #include <string>
 
+#include "engine/Tables.h"
+
 namespace oz::familytext {
 
 inline bool Contains(const std::string& s, const std::string& part) {
@@ -12,6 +14,11 @@ inline bool BeginsWith(const std::string& s, const std::string& prefix) {
 }
 
 // The number of tokens Tokens(from) to Tokens(to) that hold a "/".
-int CountSlashTokens(long from, long to);
+inline int CountSlashTokens(long from, long to) {
+    int count = 0;
+    for (long i = from; i <= to; ++i)
+        if (Contains(Tokens(i), "/")) ++count;
+    return count;
+}
 
 }  // namespace oz::familytext

@@ -16,17 +16,6 @@ namespace oz {
 using familytext::BeginsWith;
 using familytext::Contains;
 
-namespace familytext {
-
-int CountSlashTokens(long from, long to) {
-    int count = 0;
-    for (long i = from; i <= to; ++i)
-        if (Contains(Tokens(i), "/")) ++count;
-    return count;
-}
-
-}  // namespace familytext
-
 namespace {
 
 // The text of the group the fraction test looks at: inside bars, the inside of absolute value
