@@ -152,5 +152,37 @@ TEST(Mends, ManyFractionsAddUp) {
               (Step{"#785633/360360#", "Combine all the terms in the numerator using arithmetic."}));
 }
 
+// Groups of more terms than the old local tables held: a factor distributed into 22 terms, and
+// 121 partial products of two 11-term groups.
+TEST(Mends, WideGroupsAreWorked) {
+    std::string group, distributed;
+    for (int e = 21; e >= 1; --e) {
+        group += "x^" + std::to_string(e) + "+";
+        distributed += "+2x^" + std::to_string(e);
+    }
+    RecordTypedProblem(102, "2(" + group + "1)");
+    EXPECT_NO_THROW(DistributeIntoParens(CurLevel, 0, true));
+    EXPECT_EQ(JoinTokens(), "+(" + distributed + "+2)");
+
+    std::string eleven;
+    for (int e = 10; e >= 1; --e) eleven += "x^" + std::to_string(e) + "+";
+    RecordTypedProblem(102, "(" + eleven + "1)(" + eleven + "1)");
+    EXPECT_NO_THROW(MultiplyPolynomials(1, 0, 1));
+    const std::string product = JoinTokens();
+    EXPECT_EQ(product.rfind("+(+1x^20+1x^19+1x^18", 0), 0U);
+    EXPECT_EQ(product.substr(product.size() - 8), "+1x^1+1)");
+}
+
+// A product of two five-term polynomials: 25 partial products, then every kind of like term.
+TEST(Mends, ProductOfTwoLongPolynomials) {
+    const std::vector<Step> steps = Solve(102, "(x^4+x^3+x^2+x+1)*(x^4+x^3+x^2+x+1)");
+    ASSERT_EQ(steps.size(), 19U);
+    EXPECT_EQ(steps.front().explain,
+              "Multiply the polynomials together by multiplying each term of the first by every term in the "
+              "second.");
+    EXPECT_EQ(steps.back(), (Step{"x^8^+2x^7^+3x^6^+4x^5^+5x^4^+4x^3^+3x^2^+2x+1",
+                                  "Add x and x to form the new term (2x)."}));
+}
+
 }  // namespace
 }  // namespace oz::test
