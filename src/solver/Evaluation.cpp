@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "platform/Ui.h"
 #include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
 
@@ -24,7 +25,14 @@ std::optional<std::string> AskValue(const std::string& var) {
             Ui().MessageBox("Please enter a number to replace for " + var, "");
             continue;
         }
-        if (ToDouble(*typed) >= kValueLimit) continue;
+        // A number beyond the floating range is as much too large as one just above the limit.
+        double value = 0;
+        try {
+            value = ToDouble(*typed);
+        } catch (const RuntimeError&) {
+            continue;
+        }
+        if (value >= kValueLimit) continue;
         return typed;
     }
 }

@@ -8,6 +8,7 @@
 #include "solver/FractionArithmetic.h"
 #include "solver/GroupReduction.h"
 #include "solver/MainLoop.h"
+#include "solver/TopicDrivers.h"
 
 namespace oz {
 
@@ -30,7 +31,7 @@ bool HasEngineChain(int16_t topic) {
         case 150:
             return true;
         default:
-            return false;
+            return IsEquationTopic(topic);
     }
 }
 
@@ -50,6 +51,10 @@ void TypeProblem(const std::string& text) {
 
 bool WorkTypedProblem(int16_t topic) {
     if (!HasEngineChain(topic)) return false;
+    if (IsEquationTopic(topic)) {
+        WorkEquationTopic(topic);
+        return true;
+    }
     if (topic == 76) {
         TokensFromTypedLine();
         UseFraction = true;
@@ -80,7 +85,9 @@ bool SolveTypedProblem(int16_t topic, bool stepByStep, bool draw) {
     StepCount = 1;
     for (long i = 0; i <= 200; ++i) Steps(i).clear();
     CurStep = stepByStep ? 2 : 0;
+    SolveCancelled = false;
     WorkTypedProblem(topic);
+    if (SolveCancelled) return true;
     if (draw) DisplaySteps();
     CompactStepsByDetail();
     return true;

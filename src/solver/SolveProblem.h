@@ -15,6 +15,7 @@ bool WorkTypedProblem(int16_t topic);
 
 // The whole Solve of a typed engine topic: fresh step store, the chain, the display (when `draw`)
 // and the thinning by detail. Run-time errors reach the caller, whose handler shows the message.
+// When the user cancels an input box the Solve ends there, with SolveCancelled set.
 // False when the topic has no engine chain here (nothing is changed then).
 bool SolveTypedProblem(int16_t topic, bool stepByStep, bool draw = true);
 

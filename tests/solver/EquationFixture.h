@@ -8,6 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/EngineTest.h"
 #include "fakes/ScriptedDialogs.h"
+#include "shell/TopicTable.h"
+#include "solver/SolveProblem.h"
+#include "solver/TopicDrivers.h"
 
 namespace oz::test {
 
@@ -35,6 +38,28 @@ class EquationTest : public EngineTest {
         CurSide = 0;
         StepCount = 1;
         RecordStep(false, 0, false);
+    }
+
+    // Chooses the topic by its catalogue text and types the problem key by key through the checker,
+    // as the workspace does.
+    void Type(const std::string& topic, const std::string& keys) {
+        frmSelect::TreeViewSelect(topic);
+        ASSERT_NE(TopicId, 0) << topic;
+        for (char key : keys) {
+            const std::string c(1, key);
+            CollectVariables();
+            ASSERT_TRUE(CheckTypedChar(c)) << "refused " << c << ": " << InputErrorText;
+            InputChars(InputCharCount) = c;
+            ++InputCharCount;
+            InputToLayout();
+            RefreshLayoutString();
+        }
+    }
+
+    // Solve as the Solve command runs it, all steps at once; false when the user cancelled.
+    static bool Solve(bool draw = false) {
+        EXPECT_TRUE(SolveTypedProblem(TopicId, false, draw));
+        return !SolveCancelled;
     }
 
     // Lines and explanations of the steps from `first` to the last one recorded.

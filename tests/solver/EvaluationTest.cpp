@@ -38,9 +38,9 @@ TEST_F(EquationTest, EvaluateSubstitutesEachValueInRed) {
 
 TEST_F(EquationTest, EvaluateAsksAgainUntilANumberBelowTheLimit) {
     Enter("x+1");
-    dialogs->Type("abc").Type("").Type("1e").Type("999999999").Type("999999998");
+    dialogs->Type("abc").Type("").Type("1e").Type("999999999").Type("1E400").Type("999999998");
     EXPECT_TRUE(EvaluateForValues());
-    EXPECT_EQ(dialogs->prompts.size(), 5u);
+    EXPECT_EQ(dialogs->prompts.size(), 6u);
     // Texts that are not numbers are refused with the message; the limit silently.
     ASSERT_EQ(dialogs->messages.size(), 3u);
     for (const auto& m : dialogs->messages) EXPECT_EQ(m.text, kNotANumber);
