@@ -175,6 +175,20 @@ TEST_F(EquationSolveTest, WholeSolves) {
               "Count the number of times each factor appears in the expression and raise the term to that "
               "power."},
          }},
+        // The factor found last comes first; one seen more often than the last appended goes to the
+        // end, the others to the front.
+        {"Exponential Notation",
+         "2*2*2*3*3*5",
+         {},
+         {{"5*3^2^*2^3^",
+           "Count the number of times each factor appears in the expression and raise the term to that "
+           "power."}}},
+        {"Exponential Notation",
+         "2*3*3*3*5*5",
+         {},
+         {{"2*5^2^*3^3^",
+           "Count the number of times each factor appears in the expression and raise the term to that "
+           "power."}}},
         // A product of ones has no prime factor: it stands as 1.
         {"Exponential Notation", "1*1", {}, {{"1", "Find all the prime factors."}}},
         {"Absolute Values",
