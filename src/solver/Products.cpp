@@ -137,7 +137,12 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         text += "*(+";
         long j = e + 2;
         bool hasPower = false;
-        while (Tokens(j) != "*" && !IsSign(Tokens(j)) && Tokens(j) != "(" && !Tokens(j).empty()) {
+        // The factor ends where its term ends, and at the close of an enclosing group or bars,
+        // whose power stays the enclosing group's.
+        auto ends = [](const std::string& t) {
+            return t == "*" || IsSign(t) || t == "(" || t == ")" || t == "|" || t == "=" || t.empty();
+        };
+        while (!ends(Tokens(j))) {
             text += Tokens(j);
             // Any power but 1 is written out before the factor is multiplied as a group; a product
             // of groups takes a number's base alone.

@@ -91,12 +91,15 @@ TEST(Mends, FactorsAreDistributedOnlyWhereThatKeepsTheValue) {
     });
 }
 
-// Longer problems that used to end on a wrong value: powers 0 beside groups, a group after ")".
+// Longer problems that used to end on a wrong value: powers 0 beside groups, a group after ")",
+// a factor made a group inside a powered group.
 TEST(Mends, LongerProblemsEndOnTheirValue) {
     for (const auto& [topic, typed, last] : std::vector<std::tuple<int16_t, std::string, std::string>>{
              {121, "-(4/3+7)*3^0*4", "-#100/3#"},
              {121, "-3(8^0)*3(-4*11+(3-1)^0)", "387"},
              {121, "-2((4)^0*(-1)*4)", "8"},
+             // The factor after ")*" stops at the enclosing group's close; the power stays outside.
+             {102, "(3(x-2)*x)^2", "9x^4^-36x^3^+36x^2^"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
