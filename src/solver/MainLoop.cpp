@@ -29,12 +29,13 @@ GroupRec& Group(int16_t g) {
     return Levels(CurLevel).Groups(g);
 }
 
-// Products inside the group, or the factor written after its ")*" made a group of its own.
+// Products inside the group, or the factor written after its ")*" made a group of its own (after
+// closing bars the sign the line's normal form puts there would swallow the "*").
 void ProductHandling(int16_t& g) {
     if (GroupHasProduct(CurLevel, g))
         MultiplyTermFactors(g, false);
-    else if (Group(g).Coef == 1.0F && Tokens(Group(g).EndTok + 1) == "*")
-        MultiplyTermFactors(g, true);
+    else if (Group(g).Coef == 1.0F && Tokens(Group(g).EndTok + 1) == "*" && !Group(g).IsAbs)
+        MultiplyTermFactors(g, true);  // bars are replaced by their value before the product
 }
 
 void PlainProductHandling(int16_t& g) {

@@ -29,5 +29,24 @@ TEST(AbsoluteValues, ValuesReplaceTheirBarsWithTheReason) {
     }
 }
 
+// The absolute-value topic worked whole; a product with a value between bars waits for the bars
+// to be replaced.
+TEST(AbsoluteValues, WholeSolves) {
+    ExpectSolves({
+        {120, "|-3/4|", {{"#3/4#", "Since -#3/4# < 0, the absolute value of -#3/4# is #3/4#."}}},
+        {120,
+         "|2-7|*3",
+         {{"|-5|*3", "Subtract 7 from 2 to form the new term (-5)."},
+          {"5*3", "Since -5 < 0, the absolute value of -5 is 5."},
+          {"15", "Multiply 5 by 3 using the order of operations."}}},
+        {120,
+         "-|4-9|*2+1",
+         {{"-|-5|*2+1", "Subtract 9 from 4 to form the new term (-5)."},
+          {"-5*2+1", "Since -5 < 0, the absolute value of -5 is 5."},
+          {"-10+1", "Multiply 5 by 2 using the order of operations."},
+          {"-9", "Add 1 and -10 to form the new term (-9)."}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
