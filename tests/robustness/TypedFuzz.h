@@ -1,0 +1,298 @@
+#pragma once
+// Random typing and Solving of the typed engine topics, shared by the seeded test and the fuzz
+// target: keys go through the workspace's class filter and the key checker exactly as a student's
+// do, then the Solve chain runs, draws every step and answers its input boxes from a script.
+// A run may end normally or with a run-time error (Solve's handler turns that into a message);
+// anything else is a fault.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/EngineTest.h"
+#include "fakes/ScriptedDialogs.h"
+#include "platform/BlankSurface.h"
+#include "render/Paper.h"
+#include "render/PaperHooks.h"
+#include "render/PaperState.h"
+#include "render/PrintLines.h"
+#include "runtime/Random.h"
+#include "runtime/RuntimeError.h"
+#include "shell/TopicTable.h"
+#include "solver/SolveProblem.h"
+
+namespace oz::fuzz {
+
+// Every topic typed into the workspace and worked by the engine.
+inline const std::vector<int16_t> kTypedTopics = {76, 81, 82, 83, 91, 101, 102, 103, 105, 120, 121, 150};
+
+inline constexpr char kBackspace = '\b';
+
+struct Case {
+    int16_t topic = 0;
+    std::string keys;                                 // as pressed, Backspace included
+    std::vector<std::optional<std::string>> answers;  // input boxes, in order; nullopt is Cancel
+    bool useFraction = true;
+    int16_t roundDigits = 2;
+    int16_t detail = 1;
+};
+
+// NotSolvable: the typed line leaves Solve switched off, so the student cannot press it.
+enum class End { Solved, NotSolvable, RuntimeError, NoChain, GaveUp, Fault };
+
+struct Outcome {
+    End end = End::Solved;
+    int error = 0;                   // the run-time error's number
+    std::string typed;               // the characters the filter let through
+    std::string fault;               // what went wrong, for End::Fault
+    int steps = 0;                   // StepCount after the Solve
+    std::vector<std::string> lines;  // the steps recorded
+};
+
+// A student who keeps cancelling a question that asks again and again gives up in the end; the
+// Solve is then abandoned with the question still open, which is no fault of the program.
+struct GaveUp {};
+
+class FuzzDialogs : public ScriptedDialogs {
+  public:
+    static constexpr int kPromptBudget = 40;
+    std::vector<std::string> faults;
+    std::string where;  // what was being drawn
+
+    MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                         MsgIcon icon) override {
+        // Running out of sheets is reported the same way but is the paper's limit, not a bad line.
+        if (text == kDisplayErrorText && !render::SheetsExhausted) faults.push_back("display error" + where);
+        return ScriptedDialogs::MessageBox(text, title, buttons, icon);
+    }
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText) override {
+        if (static_cast<int>(prompts.size()) >= kPromptBudget) throw GaveUp{};
+        return ScriptedDialogs::InputBox(prompt, title, defaultText);
+    }
+};
+
+// The catalogue text of a topic, as the chooser passes it on.
+inline std::string TopicText(int16_t topic) {
+    for (const TopicEntry& e : TopicTable())
+        if (e.id == topic && e.leaf) return e.text;
+    return {};
+}
+
+// The characters of each input class, in the order of the mask's bits from bit 0.
+inline const std::vector<std::string>& ClassKeys() {
+    static const std::vector<std::string> keys = {"0123456789", "+-", "*", "/", "^", "()", "=",
+                                                  "xyabXt",     "~",  "|", ".", ",", ":",  "%"};
+    return keys;
+}
+
+inline std::string ClassOf(char c) {
+    const auto& keys = ClassKeys();
+    for (std::size_t bit = 0; bit < keys.size(); ++bit) {
+        if (bit == 7 ? IsLetter(std::string(1, c)) : keys[bit].find(c) != std::string::npos)
+            return std::to_string(bit);
+    }
+    return {};
+}
+
+// The keys of every class a mask allows; digits come twice as often, as in real problems.
+inline std::string AllowedKeys(int16_t mask) {
+    std::string allowed;
+    const auto& keys = ClassKeys();
+    for (std::size_t bit = 0; bit < keys.size(); ++bit)
+        if ((mask >> bit) & 1) allowed += keys[bit];
+    if (mask & 1) allowed += keys[0];
+    return allowed;
+}
+
+// One key through the workspace's filter, without drawing: the class test against InputMask, the
+// key checker, the append or the Backspace undo, then the layout of the line.
+inline void FilterKey(char key) {
+    if (key == kBackspace) {
+        if (InputCharCount > 0) {
+            const std::string c = InputChars(InputCharCount - 1);
+            if (c == "~" && RootOpen) RootOpen = false;
+            if (c == "=") HasEquals = false;
+            if (c == "^" || c == "?") ExpOpen = false;
+            if (c == "|") {
+                if (AbsOpen) {
+                    AbsOpen = false;
+                    --AbsCount;
+                } else {
+                    AbsOpen = true;
+                    ++AbsCount;
+                }
+            }
+            if (c == ")") ++ParenDepth;
+            if (c == "(") --ParenDepth;
+            if (c == "/") DenomOpen = false;
+            InputChars(InputCharCount - 1).clear();
+            --InputCharCount;
+            if (InputCharCount > 0 &&
+                (InputChars(InputCharCount - 1) == "^" || InputChars(InputCharCount - 1) == "?")) {
+                ExpOpen = false;
+                InputChars(InputCharCount - 1).clear();
+                --InputCharCount;
+            }
+        }
+    } else {
+        const std::string cls = ClassOf(key);
+        const bool allowed = InputMask > 0 && !cls.empty() && ((InputMask >> std::stoi(cls)) & 1);
+        if (allowed) {
+            CollectVariables();
+            std::string ch(1, key);
+            if (IsLetter(ch)) ch = std::string(1, static_cast<char>(key | 0x20));
+            if (CheckTypedChar(ch)) {
+                InputChars(InputCharCount) = ch;
+                ++InputCharCount;
+            }
+        }
+    }
+    InputToLayout();
+}
+
+// The typed line as the workspace redraws it after each key, on a cleared first sheet. Keys stop
+// being typed once the line reaches the right edge, which no line of fewer than twenty cells
+// does, so shorter ones are drawn only before the Solve.
+inline void DrawTypedLine(const std::string& markup) {
+    PaperPage = 0;
+    Desk().Sheet(0).Cls();
+    Desk().Sheet(0).CurrentY = 81;
+    if (auto* d = dynamic_cast<FuzzDialogs*>(&Ui())) d->where = " in the typed line " + markup;
+    FPrintLine(markup, kFalse);
+}
+
+inline std::string Describe(const Case& c) {
+    std::string s = "topic " + std::to_string(c.topic) + " keys \"";
+    for (char k : c.keys) s += k == kBackspace ? std::string("<BS>") : std::string(1, k);
+    s += "\" answers [";
+    for (const auto& a : c.answers) s += (a ? "\"" + *a + "\"" : std::string("Cancel")) + " ";
+    s += "] fraction " + std::to_string(c.useFraction) + " round " + std::to_string(c.roundDigits) +
+         " detail " + std::to_string(c.detail);
+    return s;
+}
+
+// Starts a case from the state an Erase leaves, with the topic chosen from the catalogue.
+inline void StartCase(const Case& c, FuzzDialogs& dialogs) {
+    test::ResetEngineState();
+    RadicalFound = false;
+    RadicandText.clear();
+    SimpleArithmetic = false;
+    ClearProblem(true);
+    frmSelect::TreeViewSelect(TopicText(c.topic));
+    UseFraction = c.useFraction;
+    RoundDigits = c.roundDigits;
+    DetailLevel = c.detail;
+    for (const auto& a : c.answers) dialogs.inputs.push_back(a);
+    for (int page = 0; page < PaperHooks::kSheetCount; ++page) Desk().Sheet(page).Cls();
+    PaperPage = 0;
+    LineEndX = LineEndY = 0;
+    render::SheetsExhausted = render::SheetsExhaustedReported = render::LastLineFailed = false;
+}
+
+// Solve on the typed line, its steps drawn, then every explanation drawn as the explanation
+// window would.
+inline void Solve(Outcome& out, FuzzDialogs& dialogs) {
+    dialogs.where = " in the steps";
+    try {
+        if (!SolveTypedProblem(TopicId, false, true)) out.end = End::NoChain;
+    } catch (const RuntimeError& e) {
+        out.end = End::RuntimeError;
+        out.error = e.Number();
+    } catch (const GaveUp&) {
+        out.end = End::GaveUp;
+    }
+    out.steps = StepCount;
+    for (long i = 1; i < StepCount && i <= 200; ++i) out.lines.push_back(Steps(i));
+    BlankSurface window;
+    window.FontSize = 10;
+    for (long i = 1; i < StepCount && i <= 200; ++i) {
+        dialogs.where = " in the explanation " + StepExplains(i);
+        FPrintLine2(StepExplains(i), window);
+    }
+}
+
+// Types the case's keys and Solves, as the workspace would, and reports how it ended.
+inline Outcome RunCase(const Case& c) {
+    auto owned = std::make_unique<FuzzDialogs>();
+    FuzzDialogs& dialogs = *owned;
+    SetDialogs(std::move(owned));
+    bool solveEnabled = false;
+    Hooks().SetSolveEnabled = [&solveEnabled](bool on) { solveEnabled = on; };
+    Outcome out;
+    try {
+        StartCase(c, dialogs);
+        std::string markup;
+        for (char key : c.keys) {
+            if (LineEndX >= 730 && key != kBackspace) continue;
+            FilterKey(key);
+            // The pass also lays the cells out for the key checker and switches Solve.
+            markup = RefreshLayoutString();
+            if (InputCharCount >= 20) DrawTypedLine(markup);
+        }
+        DrawTypedLine(markup);
+        for (long i = 0; i < InputCharCount; ++i) out.typed += InputChars(i);
+        if (solveEnabled)
+            Solve(out, dialogs);
+        else
+            out.end = End::NotSolvable;
+        if (!dialogs.faults.empty()) {
+            out.end = End::Fault;
+            out.fault = dialogs.faults.front();
+        }
+    } catch (const std::exception& e) {
+        out.end = End::Fault;
+        out.fault = std::string("exception: ") + e.what();
+    } catch (...) {
+        out.end = End::Fault;
+        out.fault = "unknown exception";
+    }
+    SetDialogs(nullptr);
+    Hooks().SetSolveEnabled = nullptr;
+    return out;
+}
+
+// A random case for one topic: mostly keys of the topic's classes, now and then a Backspace or a
+// key of a class it refuses, and a few answers for input boxes.
+template <class Gen>
+Case RandomCase(int16_t topic, Gen& gen) {
+    Case c;
+    c.topic = topic;
+    frmSelect::TreeViewSelect(TopicText(topic));
+    const std::string allowed = AllowedKeys(InputMask);
+    const std::string stray = "+-*/^()=x~|.,:%[]# ";
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+    const int length = 1 + pick(pick(4) == 0 ? 60 : 20);
+    for (int k = 0; k < length; ++k) {
+        const int roll = pick(100);
+        if (roll < 4)
+            c.keys += kBackspace;
+        else if (roll < 7)
+            c.keys += stray[pick(static_cast<int>(stray.size()))];
+        else
+            c.keys += allowed[pick(static_cast<int>(allowed.size()))];
+    }
+    const int answers = pick(6);
+    for (int k = 0; k < answers; ++k) {
+        const int roll = pick(10);
+        if (roll == 0)
+            c.answers.push_back(std::nullopt);
+        else if (roll == 1)
+            c.answers.push_back(std::string());
+        else if (roll == 2)
+            c.answers.push_back(std::string(1, "xyab"[pick(4)]));
+        else if (roll == 3)
+            c.answers.push_back(std::to_string(pick(2000) - 1000) + "." + std::to_string(pick(100)));
+        else
+            c.answers.push_back(std::to_string(pick(41) - 20));
+    }
+    c.useFraction = pick(2) == 0;
+    c.roundDigits = static_cast<int16_t>(1 + pick(5));
+    c.detail = static_cast<int16_t>(1 + pick(3));
+    return c;
+}
+
+}  // namespace oz::fuzz

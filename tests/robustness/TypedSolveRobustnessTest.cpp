@@ -1,0 +1,125 @@
+// Random problems typed key by key into every engine topic and Solved: each must end in its steps
+// or in a run-time error for Solve's handler, never in a crash, a stray exception, a hang or a
+// line the paper cannot draw.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <random>
+#include <thread>
+
+#include "TypedFuzz.h"
+
+namespace oz::fuzz {
+namespace {
+
+// Ends the process with the case at hand when one Solve runs far longer than any could need:
+// a loop that never ends is a fault, and the case must be seen to be reduced.
+class Watchdog {
+  public:
+    explicit Watchdog(std::chrono::seconds limit) : limit_(limit), thread_([this] { Watch(); }) {}
+    ~Watchdog() {
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    void Start(std::string what) {
+        std::lock_guard lock(mutex_);
+        what_ = std::move(what);
+        started_ = std::chrono::steady_clock::now();
+        running_ = true;
+    }
+    void Stop() {
+        std::lock_guard lock(mutex_);
+        running_ = false;
+    }
+
+  private:
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(200));
+            if (running_ && std::chrono::steady_clock::now() - started_ > limit_) {
+                std::fprintf(stderr, "HANG: %s\n", what_.c_str());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    }
+
+    std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::string what_;
+    std::chrono::steady_clock::time_point started_;
+    bool running_ = false;
+    bool done_ = false;
+    std::thread thread_;
+};
+
+// Runs random cases of every typed topic; OZ_FUZZ_SECONDS turns the quick pass into a long run
+// and OZ_FUZZ_SEED picks another sequence.
+void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
+    Watchdog watchdog(std::chrono::seconds(30));
+    std::mt19937_64 gen(seed);
+    const bool verbose = std::getenv("OZ_FUZZ_VERBOSE") != nullptr;
+    SetRng(nullptr);
+    Rng().Seed(seed);
+    std::map<std::pair<int, int>, int> errors;  // (topic, error number) -> count
+    int faults = 0;
+    std::map<int, int> ends;  // by End
+    long runs = 0;
+    const auto start = std::chrono::steady_clock::now();
+    auto elapsed = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    do {
+        for (int16_t topic : kTypedTopics) {
+            for (int k = 0; k < perTopic; ++k) {
+                const Case c = RandomCase(topic, gen);
+                watchdog.Start(Describe(c));
+                const Outcome out = RunCase(c);
+                watchdog.Stop();
+                ++runs;
+                ++ends[static_cast<int>(out.end)];
+                if (out.end == End::RuntimeError) {
+                    ++errors[{topic, out.error}];
+                    if (verbose) std::printf("error %d typing %s\n", out.error, out.typed.c_str());
+                }
+                if (out.end == End::Fault) {
+                    ++faults;
+                    std::string lines;
+                    for (const std::string& line : out.lines) lines += "\n    " + line;
+                    ADD_FAILURE() << out.fault << " typing " << out.typed << "\n  " << Describe(c) << lines;
+                    if (faults > 20) return;
+                }
+            }
+        }
+    } while (elapsed() < seconds);
+    std::string summary;
+    for (const auto& [key, count] : errors)
+        summary +=
+            " " + std::to_string(key.first) + ":" + std::to_string(key.second) + "x" + std::to_string(count);
+    std::printf(
+        "%ld runs in %.1f s: %d solved, %d not solvable, %d no chain, %d gave up; "
+        "run-time errors (topic:number x count):%s\n",
+        runs, elapsed(), ends[0], ends[1], ends[3], ends[4], summary.c_str());
+}
+
+TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
+    const char* secondsText = std::getenv("OZ_FUZZ_SECONDS");
+    const char* seedText = std::getenv("OZ_FUZZ_SEED");
+    const double seconds = secondsText ? std::atof(secondsText) : 0;
+    const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 20261213;
+    RunRandomCases(seconds > 0 ? 50 : 10, seconds, seed);
+}
+
+}  // namespace
+}  // namespace oz::fuzz
