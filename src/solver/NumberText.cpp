@@ -64,7 +64,10 @@ std::string PrimeFactorString(const std::string& N, int16_t /*Unused*/) {
     int32_t d = 2;
     while (d < std::abs(static_cast<double>(n))) {
         const double q = static_cast<double>(n) / d;
-        if (static_cast<double>(static_cast<float>(q)) == Round(q)) {
+        // A quotient whose float is not whole can never equal its rounding; skipping the exact
+        // test there keeps a seven-digit prime from taking seconds per factor.
+        const float single = static_cast<float>(q);
+        if (single == std::floor(single) && static_cast<double>(single) == Round(q)) {
             factors += TrimmedText(d) + "*";
             n = ToLong(q);
             d = 2;

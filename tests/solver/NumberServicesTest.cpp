@@ -37,8 +37,16 @@ TEST_F(NumberServices, PrimeFactorsSmallestFirstWithTheSignOnTheLast) {
     const struct {
         const char* n;
         const char* factors;
-    } cases[] = {{"12", "2*2*3"},   {"13", "13"},           {"1", "1"},          {"0", "0"},
-                 {"-12", "2*2*-3"}, {"360", "2*2*2*3*3*5"}, {"1.2E+01", "2*2*3"}};
+    } cases[] = {{"12", "2*2*3"},
+                 {"13", "13"},
+                 {"1", "1"},
+                 {"0", "0"},
+                 {"-12", "2*2*-3"},
+                 {"360", "2*2*2*3*3*5"},
+                 {"1.2E+01", "2*2*3"},
+                 // The largest prime of seven digits, and a neighbour with many small factors.
+                 {"9999991", "9999991"},
+                 {"9999990", "2*3*3*3*5*7*11*13*37"}};
     for (const auto& c : cases) EXPECT_EQ(PrimeFactorString(c.n), c.factors) << c.n;
     EXPECT_EQ(ErrorOf([] { PrimeFactorString("x"); }), kTypeMismatch);
 }

@@ -247,5 +247,18 @@ TEST(WholeSolve, DetailLevelKeepsEveryFewStepsAndTheLast) {
     });
 }
 
+// Typed problems at the edge of what a topic takes: each once crashed, hung or drew a broken line.
+TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
+    ExpectSolves({
+        // The largest prime of the longest number the topic takes, factored by trial division.
+        {83,
+         "9999991^2",
+         {{"9999991*9999991", kRemoveExponents},
+          {"9999991^2^",
+           "Count the number of times each factor appears in the expression and raise the term to that "
+           "power."}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
