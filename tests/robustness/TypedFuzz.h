@@ -202,6 +202,10 @@ inline void Solve(Outcome& out, FuzzDialogs& dialogs) {
     } catch (const RuntimeError& e) {
         out.end = End::RuntimeError;
         out.error = e.Number();
+        // A Solve that fills the step store or the recursion guard is one that would never end.
+        if (e.Number() == kOutOfStackSpace) dialogs.faults.push_back("runaway recursion");
+        if (e.Number() == kSubscriptOutOfRange && StepCount >= 200)
+            dialogs.faults.push_back("step store full");
     } catch (const GaveUp&) {
         out.end = End::GaveUp;
     }

@@ -75,6 +75,7 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     std::map<std::pair<int, int>, int> errors;  // (topic, error number) -> count
     int faults = 0;
     std::map<int, int> ends;  // by End
+    std::map<int, double> topicTime;
     long runs = 0;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] {
@@ -85,8 +86,13 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
             for (int k = 0; k < perTopic; ++k) {
                 const Case c = RandomCase(topic, gen);
                 watchdog.Start(Describe(c));
+                const double before = elapsed();
                 const Outcome out = RunCase(c);
                 watchdog.Stop();
+                topicTime[topic] += elapsed() - before;
+                if (verbose && elapsed() - before > 1)
+                    std::printf("slow %.1f s typing %s (%d steps)\n", elapsed() - before, out.typed.c_str(),
+                                out.steps);
                 ++runs;
                 ++ends[static_cast<int>(out.end)];
                 if (out.end == End::RuntimeError) {
@@ -111,6 +117,23 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
         "%ld runs in %.1f s: %d solved, %d not solvable, %d no chain, %d gave up; "
         "run-time errors (topic:number x count):%s\n",
         runs, elapsed(), ends[0], ends[1], ends[3], ends[4], summary.c_str());
+}
+
+// OZ_FUZZ_CASE="topic:keys" types and Solves one case and shows how it went, for reducing.
+TEST(TypedSolveRobustness, OneCaseFromTheEnvironment) {
+    const char* text = std::getenv("OZ_FUZZ_CASE");
+    if (!text) GTEST_SKIP();
+    const std::string spec = text;
+    Case c;
+    c.topic = static_cast<int16_t>(std::stoi(spec.substr(0, spec.find(':'))));
+    c.keys = spec.substr(spec.find(':') + 1);
+    const auto start = std::chrono::steady_clock::now();
+    const Outcome out = RunCase(c);
+    std::printf("typed %s: end %d error %d fault '%s' in %.2f s\n", out.typed.c_str(),
+                static_cast<int>(out.end), out.error, out.fault.c_str(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    for (std::size_t i = 0; i < out.lines.size(); ++i)
+        std::printf("  %s | %s\n", out.lines[i].c_str(), StepExplains(static_cast<long>(i) + 1).c_str());
 }
 
 TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
