@@ -59,6 +59,12 @@ Fraction SplitFraction(const std::string& text) {
     return f;
 }
 
+// A term's number written anew keeps the letters below its bar: 2/(4x) is 1/(2x), not 1/2.
+std::string WithLettersBelow(const std::string& number, const TermRec& t) {
+    if (t.DenVarText.empty() || number == "0") return number;
+    return number + (Has(number, "/") ? "" : "/") + t.DenVarText;
+}
+
 float Quotient(float num, float den) {
     return static_cast<float>(Divide(num, den));
 }
@@ -344,7 +350,7 @@ void SingleStep::NewGroupRule(TermRec& t) {
         const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
         if (Dt(std::abs(t.Num)) + "/" + Dt(t.Den) != lowest) {
             const Fraction f = SplitFraction(lowest);
-            newText_ += t.Op + f.top + t.NumVarText + (f.hasBar ? "/" + f.bottom : "");
+            newText_ += t.Op + WithLettersBelow(f.top + t.NumVarText + (f.hasBar ? "/" + f.bottom : ""), t);
             NextStepExplain = "Reduce fraction by dividing the numerator and denominator by " +
                               Dt64(std::abs(t.Num) / std::abs(LeadingValue(f.top))) + ".";
             ++constantsFolded_;
@@ -392,7 +398,7 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
     const std::string w = AbsNumberText(v, t.Num, t.Den);
     if (w == t.SourceText) return;
-    newText_ += t.Op + w;
+    newText_ += t.Op + WithLettersBelow(w, t);
     const Fraction f = SplitFraction(w);
     if (UseFraction) {
         if (f.top != "0")
@@ -412,7 +418,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
         const std::string w = AbsNumberText(v);
-        newText_ += t.Op + w;
+        newText_ += t.Op + WithLettersBelow(w, t);
         const Fraction f = SplitFraction(w);
         if (!UseFraction)
             NextStepExplain = ConvertSentence(t, NumberText(v), false);
@@ -441,7 +447,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
             return;
         }
         if (!decimalParts && !variableInText) {
-            newText_ += t.Op + AbsNumberText(Quotient(t.Num, t.Den));
+            newText_ += t.Op + WithLettersBelow(AbsNumberText(Quotient(t.Num, t.Den)), t);
             return;
         }
         if (variableInText && UseFraction) {
@@ -454,7 +460,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
         const std::string decimal = AbsNumberText(Quotient(t.Num, t.Den));
         std::string own = Dt(std::abs(t.Num));
         if (t.Den != 1) own += "/" + Dt(t.Den);
-        newText_ += t.Op + decimal;
+        newText_ += t.Op + WithLettersBelow(decimal, t);
         if (own == decimal) return;
         MarkChange();
         if (variableInText)
@@ -465,7 +471,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     }
 
     const Fraction f = SplitFraction(lowest);
-    newText_ += t.Op + lowest;
+    newText_ += t.Op + WithLettersBelow(lowest, t);
     if (UseFraction) {
         if (Has(t.SourceText, "."))
             NextStepExplain = kToFraction;
@@ -571,7 +577,7 @@ void SingleStep::WriteRemainingTerms() {
     for (int16_t j = exitTerm_; j <= count; ++j) {
         const TermRec& t = TermAt(j);
         if (!t.SourceText.empty()) {
-            newText_ += t.Op + t.SourceText;
+            newText_ += t.Op + WithLettersBelow(t.SourceText, t);
             continue;
         }
         if (t.Num == 0) continue;

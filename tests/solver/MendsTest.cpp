@@ -120,6 +120,29 @@ TEST(Mends, GroupsThatStayEndTheWork) {
     ExpectSolves({{102, "2/(x+1)+3/(x+2)", {}}, {102, "2x/(x+1)", {}}});
 }
 
+// A fraction whose letters stand below the bar is reduced or converted with its letters kept:
+// 2/(4x) is 1/(2x), not 1/2.
+TEST(Mends, LettersBelowTheBarStayWithTheirTerm) {
+    const char* const reduceTwoFourths =
+        "Reduce #2/4# by dividing the numerator and denominator by 2. ( #2/4# = #2*1/2*2# )";
+    ExpectSolves({
+        {102, "2/4x", {{"#1/2x#", reduceTwoFourths}}},
+        {102,
+         "4/2x+1",
+         {{"1+#2/x#", "Reduce #4/2# by dividing the numerator and denominator by 2. ( #4/2# = #2*2/2*1# )"}}},
+        {102, "x+2/4x", {{"x+#1/2x#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+        {102,
+         "2/4x+2/4x",
+         {{"#2/4x#+#1/2x#", reduceTwoFourths},
+          {"#1/2x#+#1/2x#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+        {102,
+         "1/3x+1",
+         {{"1+#.33/x#",
+           "Convert #1/3# to decimal notation by dividing the numerator by the denominator (.33)."}},
+         {.useFraction = false}},
+    });
+}
+
 TEST(Mends, ProductKeepsLettersBelowAWholeDenominator) {
     RecordTypedProblem(102, "(3/x+1)(x+1)");
     MultiplyPolynomials(1, 0, 1);
