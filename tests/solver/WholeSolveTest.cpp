@@ -194,6 +194,14 @@ TEST(WholeSolve, CalculatingRoots) {
            "problem "
            "(18=9*2) there is a perfect square factor (9) that can be moved outside the radical (~9~ = 3)."},
           {"18~2~", "Add 3~2~ and 15~2~ to form the new term (18~2~)."}}},
+        // A step that only drops a term keeps the step's default sentence, misspelling and all.
+        {82,
+         "~8+0",
+         {{"2~2~+0",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem (8=4*2) there is a perfect square factor (4) that can be moved outside the radical (~4~ "
+           "= 2)."},
+          {"2~2~", "Simplfy the square roots by removing any perfect squares from under the radical."}}},
         // Nothing under a root to take out, and nothing to add.
         {82, "~2+~3", {}},
         {82, "2*3", {{"6", "Multiply 2 by 3 using the order of operations."}}},
