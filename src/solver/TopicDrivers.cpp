@@ -89,10 +89,12 @@ bool SolveLinearEquationForGraph() {
     RecordStep(false, 0, false);
     SimpleArithmetic = true;
     SimplifyBothSides(v);
-    SolveEquation(v);
+    const bool solved = SolveEquation(v);
     const std::string signedText = EquationToSignedString();
     NextStepExplain = "Simplify the fractions to solve for [" + v + "].";
-    RecordStep(false, 0, false);
+    // After a verdict its line is the last word: recording the unsolved equation once more would
+    // show, say, 0=1 as the answer.
+    RecordStep(!solved, 0, false);
     BuildGraphTokens(signedText, v, w);
     return true;
 }

@@ -21,6 +21,14 @@ const char* const kMoveRight =
     "Solve the right-hand side of the equation for [x] by moving all terms containing [x] to the "
     "left-hand side.";
 
+const char* const kMoveRightY =
+    "Solve the right-hand side of the equation for [y] by moving all terms containing [y] to the "
+    "left-hand side.";
+const char* const kReorderPolynomial =
+    "Polynomials are written in decreasing order of terms. The largest term or the term with the highest "
+    "exponent in the polynomial is usually written first. The first term in a polynomial is called the "
+    "leading term. ";
+
 // A fresh problem of the topic typed and solved, the input boxes answered in order.
 class EquationSolveTest : public EquationTest {
   protected:
@@ -103,6 +111,23 @@ TEST_F(EquationSolveTest, WholeSolves) {
              {"2=2", "Since 2 equals 2 then x can be any real number."},
          }},
         {kGraphing, "y=2x+3", {}, {}},
+        // A verdict ends the solution: the equation it judged is not shown again as an answer.
+        {kGraphing,
+         "2y+3=2y+4",
+         {},
+         {
+             {"2y+3[-2y]=2y[-2y]+4", kMoveRightY},
+             {"2y-2y+3=4", kReorderPolynomial},
+             {"0$1", "Since  0 does not equal 1, this equation has no solutions."},
+         }},
+        {kGraphing,
+         "2y+3=2y+3",
+         {},
+         {
+             {"2y+3[-2y]=2y[-2y]+3", kMoveRightY},
+             {"2y-2y+3=3", kReorderPolynomial},
+             {"2y-2y+3[-3]=3[-3]", "Since 0 equals 0 then y can be any real number."},
+         }},
         {kGraphing,
          "2y=4x+6",
          {},
