@@ -31,9 +31,14 @@ std::string Quoted(const TermRec& t) {
 
 std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int16_t countB) {
     if (countA == 1 && countB == 1) {
-        if (a.NumVarText.empty() && b.NumVarText.empty())
-            return "Multiply the " + Dt(a.Num) + " by " + Dt(b.Num) + " to form the new term (" +
-                   Dt(static_cast<float>(static_cast<double>(a.Num) * b.Num)) + ").";
+        if (a.NumVarText.empty() && b.NumVarText.empty()) {
+            // Fractions are named whole: their numerators alone would misstate the product.
+            std::string product = Dt(static_cast<float>(static_cast<double>(a.Num) * b.Num));
+            const float den = static_cast<float>(static_cast<double>(a.Den) * b.Den);
+            if (den != 1.0F) product = "#" + product + "/" + Dt(den) + "#";
+            return "Multiply the " + Quoted(a) + " by " + Quoted(b) + " to form the new term (" + product +
+                   ").";
+        }
         return Replace("Multiply " + Quoted(a) + " by " + Quoted(b) + " using the order of operations.",
                        "^1^", "");
     }

@@ -143,6 +143,12 @@ TEST(WholeSolve, PolynomialProducts) {
         {121,
          "(3)(4)",
          {{"(12)", "Multiply the 3 by 4 to form the new term (12)."}, {"12", "Remove the parenthesis."}}},
+        // Fractions are named whole, not by their numerators.
+        {121,
+         "(1/2)^2",
+         {{"(#1/2#)(#1/2#)", kExpand},
+          {"(#1/4#)", "Multiply the #1/2# by #1/2# to form the new term (#1/4#)."},
+          {"#1/4#", "Remove the parenthesis."}}},
         {102,
          "(2x)(x-1)",
          {{"(2x^2^-2x)", "Multiply the polynomial inside the parenthesis by 2x."},
