@@ -88,7 +88,8 @@ void CompactStepsByDetail() {
     explains(j) = StepExplains(oldCount - 1);
     // StepCount is one past the last kept step even when only the last step is left.
     ++j;
-    for (long k = 2; k <= std::max(j, oldCount - 1); ++k) {
+    // A full store ends at cell 200: the empty cell past the last kept step may not exist.
+    for (long k = 2; k <= std::min(std::max(j, oldCount - 1), 200L); ++k) {
         Steps(k) = k < j ? std::move(lines(k)) : std::string();
         StepExplains(k) = k < j ? std::move(explains(k)) : std::string();
         lines(k).clear();

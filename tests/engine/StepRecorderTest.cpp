@@ -116,6 +116,11 @@ TEST_F(EngineTest, CompactStepsByDetailKeepsStepsByLevel) {
         int last;
         std::vector<std::string> kept;
     };
+    auto every = [](int from, int to) {
+        std::vector<std::string> steps;
+        for (int i = from; i <= to; ++i) steps.push_back("s" + std::to_string(i));
+        return steps;
+    };
     const std::vector<Case> cases = {
         {2, 7, {"s2", "s4", "s6", "s7"}},
         {1, 4, {"s2", "s3", "s4"}},
@@ -123,6 +128,8 @@ TEST_F(EngineTest, CompactStepsByDetailKeepsStepsByLevel) {
         // Only the last step is left: it is still counted, so printing shows the answer.
         {3, 3, {"s3"}},
         {2, 3, {"s2", "s3"}},
+        // A full store keeps every step at High detail; there is no cell past the last.
+        {1, 200, every(2, 200)},
     };
     for (const Case& c : cases) {
         test::ResetEngineState();
