@@ -17,8 +17,10 @@ const std::string& TokenAt(long i) {
     return Tokens(std::max(i, 0L));
 }
 
+// A token that starts with a digit: a single digit, or a whole number the typed line already
+// holds as one cell (a plain text range "0" to "9" would leave out "98" and "999").
 bool IsDigitText(const std::string& t) {
-    return t >= "0" && t <= "9";
+    return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
 }  // namespace

@@ -58,6 +58,21 @@ TEST_F(EngineTest, GroupNumberTokensMergesNumbers) {
     EXPECT_EQ(TokenCount, 3);
 }
 
+// The typed line reaches the grouping with whole numbers in one cell each; every one of them
+// joins its root sign, whatever digit it starts with.
+TEST_F(EngineTest, GroupNumberTokensJoinsWholeNumberCellsToTheirRoot) {
+    const std::vector<std::pair<Cells, Cells>> cases = {
+        {{"+", "~", "199"}, {"+", "~199"}},     {{"+", "~", "999"}, {"+", "~999"}},
+        {{"+", "2", "~", "98"}, {"+", "2~98"}}, {{"+", "~", "9"}, {"+", "~9"}},
+        {{"-", "~", "9.5"}, {"-", "~9.5"}},
+    };
+    for (const auto& [cells, grouped] : cases) {
+        SetTokens(cells);
+        GroupNumberTokens();
+        EXPECT_EQ(TokenList(), grouped) << grouped.back();
+    }
+}
+
 TEST_F(EngineTest, NormalizeTokensGivesCanonicalSigns) {
     const std::vector<std::pair<Cells, Cells>> cases = {
         {{"3", "*", "(", "x", "+", "2", ")"}, {"+", "3", "(", "+", "x", "+", "2", ")"}},
