@@ -159,7 +159,9 @@ std::string ValueToRadical(float Value) {
         }
         return Dt(k) + "~" + RadicandText;
     }
-    const double x = Round(static_cast<float>(static_cast<float>(Value) * Value), 6);
+    // Squared in double: a float square of a whole number from 4096 up loses its last digits, and
+    // the sum 4701 would come out as the radical 10~220994.
+    const double x = Round(static_cast<double>(Value) * Value, 6);
     if (IsPerfectSquare(x)) {
         RadicalFound = false;
         return PlainText(std::sqrt(x));
