@@ -271,6 +271,15 @@ TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
           {"9999991^2^",
            "Count the number of times each factor appears in the expression and raise the term to that "
            "power."}}},
+        // A radicand that starts with a 9 stays under its root.
+        {82,
+         "~999",
+         {{"3~111~",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In "
+           "this problem (999=9*111) there is a perfect square factor (9) that can be moved outside the "
+           "radical (~9~ = 3)."}}},
+        // A whole sum whose square passes the float's exact range is written as the number it is.
+        {82, "95+~4962+4606", {{"~4962~+4701", "Add 4606 and 95 to form the new term (4701)."}}},
     });
 }
 
