@@ -19,6 +19,7 @@
 #include "render/PaperHooks.h"
 #include "render/PaperState.h"
 #include "render/PrintLines.h"
+#include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeError.h"
 #include "shell/TopicTable.h"
@@ -137,6 +138,11 @@ inline void FilterKey(char key) {
                 InputChars(InputCharCount - 1).clear();
                 --InputCharCount;
             }
+            // Erasing what closed an exponent opens it again: otherwise 2^2-, Backspace, 5 types
+            // the exponent 25 and a second ^ after it, which the line cannot draw.
+            long k = InputCharCount - 1;
+            while (k >= 0 && (IsNumeric(InputChars(k)) || InputChars(k) == "-")) --k;
+            if (k >= 0 && k < InputCharCount - 1 && InputChars(k) == "^") ExpOpen = true;
         }
     } else {
         const std::string cls = ClassOf(key);
