@@ -134,9 +134,10 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
         NewTerm& e = entries(k);
         const float quotient = static_cast<float>(Divide(t.Num, t.Den));
-        e.Value = static_cast<float>(Round(static_cast<float>(static_cast<double>(quotient) * g().Coef), 4));
-        e.Num = static_cast<float>(Round(static_cast<double>(t.Num) * g().CoefNum, 4));
-        e.Den = static_cast<float>(Round(static_cast<double>(t.Den) * g().CoefDen, 4));
+        // A product past the float range is an overflow, never a term worth infinity.
+        e.Value = ToSingle(Round(ToSingle(static_cast<double>(quotient) * g().Coef), 4));
+        e.Num = ToSingle(Round(static_cast<double>(t.Num) * g().CoefNum, 4));
+        e.Den = ToSingle(Round(static_cast<double>(t.Den) * g().CoefDen, 4));
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
         e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
         ++k;

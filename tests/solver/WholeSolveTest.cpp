@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "SolveFixture.h"
+#include "runtime/RuntimeError.h"
 
 namespace oz::test {
 namespace {
@@ -281,6 +282,27 @@ TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
         // A whole sum whose square passes the float's exact range is written as the number it is.
         {82, "95+~4962+4606", {{"~4962~+4701", "Add 4606 and 95 to form the new term (4701)."}}},
     });
+}
+
+// Typed problems whose numbers leave the float range end in the overflow error, whose message
+// asks the student to erase the problem.
+TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
+    const struct {
+        int16_t topic;
+        const char* typed;
+        int error;
+    } cases[] = {
+        {81, "179*479*6585^9/7", kOverflow},
+    };
+    for (const auto& c : cases) {
+        int error = 0;
+        try {
+            Solve(c.topic, c.typed);
+        } catch (const RuntimeError& e) {
+            error = e.Number();
+        }
+        EXPECT_EQ(error, c.error) << c.typed;
+    }
 }
 
 }  // namespace
