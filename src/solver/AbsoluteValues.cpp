@@ -1,5 +1,6 @@
 #include "solver/AbsoluteValues.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -29,7 +30,13 @@ void ReplaceAbsWithValue(int16_t Level, int16_t Group) {
     const TermRec& t = Terms(CurSide, Level, Group, 1);
     Divide(t.Num, t.Den);  // a zero denominator stops here
     const GroupRec& g = Levels(Level).Groups(Group);
-    SplitToTokens(TokenText(0, g.StartTok - 1) + MagnitudeText(t) + TokenText(g.EndTok + 1, TokenCount));
+    std::string before = TokenText(0, g.StartTok - 1);
+    // A factor written against the bar multiplies the value: 2|-3| is 2*3, not the number 23.
+    if (!before.empty()) {
+        const unsigned char last = static_cast<unsigned char>(before.back());
+        if (std::isalnum(last) || last == '.' || last == ')' || last == '|') before += "*";
+    }
+    SplitToTokens(before + MagnitudeText(t) + TokenText(g.EndTok + 1, TokenCount));
 }
 
 void ReduceAbsoluteValue(int16_t& Group) {

@@ -1,5 +1,6 @@
 #include "solver/Powers.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -29,6 +30,25 @@ std::string Repeated(const std::string& factor, int16_t times) {
         text += factor;
     }
     return text;
+}
+
+// A number's own power and the letters after it ("^2x", "^-2xy"): a letter's exponent takes the
+// number's place in the term, so the power and the letters are read back from the written text.
+void ReadOwnPower(const std::string& numVarText, float& power, std::string& letters) {
+    if (!BeginsWith(numVarText, "^")) return;
+    std::size_t end = 1;
+    if (end < numVarText.size() && numVarText[end] == '-') ++end;
+    while (end < numVarText.size() &&
+           (std::isdigit(static_cast<unsigned char>(numVarText[end])) || numVarText[end] == '.'))
+        ++end;
+    // A power written in exponent form ("1E-05") keeps its "E" and signed digits.
+    if (end + 1 < numVarText.size() && numVarText[end] == 'E' &&
+        (numVarText[end + 1] == '+' || numVarText[end + 1] == '-')) {
+        end += 2;
+        while (end < numVarText.size() && std::isdigit(static_cast<unsigned char>(numVarText[end]))) ++end;
+    }
+    power = static_cast<float>(LeadingValue(numVarText.substr(1, end - 1)));
+    letters = numVarText.substr(end);
 }
 
 }  // namespace
@@ -65,18 +85,21 @@ void ExpandPowers(int16_t Group) {
             w += bar + Dt(t.Den) + t.DenVarText;
         };
         w += t.Op;
-        const float e = t.Exps(1);
+        float e = t.Exps(1);
+        std::string letters;
+        ReadOwnPower(t.NumVarText, e, letters);
         if (e < 0) {
             if (t.Num == 0) Raise(kDivisionByZero);
             w += "1/(" + Repeated(c, ToInteger(std::fabs(e))) + ")";
+            if (!letters.empty()) w += "*" + letters;
             denominatorTail("*1/");
         } else if (e > 0 && BeginsWith(t.NumVarText, "^")) {
             const bool wrap = t.VarText.find('/') != std::string::npos && t.Den != 1.0F;
             if (wrap) w += "(";
-            w += Repeated(c, ToInteger(e));
+            w += Repeated(c, ToInteger(e)) + letters;
             if (wrap) w += ")/" + Dt(t.Den) + Trim(t.DenVarText);
         } else if (e == 0 && (BeginsWith(t.NumVarText, "^") || t.NumVarText.empty())) {
-            w += "1";
+            w += "1" + letters;
             zeroPower = true;
             denominatorTail("/");
         } else {

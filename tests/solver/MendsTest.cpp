@@ -149,6 +149,74 @@ TEST(Mends, ProductKeepsLettersBelowAWholeDenominator) {
     EXPECT_EQ(JoinTokens(), "+(+3x^1/x^1+3/x^1+1x^1+1)");
 }
 
+// A factor written against an absolute value multiplies it: 2|-3| is 6, not the number 23.
+TEST(Mends, FactorBeforeTheBarsMultipliesTheValue) {
+    const char* const threeIsThree = "Since -3 < 0, the absolute value of -3 is 3.";
+    const char* const twoByThree = "Multiply 2 by 3 using the order of operations.";
+    ExpectSolves({
+        {81, "2|-3|", {{"2*3", threeIsThree}, {"6", twoByThree}}},
+        {81, "-2|-3|", {{"-2*3", threeIsThree}, {"-6", twoByThree}}},
+        {121,
+         "4-2|-3|",
+         {{"4-2*3", threeIsThree},
+          {"4-6", twoByThree},
+          {"-2", "Subtract 6 from 4 to form the new term (-2)."}}},
+        {121,
+         "1/2|-3|",
+         {{"#1/2#*3", threeIsThree}, {"#3/2#", "Multiply #1/2# by 3 using the order of operations."}}},
+        {120,
+         "2|x-5|",
+         {{"2|-4|", "Combine 1 and -5 to form the new term (-4)."},
+          {"2*4", "Since -4 < 0, the absolute value of -4 is 4."},
+          {"8", "Multiply 2 by 4 using the order of operations."}}},
+        {120, "x|-3|", {{"x*3", threeIsThree}, {"3x", "Multiply x by 3 using the order of operations."}}},
+    });
+}
+
+// A number's own power with letters after it is written out in full and keeps its letters:
+// 3^2x is 3*3x, not 3.
+TEST(Mends, PowerOfANumberBeforeLettersKeepsThem) {
+    ExpectSolves({
+        {81,
+         "2*3^2x",
+         {{"2*3*3x", kRemoveExponents},
+          {"6*3x", "Multiply 2 by 3 using the order of operations."},
+          {"18x", "Multiply 6 by 3x using the order of operations."}}},
+        {81,
+         "2*3^2x^2",
+         {{"2*3*3x^2^", kRemoveExponents},
+          {"6*3x^2^", "Multiply 2 by 3 using the order of operations."},
+          {"18x^2^", "Multiply 6 by 3x^2^ using the order of operations."}}},
+        {81, "3^2x", {{"3*3x", kRemoveExponents}, {"9x", "Multiply 3 by 3x using the order of operations."}}},
+        {81,
+         "2^3y+1",
+         {{"2*2*2y+1", kRemoveExponents},
+          {"4*2y+1", "Multiply 2 by 2 using the order of operations."},
+          {"8y+1", "Multiply 4 by 2y using the order of operations."}}},
+        {81,
+         "3^-2x",
+         {{"#1/(3*3)#*x", kRemoveExponents},
+          {"#1/(9)#*x", "Multiply 3 by 3 using the order of operations."},
+          {"#1/9#*x", "Remove the parenthesis."},
+          {"#x/9#", "Multiply #1/9# by x using the order of operations."}}},
+        {81,
+         "2*5^0x",
+         {{"2*x", "Any number raised to the 0th power is 1."},
+          {"2x", "Multiply 2 by x using the order of operations."}}},
+        // Letters below the bar: the power is still the number's own.
+        {81,
+         "3^2/4x",
+         {{"#(3*3)/4x#", kRemoveExponents},
+          {"#(9)/4x#", "Multiply 3 by 3 using the order of operations."},
+          {"#9/4x#", "Remove the parenthesis."}}},
+        {81,
+         "3^2x/4",
+         {{"#(3*3x)/4#", kRemoveExponents},
+          {"#(9x)/4#", "Multiply 3 by 3x using the order of operations."},
+          {"#9x/4#", "Remove the parenthesis."}}},
+    });
+}
+
 TEST(Mends, AbsoluteValueReplacesItsOwnBars) {
     RecordTypedProblem(120, "|-2|+|-3|");
     ReduceAbsoluteValue(1);
