@@ -281,7 +281,8 @@ Verdict Checker::EqualSign() {
 }
 
 Verdict Checker::CloseParen() {
-    if (IsOperator(prev_)) return Refuse(M1());
+    // Nothing may close an exponent before its digit: the parser would take the ")" for one.
+    if (IsOperator(prev_) || prev_ == "^") return Refuse(M1());
     if (prev_ == "(")
         return Refuse("You must have at least one term inside the parenthesis before it can be closed.");
     if (ParenDepth == 0) return Refuse("The ')' is not allowed because there are no open parenthesis.");

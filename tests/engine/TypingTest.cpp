@@ -137,6 +137,8 @@ TEST_F(EngineTest, CheckTypedCharRulesAndMessages) {
         {102, "x^2", "^", false, "You can't type another exponent inside an exponent."},
         {102, "3/", "^", false, "You can't have an exponent after a '/'."},
         {121, "(3)", "4", false, "You can't type a number after a ')'."},
+        // An exponent is never left empty by a ")": 7(8^)+5 would read as 7(8+5.
+        {121, "(8^", ")", false, "You can't type a ')' in an exponent."},
         {91, "3.5", ".", false, "A number can only have one decimal point."},
         {91, "1.5/2", ".", true, ""},
         {91, "3", "%", true, ""},
