@@ -39,6 +39,7 @@ struct Case {
     bool useFraction = true;
     int16_t roundDigits = 2;
     int16_t detail = 1;
+    bool stepByStep = false;  // shown one step per Next Step click
 };
 
 // NotSolvable: the typed line leaves Solve switched off, so the student cannot press it.
@@ -109,40 +110,39 @@ inline std::string AllowedKeys(int16_t mask) {
     return allowed;
 }
 
+// The typed-input state of the line as it stands, found by typing it again from the start.
+// Undoing only the erased character is not enough: erasing what closed an exponent, a root or a
+// denominator must open it again, or 2^2-, Backspace, 5 types the exponent 25.
+inline void ReplayTypedState() {
+    const std::string kept = InputErrorText;
+    const int16_t count = InputCharCount;
+    RootOpen = AbsOpen = HasEquals = ExpOpen = DenomOpen = false;
+    AbsCount = ParenDepth = DenomParenDepth = 0;
+    for (int16_t k = 0; k < count; ++k) {
+        InputCharCount = k;
+        InputToLayout();
+        RefreshLayoutString();
+        CollectVariables();
+        CheckTypedChar(InputChars(k));
+    }
+    InputCharCount = count;
+    InputErrorText = kept;
+}
+
 // One key through the workspace's filter, without drawing: the class test against InputMask, the
-// key checker, the append or the Backspace undo, then the layout of the line.
+// key checker, the append or the Backspace, then the layout of the line.
 inline void FilterKey(char key) {
     if (key == kBackspace) {
         if (InputCharCount > 0) {
-            const std::string c = InputChars(InputCharCount - 1);
-            if (c == "~" && RootOpen) RootOpen = false;
-            if (c == "=") HasEquals = false;
-            if (c == "^" || c == "?") ExpOpen = false;
-            if (c == "|") {
-                if (AbsOpen) {
-                    AbsOpen = false;
-                    --AbsCount;
-                } else {
-                    AbsOpen = true;
-                    ++AbsCount;
-                }
-            }
-            if (c == ")") ++ParenDepth;
-            if (c == "(") --ParenDepth;
-            if (c == "/") DenomOpen = false;
             InputChars(InputCharCount - 1).clear();
             --InputCharCount;
+            // An exponent mark never stays at the end of the line without its digit.
             if (InputCharCount > 0 &&
                 (InputChars(InputCharCount - 1) == "^" || InputChars(InputCharCount - 1) == "?")) {
-                ExpOpen = false;
                 InputChars(InputCharCount - 1).clear();
                 --InputCharCount;
             }
-            // Erasing what closed an exponent opens it again: otherwise 2^2-, Backspace, 5 types
-            // the exponent 25 and a second ^ after it, which the line cannot draw.
-            long k = InputCharCount - 1;
-            while (k >= 0 && (IsNumeric(InputChars(k)) || InputChars(k) == "-")) --k;
-            if (k >= 0 && k < InputCharCount - 1 && InputChars(k) == "^") ExpOpen = true;
+            ReplayTypedState();
         }
     } else {
         const std::string cls = ClassOf(key);
@@ -177,7 +177,7 @@ inline std::string Describe(const Case& c) {
     s += "\" answers [";
     for (const auto& a : c.answers) s += (a ? "\"" + *a + "\"" : std::string("Cancel")) + " ";
     s += "] fraction " + std::to_string(c.useFraction) + " round " + std::to_string(c.roundDigits) +
-         " detail " + std::to_string(c.detail);
+         " detail " + std::to_string(c.detail) + (c.stepByStep ? " step by step" : "");
     return s;
 }
 
@@ -201,10 +201,10 @@ inline void StartCase(const Case& c, FuzzDialogs& dialogs) {
 
 // Solve on the typed line, its steps drawn, then every explanation drawn as the explanation
 // window would.
-inline void Solve(Outcome& out, FuzzDialogs& dialogs) {
+inline void Solve(const Case& c, Outcome& out, FuzzDialogs& dialogs) {
     dialogs.where = " in the steps";
     try {
-        if (!SolveTypedProblem(TopicId, false, true)) out.end = End::NoChain;
+        if (!SolveTypedProblem(TopicId, c.stepByStep, true)) out.end = End::NoChain;
     } catch (const RuntimeError& e) {
         out.end = End::RuntimeError;
         out.error = e.Number();
@@ -214,6 +214,13 @@ inline void Solve(Outcome& out, FuzzDialogs& dialogs) {
             dialogs.faults.push_back("step store full");
     } catch (const GaveUp&) {
         out.end = End::GaveUp;
+    }
+    // Next Step, clicked until the check mark; nothing handles an error raised there.
+    if (c.stepByStep && out.end == End::Solved) {
+        while (CurStep > 0 && CurStep < StepCount - 1 && !render::SheetsExhausted) {
+            ++CurStep;
+            DisplaySteps();
+        }
     }
     out.steps = StepCount;
     for (long i = 1; i < StepCount && i <= 200; ++i) out.lines.push_back(Steps(i));
@@ -246,7 +253,7 @@ inline Outcome RunCase(const Case& c) {
         DrawTypedLine(markup);
         for (long i = 0; i < InputCharCount; ++i) out.typed += InputChars(i);
         if (solveEnabled)
-            Solve(out, dialogs);
+            Solve(c, out, dialogs);
         else
             out.end = End::NotSolvable;
         if (!dialogs.faults.empty()) {
@@ -302,6 +309,7 @@ Case RandomCase(int16_t topic, Gen& gen) {
     c.useFraction = pick(2) == 0;
     c.roundDigits = static_cast<int16_t>(1 + pick(5));
     c.detail = static_cast<int16_t>(1 + pick(3));
+    c.stepByStep = pick(3) == 0;
     return c;
 }
 

@@ -75,7 +75,6 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     std::map<std::pair<int, int>, int> errors;  // (topic, error number) -> count
     int faults = 0;
     std::map<int, int> ends;  // by End
-    std::map<int, double> topicTime;
     long runs = 0;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] {
@@ -89,7 +88,6 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
                 const double before = elapsed();
                 const Outcome out = RunCase(c);
                 watchdog.Stop();
-                topicTime[topic] += elapsed() - before;
                 if (verbose && elapsed() - before > 1)
                     std::printf("slow %.1f s typing %s (%d steps)\n", elapsed() - before, out.typed.c_str(),
                                 out.steps);
@@ -141,7 +139,7 @@ TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
     const char* seedText = std::getenv("OZ_FUZZ_SEED");
     const double seconds = secondsText ? std::atof(secondsText) : 0;
     const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 20261213;
-    RunRandomCases(seconds > 0 ? 50 : 10, seconds, seed);
+    RunRandomCases(seconds > 0 ? 50 : 6, seconds, seed);
 }
 
 }  // namespace

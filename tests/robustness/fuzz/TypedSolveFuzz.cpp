@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     Case c;
     c.topic = kTypedTopics[data[0] % kTypedTopics.size()];
+    c.stepByStep = (data[0] / kTypedTopics.size()) & 1;
     c.useFraction = data[1] & 1;
     c.roundDigits = static_cast<int16_t>(1 + (data[1] >> 1) % 5);
     c.detail = static_cast<int16_t>(1 + (data[1] >> 4) % 3);
