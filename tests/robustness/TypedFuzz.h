@@ -181,13 +181,12 @@ inline std::string Describe(const Case& c) {
     return s;
 }
 
-// Starts a case from the state an Erase leaves, with the topic chosen from the catalogue.
+// Starts a case from the state the program starts with, the topic chosen from the catalogue.
 inline void StartCase(const Case& c, FuzzDialogs& dialogs) {
     test::ResetEngineState();
     RadicalFound = false;
     RadicandText.clear();
     SimpleArithmetic = false;
-    ClearProblem(true);
     frmSelect::TreeViewSelect(TopicText(c.topic));
     UseFraction = c.useFraction;
     RoundDigits = c.roundDigits;
