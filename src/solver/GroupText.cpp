@@ -42,4 +42,9 @@ std::string RemovePowerOne(const std::string& text) {
     return out;
 }
 
+bool IsRaisedWrittenFraction(const TermRec& t) {
+    return !t.SourceText.empty() && t.Den != 1.0F && t.VarText.find('/') == std::string::npos &&
+           t.NumVarText.rfind('^', 0) == 0 && t.NumVarText != "^1";
+}
+
 }  // namespace oz

@@ -6,6 +6,8 @@
 
 namespace oz {
 
+struct TermRec;
+
 // The non-empty tokens from..to, each trimmed of blanks, joined.
 std::string TokenText(long from, long to);
 
@@ -18,5 +20,9 @@ std::string GroupSuffix(int16_t group);
 
 // Every "^1" that is a whole exponent removed (x^1 becomes x; x^12 and x^1.5 stay).
 std::string RemovePowerOne(const std::string& text);
+
+// A fraction written with its exponent after the denominator, (3/2)^2: the power is the whole
+// fraction's, not its numerator's.
+bool IsRaisedWrittenFraction(const TermRec& t);
 
 }  // namespace oz

@@ -88,7 +88,20 @@ void ExpandPowers(int16_t Group) {
         float e = t.Exps(1);
         std::string letters;
         ReadOwnPower(t.NumVarText, e, letters);
-        if (e < 0) {
+        // A written fraction raised as a whole, (3/2)^2: every factor is the fraction, turned over for
+        // a negative exponent, and the power 0 leaves 1; the numerator alone would lose the denominator.
+        if (IsRaisedWrittenFraction(t)) {
+            if (e < 0 && t.Num == 0) Raise(kDivisionByZero);
+            const std::string top = Dt(std::fabs(t.Num));
+            const std::string bottom = Dt(std::fabs(t.Den));
+            if (e == 0) {
+                w += "1" + letters;
+                zeroPower = true;
+            } else {
+                w += Repeated(e > 0 ? top + "/" + bottom : bottom + "/" + top, ToInteger(std::fabs(e))) +
+                     letters;
+            }
+        } else if (e < 0) {
             if (t.Num == 0) Raise(kDivisionByZero);
             w += "1/(" + Repeated(c, ToInteger(std::fabs(e))) + ")";
             if (!letters.empty()) w += "*" + letters;

@@ -65,6 +65,18 @@ std::string WithLettersBelow(const std::string& number, const TermRec& t) {
     return number + (Has(number, "/") ? "" : "/") + t.DenVarText;
 }
 
+// A fraction raised as a whole is written back in parentheses: "3/2^2" would read as 3 over 2^2.
+std::string RaisedFractionText(const TermRec& t, const std::string& fraction) {
+    return "(" + fraction + ")" + t.NumVarText;
+}
+std::string RaisedFractionText(const TermRec& t) {
+    return RaisedFractionText(t, Dt(std::abs(t.Num)) + "/" + Dt(t.Den));
+}
+// A term's new number text, with the power of a fraction raised as a whole kept outside it.
+std::string KeepingRaise(const TermRec& t, const std::string& fraction) {
+    return IsRaisedWrittenFraction(t) ? RaisedFractionText(t, fraction) : fraction;
+}
+
 float Quotient(float num, float den) {
     return static_cast<float>(Divide(num, den));
 }
@@ -367,7 +379,8 @@ void SingleStep::ZerothPower(TermRec& t) {
         newText_ += t.Op + Dt(std::abs(t.Num));
     else
         newText_ += t.Op + "1";
-    if (t.Den != 1) newText_ += "/" + Dt(t.Den);
+    // A fraction raised as a whole to the power 0 is 1: its denominator goes with the power.
+    if (t.Den != 1 && !IsRaisedWrittenFraction(t)) newText_ += "/" + Dt(t.Den);
     NextStepExplain = "Any variable or number raised to the 0th power is 1.";
     MarkChange();
 }
@@ -398,7 +411,7 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
     const std::string w = AbsNumberText(v, t.Num, t.Den);
     if (w == t.SourceText) return;
-    newText_ += t.Op + WithLettersBelow(w, t);
+    newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
     const Fraction f = SplitFraction(w);
     if (UseFraction) {
         if (f.top != "0")
@@ -446,6 +459,11 @@ void SingleStep::WrittenFraction(TermRec& t) {
             if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
             return;
         }
+        if (IsRaisedWrittenFraction(t)) {
+            // Written back as it stands: its power is worked out as a product of the fraction.
+            newText_ += t.Op + RaisedFractionText(t);
+            return;
+        }
         if (!decimalParts && !variableInText) {
             newText_ += t.Op + WithLettersBelow(AbsNumberText(Quotient(t.Num, t.Den)), t);
             return;
@@ -471,7 +489,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     }
 
     const Fraction f = SplitFraction(lowest);
-    newText_ += t.Op + WithLettersBelow(lowest, t);
+    newText_ += t.Op + KeepingRaise(t, WithLettersBelow(lowest, t));
     if (UseFraction) {
         if (Has(t.SourceText, "."))
             NextStepExplain = kToFraction;
@@ -576,6 +594,10 @@ void SingleStep::WriteRemainingTerms() {
     const int16_t count = TermCount(CurLevel, part_);
     for (int16_t j = exitTerm_; j <= count; ++j) {
         const TermRec& t = TermAt(j);
+        if (IsRaisedWrittenFraction(t)) {
+            newText_ += t.Op + RaisedFractionText(t);
+            continue;
+        }
         if (!t.SourceText.empty()) {
             newText_ += t.Op + WithLettersBelow(t.SourceText, t);
             continue;
@@ -656,7 +678,11 @@ std::string ReorderPolynomial(int16_t Part) {
     for (int16_t t = 1; t <= count; ++t) {
         if (placed(t)) continue;
         const TermRec& term = Terms(CurSide, CurLevel, Part, t);
-        text += term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
+        if (IsRaisedWrittenFraction(term))
+            text += term.Op + RaisedFractionText(term);
+        else
+            text +=
+                term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
     }
     return text + TokenText(group.EndTok, TokenCount);
 }

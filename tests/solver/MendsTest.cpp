@@ -100,6 +100,10 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              {121, "-2((4)^0*(-1)*4)", "8"},
              // The factor after ")*" stops at the enclosing group's close; the power stays outside.
              {102, "(3(x-2)*x)^2", "9x^4^-36x^3^+36x^2^"},
+             // A fraction raised as a whole keeps its power and its denominator when it is written back.
+             {150, "x+3/2^2", "x+#9/4#"},
+             {150, "3/2^2+1", "#13/4#"},
+             {150, "1/2^0+x", "x+1"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
@@ -118,6 +122,23 @@ TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
 // Two groups that can never lose their parentheses end the work instead of restarting forever.
 TEST(Mends, GroupsThatStayEndTheWork) {
     ExpectSolves({{102, "2/(x+1)+3/(x+2)", {}}, {102, "2x/(x+1)", {}}});
+}
+
+// A fraction raised as a whole is written out as a product of the fraction itself.
+TEST(Mends, PowersOfAWrittenFractionRaiseTheWholeFraction) {
+    ExpectSolves({
+        {81,
+         "1/2^2",
+         {{"#1/2#*#1/2#", kRemoveExponents},
+          {"#1/4#", "Multiply #1/2# by #1/2# using the order of operations."}}},
+        {81,
+         "3/2^-2",
+         {{"#2/3#*#2/3#", kRemoveExponents},
+          {"#4/9#", "Multiply #2/3# by #2/3# using the order of operations."}}},
+        {81, "1/2^0", {{"1", "Any number raised to the 0th power is 1."}}},
+        // A power on the numerator alone still leaves the denominator below.
+        {81, "2^0/3", {{"#1/3#", "Any number raised to the 0th power is 1."}}},
+    });
 }
 
 // A fraction whose letters stand below the bar is reduced or converted with its letters kept:
