@@ -1,8 +1,10 @@
 #include "solver/GroupText.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "engine/Engine.h"
+#include "runtime/Number.h"
 #include "runtime/Strings.h"
 
 namespace oz {
@@ -45,6 +47,31 @@ std::string RemovePowerOne(const std::string& text) {
 bool IsRaisedWrittenFraction(const TermRec& t) {
     return !t.SourceText.empty() && t.Den != 1.0F && t.VarText.find('/') == std::string::npos &&
            t.NumVarText.rfind('^', 0) == 0 && t.NumVarText != "^1";
+}
+
+bool ReadPowersAboveAndBelow(const TermRec& t, float& above, float& below) {
+    const std::string& shape = t.VarText;
+    const std::size_t bar = shape.find('/');
+    if (bar == std::string::npos || shape.compare(bar, 2, "/^") != 0 || t.NumVarText.rfind('^', 0) != 0)
+        return false;
+    for (char ch : shape)
+        if (std::isalpha(static_cast<unsigned char>(ch))) return false;
+    const std::string& powers = t.NumVarText;
+    std::size_t belowAt = 1;
+    above = 1;
+    if (shape[0] == '^') {
+        above = static_cast<float>(LeadingValue(powers.substr(1)));
+        belowAt = powers.find('^', 1);
+        if (belowAt == std::string::npos) return false;
+        ++belowAt;
+    }
+    below = static_cast<float>(LeadingValue(powers.substr(belowAt)));
+    return above >= 0 && below >= 0;
+}
+
+std::string PowersAboveAndBelowText(const TermRec& t, float above, float below) {
+    return TrimmedText(std::fabs(t.Num)) + "^" + TrimmedText(above) + "/" + TrimmedText(std::fabs(t.Den)) +
+           "^" + TrimmedText(below);
 }
 
 }  // namespace oz

@@ -90,7 +90,17 @@ void ExpandPowers(int16_t Group) {
         ReadOwnPower(t.NumVarText, e, letters);
         // A written fraction raised as a whole, (3/2)^2: every factor is the fraction, turned over for
         // a negative exponent, and the power 0 leaves 1; the numerator alone would lose the denominator.
-        if (IsRaisedWrittenFraction(t)) {
+        float above = 1;
+        float below = 1;
+        if (ReadPowersAboveAndBelow(t, above, below)) {
+            // Each part is raised by its own power; the numerator's power alone would pass to both.
+            auto factors = [&](const std::string& base, float power) {
+                if (power != 0) return Repeated(base, ToInteger(power));
+                zeroPower = true;
+                return std::string("1");
+            };
+            w += "(" + factors(c, above) + ")/(" + factors(Dt(std::fabs(t.Den)), below) + ")";
+        } else if (IsRaisedWrittenFraction(t)) {
             if (e < 0 && t.Num == 0) Raise(kDivisionByZero);
             const std::string top = Dt(std::fabs(t.Num));
             const std::string bottom = Dt(std::fabs(t.Den));

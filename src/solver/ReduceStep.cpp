@@ -296,8 +296,11 @@ void SingleStep::NumberRule(TermRec& t) {
         if (Has(sum, "/")) sum = "#" + sum + "#";
         NextStepExplain = explain + sum + " to form the new term (";
     }
-    acc.Num = Raised(t.Num, t.Exps(1));
-    acc.Den = Raised(t.Den, t.Exps(1));
+    float above = t.Exps(1);
+    float below = t.Exps(1);
+    ReadPowersAboveAndBelow(t, above, below);  // 3^3/2^2 raises each part by its own power
+    acc.Num = Raised(t.Num, above);
+    acc.Den = Raised(t.Den, below);
     if (acc.Den != 0) {
         acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
         ++constantsFolded_;
@@ -598,6 +601,10 @@ void SingleStep::WriteRemainingTerms() {
             newText_ += t.Op + RaisedFractionText(t);
             continue;
         }
+        if (float above = 1, below = 1; ReadPowersAboveAndBelow(t, above, below)) {
+            newText_ += t.Op + PowersAboveAndBelowText(t, above, below);
+            continue;
+        }
         if (!t.SourceText.empty()) {
             newText_ += t.Op + WithLettersBelow(t.SourceText, t);
             continue;
@@ -680,6 +687,8 @@ std::string ReorderPolynomial(int16_t Part) {
         const TermRec& term = Terms(CurSide, CurLevel, Part, t);
         if (IsRaisedWrittenFraction(term))
             text += term.Op + RaisedFractionText(term);
+        else if (float above = 1, below = 1; ReadPowersAboveAndBelow(term, above, below))
+            text += term.Op + PowersAboveAndBelowText(term, above, below);
         else
             text +=
                 term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);

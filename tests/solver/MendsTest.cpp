@@ -104,6 +104,8 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              {150, "x+3/2^2", "x+#9/4#"},
              {150, "3/2^2+1", "#13/4#"},
              {150, "1/2^0+x", "x+1"},
+             {150, "3^3/2^2+1", "#31/4#"},
+             {150, "3^3/2^2+x", "x+#27/4#"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
@@ -138,6 +140,15 @@ TEST(Mends, PowersOfAWrittenFractionRaiseTheWholeFraction) {
         {81, "1/2^0", {{"1", "Any number raised to the 0th power is 1."}}},
         // A power on the numerator alone still leaves the denominator below.
         {81, "2^0/3", {{"#1/3#", "Any number raised to the 0th power is 1."}}},
+        // A numerator and a denominator with powers of their own are each raised by their own.
+        {81,
+         "3^3/2^2",
+         {{"#(3*3*3)/(2*2)#", kRemoveExponents},
+          {"#(9*3)/(2*2)#", "Multiply 3 by 3 using the order of operations."},
+          {"#(27)/(2*2)#", "Multiply 9 by 3 using the order of operations."},
+          {"#27/(2*2)#", "Remove the parenthesis."},
+          {"#27/(4)#", "Multiply 2 by 2 using the order of operations."},
+          {"#27/4#", "Remove the parenthesis."}}},
     });
 }
 
