@@ -102,10 +102,17 @@ void NormalizeTokens() {
         ++TokenCount;
     }
     long n = 0;  // last out cell; out(0) stays empty
+    bool barOpen = false;
     for (long i = 0; i <= TokenCount + 1; ++i) {
         const std::string& c = Tokens(i);
         const std::string& next = Tokens(i + 1);
-        if (c == "(" || c == "|" || c == "=") {
+        if (c == "|") barOpen = !barOpen;
+        if (c == "|" && !barOpen && !IsSign(next) && !next.empty()) {
+            out(++n) = c;
+            // What follows a closing bar without an operator multiplies the value (|-3|2 is 3*2), a
+            // power raises it and a ")" closes around it: none of them is a term added on.
+            if (next != "^" && next != ")" && next != "*" && next != "/" && next != "=") out(++n) = "*";
+        } else if (c == "(" || c == "|" || c == "=") {
             out(++n) = c;
             // A sign before "*" or "/" (after a closing bar) would put two operators in a row.
             if (!IsSign(next) && !next.empty() && next != "*" && next != "/") {

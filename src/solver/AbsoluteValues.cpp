@@ -36,7 +36,10 @@ void ReplaceAbsWithValue(int16_t Level, int16_t Group) {
         const unsigned char last = static_cast<unsigned char>(before.back());
         if (std::isalnum(last) || last == '.' || last == ')' || last == '|') before += "*";
     }
-    SplitToTokens(before + MagnitudeText(t) + TokenText(g.EndTok + 1, TokenCount));
+    std::string value = MagnitudeText(t);
+    // A power on the bars raises the whole fraction, not its denominator alone.
+    if (Tokens(g.EndTok + 1) == "^" && t.Den != 1.0F) value = "(" + value + ")";
+    SplitToTokens(before + value + TokenText(g.EndTok + 1, TokenCount));
 }
 
 void ReduceAbsoluteValue(int16_t& Group) {

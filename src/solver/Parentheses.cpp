@@ -80,6 +80,15 @@ bool PlainDivisor(const TermRec& t) {
     return t.Den == 1.0F && t.NumVarText.empty() && t.DenVarText.empty() && t.SourceText.empty();
 }
 
+// True when the bars of a group of the current level open at token `tok`.
+bool BarsOpenAt(long tok) {
+    for (int16_t gi = 0; gi <= Levels(CurLevel).GroupCount; ++gi) {
+        const GroupRec& g = Levels(CurLevel).Groups(gi);
+        if (g.IsAbs && g.StartTok == tok) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
@@ -205,7 +214,9 @@ bool RemoveParentheses(bool KeepFractionCoef) {
         const int16_t n = TermCount(CurLevel, gi);
         const bool blocked =
             z == "(" || !IsOperator(a) || g.NextGroup != -1 || g.Coef != 1.0F || g.Power != 1.0F || g.IsAbs;
-        bool held = blocked || (a == "/" && n > 1) || (z == "*" && n > 1) ||
+        // Before bars the group is a factor of their value, like one before "*".
+        bool held = blocked || (a == "/" && n > 1) ||
+                    ((z == "*" || (z == "|" && BarsOpenAt(e + 1))) && n > 1) ||
                     (a == "*" && IsNumericFraction(b) && z != "/");
         if (a == "/" && z == "(" && n == 1) held = false;
         // A one-term divisor loses its parentheses whatever stands before the "/": that number is
