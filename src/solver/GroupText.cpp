@@ -66,7 +66,7 @@ bool ReadPowersAboveAndBelow(const TermRec& t, float& above, float& below) {
         ++belowAt;
     }
     below = static_cast<float>(LeadingValue(powers.substr(belowAt)));
-    return above >= 0 && below >= 0;
+    return true;
 }
 
 std::string PowersAboveAndBelowText(const TermRec& t, float above, float below) {

@@ -93,13 +93,19 @@ void ExpandPowers(int16_t Group) {
         float above = 1;
         float below = 1;
         if (ReadPowersAboveAndBelow(t, above, below)) {
-            // Each part is raised by its own power; the numerator's power alone would pass to both.
-            auto factors = [&](const std::string& base, float power) {
-                if (power != 0) return Repeated(base, ToInteger(power));
-                zeroPower = true;
-                return std::string("1");
+            // Each part is raised by its own power; a negative power moves its factors across the bar.
+            if (above < 0 && t.Num == 0) Raise(kDivisionByZero);
+            const std::string den = Dt(std::fabs(t.Den));
+            std::string top;
+            std::string bottom;
+            auto put = [](std::string& side, const std::string& base, float power) {
+                if (power == 0) return;
+                side += (side.empty() ? "" : "*") + Repeated(base, ToInteger(std::fabs(power)));
             };
-            w += "(" + factors(c, above) + ")/(" + factors(Dt(std::fabs(t.Den)), below) + ")";
+            put(above > 0 ? top : bottom, c, above);
+            put(below > 0 ? bottom : top, den, below);
+            if (above == 0 || below == 0) zeroPower = true;
+            w += "(" + (top.empty() ? "1" : top) + ")/(" + (bottom.empty() ? "1" : bottom) + ")";
         } else if (IsRaisedWrittenFraction(t)) {
             if (e < 0 && t.Num == 0) Raise(kDivisionByZero);
             const std::string top = Dt(std::fabs(t.Num));

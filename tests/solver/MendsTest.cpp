@@ -106,6 +106,9 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              {150, "1/2^0+x", "x+1"},
              {150, "3^3/2^2+1", "#31/4#"},
              {150, "3^3/2^2+x", "x+#27/4#"},
+             // A negative power moves its part across the bar.
+             {81, "2^-1/3^2", "#1/18#"},
+             {81, "2^2/3^-1", "12"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
