@@ -298,7 +298,9 @@ void LayoutPass::SwitchSolve(long startCount) {
         enabled =
             p >= 12 && IsNumeric(LayoutOut(p - 12)) && IsSign(LayoutOut(p - 8)) && IsNumericFraction(last);
     } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (last == "~" && RootOpen) ||
-               last == ",") {
+               last == "," || last == "^") {
+        // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
+        // worked as it stands, its empty power ends up on whatever the steps make of its base.
         enabled = false;
     } else if ((TopicId == 101 || TopicId == 105) && (last == "=" || !HasEquals)) {
         enabled = false;
