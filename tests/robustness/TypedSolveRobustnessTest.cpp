@@ -117,14 +117,20 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
         runs, elapsed(), ends[0], ends[1], ends[3], ends[4], summary.c_str());
 }
 
-// OZ_FUZZ_CASE="topic:keys" types and Solves one case and shows how it went, for reducing.
+// OZ_FUZZ_CASE="topic:keys|answer|..." types and Solves one case and shows how it went, for reducing.
 TEST(TypedSolveRobustness, OneCaseFromTheEnvironment) {
     const char* text = std::getenv("OZ_FUZZ_CASE");
     if (!text) GTEST_SKIP();
     const std::string spec = text;
     Case c;
     c.topic = static_cast<int16_t>(std::stoi(spec.substr(0, spec.find(':'))));
-    c.keys = spec.substr(spec.find(':') + 1);
+    // Answers for input boxes follow the keys, each after a "|" ("|" alone is Cancel).
+    std::string rest = spec.substr(spec.find(':') + 1);
+    c.keys = rest.substr(0, rest.find('|'));
+    for (auto bar = rest.find('|'); bar != std::string::npos; bar = rest.find('|', bar + 1)) {
+        const std::string answer = rest.substr(bar + 1, rest.find('|', bar + 1) - bar - 1);
+        c.answers.push_back(answer.empty() ? std::nullopt : std::optional<std::string>(answer));
+    }
     const auto start = std::chrono::steady_clock::now();
     const Outcome out = RunCase(c);
     std::printf("typed %s: end %d error %d fault '%s' in %.2f s\n", out.typed.c_str(),
