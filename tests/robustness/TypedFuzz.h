@@ -15,6 +15,7 @@
 #include "engine/EngineTest.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/BlankSurface.h"
+#include "render/MarkupEngine.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "render/PaperState.h"
@@ -52,22 +53,45 @@ struct Outcome {
     std::string fault;               // what went wrong, for End::Fault
     int steps = 0;                   // StepCount after the Solve
     std::vector<std::string> lines;  // the steps recorded
+    bool overLimits = false;         // a line too long for the renderer was reported as such
 };
 
 // A student who keeps cancelling a question that asks again and again gives up in the end; the
 // Solve is then abandoned with the question still open, which is no fault of the program.
 struct GaveUp {};
 
+// A line the renderer refuses by design: longer than 3000 characters, or a numerator,
+// denominator or radicand longer than 50.
+inline bool OverDisplayLimits(const std::string& markup) {
+    if (markup.size() > render::kLineCells) return true;
+    for (std::size_t open = markup.find('#'); open != std::string::npos;) {
+        const std::size_t close = markup.find('#', open + 1);
+        if (close == std::string::npos) break;
+        const auto [num, den] = render::SplitFraction(markup.substr(open + 1, close - open - 1));
+        if (num.size() > render::kPartCells || den.size() > render::kPartCells) return true;
+        open = markup.find('#', close + 1);
+    }
+    for (std::size_t open = markup.find('~'); open != std::string::npos;) {
+        const std::size_t close = markup.find('~', open + 1);
+        if (close == std::string::npos) break;
+        if (close - open - 1 > render::kPartCells) return true;
+        open = markup.find('~', close + 1);
+    }
+    return false;
+}
+
 class FuzzDialogs : public ScriptedDialogs {
   public:
     static constexpr int kPromptBudget = 40;
     std::vector<std::string> faults;
+    std::vector<std::string> displayErrors;
     std::string where;  // what was being drawn
 
     MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         // Running out of sheets is reported the same way but is the paper's limit, not a bad line.
-        if (text == kDisplayErrorText && !render::SheetsExhausted) faults.push_back("display error" + where);
+        if (text == kDisplayErrorText && !render::SheetsExhausted)
+            displayErrors.push_back("display error" + where);
         return ScriptedDialogs::MessageBox(text, title, buttons, icon);
     }
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -218,6 +242,7 @@ inline void Solve(const Case& c, Outcome& out, FuzzDialogs& dialogs) {
     if (c.stepByStep && out.end == End::Solved) {
         while (CurStep > 0 && CurStep < StepCount - 1 && !render::SheetsExhausted) {
             ++CurStep;
+            dialogs.where = " in step " + std::to_string(CurStep) + " " + Steps(CurStep);
             DisplaySteps();
         }
     }
@@ -255,6 +280,14 @@ inline Outcome RunCase(const Case& c) {
             Solve(c, out, dialogs);
         else
             out.end = End::NotSolvable;
+        if (!dialogs.displayErrors.empty()) {
+            bool overLimits = OverDisplayLimits(markup);
+            for (const std::string& line : out.lines) overLimits = overLimits || OverDisplayLimits(line);
+            if (overLimits)
+                out.overLimits = true;
+            else
+                dialogs.faults.push_back(dialogs.displayErrors.front());
+        }
         if (!dialogs.faults.empty()) {
             out.end = End::Fault;
             out.fault = dialogs.faults.front();

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "TypedFuzz.h"
 
@@ -75,6 +76,7 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     std::map<std::pair<int, int>, int> errors;  // (topic, error number) -> count
     int faults = 0;
     std::map<int, int> ends;  // by End
+    int overLimits = 0;
     long runs = 0;
     const auto start = std::chrono::steady_clock::now();
     auto elapsed = [&] {
@@ -93,6 +95,7 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
                                 out.steps);
                 ++runs;
                 ++ends[static_cast<int>(out.end)];
+                if (out.overLimits) ++overLimits;
                 if (out.end == End::RuntimeError) {
                     ++errors[{topic, out.error}];
                     if (verbose) std::printf("error %d typing %s\n", out.error, out.typed.c_str());
@@ -112,18 +115,32 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
         summary +=
             " " + std::to_string(key.first) + ":" + std::to_string(key.second) + "x" + std::to_string(count);
     std::printf(
-        "%ld runs in %.1f s: %d solved, %d not solvable, %d no chain, %d gave up; "
+        "%ld runs in %.1f s: %d solved, %d not solvable, %d no chain, %d gave up, %d over the display "
+        "limits; "
         "run-time errors (topic:number x count):%s\n",
-        runs, elapsed(), ends[0], ends[1], ends[3], ends[4], summary.c_str());
+        runs, elapsed(), ends[0], ends[1], ends[3], ends[4], overLimits, summary.c_str());
 }
 
-// OZ_FUZZ_CASE="topic:keys|answer|..." types and Solves one case and shows how it went, for reducing.
+// OZ_FUZZ_CASE="topic[,fraction,round,detail,step]:keys|answer|..." types and Solves one case and shows how
+// it went, for reducing.
 TEST(TypedSolveRobustness, OneCaseFromTheEnvironment) {
     const char* text = std::getenv("OZ_FUZZ_CASE");
     if (!text) GTEST_SKIP();
     const std::string spec = text;
     Case c;
-    c.topic = static_cast<int16_t>(std::stoi(spec.substr(0, spec.find(':'))));
+    // Settings may follow the topic: "76,fraction,round,detail,step:keys".
+    std::vector<int> head;
+    for (std::size_t at = 0; at < spec.find(':'); at = spec.find(',', at) + 1) {
+        head.push_back(std::stoi(spec.substr(at)));
+        if (spec.find(',', at) > spec.find(':')) break;
+    }
+    c.topic = static_cast<int16_t>(head[0]);
+    if (head.size() == 5) {
+        c.useFraction = head[1] != 0;
+        c.roundDigits = static_cast<int16_t>(head[2]);
+        c.detail = static_cast<int16_t>(head[3]);
+        c.stepByStep = head[4] != 0;
+    }
     // Answers for input boxes follow the keys, each after a "|" ("|" alone is Cancel).
     std::string rest = spec.substr(spec.find(':') + 1);
     c.keys = rest.substr(0, rest.find('|'));
