@@ -72,6 +72,7 @@ class SideParser {
     float savedDen_ = 0;
     int16_t outerGroup_ = 0;
     bool barOpen_ = false;
+    long denNumberAt_ = -1;  // token index of the denominator's number read last
 };
 
 void SideParser::Run() {
@@ -262,6 +263,8 @@ void SideParser::CloseParen(long i) {
 
 // Reads the exponent after "^" and returns the index of its last token.
 long SideParser::Exponent(long i) {
+    // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
+    const bool ofDenominator = denNumberAt_ == i - 1;
     if (IsNumeric(Tokens(i + 1))) {
         pendingExp_ = Single(LeadingValue(Tokens(i + 1)));
     } else if (Tokens(i + 1) == "-") {
@@ -280,6 +283,10 @@ long SideParser::Exponent(long i) {
         (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
         partText_ += e;
         coefVarAcc_ += e;
+        if (ofDenominator && !IsLetter(Tokens(i + 1))) {
+            term.ParseFlagA = false;
+            term.ParseFlagB = false;
+        }
     } else {
         LevelRec& inner = Levels(ParseLevel + 1);
         GroupRec& closed = inner.Groups(inner.GroupCount);
@@ -309,7 +316,9 @@ void SideParser::Number(long i, const std::string& t) {
         savedNum_ = term.Num;
         coefValue_ = Single(Divide(coefValue_, term.Den));
         savedDen_ = term.Den;
-        if (!IsLetter(Tokens(i + 1))) {
+        denNumberAt_ = i;
+        // The fraction ends here unless letters or the number's own power follow.
+        if (!IsLetter(Tokens(i + 1)) && Tokens(i + 1) != "^") {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }

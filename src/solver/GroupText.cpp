@@ -52,20 +52,12 @@ bool IsRaisedWrittenFraction(const TermRec& t) {
 bool ReadPowersAboveAndBelow(const TermRec& t, float& above, float& below) {
     const std::string& shape = t.VarText;
     const std::size_t bar = shape.find('/');
-    if (bar == std::string::npos || shape.compare(bar, 2, "/^") != 0 || t.NumVarText.rfind('^', 0) != 0)
+    if (bar == std::string::npos || shape.compare(bar, 2, "/^") != 0 || t.DenVarText.rfind('^', 0) != 0)
         return false;
     for (char ch : shape)
         if (std::isalpha(static_cast<unsigned char>(ch))) return false;
-    const std::string& powers = t.NumVarText;
-    std::size_t belowAt = 1;
-    above = 1;
-    if (shape[0] == '^') {
-        above = static_cast<float>(LeadingValue(powers.substr(1)));
-        belowAt = powers.find('^', 1);
-        if (belowAt == std::string::npos) return false;
-        ++belowAt;
-    }
-    below = static_cast<float>(LeadingValue(powers.substr(belowAt)));
+    above = shape[0] == '^' ? static_cast<float>(LeadingValue(t.NumVarText.substr(1))) : 1;
+    below = static_cast<float>(LeadingValue(t.DenVarText.substr(1)));
     return true;
 }
 

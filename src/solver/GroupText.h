@@ -26,7 +26,8 @@ std::string RemovePowerOne(const std::string& text);
 bool IsRaisedWrittenFraction(const TermRec& t);
 
 // A number over a number, each written with its own power (3^3/2^2): the two powers, read from the
-// exponent text in the order written; false unless the denominator carries a power of its own.
+// numerator's and the denominator's exponent texts; false unless the denominator carries a power of
+// its own.
 bool ReadPowersAboveAndBelow(const TermRec& t, float& above, float& below);
 // Such a term's magnitude written back with both its powers.
 std::string PowersAboveAndBelowText(const TermRec& t, float above, float below);

@@ -240,9 +240,11 @@ bool RemoveParentheses(bool KeepFractionCoef) {
                    TokenText(s + 2, e - 1) + TokenText(e + 1, TokenCount);
             rewritten = true;
         } else if (g.IsAbs) {
-            // The group found between bars is the one reduced.
+            // The group found between bars is the one reduced. That records the new line and parses
+            // it again, so the groups left in this loop no longer exist.
             int16_t abs = gi;
             ReduceAbsoluteValue(abs);
+            break;
         }
     }
     SplitToTokens(rewritten ? text : JoinTokens());

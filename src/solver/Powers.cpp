@@ -56,8 +56,10 @@ void ReadOwnPower(const std::string& numVarText, float& power, std::string& lett
 bool ExpandTermPowers(int16_t& Group) {
     DepthGuard guard;
     bool found = false;
-    for (int16_t k = 1; k <= TermCount(CurLevel, Group) && !found; ++k)
-        found = BeginsWith(Terms(CurSide, CurLevel, Group, k).NumVarText, "^");
+    for (int16_t k = 1; k <= TermCount(CurLevel, Group) && !found; ++k) {
+        const TermRec& t = Terms(CurSide, CurLevel, Group, k);
+        found = BeginsWith(t.NumVarText, "^") || BeginsWith(t.DenVarText, "^");
+    }
     if (!found) return false;
 
     const int16_t startLevel = CurLevel;
@@ -92,20 +94,41 @@ void ExpandPowers(int16_t Group) {
         // a negative exponent, and the power 0 leaves 1; the numerator alone would lose the denominator.
         float above = 1;
         float below = 1;
+        auto put = [](std::string& side, const std::string& base, float power) {
+            if (power == 0) return;
+            side += (side.empty() ? "" : "*") + Repeated(base, ToInteger(std::fabs(power)));
+        };
         if (ReadPowersAboveAndBelow(t, above, below)) {
             // Each part is raised by its own power; a negative power moves its factors across the bar.
             if (above < 0 && t.Num == 0) Raise(kDivisionByZero);
             const std::string den = Dt(std::fabs(t.Den));
             std::string top;
             std::string bottom;
-            auto put = [](std::string& side, const std::string& base, float power) {
-                if (power == 0) return;
-                side += (side.empty() ? "" : "*") + Repeated(base, ToInteger(std::fabs(power)));
-            };
             put(above > 0 ? top : bottom, c, above);
             put(below > 0 ? bottom : top, den, below);
             if (above == 0 || below == 0) zeroPower = true;
             w += "(" + (top.empty() ? "1" : top) + ")/(" + (bottom.empty() ? "1" : bottom) + ")";
+        } else if (BeginsWith(t.DenVarText, "^")) {
+            // Letters over a number with its own power, x/2^2: that power raises the denominator only,
+            // x/(2*2); a power of the numerator's number stays its own.
+            const bool ownPower = BeginsWith(t.NumVarText, "^");
+            const float power = ownPower ? e : 1;
+            const std::string numLetters = ownPower ? letters : t.NumVarText;
+            std::string denLetters;
+            ReadOwnPower(t.DenVarText, below, denLetters);
+            if (power < 0 && t.Num == 0) Raise(kDivisionByZero);
+            std::string top;
+            std::string bottom;
+            if (ownPower || numLetters.empty() || c != "1") put(power > 0 ? top : bottom, c, power);
+            put(below > 0 ? bottom : top, Dt(std::fabs(t.Den)), below);
+            if (power == 0 || below == 0) zeroPower = true;
+            top += numLetters;
+            bottom += denLetters;
+            auto part = [](const std::string& text) {
+                return text.find('*') == std::string::npos ? text : "(" + text + ")";
+            };
+            w += top.empty() ? "1" : part(top);
+            if (!bottom.empty()) w += "/" + part(bottom);
         } else if (IsRaisedWrittenFraction(t)) {
             if (e < 0 && t.Num == 0) Raise(kDivisionByZero);
             const std::string top = Dt(std::fabs(t.Num));

@@ -236,8 +236,12 @@ void SingleStep::TermLoop() {
         if (Has(t.NumVarText, "^0")) {
             ZerothPower(t);
         } else if (t.SourceText.empty()) {
+            // A number over a number may carry a power below the bar too (3^3/2^2).
+            float above = 1;
+            float below = 1;
             const bool number = (t.NumVarText.empty() || Left(t.NumVarText, 1) == "^") &&
-                                t.DenVarText.empty() && !t.ParseFlagB;
+                                (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) &&
+                                !t.ParseFlagB;
             if (number)
                 NumberRule(t);
             else

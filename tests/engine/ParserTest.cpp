@@ -121,6 +121,28 @@ TEST_F(EngineTest, ParsesFractions) {
     EXPECT_EQ(T0(0, 0, 1).SourceText, "3/4");
     EXPECT_EQ(T0(0, 0, 1).DenVarText, "x");
     EXPECT_TRUE(T0(0, 0, 1).ParseFlagA);
+
+    // A power after the denominator's number is the denominator's; the fraction goes on only
+    // when letters follow that power.
+    struct PowerCase {
+        Cells cells;
+        const char* numVarText;
+        const char* denVarText;
+        bool stillBelow;
+    };
+    for (const auto& [cells, numVarText, denVarText, stillBelow] : std::vector<PowerCase>{
+             {{"+", "x", "/", "2", "^", "2"}, "x", "^2", false},
+             {{"+", "3", "^", "3", "/", "2", "^", "2"}, "^3", "^2", false},
+             {{"+", "x", "/", "2", "^", "-", "2", "+", "1"}, "x", "^-2", false},
+             {{"+", "x", "/", "2", "^", "2", "y"}, "x", "^2y", true},
+         }) {
+        Parse(cells);
+        const TermRec& t = T0(0, 0, 1);
+        EXPECT_EQ(t.NumVarText, numVarText) << denVarText;
+        EXPECT_EQ(t.DenVarText, denVarText);
+        EXPECT_EQ(t.Den, 2.0f) << denVarText;
+        EXPECT_EQ(t.ParseFlagA && t.ParseFlagB, stillBelow) << denVarText;
+    }
 }
 
 TEST_F(EngineTest, ParsesPowersOfGroupsAndNegativeExponents) {

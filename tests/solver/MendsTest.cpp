@@ -109,6 +109,12 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              // A negative power moves its part across the bar.
              {81, "2^-1/3^2", "#1/18#"},
              {81, "2^2/3^-1", "12"},
+             // A power on the denominator's number raises the denominator alone.
+             {102, "3x/2^2", "#3x/4#"},
+             {102, "x^2/2^3", "#x^2^/8#"},
+             {102, "x/2^2+1", "#x/4#+1"},
+             {102, "x/2^2y", "#x/4y#"},
+             {102, "x/2^-2", "4x"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
@@ -259,6 +265,13 @@ TEST(Mends, FactorOrPowerAfterTheBarsActsOnTheValue) {
            "to."},
           {"(#1/4#)", "Multiply the #1/2# by #1/2# to form the new term (#1/4#)."},
           {"#1/4#", "Remove the parenthesis."}}},
+        // A group after the bars is worked once the bars have given their value.
+        {121,
+         "|-3|(1+1)",
+         {{"3(1+1)", threeIsThree},
+          {"3(2)", "Add 1 and 1 to form the new term (2)."},
+          {"(6)", "Multiply the 3 by the term inside the parenthesis."},
+          {"6", "Remove the parenthesis."}}},
     });
 }
 
@@ -303,6 +316,18 @@ TEST(Mends, PowerOfANumberBeforeLettersKeepsThem) {
          {{"#(3*3x)/4#", kRemoveExponents},
           {"#(9x)/4#", "Multiply 3 by 3x using the order of operations."},
           {"#9x/4#", "Remove the parenthesis."}}},
+        // A power on the denominator's number is the denominator's own.
+        {102,
+         "x/2^2",
+         {{"#x/(2*2)#", kRemoveExponents},
+          {"#x/(4)#", "Multiply 2 by 2 using the order of operations."},
+          {"#x/4#", "Remove the parenthesis."}}},
+        {102,
+         "2x-x/2^2",
+         {{"2x-#x/(2*2)#", kRemoveExponents},
+          {"2x-#x/(4)#", "Multiply 2 by 2 using the order of operations."},
+          {"2x-#x/4#", "Remove the parenthesis."},
+          {"#7x/4#", "Subtract #x/4# from 2x to form the new term (#7x/4#)."}}},
     });
 }
 
