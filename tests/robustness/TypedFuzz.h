@@ -84,14 +84,23 @@ class FuzzDialogs : public ScriptedDialogs {
   public:
     static constexpr int kPromptBudget = 40;
     std::vector<std::string> faults;
-    std::vector<std::string> displayErrors;
+    int overLimitErrors = 0;
     std::string where;  // what was being drawn
 
     MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         // Running out of sheets is reported the same way but is the paper's limit, not a bad line.
-        if (text == kDisplayErrorText && !render::SheetsExhausted)
-            displayErrors.push_back("display error" + where);
+        // A line over the renderer's limits is refused by design; the steps are read as they stand
+        // when the error is shown, before the Solve thins them.
+        if (text == kDisplayErrorText && !render::SheetsExhausted) {
+            bool overLimits = OverDisplayLimits(where);
+            for (long i = 1; i < StepCount && i <= 200; ++i)
+                overLimits = overLimits || OverDisplayLimits(Steps(i));
+            if (overLimits)
+                ++overLimitErrors;
+            else
+                faults.push_back("display error" + where);
+        }
         return ScriptedDialogs::MessageBox(text, title, buttons, icon);
     }
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
@@ -280,14 +289,7 @@ inline Outcome RunCase(const Case& c) {
             Solve(c, out, dialogs);
         else
             out.end = End::NotSolvable;
-        if (!dialogs.displayErrors.empty()) {
-            bool overLimits = OverDisplayLimits(markup);
-            for (const std::string& line : out.lines) overLimits = overLimits || OverDisplayLimits(line);
-            if (overLimits)
-                out.overLimits = true;
-            else
-                dialogs.faults.push_back(dialogs.displayErrors.front());
-        }
+        out.overLimits = dialogs.overLimitErrors > 0;
         if (!dialogs.faults.empty()) {
             out.end = End::Fault;
             out.fault = dialogs.faults.front();
