@@ -126,13 +126,13 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
 TEST(TypedSolveRobustness, OneCaseFromTheEnvironment) {
     const char* text = std::getenv("OZ_FUZZ_CASE");
     if (!text) GTEST_SKIP();
-    const std::string spec = text;
+    const std::string caseText = text;
     Case c;
     // Settings may follow the topic: "76,fraction,round,detail,step:keys".
     std::vector<int> head;
-    for (std::size_t at = 0; at < spec.find(':'); at = spec.find(',', at) + 1) {
-        head.push_back(std::stoi(spec.substr(at)));
-        if (spec.find(',', at) > spec.find(':')) break;
+    for (std::size_t at = 0; at < caseText.find(':'); at = caseText.find(',', at) + 1) {
+        head.push_back(std::stoi(caseText.substr(at)));
+        if (caseText.find(',', at) > caseText.find(':')) break;
     }
     c.topic = static_cast<int16_t>(head[0]);
     if (head.size() == 5) {
@@ -142,7 +142,7 @@ TEST(TypedSolveRobustness, OneCaseFromTheEnvironment) {
         c.stepByStep = head[4] != 0;
     }
     // Answers for input boxes follow the keys, each after a "|" ("|" alone is Cancel).
-    std::string rest = spec.substr(spec.find(':') + 1);
+    std::string rest = caseText.substr(caseText.find(':') + 1);
     c.keys = rest.substr(0, rest.find('|'));
     for (auto bar = rest.find('|'); bar != std::string::npos; bar = rest.find('|', bar + 1)) {
         const std::string answer = rest.substr(bar + 1, rest.find('|', bar + 1) - bar - 1);
