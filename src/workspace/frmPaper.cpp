@@ -1,10 +1,8 @@
 #include "workspace/frmPaper.h"
 
-namespace oz::frmPaper {
+#include "platform/Windows.h"
 
-namespace {
-WindowSeam* window = nullptr;
-}
+namespace oz::frmPaper {
 
 // Placeholders until the key filter and the random digits move here.
 void Form_KeyPress(int16_t&) {}
@@ -19,21 +17,13 @@ int16_t RandInt2to9() {
 }
 
 bool IsLoaded() {
-    return window && window->IsLoaded();
+    return IsFormLoaded("frmPaper");
 }
-
 void Unload() {
-    if (window && window->IsLoaded()) window->Unload();
+    UnloadWindow("frmPaper");
 }
-
 void Show() {
-    if (!window) return;
-    if (!window->IsLoaded()) window->Load();
-    window->Show();
-}
-
-void SetWindowSeam(WindowSeam* seam) {
-    window = seam;
+    ShowWindow("frmPaper");
 }
 
 }  // namespace oz::frmPaper

@@ -1,7 +1,6 @@
 #pragma once
 // The paper workspace: its public procedures and the typing state it owns. The Qt widget in
-// src/workspace/qt/ is the window's one instance; it installs the window seam below so that the
-// shell can unload, load and show it without knowing the widget class.
+// src/workspace/qt/ is the window's one instance.
 #include <cstdint>
 #include <string>
 
@@ -25,21 +24,10 @@ std::string FormFilter(int16_t& KeyAscii, bool NoDraw);
 int16_t RandInt();
 int16_t RandInt2to9();
 
-// The window's lifetime. Show loads it first when it is not loaded.
+// The window's lifetime, through the seam its widget registers as "frmPaper" (platform/Windows.h).
+// Show loads it first when it is not loaded.
 bool IsLoaded();
 void Unload();
 void Show();
-
-// What the Qt side installs to create, destroy and show the one window.
-class WindowSeam {
-  public:
-    virtual ~WindowSeam() = default;
-    virtual bool IsLoaded() const = 0;
-    virtual void Load() = 0;
-    virtual void Unload() = 0;
-    virtual void Show() = 0;
-};
-// The caller keeps ownership; null removes it (then the procedures above do nothing).
-void SetWindowSeam(WindowSeam* seam);
 
 }  // namespace oz::frmPaper

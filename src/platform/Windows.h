@@ -1,0 +1,31 @@
+#pragma once
+// The program's windows by name. Each window of the program has one instance, created on first
+// use and destroyed on unload; its Qt side registers a seam here so that other windows, the shell
+// and tests can load, unload and show it (and ask whether it is loaded) without its widget class.
+#include <string>
+
+namespace oz {
+
+class WindowSeam {
+  public:
+    virtual ~WindowSeam() = default;
+    virtual bool IsLoaded() const = 0;
+    virtual void Load() = 0;
+    virtual void Unload() = 0;
+    // Shows the loaded window (modeless windows return at once, modal ones when closed).
+    virtual void Show() = 0;
+};
+
+// Registers the seam of a window ("frmPaper", "frmGraph"); null removes it. The caller keeps
+// ownership.
+void RegisterWindow(const std::string& name, WindowSeam* seam);
+// The window's seam, by name in any case; null when none is registered.
+WindowSeam* FindWindow(const std::string& name);
+// True when a window of that name (any case) is registered and loaded.
+bool IsFormLoaded(const std::string& name);
+// Unloads the window when it is loaded; nothing when it is not registered.
+void UnloadWindow(const std::string& name);
+// Loads the window when needed, then shows it; nothing when it is not registered.
+void ShowWindow(const std::string& name);
+
+}  // namespace oz
