@@ -392,5 +392,24 @@ TEST(Mends, ProductOfTwoLongPolynomials) {
                                   "Add x and x to form the new term (2x)."}));
 }
 
+// A Solve that ends in a subscript error leaves the term counts past their tables; the reset of the
+// next problem still runs and that problem is worked as on a fresh start.
+TEST(Mends, ASolveAfterARunTimeErrorStartsClean) {
+    std::string sixteen;
+    for (int e = 15; e >= 1; --e) sixteen += "x^" + std::to_string(e) + "+";
+    sixteen = "(" + sixteen + "1)";
+    try {
+        Solve(102, sixteen + sixteen);
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kSubscriptOutOfRange);
+    }
+    ASSERT_NO_THROW(ClearTermModel(false));
+    ClearProblem(true);
+    TypeProblem("2x+3x");
+    ASSERT_TRUE(SolveTypedProblem(102, false, false));
+    EXPECT_EQ(RecordedSteps(), (std::vector<Step>{{"5x", "Add 3x and 2x to form the new term (5x)."}}));
+}
+
 }  // namespace
 }  // namespace oz::test
