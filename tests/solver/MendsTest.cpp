@@ -123,6 +123,34 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
     }
 }
 
+// A divisor that is a fraction is not written as two bars: it is divided by as the product with its
+// reciprocal, and a second bar divides again.
+TEST(Mends, DividingByAFractionMultipliesByItsReciprocal) {
+    const char* const reciprocal = "Dividing by a fraction is the same as multiplying by its reciprocal.";
+    ExpectSolves({
+        {121,
+         "(8-2)*2^2*(1+1)/(4/2)/5",
+         {{"(8-2)*2^2^*(1+1)*#2/4/5#", reciprocal},
+          {"(8-2)(2*2)(1+1)*#2/4/5#", kRemoveExponents},
+          {"(8-2)(4)(1+1)*#2/4/5#", "Multiply 2 by 2 using the order of operations."},
+          {"(8-2)(4)(2)*#2/4/5#", "Add 1 and 1 to form the new term (2)."},
+          {"(6)(4)(2)*#2/4/5#", "Subtract 2 from 8 to form the new term (6)."},
+          {"(24)(2)(#2/4/5#)", "Multiply the 6 by 4 to form the new term (24)."},
+          {"(48)(#2/4/5#)", "Multiply the 24 by 2 to form the new term (48)."},
+          {"(#96/20#)", "Multiply the 48 by #2/20# to form the new term (#96/20#)."},
+          {"#96/20#", "Remove the parenthesis."},
+          {"#24/5#",
+           "Reduce #96/20# by dividing the numerator and denominator by 4. ( #96/20# = #4*24/4*5# )"}}},
+        {121,
+         "3/(-1/2)",
+         {{"-3*#2/1#", reciprocal}, {"-6", "Multiply 3 by #2/1# using the order of operations."}}},
+        {102,
+         "3x/(2/5)",
+         {{"3x*#5/2#", reciprocal}, {"#15x/2#", "Multiply 3x by #5/2# using the order of operations."}}},
+        {121, "48/2/5", {{"#24/5#", "Convert the decimal number to a fraction."}}},
+    });
+}
+
 // A group power is multiplied out only while the group it belongs to is still there.
 TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
     const std::vector<Step> steps = Solve(121, "7-2(4-2^0)^2-3(10/1+5+(10^2*3^0-2)^0)");
