@@ -80,8 +80,9 @@ std::string KeepingRaise(const TermRec& t, const std::string& fraction) {
 float Quotient(float num, float den) {
     return static_cast<float>(Divide(num, den));
 }
+// The term's sign is not raised with its number: -1^2 is -(1^2).
 float Raised(float base, float exponent) {
-    return static_cast<float>(Power(base, exponent));
+    return std::copysign(static_cast<float>(Power(std::abs(base), exponent)), base);
 }
 
 struct LikeTermRec {

@@ -151,6 +151,39 @@ TEST(Mends, DividingByAFractionMultipliesByItsReciprocal) {
     });
 }
 
+// A product is multiplied before like terms are added or groups are multiplied as polynomials, and a
+// term's sign is not raised with its number.
+TEST(Mends, FactorsOfOneAreMultipliedNotAdded) {
+    ExpectSolves({
+        {121,
+         "2*1^1*(1-0)",
+         {{"2*1*(1)", "Add 0 and 1 to form the new term (1)."},
+          {"2*1*1", "Remove the parenthesis."},
+          {"2(1)*1", kRemoveExponents},
+          {"(2)*1", "Multiply the 2 by the term inside the parenthesis."},
+          {"2*1", "Remove the parenthesis."},
+          {"2", "Multiply 2 by 1 using the order of operations."}}},
+        {121,
+         "(1)*(1)-1^2",
+         {{"(1)-1^2^", "Multiply the 1 by 1 to form the new term (1)."},
+          {"1-1^2^", "Remove the parenthesis."},
+          {"0", "Subtract 1 from 1 to form the new term (0)."}}},
+        {121,
+         "(1+1)*1(1*1)",
+         {{"(2)(1)(1*1)", "Add 1 and 1 to form the new term (2)."},
+          {"(2)(1*1)", "Multiply the 2 by 1 to form the new term (2)."},
+          {"(2)(1)", "Multiply 1 by 1 using the order of operations."},
+          {"(2)", "Multiply the 2 by 1 to form the new term (2)."},
+          {"2", "Remove the parenthesis."}}},
+        {121,
+         "(1*2)(3+1)",
+         {{"(2)(3+1)", "Multiply 1 by 2 using the order of operations."},
+          {"(2)(4)", "Add 1 and 3 to form the new term (4)."},
+          {"(8)", "Multiply the 2 by 4 to form the new term (8)."},
+          {"8", "Remove the parenthesis."}}},
+    });
+}
+
 // A group power is multiplied out only while the group it belongs to is still there.
 TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
     const std::vector<Step> steps = Solve(121, "7-2(4-2^0)^2-3(10/1+5+(10^2*3^0-2)^0)");
