@@ -184,6 +184,39 @@ TEST(Mends, FactorsOfOneAreMultipliedNotAdded) {
     });
 }
 
+// A root term is never added to a whole number: its coefficient is read back whole, and the factor
+// before a root's value is multiplied before any sum.
+TEST(Mends, RootTermsAreNotAddedToNumbers) {
+    const char* const root200 =
+        "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+        "problem (200=100*2) there is a perfect square factor (100) that can be moved outside the radical "
+        "(~100~ = 10).";
+    const char* const by10 = "Multiply 81 by 10 using the order of operations.";
+    ExpectSolves({
+        {82, "1+~58*9", {{"1+9~58~", "Multiply ~58~ by 9 using the order of operations."}}},
+        {82,
+         "~5*2~5+~2",
+         {{"2~25~+~2~", "Multiply ~5~ by 2~5~ using the order of operations."},
+          {"2*5+~2~",
+           "Simplify the square root by removing any perfect squares from under the radical (~25~=5)."},
+          {"10+~2~", "Multiply 2 by 5 using the order of operations."}}},
+        {82,
+         "0+81~200+~1200+81~200+~1",
+         {{"0+81*10~2~+~1200~+81~200~+~1~", root200},
+          {"0+810~2~+~1200~+81~200~+~1~", by10},
+          {"0+810~2~+20~3~+81~200~+~1~",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem (1200=400*3) there is a perfect square factor (400) that can be moved outside the "
+           "radical "
+           "(~400~ = 20)."},
+          {"0+810~2~+20~3~+81*10~2~+~1~", root200},
+          {"0+810~2~+20~3~+810~2~+~1~", by10},
+          {"0+810~2~+20~3~+810~2~+1",
+           "Simplify the square root by removing any perfect squares from under the radical (~1~=1)."},
+          {"1620~2~+20~3~+1", "Add 810~2~ and 810~2~ to form the new term (1620~2~)."}}},
+    });
+}
+
 // A group power is multiplied out only while the group it belongs to is still there.
 TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
     const std::vector<Step> steps = Solve(121, "7-2(4-2^0)^2-3(10/1+5+(10^2*3^0-2)^0)");
