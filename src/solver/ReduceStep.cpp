@@ -139,6 +139,7 @@ class SingleStep {
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;
     int16_t exitTerm_ = 0;
+    bool loneZero_ = false;
 };
 
 void SingleStep::Run() {
@@ -215,8 +216,28 @@ void SingleStep::NegativeExponents() {
     RecordStep(silent_, 0, false);
 }
 
+// A term that the number rule takes: a number, with a power of its own or over a number.
+bool IsNumberTerm(const TermRec& t) {
+    float above = 1;
+    float below = 1;
+    return t.SourceText.empty() && !Has(t.NumVarText, "^0") &&
+           (t.NumVarText.empty() || Left(t.NumVarText, 1) == "^") &&
+           (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) && !t.ParseFlagB;
+}
+
 void SingleStep::TermLoop() {
     const int16_t count = TermCount(CurLevel, part_);
+    // A 0 that is the group's only number has nothing to be added to: it goes in a step of its own,
+    // or a+0 and -0 would be left as they are.
+    int16_t numbers = 0;
+    bool zero = false;
+    for (int16_t j = 1; j <= count; ++j) {
+        const TermRec& t = TermAt(j);
+        if (!IsNumberTerm(t)) continue;
+        ++numbers;
+        zero = t.Num == 0;
+    }
+    loneZero_ = numbers == 1 && zero && (count > 1 || TermAt(1).Op == "-");
     for (int16_t j = 1; j <= count; ++j) {
         if (stepDone_ || constantsFolded_ >= 2) {
             exitTerm_ = j;
@@ -288,6 +309,15 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
 
 void SingleStep::NumberRule(TermRec& t) {
     LikeTermRec& acc = like_(0);
+    if (loneZero_ && t.Num == 0) {
+        // A sentence chosen for the line (its roots) stands.
+        if (NextStepExplain == kReorder)
+            NextStepExplain = TermCount(CurLevel, part_) > 1
+                                  ? "Adding or subtracting 0 does not change the value."
+                                  : "The opposite of 0 is 0.";
+        MarkChange();
+        return;
+    }
     if (constantsFolded_ == 1) {
         std::string explain;
         if (t.Den == 1) {

@@ -217,6 +217,32 @@ TEST(Mends, RootTermsAreNotAddedToNumbers) {
     });
 }
 
+// The last line is one simplified value: fractions that came to whole numbers are added up, and a 0
+// left beside other terms or after a minus goes in a step of its own.
+TEST(Mends, AnswersAreFinished) {
+    const char* const zero = "Adding or subtracting 0 does not change the value.";
+    ExpectSolves({
+        {76,
+         "10/5+9/3-4*6/4",
+         {{"#10/5#+#9/3#-#24/4#", "Multiply the numerators and denominators to form the new fraction."},
+          {"2+3-6", "Reduce fractions."},
+          {"5-6", "Add 3 and 2 to form the new term (5)."},
+          {"-1", "Subtract 6 from 5 to form the new term (-1)."}}},
+        {102, "a+0", {{"a", zero}}},
+        {121, "-0", {{"0", "The opposite of 0 is 0."}}},
+        {150,
+         "8202*4/23+940*0",
+         {{"#32808/23#+940*0", "Multiply 8202 by #4/23# using the order of operations."},
+          {"#32808/23#+0", "Multiply 940 by 0 using the order of operations."},
+          {"#32808/23#", zero}}},
+        {102,
+         "t^1+0^2",
+         {{"t+0*0", kRemoveExponents},
+          {"t+0", "Multiply 0 by 0 using the order of operations."},
+          {"t", zero}}},
+    });
+}
+
 // A group power is multiplied out only while the group it belongs to is still there.
 TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
     const std::vector<Step> steps = Solve(121, "7-2(4-2^0)^2-3(10/1+5+(10^2*3^0-2)^0)");
