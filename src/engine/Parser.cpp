@@ -297,6 +297,9 @@ long SideParser::Exponent(long i) {
 }
 
 void SideParser::Number(long i, const std::string& t) {
+    // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
+    // the number texts the working expression is written in: its exact value is lost.
+    if (t.find("E+") != std::string::npos) Raise(kOverflow);
     TermRec& term = Term();
     if (t.find('~') != std::string::npos) {
         // Coefficient, "~", radicand: 2~3 is two times the root of 3.

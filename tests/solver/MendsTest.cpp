@@ -243,6 +243,53 @@ TEST(Mends, AnswersAreFinished) {
     });
 }
 
+// A value past the seven digits of the number texts ends the Solve with the overflow error, after
+// the steps that still hold exact values, never with the format error or a rounded value.
+TEST(Mends, ValuesPastTheNumberTextsOverflow) {
+    struct Case {
+        int16_t topic;
+        std::string typed;
+        std::vector<Step> before;
+    };
+    const auto multiply = [](const std::string& a, const std::string& b) {
+        return "Multiply " + a + " by " + b + " using the order of operations.";
+    };
+    for (const Case& c : std::vector<Case>{
+             {81,
+              "8+5^3*9^-3*5^3*8^4",
+              {{"8+5*5*5*#1/(9*9*9)#*5*5*5*8*8*8*8", kRemoveExponents},
+               {"8+5*5*5*#1/(81*9)#*5*5*5*8*8*8*8", multiply("9", "9")},
+               {"8+5*5*5*#1/(729)#*5*5*5*8*8*8*8", multiply("81", "9")},
+               {"8+5*5*5*#1/729#*5*5*5*8*8*8*8", "Remove the parenthesis."},
+               {"8+25*5*#1/729#*5*5*5*8*8*8*8", multiply("5", "5")},
+               {"8+125*#1/729#*5*5*5*8*8*8*8", multiply("25", "5")},
+               {"8+#125/729#*5*5*5*8*8*8*8", multiply("125", "#1/729#")},
+               {"8+#625/729#*5*5*8*8*8*8", multiply("#125/729#", "5")},
+               {"8+#3125/729#*5*8*8*8*8", multiply("#625/729#", "5")},
+               {"8+#15625/729#*8*8*8*8", multiply("#3125/729#", "5")},
+               {"8+#125000/729#*8*8*8", multiply("#15625/729#", "8")},
+               {"8+#1000000/729#*8*8", multiply("#125000/729#", "8")},
+               {"8+#8000000/729#*8", multiply("#1000000/729#", "8")}}},
+             {121,
+              "22^7/61",
+              {{"#(22*22*22*22*22*22*22)/61#", kRemoveExponents},
+               {"#(484*22*22*22*22*22)/61#", multiply("22", "22")},
+               {"#(10648*22*22*22*22)/61#", multiply("484", "22")},
+               {"#(234256*22*22*22)/61#", multiply("10648", "22")},
+               {"#(5153632*22*22)/61#", multiply("234256", "22")}}},
+             {76, "2011*9302", {}},
+         }) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Solve(c.topic, c.typed);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+}
+
 // A group power is multiplied out only while the group it belongs to is still there.
 TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
     const std::vector<Step> steps = Solve(121, "7-2(4-2^0)^2-3(10/1+5+(10^2*3^0-2)^0)");
