@@ -290,6 +290,63 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
     }
 }
 
+// A fraction after a ")" that the line's markup multiplies, or after a negative power written out,
+// keeps its own opening mark.
+TEST(Mends, FractionsAfterAWrittenOutNegativePowerKeepTheirMarks) {
+    const auto multiply = [](const std::string& a, const std::string& b) {
+        return "Multiply " + a + " by " + b + " using the order of operations.";
+    };
+    const std::string lcd =
+        "Find the least common denominator of all the fractions (15309), then multiply all of the fractions "
+        "by a "
+        "number over itself (which will be equivalent to multiplying the fraction by 1 and will not affect "
+        "the "
+        "value of the fraction) that will produce the common denominator (15309) in all the fractions.";
+    const std::string same =
+        "Multiply to form the fractions that all have the same denominator. Remember that we haven't changed "
+        "the value of the fractions, we've changed their form (ex. #979776/15309#=#64/1#).";
+    ExpectSolves({
+        {150,
+         "1^-4*4+8/6-b/3",
+         {{"#1/(1*1*1*1)#*(4)+#8/6#-#b/3#", kRemoveExponents},
+          {"#1/(1*1*1)#*(4)+#8/6#-#b/3#", multiply("1", "1")},
+          {"#1/(1*1)#*(4)+#8/6#-#b/3#", multiply("1", "1")},
+          {"#1/(1)#*(4)+#8/6#-#b/3#", multiply("1", "1")},
+          {"#1/1#(4)+#8/6#-#b/3#", "Remove the parenthesis."},
+          {"#1/1#*4+#8/6#-#b/3#", "Remove the parenthesis."},
+          {"4+#8/6#-#b/3#", multiply("#1/1#", "4")},
+          {"-#b/3#+4+#8/6#",
+           "Polynomials are written in decreasing order of terms. The largest term or the term with the "
+           "highest "
+           "exponent in the polynomial is usually written first. The first term in a polynomial is called "
+           "the "
+           "leading term. "},
+          {"-#b/3#+4+#4/3#", "Reduce #8/6# by dividing the numerator and denominator by 2."},
+          {"-#b/3#+#16/3#", "Combine fractions using fraction arithmetic."}}},
+        {81,
+         "4^3-1^-1*2^2/42*9^-3",
+         {{"4*4*4-#1/(1)*(2*2)/42#*#1/(9*9*9)#", kRemoveExponents},
+          {"4*4*4-#1/1(2*2)/42#*#1/(9*9*9)#", "Remove the parenthesis."},
+          {"4*4*4-#1/1(2*2)/42#*#1/(81*9)#", multiply("9", "9")},
+          {"4*4*4-#1/1(4)/42#*#1/(81*9)#", multiply("2", "2")},
+          {"4*4*4-#1/1#*#4/42#*#1/(81*9)#", "Remove the parenthesis."},
+          {"4*4*4-#1/1#*#4/42#*#1/(729)#", multiply("81", "9")},
+          {"4*4*4-#1/1#*#4/42#*#1/729#", "Remove the parenthesis."},
+          {"16*4-#1/1#*#4/42#*#1/729#", multiply("4", "4")},
+          {"64-#1/1#*#4/42#*#1/729#", multiply("16", "4")},
+          {"64-#4/42#*#1/729#", multiply("#1/1#", "#4/42#")},
+          {"64-#4/30618#", multiply("#4/42#", "#1/729#")},
+          {"-#2/15309#+64",
+           "Reduce #-4/30618# by dividing the numerator and denominator by -2. ( #-4/30618# = "
+           "#-2*2/-2*15309# )"},
+          {"-#[1/1#]*#2/15309#+[#15309/15309#]*#64/1#", lcd},
+          {"-#2/15309#+#979776/15309#", same},
+          {"#(-2+979776)/15309#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#979774/15309#", "Combine all the terms in the numerator using arithmetic."}}},
+    });
+}
+
 // A group power is multiplied out only while the group it belongs to is still there.
 TEST(Mends, GroupPowerIsNotCarriedOverToAnotherGroup) {
     const std::vector<Step> steps = Solve(121, "7-2(4-2^0)^2-3(10/1+5+(10^2*3^0-2)^0)");
