@@ -409,6 +409,12 @@ void SingleStep::NewGroupRule(TermRec& t) {
         }
     }
     if (g.Sum != 0 && !stepDone_) ++likeCount_;
+    // A term with letters and the number 0 vanishes; the line that loses it is a step of its own,
+    // or 0x+1 would be left as it is.
+    if (t.Num == 0 && !stepDone_ && NextStepExplain == kReorder) {
+        NextStepExplain = "0 times any number is 0.";
+        MarkChange();
+    }
 }
 
 void SingleStep::ZerothPower(TermRec& t) {

@@ -240,6 +240,20 @@ TEST(Mends, AnswersAreFinished) {
          {{"t+0*0", kRemoveExponents},
           {"t+0", "Multiply 0 by 0 using the order of operations."},
           {"t", zero}}},
+        // A term whose number is 0 vanishes in a step of its own.
+        {150,
+         "1-2*0^1*3x",
+         {{"1-2(0)*3x", kRemoveExponents},
+          {"1+(0)*3x", "Multiply the -2 by the term inside the parenthesis."},
+          {"1+0*3x", "Remove the parenthesis."},
+          {"1+0x", "Multiply 0 by 3x using the order of operations."},
+          {"0x+1",
+           "Polynomials are written in decreasing order of terms. The largest term or the term with the "
+           "highest "
+           "exponent in the polynomial is usually written first. The first term in a polynomial is called "
+           "the "
+           "leading term. "},
+          {"1", "0 times any number is 0."}}},
     });
 }
 
@@ -278,6 +292,16 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"#(234256*22*22*22)/61#", multiply("10648", "22")},
                {"#(5153632*22*22)/61#", multiply("234256", "22")}}},
              {76, "2011*9302", {}},
+             {150,
+              "b+1-1^5/9452-88^8+7/4-6",
+              {{"b+1-#(1*1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", kRemoveExponents},
+               {"b+1-#(1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
+               {"b+1-#(1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
+               {"b+1-#(1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
+               {"b+1-#(1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
+               {"b+1-#1/9452#-88*88*88*88*88*88*88*88+#7/4#-6", "Remove the parenthesis."},
+               {"b+1-#1/9452#-7744*88*88*88*88*88*88+#7/4#-6", multiply("88", "88")},
+               {"b+1-#1/9452#-681472*88*88*88*88*88+#7/4#-6", multiply("7744", "88")}}},
          }) {
         SCOPED_TRACE(c.typed);
         try {
