@@ -17,6 +17,10 @@ namespace {
 const char* const kRemoveExponents =
     "Remove exponents by multiplying the number by itself the same number of times as the exponent.";
 
+std::string Multiplied(const std::string& a, const std::string& b) {
+    return "Multiply " + a + " by " + b + " using the order of operations.";
+}
+
 // A "-" inside parentheses after "*", "/" or a fraction moves to the front of its term.
 TEST(Mends, RemovingParenthesesKeepsTheSignInside) {
     ExpectSolves({
@@ -265,43 +269,40 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
         std::string typed;
         std::vector<Step> before;
     };
-    const auto multiply = [](const std::string& a, const std::string& b) {
-        return "Multiply " + a + " by " + b + " using the order of operations.";
-    };
     for (const Case& c : std::vector<Case>{
              {81,
               "8+5^3*9^-3*5^3*8^4",
               {{"8+5*5*5*#1/(9*9*9)#*5*5*5*8*8*8*8", kRemoveExponents},
-               {"8+5*5*5*#1/(81*9)#*5*5*5*8*8*8*8", multiply("9", "9")},
-               {"8+5*5*5*#1/(729)#*5*5*5*8*8*8*8", multiply("81", "9")},
+               {"8+5*5*5*#1/(81*9)#*5*5*5*8*8*8*8", Multiplied("9", "9")},
+               {"8+5*5*5*#1/(729)#*5*5*5*8*8*8*8", Multiplied("81", "9")},
                {"8+5*5*5*#1/729#*5*5*5*8*8*8*8", "Remove the parenthesis."},
-               {"8+25*5*#1/729#*5*5*5*8*8*8*8", multiply("5", "5")},
-               {"8+125*#1/729#*5*5*5*8*8*8*8", multiply("25", "5")},
-               {"8+#125/729#*5*5*5*8*8*8*8", multiply("125", "#1/729#")},
-               {"8+#625/729#*5*5*8*8*8*8", multiply("#125/729#", "5")},
-               {"8+#3125/729#*5*8*8*8*8", multiply("#625/729#", "5")},
-               {"8+#15625/729#*8*8*8*8", multiply("#3125/729#", "5")},
-               {"8+#125000/729#*8*8*8", multiply("#15625/729#", "8")},
-               {"8+#1000000/729#*8*8", multiply("#125000/729#", "8")},
-               {"8+#8000000/729#*8", multiply("#1000000/729#", "8")}}},
+               {"8+25*5*#1/729#*5*5*5*8*8*8*8", Multiplied("5", "5")},
+               {"8+125*#1/729#*5*5*5*8*8*8*8", Multiplied("25", "5")},
+               {"8+#125/729#*5*5*5*8*8*8*8", Multiplied("125", "#1/729#")},
+               {"8+#625/729#*5*5*8*8*8*8", Multiplied("#125/729#", "5")},
+               {"8+#3125/729#*5*8*8*8*8", Multiplied("#625/729#", "5")},
+               {"8+#15625/729#*8*8*8*8", Multiplied("#3125/729#", "5")},
+               {"8+#125000/729#*8*8*8", Multiplied("#15625/729#", "8")},
+               {"8+#1000000/729#*8*8", Multiplied("#125000/729#", "8")},
+               {"8+#8000000/729#*8", Multiplied("#1000000/729#", "8")}}},
              {121,
               "22^7/61",
               {{"#(22*22*22*22*22*22*22)/61#", kRemoveExponents},
-               {"#(484*22*22*22*22*22)/61#", multiply("22", "22")},
-               {"#(10648*22*22*22*22)/61#", multiply("484", "22")},
-               {"#(234256*22*22*22)/61#", multiply("10648", "22")},
-               {"#(5153632*22*22)/61#", multiply("234256", "22")}}},
+               {"#(484*22*22*22*22*22)/61#", Multiplied("22", "22")},
+               {"#(10648*22*22*22*22)/61#", Multiplied("484", "22")},
+               {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
+               {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
              {76, "2011*9302", {}},
              {150,
               "b+1-1^5/9452-88^8+7/4-6",
               {{"b+1-#(1*1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", kRemoveExponents},
-               {"b+1-#(1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
-               {"b+1-#(1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
-               {"b+1-#(1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
-               {"b+1-#(1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", multiply("1", "1")},
+               {"b+1-#(1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#(1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#(1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#(1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
                {"b+1-#1/9452#-88*88*88*88*88*88*88*88+#7/4#-6", "Remove the parenthesis."},
-               {"b+1-#1/9452#-7744*88*88*88*88*88*88+#7/4#-6", multiply("88", "88")},
-               {"b+1-#1/9452#-681472*88*88*88*88*88+#7/4#-6", multiply("7744", "88")}}},
+               {"b+1-#1/9452#-7744*88*88*88*88*88*88+#7/4#-6", Multiplied("88", "88")},
+               {"b+1-#1/9452#-681472*88*88*88*88*88+#7/4#-6", Multiplied("7744", "88")}}},
          }) {
         SCOPED_TRACE(c.typed);
         try {
@@ -317,9 +318,6 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
 // A fraction after a ")" that the line's markup multiplies, or after a negative power written out,
 // keeps its own opening mark.
 TEST(Mends, FractionsAfterAWrittenOutNegativePowerKeepTheirMarks) {
-    const auto multiply = [](const std::string& a, const std::string& b) {
-        return "Multiply " + a + " by " + b + " using the order of operations.";
-    };
     const std::string lcd =
         "Find the least common denominator of all the fractions (15309), then multiply all of the fractions "
         "by a "
@@ -333,12 +331,12 @@ TEST(Mends, FractionsAfterAWrittenOutNegativePowerKeepTheirMarks) {
         {150,
          "1^-4*4+8/6-b/3",
          {{"#1/(1*1*1*1)#*(4)+#8/6#-#b/3#", kRemoveExponents},
-          {"#1/(1*1*1)#*(4)+#8/6#-#b/3#", multiply("1", "1")},
-          {"#1/(1*1)#*(4)+#8/6#-#b/3#", multiply("1", "1")},
-          {"#1/(1)#*(4)+#8/6#-#b/3#", multiply("1", "1")},
+          {"#1/(1*1*1)#*(4)+#8/6#-#b/3#", Multiplied("1", "1")},
+          {"#1/(1*1)#*(4)+#8/6#-#b/3#", Multiplied("1", "1")},
+          {"#1/(1)#*(4)+#8/6#-#b/3#", Multiplied("1", "1")},
           {"#1/1#(4)+#8/6#-#b/3#", "Remove the parenthesis."},
           {"#1/1#*4+#8/6#-#b/3#", "Remove the parenthesis."},
-          {"4+#8/6#-#b/3#", multiply("#1/1#", "4")},
+          {"4+#8/6#-#b/3#", Multiplied("#1/1#", "4")},
           {"-#b/3#+4+#8/6#",
            "Polynomials are written in decreasing order of terms. The largest term or the term with the "
            "highest "
@@ -351,15 +349,15 @@ TEST(Mends, FractionsAfterAWrittenOutNegativePowerKeepTheirMarks) {
          "4^3-1^-1*2^2/42*9^-3",
          {{"4*4*4-#1/(1)*(2*2)/42#*#1/(9*9*9)#", kRemoveExponents},
           {"4*4*4-#1/1(2*2)/42#*#1/(9*9*9)#", "Remove the parenthesis."},
-          {"4*4*4-#1/1(2*2)/42#*#1/(81*9)#", multiply("9", "9")},
-          {"4*4*4-#1/1(4)/42#*#1/(81*9)#", multiply("2", "2")},
+          {"4*4*4-#1/1(2*2)/42#*#1/(81*9)#", Multiplied("9", "9")},
+          {"4*4*4-#1/1(4)/42#*#1/(81*9)#", Multiplied("2", "2")},
           {"4*4*4-#1/1#*#4/42#*#1/(81*9)#", "Remove the parenthesis."},
-          {"4*4*4-#1/1#*#4/42#*#1/(729)#", multiply("81", "9")},
+          {"4*4*4-#1/1#*#4/42#*#1/(729)#", Multiplied("81", "9")},
           {"4*4*4-#1/1#*#4/42#*#1/729#", "Remove the parenthesis."},
-          {"16*4-#1/1#*#4/42#*#1/729#", multiply("4", "4")},
-          {"64-#1/1#*#4/42#*#1/729#", multiply("16", "4")},
-          {"64-#4/42#*#1/729#", multiply("#1/1#", "#4/42#")},
-          {"64-#4/30618#", multiply("#4/42#", "#1/729#")},
+          {"16*4-#1/1#*#4/42#*#1/729#", Multiplied("4", "4")},
+          {"64-#1/1#*#4/42#*#1/729#", Multiplied("16", "4")},
+          {"64-#4/42#*#1/729#", Multiplied("#1/1#", "#4/42#")},
+          {"64-#4/30618#", Multiplied("#4/42#", "#1/729#")},
           {"-#2/15309#+64",
            "Reduce #-4/30618# by dividing the numerator and denominator by -2. ( #-4/30618# = "
            "#-2*2/-2*15309# )"},
