@@ -206,11 +206,11 @@ TEST(RealFont, SolutionsOnTwoSheetsAsPng) {
 
 TEST(RealFont, ExplanationInPointsAndPreviewPagesAsPng) {
     ImageSurface window(440, 120);
-    window.UsePoints();
+    window.UseExplanationUnits();
     window.FontName = "Book Antiqua";
     window.FontSize = 12;
     window.FontBold = true;
-    EXPECT_NEAR(window.TextHeight("A"), 12 * 1.2, 3) << "a text line is measured in points";
+    EXPECT_NEAR(window.TextHeight("A"), 16 * 1.25, 0.01) << "a text line is measured in pixels";
     FPrintLine2("Take the square root: [~49~=7].", window);
     FPrintLine2("Add #1/2# and ~#1/4#~ to get 1.", window);
     EXPECT_EQ(window.FontName, "Book Antiqua");
