@@ -74,20 +74,22 @@ TextCell CellOf(const std::string& name, double pointSize, bool bold) {
     // parts at 8, the explanation window's "Book Antiqua" 12 bold with raised parts at 8 and its
     // radical signs in the math font at 12 bold (10 on the printer).
     //
-    // The ascents are set so that a raised part stands about a third of an em above its line and
-    // still stays clear of a root's overline 1.5 font sizes (or 12 units) above the row, and so that
-    // a radical sign drawn 2 above the row ends on the row's baseline. On the preview pages the
-    // overline is only 12 units above an 8-point row, so the bar sits higher in its cell there and
-    // the 6-point raised part is raised less. A line is 1.325 em, so the sheets' rows
-    // (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
+    // The ascents are set so that a raised part stands a quarter of an em above its line (a whole
+    // number of pixels on the screen, whatever the row's fraction) and still stays clear of a
+    // root's overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn
+    // 2 above the row ends on the row's baseline. On the preview pages the overline is only 12
+    // units above an 8-point row, so the bar sits higher in its cell there, the 6-point raised part
+    // is raised less, and the space is wider so that two of them leave room for the radical sign
+    // before the overline's start 6 units in. A line is 1.325 em, so the sheets' rows (2.4 font
+    // sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
     static const Entry kCells[] = {
         {"CorvanthFont", 12, false, {0.9375, 1.325, 0.28, 0.625}},
-        {"CorvanthFont", 8, false, {1.125, 1.325, 0.19, 1.0}},
-        {"CorvanthFont", 6, false, {1.375, 1.325, 0.19, 1.0}},
+        {"CorvanthFont", 8, false, {1.18125, 1.325, 0.19, 1.0, 0.36}},
+        {"CorvanthFont", 6, false, {1.45, 1.325, 0.19, 1.0}},
         {"CorvanthFont", 12, true, {0.8125, 1.25, 0.28, 0.625}},
         {"CorvanthFont", 10, false, {1.08, 1.25, 0.28, 0.625}},
         {"Book Antiqua", 12, true, {0.9375, 1.25, 0.25}},
-        {"Book Antiqua", 8, true, {1.14, 1.25}},
+        {"Book Antiqua", 8, true, {1.18125, 1.25}},
         {"Book Antiqua", 10, false, {0.9375, 1.25, 0.36}},
         {"Book Antiqua", 8, false, {0.88, 1.25}},
     };
@@ -101,6 +103,10 @@ double LowLineTop(const TextCell& cell, double em, double baseline) {
     return baseline + std::floor(cell.barDepth * em);
 }
 
+double LowLineAdvance(double em) {
+    return 0.25 * em;
+}
+
 double LowLineThickness(double em) {
     return std::max(1.0, std::round(0.065 * em));
 }
@@ -108,17 +114,21 @@ double LowLineThickness(double em) {
 MathGlyphs::MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em)
     : fm_(metrics), cell_(cell), em_(em) {}
 
-bool MathGlyphs::IsSpecial(char c) {
-    return c == '`' || c == '{' || c == '\\' || c == '$' || c == '~' || c == '&' || c == '_';
+bool MathGlyphs::IsSpecial(char c) const {
+    return c == '`' || c == '{' || c == '\\' || c == '$' || c == '~' || c == '&' || c == '_' ||
+           (c == ' ' && cell_.space > 0);
 }
 
 double MathGlyphs::Advance(char c) const {
     switch (c) {
         case '~':
-        case '_':
             return 0.5 * em_;
+        case '_':
+            return LowLineAdvance(em_);
         case '&':
             return cell_.extensionAdvance * em_;
+        case ' ':
+            return cell_.space * em_;
         default:
             return fm_.horizontalAdvance(SymbolFor(c));
     }
@@ -141,9 +151,6 @@ std::optional<QPointF> MathGlyphs::Draw(QPainter& painter, double x, double base
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c) {
-        case '_':
-            painter.fillRect(QRectF(x, LowLineTop(cell_, e, b), 0.5 * e, LowLineThickness(e)), color);
-            return std::nullopt;
         case '~': {
             // A short rising tick, down to the foot on the baseline an eighth of an em below the
             // sign's own (the sign is drawn a little above its row), then up to the overline.
@@ -165,6 +172,8 @@ std::optional<QPointF> MathGlyphs::Draw(QPainter& painter, double x, double base
             painter.drawLine(QPointF(sx, top), foot);
             return foot;
         }
+        case ' ':
+            return std::nullopt;
         default:
             painter.drawText(QPointF(x, b), SymbolFor(c));
             return std::nullopt;

@@ -35,11 +35,16 @@ struct TextCell {
     // The math font only: the advance of the radical's extension (the tall radical sign is placed
     // 14 units left of the x after it).
     double extensionAdvance = 0.625;
+    // The math font only: the space's advance where it differs from the base face's (0).
+    double space = 0;
 };
 TextCell CellOf(const std::string& name, double pointSize, bool bold);
-// The low line's band for a cell whose font is `em` device pixels: its top on a whole device row
-// (so a bar is one crisp line that keeps its distance to the glyphs) and its thickness.
+// The low line for a cell whose font is `em` device pixels: its top on a whole device row (so a
+// bar is one crisp line that keeps its distance to the glyphs), its thickness and its advance. The
+// advance is narrow so that a run, which stops once it reaches the end of what it covers, never
+// overshoots by much.
 double LowLineTop(const TextCell& cell, double em, double baseline);
+double LowLineAdvance(double em);
 double LowLineThickness(double em);
 
 // The math font's own glyphs, drawn in device pixels from the cell's baseline. The radical sign
@@ -49,9 +54,11 @@ class MathGlyphs {
   public:
     // `em` is the font's size in device pixels.
     MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em);
-    static bool IsSpecial(char c);
+    // Drawn by the math font itself rather than taken from the base face.
+    bool IsSpecial(char c) const;
     double Advance(char c) const;
-    // Draws the glyph of `c` with its baseline at `baseline`, starting at x. A radical sign or an
+    // Draws the glyph of `c` (not the low line, which every face draws alike: see LowLineTop) with
+    // its baseline at `baseline`, starting at x. A radical sign or an
     // extension joins `join` when that point lies where its root's overline can start; the
     // result is the point the next radical part must join (the extension's foot).
     std::optional<QPointF> Draw(QPainter& painter, double x, double baseline, char c, const QColor& color,

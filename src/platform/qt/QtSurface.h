@@ -65,14 +65,16 @@ class QtSurface : public Base {
         const double baseline = std::round(at.y() + cell.ascent * Em());
         const bool math = IsMathFont(this->FontName);
         MathGlyphs glyphs(fm, cell, Em());
-        ForEachRun(text, [&](const std::string& run, bool special) {
+        ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
             char c = run[0];
             if (c == '_') {
                 // The low line, in every face: it fills its advance so that a run is one bar.
-                double advance = math ? glyphs.Advance(c) : fm.horizontalAdvance(QChar('_'));
+                double advance = LowLineAdvance(Em());
                 double top = LowLineTop(cell, Em(), baseline);
                 double thickness = LowLineThickness(Em());
-                p.fillRect(QRectF(at.x(), top, advance, thickness), color);
+                // On whole device columns too, so that the glyphs of a run leave no seams.
+                double left = std::round(at.x()), right = std::round(at.x() + advance);
+                p.fillRect(QRectF(left, top, right - left, thickness), color);
                 NoteBar(at.x(), top + thickness / 2, advance);
                 at.rx() += advance;
                 return;
@@ -123,20 +125,26 @@ class QtSurface : public Base {
     }
     double Measure(const std::string& text) {
         const QFontMetricsF& fm = Metrics();
-        if (!IsMathFont(this->FontName)) return fm.horizontalAdvance(QString::fromStdString(text));
+        const bool math = IsMathFont(this->FontName);
         MathGlyphs glyphs(fm, Cell(), Em());
         double width = 0;
-        ForEachRun(text, [&](const std::string& run, bool special) {
-            width += special ? glyphs.Advance(run[0]) : fm.horizontalAdvance(QString::fromStdString(run));
+        ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
+            if (run == "_") {
+                width += LowLineAdvance(Em());
+            } else if (math && special) {
+                width += glyphs.Advance(run[0]);
+            } else {
+                width += fm.horizontalAdvance(QString::fromStdString(run));
+            }
         });
         return width;
     }
     // Splits a text into runs of ordinary characters and single special characters.
     template <class F>
-    static void ForEachRun(const std::string& text, F&& f) {
+    static void ForEachRun(const MathGlyphs& glyphs, const std::string& text, F&& f) {
         std::string run;
         for (char c : text) {
-            if (!MathGlyphs::IsSpecial(c)) {
+            if (!glyphs.IsSpecial(c)) {
                 run += c;
                 continue;
             }
