@@ -15,7 +15,9 @@ namespace {
 
 using qt::ImageSurface;
 
-enum class Kind { Paper, Window, Printer, Preview };
+// The printer draws step lines in the math font and explanations in "Book Antiqua" 10: both are
+// checked.
+enum class Kind { Paper, Window, Printer, PrintedExplanation, Preview };
 
 struct Drawn {
     QImage image;
@@ -30,6 +32,8 @@ const char* Name(Kind kind) {
             return "explanation window";
         case Kind::Printer:
             return "printed page";
+        case Kind::PrintedExplanation:
+            return "printed explanation";
         default:
             return "preview page";
     }
@@ -63,38 +67,31 @@ Drawn Draw(Kind kind, const std::vector<std::string>& lines, int explanation = -
             out = {w.Image(), 16};
             break;
         }
-        case Kind::Printer: {
+        case Kind::Printer:
+        case Kind::PrintedExplanation: {
             PageImages p;
             p.Scale(0, 0, 800, 600);
             p.CurrentY = 16;
             for (size_t i = 0; i < lines.size(); ++i) {
-                bool explain = static_cast<int>(i) == explanation;
+                bool explain = kind == Kind::PrintedExplanation || static_cast<int>(i) == explanation;
                 p.FontName = explain ? "Book Antiqua" : "CorvanthFont";
                 p.FontSize = explain ? 10 : 12;
                 FPrintLine3(lines[i], p, explain ? kTrue : kFalse);
             }
             EXPECT_EQ(p.pages.size(), 1u);
-            out = {p.Image(), 12 * 100 / 72.0};
+            out = {p.Image(), (kind == Kind::Printer ? 12 : 10) * 100 / 72.0};
             break;
         }
         case Kind::Preview: {
-            std::vector<std::unique_ptr<ImageSurface>> pages;
-            std::vector<Surface*> ptrs;
-            for (int k = 0; k < kPreviewPageCount; ++k) {
-                pages.push_back(std::make_unique<ImageSurface>(800, 600));
-                pages.back()->Scale(0, 0, 800, 600);
-                pages.back()->FontSize = 8;
-                ptrs.push_back(pages.back().get());
-            }
-            PreviewPage = PreviewLastPage = 0;
-            pages[0]->CurrentY = 16;
+            PreviewPages preview;
+            preview.pages[0]->CurrentY = 16;
             for (const auto& l : lines) {
-                FPrintLine4(l, ptrs, kFalse);
-                FPrintLine4("", ptrs, kFalse);
+                FPrintLine4(l, preview.ptrs, kFalse);
+                FPrintLine4("", preview.ptrs, kFalse);
             }
             EXPECT_EQ(PreviewLastPage, 0);
             PreviewPage = PreviewLastPage = 0;
-            out = {pages[0]->Image(), 8 * 96 / 72.0};
+            out = {preview.pages[0]->Image(), 8 * 96 / 72.0};
             break;
         }
     }
@@ -213,7 +210,9 @@ TEST(Notation, RootsAndFractionsOnEverySurface) {
                                             "~b^2^-4ac~", "~49~", "~#1/4#~", "~(x+1)^2^~"};
     const std::vector<std::string> fractions = {"#1/2#",         "#1/3#",        "#-b\\~b^2^-4ac~/2a#",
                                                 "#3x^2^/(4+y)#", "#x^2^/(x+1)#", "#12345/7#"};
-    for (Kind kind : kKinds) {
+    std::vector<Kind> kinds = kKinds;
+    kinds.push_back(Kind::PrintedExplanation);
+    for (Kind kind : kinds) {
         for (const auto& r : roots) {
             Drawn d = Draw(kind, {r});
             std::string label = std::string(Name(kind)) + " " + r;

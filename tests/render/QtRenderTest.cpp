@@ -114,7 +114,7 @@ TEST(RealFont, SolutionsOnTwoSheetsAsPng) {
     StepCount = 2;
     for (const auto& l : lines) Steps(StepCount++) = l;
     CurStep = 0;
-    paper.sheets[0]->CurrentY = 350;
+    paper.sheets[0]->CurrentY = 81 + 5 * 50;  // as after five lines
     DisplaySteps();
     EXPECT_EQ(PaperPage, 1) << "the last lines go on to a second sheet";
     for (int p = 0; p <= PaperPage; ++p) {
@@ -146,15 +146,9 @@ TEST(RealFont, ExplanationInPointsAndPreviewPagesAsPng) {
     EXPECT_EQ(window.FontName, "Book Antiqua");
     EXPECT_TRUE(window.Image().save(QString::fromStdString(OutputDir() + "/explain.png")));
 
-    std::vector<std::unique_ptr<ImageSurface>> pages;
-    std::vector<Surface*> ptrs;
-    for (int p = 0; p < kPreviewPageCount; ++p) {
-        pages.push_back(std::make_unique<ImageSurface>(800, 600));
-        pages.back()->Scale(0, 0, 800, 600);
-        pages.back()->FontSize = 8;
-        ptrs.push_back(pages.back().get());
-    }
-    PreviewPage = PreviewLastPage = 0;
+    PreviewPages preview;
+    auto& pages = preview.pages;
+    auto& ptrs = preview.ptrs;
     for (int k = 1; k <= 40; ++k) {
         FPrintLine4(
             std::to_string(k) + ")  #" + std::to_string(k) + "/12#+x^2^-~" + std::to_string(4 * k) + "~=",

@@ -42,6 +42,21 @@ class ImagePaper : public PaperHooks {
     std::array<std::unique_ptr<qt::ImageSurface>, kSheetCount> sheets;
 };
 
+// The preview's 21 page pictures as the preview window sets them up: 800 x 600 units, 8 points.
+struct PreviewPages {
+    std::vector<std::unique_ptr<qt::ImageSurface>> pages;
+    std::vector<Surface*> ptrs;
+    PreviewPages() {
+        for (int p = 0; p < kPreviewPageCount; ++p) {
+            pages.push_back(std::make_unique<qt::ImageSurface>(800, 600));
+            pages.back()->Scale(0, 0, 800, 600);
+            pages.back()->FontSize = 8;
+            ptrs.push_back(pages.back().get());
+        }
+        PreviewPage = PreviewLastPage = 0;
+    }
+};
+
 // The printer's drawing on letter-size page images at 100 dots per inch: the printer's own
 // drawing code, on pages that can be looked at.
 class PageImages : public qt::QtSurface<PrinterSurface> {

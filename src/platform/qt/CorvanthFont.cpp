@@ -78,10 +78,10 @@ TextCell CellOf(const std::string& name, double pointSize, bool bold) {
     // number of pixels on the screen, whatever the row's fraction) and still stays clear of a
     // root's overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn
     // 2 above the row ends on the row's baseline. On the preview pages the overline is only 12
-    // units above an 8-point row, so the bar sits higher in its cell there, the 6-point raised part
-    // is raised less, and the space is wider so that two of them leave room for the radical sign
-    // before the overline's start 6 units in. A line is 1.325 em, so the sheets' rows (2.4 font
-    // sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
+    // units above an 8-point row, so the bar sits higher in its cell there and the 6-point raised
+    // part is raised less. There and in the printer's explanations the space is wider, so that two
+    // of them leave room for the radical's rise before the radicand, 6 units in. A line is 1.325 em, so the
+    // sheets' rows (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
     static const Entry kCells[] = {
         {"CorvanthFont", 12, false, {0.9375, 1.325, 0.28, 0.625}},
         {"CorvanthFont", 8, false, {1.18125, 1.325, 0.19, 1.0, 0.36}},
@@ -90,7 +90,7 @@ TextCell CellOf(const std::string& name, double pointSize, bool bold) {
         {"CorvanthFont", 10, false, {1.08, 1.25, 0.28, 0.625}},
         {"Book Antiqua", 12, true, {0.9375, 1.25, 0.25}},
         {"Book Antiqua", 8, true, {1.18125, 1.25}},
-        {"Book Antiqua", 10, false, {0.9375, 1.25, 0.36}},
+        {"Book Antiqua", 10, false, {0.9375, 1.25, 0.36, 0.625, 0.32}},
         {"Book Antiqua", 8, false, {0.88, 1.25}},
     };
     for (const Entry& e : kCells) {

@@ -35,7 +35,7 @@ struct TextCell {
     // The math font only: the advance of the radical's extension (the tall radical sign is placed
     // 14 units left of the x after it).
     double extensionAdvance = 0.625;
-    // The math font only: the space's advance where it differs from the base face's (0).
+    // The space's advance where it differs from the installed face's (0).
     double space = 0;
 };
 TextCell CellOf(const std::string& name, double pointSize, bool bold);

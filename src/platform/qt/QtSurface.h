@@ -80,7 +80,7 @@ class QtSurface : public Base {
                 return;
             }
             barRunEnd_.reset();
-            if (math && special) {
+            if (special && (math || c == ' ')) {
                 std::optional<QPointF> next = glyphs.Draw(p, at.x(), baseline, c, color, join_);
                 if (c == '~' || c == '&') join_ = next;
                 at.rx() += glyphs.Advance(c);
@@ -131,7 +131,7 @@ class QtSurface : public Base {
         ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
             if (run == "_") {
                 width += LowLineAdvance(Em());
-            } else if (math && special) {
+            } else if (special && (math || run == " ")) {
                 width += glyphs.Advance(run[0]);
             } else {
                 width += fm.horizontalAdvance(QString::fromStdString(run));
