@@ -83,7 +83,7 @@ Drawn Draw(Kind kind, const std::vector<std::string>& lines, int explanation = -
             break;
         }
         case Kind::Preview: {
-            PreviewPages preview;
+            PreviewPages preview(1);
             preview.pages[0]->CurrentY = 16;
             for (const auto& l : lines) {
                 FPrintLine4(l, preview.ptrs, kFalse);

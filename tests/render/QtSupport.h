@@ -42,12 +42,12 @@ class ImagePaper : public PaperHooks {
     std::array<std::unique_ptr<qt::ImageSurface>, kSheetCount> sheets;
 };
 
-// The preview's 21 page pictures as the preview window sets them up: 800 x 600 units, 8 points.
+// The preview's page pictures as the preview window sets them up: 800 x 600 units, 8 points.
 struct PreviewPages {
     std::vector<std::unique_ptr<qt::ImageSurface>> pages;
     std::vector<Surface*> ptrs;
-    PreviewPages() {
-        for (int p = 0; p < kPreviewPageCount; ++p) {
+    explicit PreviewPages(int count = kPreviewPageCount) {
+        for (int p = 0; p < count; ++p) {
             pages.push_back(std::make_unique<qt::ImageSurface>(800, 600));
             pages.back()->Scale(0, 0, 800, 600);
             pages.back()->FontSize = 8;
