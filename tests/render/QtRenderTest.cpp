@@ -257,6 +257,7 @@ class PageImages : public qt::QtSurface<PrinterSurface> {
     void EndDoc() override { painter_.end(); }
     void Cls() override {}
     std::string DeviceName() const override { return "images"; }
+    void PaintPicture(Surface&, double, double) override {}
 
   protected:
     QPainter& Painter() override { return painter_; }
