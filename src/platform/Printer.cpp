@@ -11,6 +11,7 @@ class BlankPrinter : public BlankSurfaceOf<PrinterSurface> {
     void NewPage() override { Cls(); }
     void EndDoc() override { Cls(); }
     std::string DeviceName() const override { return ""; }
+    void PaintPicture(Surface&, double, double) override {}
 };
 
 std::unique_ptr<PrinterSurface> g_printer;

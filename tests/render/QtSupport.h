@@ -80,6 +80,7 @@ class PageImages : public qt::QtSurface<PrinterSurface> {
     void EndDoc() override { painter_.end(); }
     void Cls() override {}
     std::string DeviceName() const override { return "images"; }
+    void PaintPicture(Surface&, double, double) override {}
     QImage Image() {
         if (painter_.isActive()) painter_.end();
         return pages.back();

@@ -47,7 +47,7 @@ QPainter& ImageSurface::Painter() {
 
 void ImageSurface::Cls() {
     QPainter& p = Painter();
-    p.fillRect(image_.rect(), Qt::white);
+    p.fillRect(image_.rect(), ToQColor(BackColor));
     if (!background_.empty()) PaintPicture(p, background_, {0, 0});
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;

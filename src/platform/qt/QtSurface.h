@@ -6,7 +6,10 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+<<<<<<< HEAD
 #include <algorithm>
+=======
+>>>>>>> g1
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -35,8 +38,12 @@ class QtSurface : public Base {
     void Circle(double x, double y, double radius, Color color) override {
         QPainter& p = Painter();
         p.setPen(QPen(ToQColor(color), this->DrawWidth));
-        p.setBrush(Qt::NoBrush);
-        double r = radius * XFactor();
+        if (this->FillStyle == Surface::Fill::Solid) {
+            p.setBrush(ToQColor(this->FillColor));
+        } else {
+            p.setBrush(Qt::NoBrush);
+        }
+        double r = std::abs(radius * XFactor());
         p.drawEllipse(Map(x, y), r, r);
     }
     void DrawPicture(const std::string& key, double x, double y) override {
@@ -165,8 +172,9 @@ class QtSurface : public Base {
     const QPaintDevice* metricsDevice_ = nullptr;
 };
 
-// A picture surface: the paper sheets (800 x 657 pixels, lined paper behind) and the preview
-// pages (a user scale of 800 x 600 over the picture's pixels). Drawn at 96 dots per inch.
+// A picture surface: the paper sheets (800 x 657 pixels, lined paper behind), the preview pages
+// (a user scale of 800 x 600 over the picture's pixels) and the graph window's persistent image
+// (a user scale with y up). Drawn at 96 dots per inch.
 class ImageSurface : public QtSurface<Surface> {
   public:
     // `background` is the key of a picture drawn on a cleared surface, empty for plain white.
