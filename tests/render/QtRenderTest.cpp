@@ -255,6 +255,7 @@ class PageImages : public qt::QtSurface<PrinterSurface> {
         painter_.setRenderHint(QPainter::Antialiasing);
     }
     void EndDoc() override { painter_.end(); }
+    void AbandonDoc() override { painter_.end(); }
     void Cls() override {}
     std::string DeviceName() const override { return "images"; }
 
