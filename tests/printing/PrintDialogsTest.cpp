@@ -32,6 +32,15 @@ std::string OutputDir(const std::string& name) {
     return dir;
 }
 
+// A practice test as the builder leaves it, one line of the file a line of the test.
+void LoadTest(const std::string& name) {
+    TestLines = {};
+    TestLineCount = 0;
+    QFile file(QString::fromStdString(std::string(OZ_TEST_DATA_DIR) + "/" + name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name;
+    while (!file.atEnd()) TestLines(TestLineCount++) = file.readLine().trimmed().toStdString();
+}
+
 template <class W>
 W* OpenWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -83,6 +92,7 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     EXPECT_EQ(Child<QLineEdit>(dialog, "Text2")->text(), "Fraction Arithmetic");
     EXPECT_EQ(Child<QLineEdit>(dialog, "Text3")->text(), "12/13/2026");
     dialog->repaint();
+    dialog->grab().save(QString::fromStdString(dir + "/../print-options.png"));
     EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text().toStdString(), pdf.DeviceName());
 
     // Unchecking Problem leaves nothing to print; checking it again enables OK.
@@ -132,10 +142,7 @@ TEST_F(PrintDialogsTest, AFailedPrintLeavesNoFileAndKeepsTheDialog) {
 TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {
     std::string dir = OutputDir("test");
     qt::QtPrinterSurface& pdf = PdfPrinter(dir);
-    TestLines = {};
-    TestLineCount = 0;
-    for (int n = 1; n <= 60; ++n)
-        TestLines(TestLineCount++) = std::to_string(n) + ")  #" + std::to_string(n) + "/7#+1 = ";
+    LoadTest("practice-test.txt");
     QString seen;
     // The preview is modal: look at it and page through it from inside its own event loop.
     QTimer::singleShot(0, [&] {
@@ -144,6 +151,7 @@ TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {
         auto* page = Child<QLabel>(preview, "Label4");
         auto* count = Child<QLabel>(preview, "Label3");
         seen += page->text() + " of " + count->text() + ";";
+        preview->grab().save(QString::fromStdString(dir + "/../preview.png"));
         QTest::mouseClick(Child<QPushButton>(preview, "Command4"), Qt::LeftButton);
         seen += page->text() + ";";
         QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);

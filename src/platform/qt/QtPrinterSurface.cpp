@@ -93,7 +93,7 @@ void QtPrinterSurface::AbandonDoc() {
 }
 
 std::string QtPrinterSurface::DeviceName() const {
-    return pdf_ ? "PDF" : printer_->printerName().toStdString();
+    return pdf_ ? "PDF file" : printer_->printerName().toStdString();
 }
 
 void InstallQtPrinter(const std::string& pdfFolder) {
