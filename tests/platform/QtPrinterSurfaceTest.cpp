@@ -1,12 +1,12 @@
 // The Qt printer writing PDF documents: an abandoned job prints nothing and leaves no file, and
 // the next job starts afresh.
-#include "platform/qt/QtPrinterSurface.h"
-
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "platform/qt/QtPrinterSurface.h"
 
 namespace oz {
 namespace {

@@ -94,6 +94,8 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     dialog->repaint();
     dialog->grab().save(QString::fromStdString(dir + "/../print-options.png"));
     EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text().toStdString(), pdf.DeviceName());
+    QTest::mouseClick(Child<QPushButton>(dialog, "Command3"), Qt::LeftButton);
+    EXPECT_EQ(windows.setups, 1) << "Setup... opens the printer set-up";
 
     // Unchecking Problem leaves nothing to print; checking it again enables OK.
     auto* ok = Child<QPushButton>(dialog, "Command2");
@@ -118,6 +120,22 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     EXPECT_EQ(QFileInfo(file).absolutePath(), QDir(QString::fromStdString(dir)).absolutePath());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_NE(dialogs->messages[0].text.find(pdf.LastPdf()), std::string::npos);
+}
+
+// From the main window the dialog is modal: Show returns when it closes; Cancel prints nothing.
+TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
+    test::Solve(76, "1/2+1/3");
+    bool wasModal = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
+        if (!dialog) return;
+        wasModal = dialog->isModal();
+        QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
+    });
+    frmPrintSetup::Show(true);
+    EXPECT_TRUE(wasModal);
+    EXPECT_TRUE(printer->ops.empty());
+    EXPECT_TRUE(dialogs->messages.empty());
 }
 
 // A printer that cannot start its document: nothing is left behind, the user is told, and the

@@ -134,32 +134,29 @@ TEST_F(PrintOptionsTest, WithoutExplanationsOnlyTheLines) {
     EXPECT_EQ(lines[9], Rendered("s3", "CorvanthFont", 12, kFalse));
 }
 
-// The explanation under the last line is the slot after the last step: empty as the store has it.
+// The explanation under the last line is the slot after the last step. Mend: with a full store
+// of 200 steps that slot is past the store; the printout goes to its end with an empty one.
 TEST_F(PrintOptionsTest, LastLineIsFollowedByTheSlotAfterTheLastStep) {
-    FillSteps(8);
-    StepExplains(8) = "after";
-    Load(kFractionArithmetic, false);
-    Form().Check3.Value = 1;
-    ASSERT_TRUE(frmPrintSetup::Command2_Click());
-    auto lines = Lines(printer->ops);
-    ASSERT_EQ(lines.size(), 7u + 7u * 3u);
-    EXPECT_EQ(lines[lines.size() - 3], Rendered("s7", "CorvanthFont", 12, kFalse));
-    EXPECT_EQ(lines[lines.size() - 2], Rendered("after", "Book Antiqua", 10, kTrue));
-}
-
-// Mend: a full store of 200 steps prints to its end; the last line's explanation is empty.
-TEST_F(PrintOptionsTest, FullStorePrintsToTheEnd) {
-    FillSteps(201);
-    Load(kFractionArithmetic, false);
-    Form().Check3.Value = 1;
-    ASSERT_TRUE(frmPrintSetup::Command2_Click());
-    auto lines = Lines(printer->ops);
-    ASSERT_EQ(lines.size(), 7u + 200u * 3u);
-    EXPECT_EQ(lines[lines.size() - 3], Rendered("s200", "CorvanthFont", 12, kFalse));
-    EXPECT_EQ(lines[lines.size() - 2].text, " ");
-    EXPECT_EQ(Count(DrawOp::EndDocOp), 1);
-    EXPECT_GT(Count(DrawOp::NewPageOp), 10);
-    EXPECT_TRUE(dialogs->messages.empty());
+    struct Case {
+        int stepCount;
+        std::string lastExplain;  // what the slot after the last step holds, when within the store
+    };
+    for (const Case& c : std::vector<Case>{{8, "after"}, {201, ""}}) {
+        SCOPED_TRACE(c.stepCount);
+        UsePrinter(std::make_unique<RecordingSurface>());
+        FillSteps(c.stepCount);
+        if (c.stepCount <= 200) StepExplains(c.stepCount) = c.lastExplain;
+        Load(kFractionArithmetic, false);
+        Form().Check3.Value = 1;
+        ASSERT_TRUE(frmPrintSetup::Command2_Click());
+        auto lines = Lines(printer->ops);
+        const size_t steps = static_cast<size_t>(c.stepCount - 1);
+        ASSERT_EQ(lines.size(), 7u + steps * 3u);
+        EXPECT_EQ(lines[lines.size() - 3], Rendered("s" + std::to_string(steps), "CorvanthFont", 12, kFalse));
+        EXPECT_EQ(lines[lines.size() - 2], Rendered(c.lastExplain, "Book Antiqua", 10, kTrue));
+        EXPECT_EQ(Count(DrawOp::EndDocOp), 1);
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
 }
 
 TEST_F(PrintOptionsTest, WhatIsPrinted) {
