@@ -101,8 +101,7 @@ bool Command2_Click() {
         }
         if (graph) {
             // The headings stand on the graph's page only when the solution did not carry them.
-            int16_t withHeader = problem ? kFalse : kTrue;
-            PrintWindows().PrintTheGraph(withHeader);
+            PrintWindows().PrintTheGraph(!problem, HeadingTexts());
             NoteDocument(printer, files);
         }
     });

@@ -99,14 +99,16 @@ class FakePrintWindows : public PrintHooks {
   public:
     std::string title = "Fraction Arithmetic";
     std::string date = "12/13/2026";
-    std::vector<int16_t> graphPrints;  // WithHeader of each graph printout
+    std::vector<bool> graphPrints;  // WithHeader of each graph printout
+    Headings graphHeadings;
     int setups = 0;
 
     std::string PaperTitle() override { return title; }
     std::string PaperDate() override { return date; }
     void PrintSetup() override { ++setups; }
-    void PrintTheGraph(int16_t& WithHeader) override {
+    void PrintTheGraph(bool WithHeader, const Headings& headings) override {
         graphPrints.push_back(WithHeader);
+        graphHeadings = headings;
         PrinterSurface& p = Printer();
         p.Print("graph");
         p.EndDoc();

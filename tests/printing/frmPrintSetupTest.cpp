@@ -162,14 +162,14 @@ TEST_F(PrintOptionsTest, LastLineIsFollowedByTheSlotAfterTheLastStep) {
 TEST_F(PrintOptionsTest, WhatIsPrinted) {
     struct Case {
         bool problem, explanation, graph;
-        int solutionLines;                 // 0: no solution document
-        std::vector<int16_t> graphPrints;  // WithHeader of the graph printouts
+        int solutionLines;              // 0: no solution document
+        std::vector<bool> graphPrints;  // WithHeader of the graph printouts
     };
     const std::vector<Case> cases = {
         {true, false, false, 7 + 3, {}},
-        {false, true, true, 0, {kTrue}},  // explanations never without their steps
-        {true, false, true, 7 + 3, {kFalse}},
-        {true, true, true, 7 + 9, {kFalse}},
+        {false, true, true, 0, {true}},  // explanations never without their steps
+        {true, false, true, 7 + 3, {false}},
+        {true, true, true, 7 + 9, {false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.problem) + std::to_string(c.explanation) + std::to_string(c.graph));
@@ -183,6 +183,9 @@ TEST_F(PrintOptionsTest, WhatIsPrinted) {
         f.Check1.Value = c.graph;
         ASSERT_TRUE(frmPrintSetup::Command2_Click());
         EXPECT_EQ(windows.graphPrints, c.graphPrints);
+        if (c.graph) {
+            EXPECT_EQ(windows.graphHeadings.Text2, "Fraction Arithmetic");
+        }
         auto lines = Lines(printer->ops);
         int documents = (c.solutionLines ? 1 : 0) + (c.graph ? 1 : 0);
         EXPECT_EQ(Count(DrawOp::EndDocOp), documents);
