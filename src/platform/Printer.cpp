@@ -10,6 +10,7 @@ class BlankPrinter : public BlankSurfaceOf<PrinterSurface> {
   public:
     void NewPage() override { Cls(); }
     void EndDoc() override { Cls(); }
+    void AbandonDoc() override { Cls(); }
     std::string DeviceName() const override { return ""; }
     void PaintPicture(Surface&, double, double) override {}
 };

@@ -3,6 +3,7 @@
 // the next character cell, a font, a colour, text output with or without a line break, lines,
 // circles and keyed pictures, in the surface's own (possibly user-scaled) units.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace oz {
@@ -58,14 +59,26 @@ class Surface {
     double scaleTop_ = 0;
 };
 
-// The printer: a surface with pages.
+// The printer failed (it cannot start, take or finish a document): what a print command's handler
+// catches to abandon the document, as distinct from a line whose markup cannot be drawn.
+struct PrinterError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The printer: a surface with pages. A document starts with the first drawing and ends with
+// EndDoc, or is abandoned.
 class PrinterSurface : public Surface {
   public:
     virtual void NewPage() = 0;
     virtual void EndDoc() = 0;
+    // Drops the unfinished document, so nothing of it is printed or kept; nothing when no document
+    // is open.
+    virtual void AbandonDoc() = 0;
     virtual std::string DeviceName() const = 0;
     // Draws what another surface shows, at its own size, with its top-left corner at (x, y).
     virtual void PaintPicture(Surface& picture, double x, double y) = 0;
+    // The file the last ended document was written to; empty when it went to a printer.
+    virtual std::string DocumentFile() const { return {}; }
 };
 
 }  // namespace oz

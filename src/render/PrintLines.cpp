@@ -164,6 +164,9 @@ void FPrintLine3(const std::string& text, PrinterSurface& target, int16_t blueTe
     PrinterRenderer r(target, blueText);
     try {
         PrintPageLine(r, text, blueText);
+    } catch (const PrinterError&) {
+        // A failed printer is not a fault of this line: the print command abandons the document.
+        throw;
     } catch (const std::exception&) {
         ShowDisplayError();
     }

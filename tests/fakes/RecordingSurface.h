@@ -15,7 +15,7 @@
 namespace oz::testing {
 
 struct DrawOp {
-    enum Kind { Text, LineOp, CircleOp, Picture, Clear, NewPageOp, EndDocOp, SurfacePicture } kind = Text;
+    enum Kind { Text, LineOp, CircleOp, Picture, Clear, NewPageOp, EndDocOp, SurfacePicture, AbandonDocOp } kind = Text;
     double x = 0, y = 0;
     std::string text;  // the text, or the picture key
     Color color = 0;
@@ -89,7 +89,15 @@ class RecordingSurface : public PrinterSurface {
         ops.push_back(Snapshot(DrawOp::EndDocOp));
         page = 0;
     }
+    void AbandonDoc() override {
+        ops.push_back(Snapshot(DrawOp::AbandonDocOp));
+        page = 0;
+        CurrentX = scaleLeft_;
+        CurrentY = scaleTop_;
+    }
     std::string DeviceName() const override { return "Recorder"; }
+    std::string DocumentFile() const override { return documentFile; }
+    std::string documentFile;  // what DocumentFile answers
 
     int refreshes = 0;
 

@@ -81,6 +81,9 @@ class PageImages : public qt::QtSurface<PrinterSurface> {
     void Cls() override {}
     std::string DeviceName() const override { return "images"; }
     void PaintPicture(Surface&, double, double) override {}
+    void AbandonDoc() override {
+        if (painter_.isActive()) painter_.end();
+    }
     QImage Image() {
         if (painter_.isActive()) painter_.end();
         return pages.back();

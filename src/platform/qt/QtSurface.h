@@ -6,10 +6,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-<<<<<<< HEAD
 #include <algorithm>
-=======
->>>>>>> g1
 #include <cmath>
 #include <functional>
 #include <optional>
