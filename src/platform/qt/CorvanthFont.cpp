@@ -75,13 +75,13 @@ TextCell CellOf(const std::string& name, double pointSize, bool bold) {
     // radical signs in the math font at 12 bold (10 on the printer).
     //
     // The ascents are set so that a raised part stands a quarter of an em above its line (a whole
-    // number of pixels on the screen, whatever the row's fraction) and still stays clear of a
-    // root's overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn
-    // 2 above the row ends on the row's baseline. On the preview pages the overline is only 12
-    // units above an 8-point row, so the bar sits higher in its cell there and the 6-point raised
-    // part is raised less. There and in the printer's explanations the space is wider, so that two
-    // of them leave room for the radical's rise before the radicand, 6 units in. A line is 1.325 em, so the
-    // sheets' rows (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
+    // number of pixels on the screen, whatever the row's fraction) and still stays clear of a root's
+    // overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn 2 above
+    // the row ends on the row's baseline. On the preview pages the overline is only 12 units above an
+    // 8-point row, so the bar sits higher in its cell there and the 6-point raised part is raised
+    // less. There and in the printer's explanations the space is wider, so that two of them leave room
+    // for the radical's rise before the radicand, 6 units in. A line is 1.325 em, so the sheets' rows
+    // (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
     static const Entry kCells[] = {
         {"CorvanthFont", 12, false, {0.9375, 1.325, 0.28, 0.625}},
         {"CorvanthFont", 8, false, {1.18125, 1.325, 0.19, 1.0, 0.36}},

@@ -58,9 +58,9 @@ class MathGlyphs {
     bool IsSpecial(char c) const;
     double Advance(char c) const;
     // Draws the glyph of `c` (not the low line, which every face draws alike: see LowLineTop) with
-    // its baseline at `baseline`, starting at x. A radical sign or an
-    // extension joins `join` when that point lies where its root's overline can start; the
-    // result is the point the next radical part must join (the extension's foot).
+    // its baseline at `baseline`, starting at x. A radical sign or an extension joins `join` when
+    // that point lies where its root's overline can start; the result is the point the next
+    // radical part must join (the extension's foot).
     std::optional<QPointF> Draw(QPainter& painter, double x, double baseline, char c, const QColor& color,
                                 std::optional<QPointF> join) const;
 
