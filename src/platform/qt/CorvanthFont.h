@@ -38,7 +38,7 @@ struct TextCell {
     // The space's advance where it differs from the installed face's (0).
     double space = 0;
 };
-TextCell CellOf(const std::string& name, double pointSize, bool bold);
+TextCell CellOf(const std::string& name, double pointSize, bool bold, bool printer);
 // The low line for a cell whose font is `em` device pixels: its top on a whole device row (so a
 // bar is one crisp line that keeps its distance to the glyphs), its thickness and its advance. The
 // advance is narrow so that a run, which stops once it reaches the end of what it covers, never
