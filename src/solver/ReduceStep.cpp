@@ -346,7 +346,9 @@ void SingleStep::NumberRule(TermRec& t) {
     const std::string written = AbsNumberText(Quotient(t.Num, t.Den));
     std::string own = Dt(std::abs(acc.Num));
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
-    if (own != written || above != 1 || (powerBelow && below != 1)) {
+    // A fraction with a power on a part is written out even when the power leaves the value as
+    // written (1^2/2): folded in, it would stand in the answer with its power.
+    if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
         newText_ += t.Op + AbsNumberText(Quotient(acc.Num, acc.Den));
         acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);
