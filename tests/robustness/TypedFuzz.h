@@ -50,6 +50,7 @@ struct Outcome {
     End end = End::Solved;
     int error = 0;                   // the run-time error's number
     std::string typed;               // the characters the filter let through
+    std::string markup;              // the typed line as the workspace lays it out
     std::string fault;               // what went wrong, for End::Fault
     int steps = 0;                   // StepCount after the Solve
     std::vector<std::string> lines;  // the steps recorded
@@ -284,6 +285,7 @@ inline Outcome RunCase(const Case& c) {
             if (InputCharCount >= 20) DrawTypedLine(markup);
         }
         DrawTypedLine(markup);
+        out.markup = markup;
         for (long i = 0; i < InputCharCount; ++i) out.typed += InputChars(i);
         if (solveEnabled)
             Solve(c, out, dialogs);
