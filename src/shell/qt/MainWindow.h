@@ -1,19 +1,52 @@
 #pragma once
+// The main window "Corvanth - Orvandelle Zintra!": a multiple-document frame that hosts the
+// workspace and the other windows, with the menu bar built from the command table. Each command
+// is one QAction, so that menus, pop-ups and toolbar share it; the actions follow the table's
+// enabled and checked state through the view installed here.
 #include <QMainWindow>
+#include <array>
+#include <memory>
 
+#include "platform/Windows.h"
+#include "shell/Commands.h"
+
+class QAction;
 class QMdiArea;
+class QMenu;
 
 namespace oz {
 
-// The main window: a multiple-document frame that hosts the workspace and the other windows.
-class MainWindow : public QMainWindow {
-    Q_OBJECT
-public:
-    explicit MainWindow(QWidget* parent = nullptr);
-    QMdiArea* MdiArea() const { return mdi_; }
+class QtSelectWindow;
 
-private:
+class MainWindow : public QMainWindow, public frmMain::CommandView, public WindowSeam {
+    Q_OBJECT
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+    // The main window of the run; null before it is created and after it is gone.
+    static MainWindow* Instance();
+
+    QMdiArea* MdiArea() const { return mdi_; }
+    QAction* Action(frmMain::Command id) const { return actions_[static_cast<int>(id)]; }
+    // The menu of a group: the five of the menu bar, the web sub-menu and the three pop-ups.
+    QMenu* Menu(frmMain::Menu menu) const { return menus_[static_cast<int>(menu)]; }
+
+    // frmMain::CommandView
+    void CommandChanged(frmMain::Command id) override;
+
+    // WindowSeam: the main window is loaded while it exists.
+    bool IsLoaded() const override { return true; }
+    void Load() override {}
+    void Unload() override;
+    void Show() override { show(); }
+
+  private:
+    void BuildMenus();
+
     QMdiArea* mdi_;
+    std::array<QAction*, frmMain::kCommandCount> actions_{};
+    std::array<QMenu*, 9> menus_{};
+    std::unique_ptr<QtSelectWindow> chooser_;
 };
 
 }  // namespace oz
