@@ -5,6 +5,11 @@
 #include <QSvgRenderer>
 #include <QTreeWidget>
 
+// The pictures live in the static UI library's resources, registered on first use.
+static void RegisterPictures() {
+    Q_INIT_RESOURCE(resources);
+}
+
 namespace oz {
 
 void QtTopicTree::Clear() {
@@ -22,6 +27,8 @@ void QtTopicTree::Add(const std::string& Relative, const std::string& Key, const
 }
 
 QIcon QtTopicTree::Picture(const std::string& key) {
+    static const bool registered = (RegisterPictures(), true);
+    (void)registered;
     static QHash<QString, QIcon> cache;
     const QString name = QString::fromStdString(key);
     auto it = cache.constFind(name);
