@@ -1,16 +1,21 @@
 #include <QApplication>
-#include <QTimer>
+#include <QStringList>
 
 #include "platform/qt/QtPlatform.h"
-#include "shell/frmMain.h"
+#include "shell/Startup.h"
+#include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     oz::InstallQtPlatform();
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    oz::CommandLine = arguments.join(QLatin1Char(' ')).toStdString();
+    oz::ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
+
     oz::MainWindow window;
-    window.show();
-    // The chooser opens at once, over the main window.
-    QTimer::singleShot(0, &window, [] { oz::frmMain::mnuNew_Click(); });
+    oz::QtLogoWindow logo;
+    oz::Main();
     return app.exec();
 }

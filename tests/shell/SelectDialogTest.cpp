@@ -164,7 +164,7 @@ TEST_F(ChooserWindowTest, PicturesForTheDeveloper) {
 TEST(MainWindowMenus, MenuBarFollowsTheCommandTable) {
     frmMain::ResetCommands();
     MainWindow window;
-    window.show();
+    window.Show();
     QStringList titles;
     for (QAction* a : window.menuBar()->actions()) titles << a->text();
     EXPECT_EQ(titles.join(","), "&File,&Tools,&Functions,&Options,&Help");

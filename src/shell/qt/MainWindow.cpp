@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "shell/frmSelect.h"
 #include "shell/qt/SelectDialog.h"
@@ -105,9 +107,30 @@ void MainWindow::CommandChanged(Command id) {
     if (action->isCheckable()) action->setChecked(frmMain::IsChecked(id));
 }
 
+void MainWindow::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    frmMain::MDIForm_Load();
+}
+
+void MainWindow::Show() {
+    Load();
+    show();
+}
+
 void MainWindow::Unload() {
-    close();
+    if (loaded_) {
+        loaded_ = false;
+        frmMain::MDIForm_Unload();
+    }
+    hide();
+    // Whatever else is still loaded (the hidden chooser), closing the main window ends the run.
     QApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    Unload();
+    event->accept();
 }
 
 }  // namespace oz

@@ -34,11 +34,16 @@ class MainWindow : public QMainWindow, public frmMain::CommandView, public Windo
     // frmMain::CommandView
     void CommandChanged(frmMain::Command id) override;
 
-    // WindowSeam: the main window is loaded while it exists.
-    bool IsLoaded() const override { return true; }
-    void Load() override {}
+    // WindowSeam: loading runs the window's load (command line, button pictures, a named problem
+    // file); unloading writes the settings and ends the program.
+    bool IsLoaded() const override { return loaded_; }
+    void Load() override;
     void Unload() override;
-    void Show() override { show(); }
+    void Show() override;
+
+  protected:
+    // The close box does what File > Exit does.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void BuildMenus();
@@ -47,6 +52,7 @@ class MainWindow : public QMainWindow, public frmMain::CommandView, public Windo
     std::array<QAction*, frmMain::kCommandCount> actions_{};
     std::array<QMenu*, 9> menus_{};
     std::unique_ptr<QtSelectWindow> chooser_;
+    bool loaded_ = false;
 };
 
 }  // namespace oz
