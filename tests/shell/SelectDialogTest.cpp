@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
 
 #include "engine/State.h"
@@ -194,6 +195,22 @@ TEST(MainWindowMenus, MenuBarFollowsTheCommandTable) {
     EXPECT_EQ(separators, 2);
     EXPECT_EQ(window.Menu(frmMain::Menu::PopupLight)->actions().value(0),
               window.Action(Command::mnuHideLight));
+
+    // Toolbar1: thirteen keyed buttons between seven separators, each following the table.
+    QStringList bar;
+    for (QAction* a : window.Toolbar1()->actions()) bar << (a->isSeparator() ? "-" : a->objectName());
+    EXPECT_EQ(bar.join(" "),
+              "new - save open print - practice graph - solve - example clear - root power - fracdec - web");
+    QAction* solveButton = window.Button(10);
+    EXPECT_EQ(solveButton->toolTip(), "Solve!");
+    EXPECT_TRUE(solveButton->isEnabled()) << "switched on with the menu item above";
+    frmMain::SetSolveEnabled(false);
+    EXPECT_FALSE(solveButton->isEnabled());
+    const QImage fraction = window.Button(18)->icon().pixmap(24).toImage();
+    EXPECT_FALSE(fraction.isNull());
+    frmMain::SetButtonImage(18, "fracdec2");
+    EXPECT_NE(window.Button(18)->icon().pixmap(24).toImage(), fraction);
+    EXPECT_TRUE(window.grab().save(OutputDir() + "/main_window_toolbar.png"));
 
     functions->popup(window.mapToGlobal(QPoint(80, 30)));
     QApplication::processEvents();

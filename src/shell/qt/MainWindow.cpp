@@ -6,10 +6,14 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolBar>
 
+#include "platform/Ui.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "shell/frmSelect.h"
+#include "shell/qt/Pictures.h"
+#include "shell/qt/PrinterSetup.h"
 #include "shell/qt/SelectDialog.h"
 
 namespace oz {
@@ -47,8 +51,15 @@ MainWindow::MainWindow(QWidget* parent)
     mdi_->setBackground(QColor(0x80, 0x80, 0x80));
     resize(1024, 768);
     BuildMenus();
+    BuildToolbar();
     instance = this;
     frmMain::SetCommandView(this);
+    frmMain::SetFrame(this);
+    printerSetup_ = std::make_unique<QtPrinterSetup>(this);
+    frmMain::SetPrinterSetup(printerSetup_.get());
+    Hooks().RestoreMousePointer = [] {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    };
     RegisterWindow("frmMain", this);
     frmSelect::SetWindow(chooser_.get());
 }
@@ -58,6 +69,9 @@ MainWindow::~MainWindow() {
     frmSelect::SetWindow(nullptr);
     RegisterWindow("frmMain", nullptr);
     frmMain::SetCommandView(nullptr);
+    frmMain::SetFrame(nullptr);
+    frmMain::SetPrinterSetup(nullptr);
+    Hooks().RestoreMousePointer = nullptr;
     if (instance == this) instance = nullptr;
 }
 
@@ -97,6 +111,44 @@ void MainWindow::BuildMenus() {
         actions_[static_cast<int>(spec.id)] = action;
         CommandChanged(spec.id);
         if (spec.separatorAfter) menu->addSeparator();
+    }
+}
+
+void MainWindow::BuildToolbar() {
+    toolbar_ = addToolBar(QStringLiteral("Toolbar1"));
+    toolbar_->setObjectName(QStringLiteral("Toolbar1"));
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(24, 24));
+    for (const frmMain::ToolButtonSpec& b : frmMain::ToolButtonSpecs()) {
+        if (!*b.key) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        // A button follows its own state in the command table (its picture switches, and the
+        // workspace switches it by index) and is dispatched on its key.
+        QAction* action = toolbar_->addAction(QString::fromUtf8(b.toolTip));
+        action->setObjectName(QString::fromUtf8(b.key));
+        action->setToolTip(QString::fromUtf8(b.toolTip));
+        const std::string key = b.key;
+        connect(action, &QAction::triggered, this, [key] { frmMain::Toolbar1_ButtonClick(key); });
+        buttons_[b.index] = action;
+        ButtonChanged(b.index);
+    }
+}
+
+void MainWindow::ButtonChanged(int index) {
+    QAction* action = buttons_.at(index);
+    if (!action) return;
+    action->setEnabled(frmMain::ButtonEnabled(index));
+    const QString picture = QString::fromStdString(frmMain::ButtonImage(index));
+    action->setIcon(SvgIcon(QStringLiteral(":/toolbar/%1.svg").arg(picture), 24));
+}
+
+void MainWindow::SetMousePointer(int16_t pointer) {
+    if (pointer == frmMain::kHourglass) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     }
 }
 

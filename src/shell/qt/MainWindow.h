@@ -9,16 +9,19 @@
 
 #include "platform/Windows.h"
 #include "shell/Commands.h"
+#include "shell/frmMain.h"
 
 class QAction;
 class QMdiArea;
 class QMenu;
+class QToolBar;
 
 namespace oz {
 
 class QtSelectWindow;
+class QtPrinterSetup;
 
-class MainWindow : public QMainWindow, public frmMain::CommandView, public WindowSeam {
+class MainWindow : public QMainWindow, public frmMain::CommandView, public frmMain::Frame, public WindowSeam {
     Q_OBJECT
   public:
     explicit MainWindow(QWidget* parent = nullptr);
@@ -30,9 +33,16 @@ class MainWindow : public QMainWindow, public frmMain::CommandView, public Windo
     QAction* Action(frmMain::Command id) const { return actions_[static_cast<int>(id)]; }
     // The menu of a group: the five of the menu bar, the web sub-menu and the three pop-ups.
     QMenu* Menu(frmMain::Menu menu) const { return menus_[static_cast<int>(menu)]; }
+    // Toolbar1 and its buttons by index (1 to 20; null for a separator).
+    QToolBar* Toolbar1() const { return toolbar_; }
+    QAction* Button(int index) const { return buttons_.at(index); }
 
     // frmMain::CommandView
     void CommandChanged(frmMain::Command id) override;
+    void ButtonChanged(int index) override;
+
+    // frmMain::Frame
+    void SetMousePointer(int16_t pointer) override;
 
     // WindowSeam: loading runs the window's load (command line, button pictures, a named problem
     // file); unloading writes the settings and ends the program.
@@ -47,11 +57,15 @@ class MainWindow : public QMainWindow, public frmMain::CommandView, public Windo
 
   private:
     void BuildMenus();
+    void BuildToolbar();
 
     QMdiArea* mdi_;
     std::array<QAction*, frmMain::kCommandCount> actions_{};
     std::array<QMenu*, 9> menus_{};
+    QToolBar* toolbar_ = nullptr;
+    std::array<QAction*, frmMain::kToolbarButtons + 1> buttons_{};
     std::unique_ptr<QtSelectWindow> chooser_;
+    std::unique_ptr<QtPrinterSetup> printerSetup_;
     bool loaded_ = false;
 };
 

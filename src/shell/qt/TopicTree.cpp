@@ -1,14 +1,8 @@
 #include "shell/qt/TopicTree.h"
 
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
 #include <QTreeWidget>
 
-// The pictures live in the static UI library's resources, registered on first use.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(resources);
-}
+#include "shell/qt/Pictures.h"
 
 namespace oz {
 
@@ -27,25 +21,7 @@ void QtTopicTree::Add(const std::string& Relative, const std::string& Key, const
 }
 
 QIcon QtTopicTree::Picture(const std::string& key) {
-    static const bool registered = (RegisterPictures(), true);
-    (void)registered;
-    static QHash<QString, QIcon> cache;
-    const QString name = QString::fromStdString(key);
-    auto it = cache.constFind(name);
-    if (it != cache.constEnd()) return *it;
-    // Drawn once at two sizes so that the tree stays sharp on a scaled screen.
-    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(name));
-    QIcon icon;
-    for (int size : {16, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        svg.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    cache.insert(name, icon);
-    return icon;
+    return SvgIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)), 16);
 }
 
 }  // namespace oz
