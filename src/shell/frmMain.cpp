@@ -38,9 +38,11 @@ void NewProblem(bool hourglass) {
     SelectCancelled = false;
 }
 
+// The Options toggles change the open workspace through its controls.
 void UsePencil() {
     const bool use = !IsChecked(Command::mnuPencil);
-    TheFrame().ShowPencil(use);
+    frmPaper::Controls().SetPencilVisible(use);
+    frmPaper::Controls().SetDeskPencilVisible(!use);
     SetChecked(Command::mnuPencil, use);
     SetChecked(Command::mnuUsePencil, use);
 }
@@ -55,16 +57,29 @@ void ShowStepByStep() {
     }
 }
 
+// The assistant zooms in from a tenth of its size with its picture cleared, or out from its full
+// size; the zoom timers' ticks belong to the workspace.
+void ZoomAssistant(bool in) {
+    if (in) {
+        frmPaper::WizScale = 10.0;
+        frmPaper::Controls().SetWizardPicture("");
+        frmPaper::Controls().SetTimerEnabled(frmPaper::Timer::wizIn, true);
+    } else {
+        frmPaper::WizScale = 1.0;
+        frmPaper::Controls().SetTimerEnabled(frmPaper::Timer::WizOut, true);
+    }
+}
+
 void ShowAssistant() {
     const bool show = !IsChecked(Command::mnuHideWiz);
     SetChecked(Command::mnuHideWiz, show);
-    TheFrame().ZoomAssistant(show);
+    ZoomAssistant(show);
 }
 
 void ShowGuidedInputLight() {
     const bool show = !IsChecked(Command::mnuShowLight);
     SetChecked(Command::mnuShowLight, show);
-    TheFrame().ShowLight(show);
+    frmPaper::Controls().SetLightVisible(show);
 }
 
 void FractionDecimal() {
@@ -166,8 +181,8 @@ void Command_Click(Command id) {
             ShowAssistant();
             break;
         case Command::mnuHide:
+            ZoomAssistant(false);
             SetChecked(Command::mnuHideWiz, false);
-            TheFrame().ZoomAssistant(false);
             break;
         case Command::mnuShowLight:
         case Command::mnuHideLight:

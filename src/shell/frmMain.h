@@ -18,17 +18,11 @@ inline constexpr const char* kContactPage = "https://www.corvanth.example/contac
 inline constexpr int16_t kDefaultPointer = 0;
 inline constexpr int16_t kHourglass = 11;
 
-// What the Options toggles change on the open workspace, and the main window's pointer. The
-// windows install it; without one the toggles only change their marks and settings.
+// The main window's frame as its commands use it; the Qt main window installs it.
 class Frame {
   public:
     virtual ~Frame() = default;
     virtual void SetMousePointer(int16_t) {}
-    // Shows the writing pencil and hides the resting one, or the reverse.
-    virtual void ShowPencil(bool) {}
-    virtual void ShowLight(bool) {}
-    // The assistant zooms in (from scale 10, picture cleared) or out (from scale 1).
-    virtual void ZoomAssistant(bool) {}
 };
 void SetFrame(Frame* frame);
 

@@ -5,6 +5,7 @@
 #include "shell/Startup.h"
 #include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
+#include "workspace/qt/PaperForm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     oz::ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
 
     oz::MainWindow window;
+    oz::InstallWorkspace(window);
     oz::QtLogoWindow logo;
     oz::Main();
     return app.exec();

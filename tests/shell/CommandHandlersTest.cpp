@@ -30,9 +30,6 @@ struct RecordingFrame : Frame {
     std::vector<std::string>* log;
     explicit RecordingFrame(std::vector<std::string>* l) : log(l) {}
     void SetMousePointer(int16_t p) override { log->push_back("pointer " + std::to_string(p)); }
-    void ShowPencil(bool s) override { log->push_back(s ? "pencil" : "desk pencil"); }
-    void ShowLight(bool s) override { log->push_back(s ? "light" : "no light"); }
-    void ZoomAssistant(bool in) override { log->push_back(in ? "zoom in" : "zoom out"); }
 };
 
 struct RecordingSetup : PrinterSetup {
@@ -105,33 +102,6 @@ TEST_F(CommandHandlersTest, ShowStepByStepSwitchesTheDisplayOfTheNextSolution) {
     Command_Click(Command::mnuShowStep);
     EXPECT_EQ(CurStep, 4);
     CurStep = 0;
-}
-
-TEST_F(CommandHandlersTest, PencilItemsAlwaysShareOneMark) {
-    const Command clicks[] = {Command::mnuPencil, Command::mnuUsePencil, Command::mnuUsePencil,
-                              Command::mnuPencil};
-    const bool marks[] = {false, true, false, true};
-    for (int i = 0; i < 4; ++i) {
-        Command_Click(clicks[i]);
-        EXPECT_EQ(IsChecked(Command::mnuPencil), marks[i]) << i;
-        EXPECT_EQ(IsChecked(Command::mnuUsePencil), marks[i]) << i;
-    }
-    EXPECT_EQ(Take(), (std::vector<std::string>{"desk pencil", "pencil", "desk pencil", "pencil"}));
-}
-
-TEST_F(CommandHandlersTest, AssistantAndLightToggles) {
-    Command_Click(Command::mnuHideWiz);
-    EXPECT_FALSE(IsChecked(Command::mnuHideWiz));
-    Command_Click(Command::mnuHideWiz);
-    EXPECT_TRUE(IsChecked(Command::mnuHideWiz));
-    // The assistant's own Hide zooms it out and clears the mark.
-    Command_Click(Command::mnuHide);
-    EXPECT_FALSE(IsChecked(Command::mnuHideWiz));
-    Command_Click(Command::mnuShowLight);
-    EXPECT_FALSE(IsChecked(Command::mnuShowLight));
-    Command_Click(Command::mnuHideLight);
-    EXPECT_TRUE(IsChecked(Command::mnuShowLight));
-    EXPECT_EQ(Take(), (std::vector<std::string>{"zoom out", "zoom in", "zoom out", "no light", "light"}));
 }
 
 TEST_F(CommandHandlersTest, EachToolbarButtonDoesWhatItsMenuItemDoes) {

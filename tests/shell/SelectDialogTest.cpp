@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -13,12 +15,16 @@
 #include <QToolBar>
 #include <functional>
 
+#include "engine/Engine.h"
 #include "engine/State.h"
 #include "fakes/FakeWindow.h"
+#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "shell/frmMain.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SelectDialog.h"
+#include "workspace/frmPaper.h"
+#include "workspace/qt/PaperForm.h"
 
 namespace oz {
 namespace {
@@ -160,6 +166,48 @@ TEST_F(ChooserWindowTest, PicturesForTheDeveloper) {
         QApplication::processEvents();
         EXPECT_TRUE(d.grab().save(OutputDir() + "/chooser_index.png"));
     });
+}
+
+TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
+    MainWindow window;
+    InstallWorkspace(window);
+    window.show();
+    frmSelect::ArrowNav = false;
+    frmSelect::TreeViewSelect("Arithmetic");
+    frmPaper::Show();
+    QApplication::processEvents();
+    auto* sub = window.MdiArea()->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    for (char key : std::string("12+3")) {
+        int16_t ascii = key;
+        frmPaper::Form_KeyPress(ascii);
+    }
+    ASSERT_EQ(JoinInputChars(), "12+3");
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<SelectDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog->TreeView1, Qt::Key_Down);
+        QTest::keyClick(dialog->TreeView1, Qt::Key_Escape);
+    });
+    window.Action(Command::mnuNew)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(window.MdiArea()->activeSubWindow(), sub);
+    EXPECT_TRUE(frmPaper::IsLoaded());
+    EXPECT_EQ(JoinInputChars(), "12+3");
+    EXPECT_EQ(TopicId, kTopicArithmetic);
+    EXPECT_EQ(TopicName, "Arithmetic");
+
+    // Functions > Add types through the same filter; a second operator in a row is refused.
+    window.Action(Command::mnuAddition)->trigger();
+    EXPECT_EQ(JoinInputChars(), "12+3+");
+    window.Action(Command::mnuAddition)->trigger();
+    EXPECT_EQ(JoinInputChars(), "12+3+");
+    EXPECT_TRUE(window.grab().save(OutputDir() + "/workspace_after_chooser.png"));
+
+    frmPaper::Unload();
+    RegisterWindow("frmPaper", nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST(MainWindowMenus, MenuBarFollowsTheCommandTable) {

@@ -48,6 +48,8 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), mdi_(new QMdiArea(this)), chooser_(std::make_unique<QtSelectWindow>(this)) {
     setWindowTitle(QStringLiteral("Corvanth - Orvandelle Zintra!"));
     setCentralWidget(mdi_);
+    // The program's picture in every title bar, the workspace's included.
+    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/pictures/book2.svg"), 32));
     mdi_->setBackground(QColor(0x80, 0x80, 0x80));
     resize(1024, 768);
     BuildMenus();

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <memory>
 
 #include "shell/frmSelect.h"
 #include "shell/qt/MainWindow.h"
@@ -10,9 +11,24 @@
 
 namespace {
 
+oz::MainWindow& Main() {
+    static int argc = 1;
+    static char name[] = "bench";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QApplication> app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QApplication>(argc, argv);
+    }();
+    static oz::MainWindow* window = [] {
+        auto* w = new oz::MainWindow;
+        w->show();
+        return w;
+    }();
+    return *window;
+}
+
 void BM_OpenChooser(benchmark::State& state) {
-    oz::MainWindow window;
-    window.show();
+    Main();
     QApplication::processEvents();
     for (auto _ : state) {
         oz::frmSelect::BeginShowing();
@@ -28,12 +44,3 @@ void BM_OpenChooser(benchmark::State& state) {
 BENCHMARK(BM_OpenChooser)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
