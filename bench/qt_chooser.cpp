@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "QtBench.h"
 #include "shell/frmSelect.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SelectDialog.h"
@@ -12,13 +13,7 @@
 namespace {
 
 oz::MainWindow& Main() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    oz::bench::EnsureApplication();
     static oz::MainWindow* window = [] {
         auto* w = new oz::MainWindow;
         w->show();

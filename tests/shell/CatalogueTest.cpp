@@ -7,6 +7,7 @@
 
 #include "engine/State.h"
 #include "shell/Catalogue.h"
+#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 
 namespace oz {
@@ -82,9 +83,9 @@ TEST(Catalogue, TreeHoldsCategoriesFoldersAndEveryTopicOnce) {
 
 TEST(Catalogue, ResetTopicClearsTheSelectedTopicOnlyWhenAsked) {
     RecordingTree tree;
-    TopicId = 91;
+    TopicId = kTopicArithmetic;
     BuildTopicTree(tree, false);
-    EXPECT_EQ(TopicId, 91);
+    EXPECT_EQ(TopicId, kTopicArithmetic);
     BuildTopicTree(tree, true);
     EXPECT_EQ(TopicId, 0);
     EXPECT_EQ(tree.nodes.size(), 125u);

@@ -8,6 +8,7 @@
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
 #include "platform/Ui.h"
+#include "shell/TopicIds.h"
 #include "shell/frmMain.h"
 
 namespace oz::frmMain {
@@ -128,7 +129,7 @@ TEST_F(CommandHandlersTest, EachToolbarButtonDoesWhatItsMenuItemDoes) {
         if (row.item == Command::mnuNew) menu.erase(menu.begin());
         EXPECT_EQ(Take(), menu) << row.key;
     }
-    EXPECT_EQ(TopicId, 91);
+    EXPECT_EQ(TopicId, kTopicArithmetic);
 }
 
 TEST_F(CommandHandlersTest, HelpWebPagesAboutSettingsAndPrinterSetup) {

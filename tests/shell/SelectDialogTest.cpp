@@ -71,7 +71,7 @@ class ChooserWindowTest : public ::testing::Test {
     }
 
     void ExpectWorkspaceKept() {
-        EXPECT_EQ(TopicId, 101);
+        EXPECT_EQ(TopicId, kTopicSolvingEquations);
         EXPECT_EQ(TopicName, "Solving Equations");
         EXPECT_EQ(paper_.unloads, 0);
         EXPECT_EQ(paper_.showings, 0);
@@ -114,7 +114,7 @@ TEST_F(ChooserWindowTest, TypingInTheIndexThenEnterChoosesAndRebuildsTheWorkspac
         EXPECT_EQ(d.IndexList->currentItem()->text(), "Arithmetic");
         QTest::keyClick(d.Text1, Qt::Key_Return);
     });
-    EXPECT_EQ(TopicId, 91);
+    EXPECT_EQ(TopicId, kTopicArithmetic);
     EXPECT_EQ(TopicName, "Arithmetic");
     EXPECT_EQ(paper_.unloads, 1);
     EXPECT_EQ(paper_.showings, 1);
@@ -128,7 +128,7 @@ TEST_F(ChooserWindowTest, ArrowKeysWalkTheTreeAndEnterChoosesTheLeaf) {
         EXPECT_EQ(TopicId, 0);
         QTest::keyClick(d.TreeView1, Qt::Key_Right);  // opens it
         QTest::keyClick(d.TreeView1, Qt::Key_Down);   // Arithmetic
-        EXPECT_EQ(TopicId, 91);
+        EXPECT_EQ(TopicId, kTopicArithmetic);
         EXPECT_TRUE(d.isVisible()) << "an arrow move onto a leaf does not choose it";
         QTest::keyClick(d.TreeView1, Qt::Key_Return);
     });
@@ -150,7 +150,7 @@ TEST_F(ChooserWindowTest, FolderClickKeepsTheChooserOpenAndALeafClickChooses) {
         QTest::mouseClick(d.TreeView1->viewport(), Qt::LeftButton, {},
                           d.TreeView1->visualItemRect(point).center());
     });
-    EXPECT_EQ(TopicId, 108);
+    EXPECT_EQ(TopicId, kTopicPlottingPoint);
     EXPECT_EQ(TopicName, "Plotting A Point");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/State.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
+#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "shell/frmMain.h"
 
@@ -36,7 +37,7 @@ class ChooserTest : public ::testing::Test {
         SelectCancelled = false;
         ResetDragAnchor = false;
         frmSelect::TreeViewSelect("Solving Equations");
-        ASSERT_EQ(TopicId, 101);
+        ASSERT_EQ(TopicId, kTopicSolvingEquations);
         mask_ = InputMask;
         paper_.Load();
         paper_.loads = 0;
@@ -53,7 +54,7 @@ class ChooserTest : public ::testing::Test {
     }
 
     void ExpectPreviousTopic() {
-        EXPECT_EQ(TopicId, 101);
+        EXPECT_EQ(TopicId, kTopicSolvingEquations);
         EXPECT_EQ(InputMask, mask_);
         EXPECT_EQ(MaxDigits, 5);
         EXPECT_EQ(VarLimit, 1);
@@ -109,14 +110,14 @@ TEST_F(ChooserTest, SearchBoxSelectsTheFirstMatchingIndexItem) {
         user.Type("arith");
         user.KeyInSearch(kEnter);
     });
-    ExpectChosen(91, "Arithmetic");
+    ExpectChosen(kTopicArithmetic, "Arithmetic");
     EXPECT_EQ(MaxDigits, 5);
     EXPECT_EQ(VarLimit, 0);
 }
 
 TEST_F(ChooserTest, EnterRightAfterOpeningTheIndexChoosesTheFirstItem) {
     NewProblem([&](User& user) { user.KeyInSearch(kEnter); });
-    ExpectChosen(120, "Absolute Values");
+    ExpectChosen(kTopicAbsoluteValues, "Absolute Values");
 }
 
 TEST_F(ChooserTest, DoubleClickInTheIndexChoosesAsATreeClickDoes) {
@@ -124,13 +125,13 @@ TEST_F(ChooserTest, DoubleClickInTheIndexChoosesAsATreeClickDoes) {
         user.Type("Rounding");
         frmSelect::IndexList_DblClick();
     });
-    ExpectChosen(98, "Rounding");
+    ExpectChosen(kTopicRounding, "Rounding");
     EXPECT_EQ(MaxDigits, 8);
     EXPECT_TRUE(ResetDragAnchor);
 
     paper_.unloads = paper_.loads = paper_.showings = 0;
     NewProblem([&](User& user) { user.Click("Rounding"); });
-    ExpectChosen(98, "Rounding");
+    ExpectChosen(kTopicRounding, "Rounding");
 }
 
 TEST_F(ChooserTest, FolderClickLeavesTheChooserOpenWithoutATopic) {
@@ -184,7 +185,7 @@ TEST_F(ChooserTest, DownThenEnterChoosesTheHighlightedLeaf) {
         EXPECT_TRUE(chooser_.IsLoaded());
         user.TreeKey(kEnter);
     });
-    ExpectChosen(91, "Arithmetic");
+    ExpectChosen(kTopicArithmetic, "Arithmetic");
 }
 
 TEST_F(ChooserTest, OtherHighlightMovesAndClicksAfterArrowsChoose) {
@@ -201,7 +202,7 @@ TEST_F(ChooserTest, OtherHighlightMovesAndClicksAfterArrowsChoose) {
         user.TreeKey(kDown, "Medians");
         user.TreeKey(kLeft, "Means (Averages)");
     });
-    ExpectChosen(62, "Means (Averages)");
+    ExpectChosen(kTopicMeans, "Means (Averages)");
 }
 
 TEST_F(ChooserTest, CloseBoxActsAsEscape) {
@@ -218,7 +219,7 @@ TEST_F(ChooserTest, ChooserLeftLoadedSinceStartUpPutsBackTheTopicOfTheShowing) {
     BuildTopicTree(frmSelect::TreeView1(), false);
     ASSERT_TRUE(chooser_.IsLoaded());
     // The topic is set again while the chooser stays loaded.
-    TopicId = 101;
+    TopicId = kTopicSolvingEquations;
     NewProblem([&](User& user) { user.TreeKey(kEsc); });
     ExpectPreviousTopic();
 }
