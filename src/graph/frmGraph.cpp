@@ -206,7 +206,10 @@ void PlotGraph() {
 }
 
 void mnuGraphPrint_Click() {
-    if (g_window && g_window->ShowPrintOptions()) return;
+    if (FindWindow("frmPrintSetup")) {
+        ShowWindow("frmPrintSetup");
+        return;
+    }
     // Without the print options the graph goes to the printer plainly; a printer failure
     // abandons the document quietly.
     try {

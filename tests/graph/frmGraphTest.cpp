@@ -77,7 +77,8 @@ TEST_F(frmGraphTest, PlotStepFollowsZoomAndQuality) {
     const struct {
         double xMax;
         double speed, quality;
-    } rows[] = {{5, 0.2, 0.01}, {39, 0.2, 0.01}, {40, 2, 0.1}, {320, 20, 1}, {2560, 200, 10}, {20480, 2000, 100}};
+    } rows[] = {{5, 0.2, 0.01}, {39, 0.2, 0.01}, {40, 2, 0.1},
+                {320, 20, 1},   {2560, 200, 10}, {20480, 2000, 100}};
     for (const auto& r : rows) {
         EXPECT_DOUBLE_EQ(PlotStepFor(r.xMax, kHighestSpeed), r.speed) << r.xMax;
         EXPECT_DOUBLE_EQ(PlotStepFor(r.xMax, kHighestQuality), r.quality) << r.xMax;
@@ -132,7 +133,8 @@ TEST_F(frmGraphTest, AxesAndLabels) {
     const struct {
         const char* text;
         double x, y;
-    } expected[] = {{"-20 ", -20, 0}, {" 0 ", 0, 0}, {" 20 ", 0, 20}, {"-20 ", 0, -20 + h}, {" 20 ", 20 - w - 0.4, 0}};
+    } expected[] = {
+        {"-20 ", -20, 0}, {" 0 ", 0, 0}, {" 20 ", 0, 20}, {"-20 ", 0, -20 + h}, {" 20 ", 20 - w - 0.4, 0}};
     for (size_t i = 0; i < texts.size(); ++i) {
         EXPECT_EQ(texts[i].text, expected[i].text) << i;
         EXPECT_DOUBLE_EQ(texts[i].x, expected[i].x) << i;
