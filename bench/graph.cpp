@@ -16,7 +16,8 @@ namespace {
 
 // y = 2x + 3 as Solve hands it over.
 void HandOver() {
-    const std::vector<std::string> elements = {"+", "1/1", "y", "^", "+", "1", "=", "+", "2/1", "x", "+", "3/1"};
+    const std::vector<std::string> elements = {"+", "1/1", "y",   "^", "+", "1",
+                                               "=", "+",   "2/1", "x", "+", "3/1"};
     oz::GraphTokens = {};
     long i = 0;
     for (const auto& e : elements) oz::GraphTokens(i++) = e;
