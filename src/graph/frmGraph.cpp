@@ -107,9 +107,8 @@ EquationCurve& Curve() {
 
 void Form_Load() {
     Form& f = State();
-    f = Form{};
+    f = Form{};  // the +-20 view, the checks as designed
     f.Caption = TopicName;
-    f.View = GraphView{};
     if (g_window) {
         const double screenW = g_window->ScreenWidth() * kTwipsPerPixel;
         const double screenH = g_window->ScreenHeight() * kTwipsPerPixel;
