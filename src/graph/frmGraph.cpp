@@ -10,7 +10,7 @@
 #include "render/PrintLines.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicIds.h"
 
 namespace oz::frmGraph {
 

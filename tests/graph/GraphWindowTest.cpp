@@ -14,7 +14,7 @@
 #include "graph/frmGraph.h"
 #include "graph/qt/GraphWindow.h"
 #include "platform/Windows.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {
@@ -29,7 +29,7 @@ class GraphWindowTest : public ::testing::Test {
         GraphLineColor.clear();
         GraphGridColor.clear();
         GraphQuality = 0;
-        test::Solve(kTopicLinearEquationGraph, "y=2x+3");
+        test::Solve(kTopicGraphLinearEquation, "y=2x+3");
         TopicName = "Graphing A Linear Equation";
         GraphMode = 3;
     }

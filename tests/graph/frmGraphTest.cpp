@@ -5,7 +5,7 @@
 #include "GraphFixture.h"
 #include "engine/Engine.h"
 #include "platform/Printer.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {
@@ -163,7 +163,7 @@ TEST_F(frmGraphTest, QuadrantNumerals) {
     frmGraph::mnuGraphQuadrant_Click();
     EXPECT_EQ(Texts().size(), 5u);
 
-    TopicId = kTopicPlotPoint;
+    TopicId = kTopicPlottingPoint;
     frmGraph::Form_Load();
     EXPECT_FALSE(F().QuadrantChecked);
 }
@@ -275,7 +275,7 @@ TEST_F(frmGraphTest, ColoursAndQualityOutliveAReload) {
 // Printing: three empty lines, the headings when asked, the problem line, then the picture at
 // (12, 70), or (12, 110) below the headings.
 TEST_F(frmGraphTest, PrintsTheProblemAndThePicture) {
-    test::Solve(kTopicLinearEquationGraph, "y=2x+3");
+    test::Solve(kTopicGraphLinearEquation, "y=2x+3");
     GraphMode = 3;
     frmGraph::Form_Load();
     auto owned = std::make_unique<RecordingSurface>();
