@@ -176,6 +176,7 @@ void EquationCurve::CheckExponentParity(int16_t Start) {
 }
 
 void EquationCurve::Draw(const GraphView& view, Surface& surface, ListSink& list) {
+    if (!(view.PlotStep > 0)) return;  // no step, no points
     if (IsVerticalLine()) {
         DrawVerticalLine(view, surface, list);
     } else {

@@ -58,8 +58,6 @@ class GraphWindow {
     virtual Color ChooseColor(Color color) = 0;
     virtual void SetBusy(bool) {}
     virtual void Hide() {}
-    // The print options, not modal; false when they cannot be shown.
-    virtual bool ShowPrintOptions() { return false; }
 };
 
 // The widget installs itself while it is loaded; null when the window is not loaded.
@@ -76,7 +74,8 @@ void Command1_Click();  // Zoom In
 void Command2_Click();  // Zoom Out
 void PlotGraph();
 
-// Menus.
+// Menus. Print shows the print options ("frmPrintSetup") when they are there, else prints the
+// graph without headings.
 void mnuGraphPrint_Click();
 void mnuGraphExit_Click();
 void mnuToggleZoomButtons_Click();

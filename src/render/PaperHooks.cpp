@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/BlankSurface.h"
+#include "platform/Windows.h"
 
 namespace oz {
 
@@ -19,6 +20,10 @@ class InertPaper : public PaperHooks {
 PaperHooks* g_hooks = nullptr;
 
 }  // namespace
+
+void PaperHooks::ShowGraphWindow() {
+    ShowWindow("frmGraph");
+}
 
 PaperHooks& Desk() {
     static InertPaper inert;

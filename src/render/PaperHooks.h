@@ -27,8 +27,8 @@ class PaperHooks {
     virtual void SetNextStepVisible(int, bool) {}
     virtual void EnableBlinkTimer() {}
     virtual void EnableClickHintTimer() {}
-    // Shows the graph window, not modal.
-    virtual void ShowGraphWindow() {}
+    // Shows the graph window, not modal (through the window registered as "frmGraph").
+    virtual void ShowGraphWindow();
 };
 
 // The installed hooks (never null). Installing null restores the inert default; the caller keeps

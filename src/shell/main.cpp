@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "graph/qt/GraphWindow.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Startup.h"
 #include "shell/qt/LogoWindow.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     oz::CommandLine = arguments.join(QLatin1Char(' ')).toStdString();
     oz::ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
 
+    oz::qt::InstallGraphWindow();
     oz::MainWindow window;
     oz::InstallWorkspace(window);
     oz::QtLogoWindow logo;
