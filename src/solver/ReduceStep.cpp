@@ -1,5 +1,6 @@
 #include "solver/ReduceStep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -375,6 +376,13 @@ void SingleStep::NumberRule(TermRec& t) {
     if (constantsFolded_ == 2) NextStepExplain += sumText + ").";
 }
 
+// The digits after the point of a number text; none for a text in exponent form.
+int DecimalPlaces(const std::string& text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.find('E') != std::string::npos) return 0;
+    return static_cast<int>(text.size() - point - 1);
+}
+
 void SingleStep::FoldExact(float num, float den) {
     constexpr double kExactWhole = 9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
     if (!exactKnown_ || num != std::floor(num) || den != std::floor(den) || den == 0 ||
@@ -521,7 +529,11 @@ void SingleStep::WrittenFraction(TermRec& t) {
     const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
-        const std::string w = AbsNumberText(v);
+        // Both parts moved past their decimal points give the exact fraction: .66/718 is 66/71800.
+        const int places = std::max(DecimalPlaces(Dt(t.Num)), DecimalPlaces(Dt(t.Den)));
+        const double scale = std::pow(10.0, places);
+        const std::string w = AbsNumberText(v, static_cast<float>(std::round(std::fabs(t.Num) * scale)),
+                                            static_cast<float>(std::round(std::fabs(t.Den) * scale)));
         newText_ += t.Op + WithLettersBelow(w, t);
         const Fraction f = SplitFraction(w);
         if (!UseFraction)

@@ -348,6 +348,7 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
         // Numbers added are written as their exact sum, not a nearby fraction.
         {150, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
         {102, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
+        {91, ".66/718", {{"#33/35900#", "Convert the decimal number to a fraction."}}},
     });
 }
 
