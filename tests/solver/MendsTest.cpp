@@ -198,6 +198,8 @@ TEST(Mends, RootTermsAreNotAddedToNumbers) {
     const char* const by10 = "Multiply 81 by 10 using the order of operations.";
     ExpectSolves({
         {82, "1+~58*9", {{"1+9~58~", "Multiply ~58~ by 9 using the order of operations."}}},
+        // A large coefficient is not searched for a radical of its own.
+        {82, "1080~11*75", {{"81000~11~", "Multiply 1080~11~ by 75 using the order of operations."}}},
         {82,
          "~5*2~5+~2",
          {{"2~25~+~2~", "Multiply ~5~ by 2~5~ using the order of operations."},
