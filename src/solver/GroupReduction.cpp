@@ -91,7 +91,9 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             if (TopicId == 82) {
                 // The roots topic shows a reduction only when it changed the number of terms.
                 RecordStep(true, 0, false);
-                if (TermCount(0, 0) != before) RecordStep(Silent, 0, true);
+                // The count is compared with the one before the reduction: the parse just made has
+                // already taken the new count, so a count check would stop after the first sum.
+                if (TermCount(0, 0) != before) RecordStep(Silent, 0, false);
             } else {
                 RecordStep(Silent, 0, false);
             }

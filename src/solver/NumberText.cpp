@@ -169,6 +169,12 @@ std::string ValueToRadical(float Value) {
         RadicalFound = false;
         return PlainText(std::sqrt(x));
     }
+    // A square past the whole numbers that can be factored is no radical to look for: the value
+    // (a root's large coefficient, 81000 of 81000~11) is written as a number.
+    if (x > 2147483647.0) {
+        RadicalFound = false;
+        return "";
+    }
     const PrimeCounts counts = CountPrimes(x);
     double k = 1;
     double inside = 1;
