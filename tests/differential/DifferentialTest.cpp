@@ -30,8 +30,8 @@ inline const std::vector<int16_t> kTopics = {76, 81, 82, 91, 101, 102, 105, 121,
 bool Asserted(int16_t topic, Verdict v) {
     static const std::map<Verdict, std::set<int16_t>> mended = {
         {Verdict::WrongValue, {81, 82, 101, 102, 105, 150}},
-        {Verdict::ErrorMessage, {76, 82, 91, 101, 105, 121, 150}},
-        {Verdict::Unfinished, {76, 81, 91, 101, 102, 105, 121, 150}},
+        {Verdict::ErrorMessage, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
+        {Verdict::Unfinished, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::Unreadable, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::DisplayFault, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
     };
