@@ -143,6 +143,10 @@ class SingleStep {
 };
 
 void SingleStep::Run() {
+    // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
+    // over 3130 would come back as 3195 alone.
+    for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
+        CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
     entryLayout_ = JoinLayout();
     entryText_ = JoinTokens();
     PassChanged = false;

@@ -317,6 +317,13 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
                {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
              {76, "2011*9302", {}},
+             // A numerator past seven digits is not reduced or added as a rounded value.
+             {76,
+              "1+2473/2*6785",
+              {{"1+#16779305/2#", "Multiply the numerators and denominators to form the new fraction."}}},
+             {76,
+              "9999/2*9999/2+1",
+              {{"#99980001/4#+1", "Multiply the numerators and denominators to form the new fraction."}}},
              {150,
               "b+1-1^5/9452-88^8+7/4-6",
               {{"b+1-#(1*1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", kRemoveExponents},
