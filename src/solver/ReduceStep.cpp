@@ -497,6 +497,14 @@ void SingleStep::WrittenFraction(TermRec& t) {
         return;
     }
 
+    // 0 over a number is 0, even when no like group is open to take it (decimals convert it below).
+    if (UseFraction && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() && t.DenVarText.empty() &&
+        !IsRaisedWrittenFraction(t)) {
+        newText_ += t.Op + "0";
+        NextStepExplain = kZeroOver;
+        MarkChange();
+        return;
+    }
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
         const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));

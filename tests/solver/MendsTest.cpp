@@ -238,6 +238,8 @@ TEST(Mends, AnswersAreFinished) {
         {76, "0/5", {{"0", "Reduce fractions."}}},
         {76, "-0", {{"0", "The opposite of 0 is 0."}}},
         {76, "3/4", {}},
+        {81, "0/2", {{"0", "0 divided by any number equals 0."}}},
+        {121, "-0/5", {{"-0", "0 divided by any number equals 0."}, {"0", "The opposite of 0 is 0."}}},
         {102, "a+0", {{"a", zero}}},
         {121, "-0", {{"0", "The opposite of 0 is 0."}}},
         {150,
