@@ -125,6 +125,10 @@ std::string ReduceFraction(double Num, double Den) {
     return top + "/" + TrimmedText(d);
 }
 
+void CheckWithinNumberTexts(float Num, float Den) {
+    if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
+}
+
 std::string ValueToRadical(float Value) {
     if (TopicId != 82) {
         RadicalFound = false;

@@ -153,6 +153,10 @@ class SingleStep {
 };
 
 void SingleStep::Run() {
+    // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
+    // over 3130 would come back as 3195 alone.
+    for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
+        CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
     entryLayout_ = JoinLayout();
     entryText_ = JoinTokens();
     PassChanged = false;
@@ -548,6 +552,14 @@ void SingleStep::WrittenFraction(TermRec& t) {
         return;
     }
 
+    // 0 over a number is 0, even when no like group is open to take it (decimals convert it below).
+    if (UseFraction && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() && t.DenVarText.empty() &&
+        !IsRaisedWrittenFraction(t)) {
+        newText_ += t.Op + "0";
+        NextStepExplain = kZeroOver;
+        MarkChange();
+        return;
+    }
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
         const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
