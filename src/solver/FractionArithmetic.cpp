@@ -15,6 +15,7 @@
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
 #include "solver/GroupText.h"
+#include "solver/NumberText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -99,6 +100,7 @@ void SolveFractionArithmetic(int16_t& Term) {
         bool anyTerm = false;
         for (int16_t i = 1; i <= TermCount(CurLevel, Term); ++i) {
             const TermRec& t = Terms(CurSide, CurLevel, Term, i);
+            CheckWithinNumberTexts(t.Num, t.Den);
             if (t.Num != 0.0F) {
                 text += t.Op + ReduceFraction(std::fabs(t.Num), t.Den);
                 anyTerm = true;

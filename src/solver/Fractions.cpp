@@ -64,6 +64,7 @@ void CombineCommonDenominators(int16_t& Term) {
         const int16_t parsed = TermCount(CurLevel, Term);
         for (int16_t i = 1; i <= parsed; ++i) {
             const TermRec& t = Terms(CurSide, CurLevel, Term, i);
+            CheckWithinNumberTexts(t.Num, t.Den);
             if (t.Den != 1) {
                 const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
                 text += t.Op + lowest;

@@ -1,5 +1,6 @@
 #include "solver/NumberText.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -125,6 +126,10 @@ std::string ReduceFraction(double Num, double Den) {
     return top + "/" + TrimmedText(d);
 }
 
+void CheckWithinNumberTexts(float Num, float Den) {
+    if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
+}
+
 std::string ValueToRadical(float Value) {
     if (TopicId != kTopicRoots) {
         RadicalFound = false;
@@ -169,6 +174,12 @@ std::string ValueToRadical(float Value) {
         RadicalFound = false;
         return PlainText(std::sqrt(x));
     }
+    // A square past the whole numbers that can be factored is no radical to look for: the value
+    // (a root's large coefficient, 81000 of 81000~11) is written as a number.
+    if (x > 2147483647.0) {
+        RadicalFound = false;
+        return "";
+    }
     const PrimeCounts counts = CountPrimes(x);
     double k = 1;
     double inside = 1;
@@ -200,6 +211,23 @@ std::string FractionForm(float value, double numerator, int32_t n, bool forceFra
 
 }  // namespace
 
+namespace {
+
+// Whether the reference fraction is two whole numbers that the float holds exactly and the value
+// is their quotient.
+bool IsExactQuotient(float value, float refNum, float refDen) {
+    constexpr float kExactWhole = 16777216.0F;  // 2^24: a float's whole numbers are exact below it
+    const float num = std::abs(refNum);
+    const float den = std::abs(refDen);
+    if (den == 0 || num >= kExactWhole || den >= kExactWhole) return false;
+    if (num != std::floor(num) || den != std::floor(den)) return false;
+    // The value may be a float sum of the parts, a few units of the last place away.
+    const double quotient = static_cast<double>(num) / den;
+    return std::fabs(quotient - std::abs(value)) <= 4 * static_cast<double>(FLT_EPSILON) * quotient;
+}
+
+}  // namespace
+
 std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float RefNum, float RefDen) {
     const std::string rounded = Dt(static_cast<float>(Round(Value, RoundDigits)));
     if (TryRadicalText > 0) {
@@ -210,6 +238,13 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     const std::string raw = RawText(Value);
     if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
     if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
+    // A value that is the quotient of two whole numbers is known exactly: the search would find a
+    // nearby fraction with a smaller denominator (9967/9973 as 1661/1662).
+    if (IsExactQuotient(Value, RefNum, RefDen)) {
+        const std::string exact = ReduceFraction(std::abs(RefNum), std::abs(RefDen));
+        const std::string text = ForceFraction && !Has(exact, "/") ? exact + "/1" : exact;
+        return Value < 0 ? "-" + text : text;
+    }
 
     const int32_t limit = MaxDen;
     for (int32_t n = 1; n <= limit; ++n) {

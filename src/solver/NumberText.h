@@ -24,6 +24,10 @@ std::string GCFOfList(const std::string& List);
 // A fraction of whole numbers in lowest terms: "n/d", or "n" when the denominator reduces to 1.
 std::string ReduceFraction(double Num, double Den);
 
+// Raises the overflow error for a term's number or denominator past the seven digits of the number
+// texts: worked on further, its rounded value would be taken for the exact one.
+void CheckWithinNumberTexts(float Num, float Den);
+
 // Topic 82 only: a root value written as coefficient, "~" and radicand ("2~2" for the root of 8),
 // or the whole root when it is one. Sets RadicalFound.
 std::string ValueToRadical(float Value);

@@ -1,6 +1,9 @@
 #include "solver/ReduceStep.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -138,11 +141,22 @@ class SingleStep {
     int16_t likeCount_ = 1;
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;
+    // The constants folded so far as an exact fraction, while their parts are whole numbers: the
+    // float sum alone would be written as a nearby fraction (1-1/9457 as 9452/9453).
+    double exactNum_ = 0;
+    double exactDen_ = 1;
+    bool exactKnown_ = true;
+    void FoldExact(float num, float den);
+    std::string SumText() const;
     int16_t exitTerm_ = 0;
     bool loneZero_ = false;
 };
 
 void SingleStep::Run() {
+    // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
+    // over 3130 would come back as 3195 alone.
+    for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
+        CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
     entryLayout_ = JoinLayout();
     entryText_ = JoinTokens();
     PassChanged = false;
@@ -327,7 +341,7 @@ void SingleStep::NumberRule(TermRec& t) {
             explain = t.Num < 0 ? "Subtract #" + Dt(std::abs(t.Num)) + d + "# from "
                                 : "Add #" + Dt(t.Num) + d + "# and ";
         }
-        std::string sum = NumberText(acc.Sum);
+        std::string sum = (acc.Sum < 0 ? "-" : "") + SumText();
         if (Has(sum, "/")) sum = "#" + sum + "#";
         NextStepExplain = explain + sum + " to form the new term (";
     }
@@ -340,18 +354,20 @@ void SingleStep::NumberRule(TermRec& t) {
     acc.Den = Raised(t.Den, below);
     if (acc.Den != 0) {
         acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
+        FoldExact(acc.Num, acc.Den);
         ++constantsFolded_;
     }
-    std::string sumText = AbsNumberText(acc.Sum);
-    const std::string written = AbsNumberText(Quotient(t.Num, t.Den));
+    std::string sumText = SumText();
+    const std::string written = AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den);
     std::string own = Dt(std::abs(acc.Num));
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
     // A fraction with a power on a part is written out even when the power leaves the value as
     // written (1^2/2): folded in, it would stand in the answer with its power.
     if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + AbsNumberText(Quotient(acc.Num, acc.Den));
+        newText_ += t.Op + AbsNumberText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
         acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);
+        FoldExact(-acc.Num, acc.Den);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;
@@ -362,6 +378,45 @@ void SingleStep::NumberRule(TermRec& t) {
     if (acc.Sum < 0) sumText = "-" + sumText;
     if (Has(sumText, "/")) sumText = "#" + sumText + "#";
     if (constantsFolded_ == 2) NextStepExplain += sumText + ").";
+}
+
+// The digits after the point of a number text; none for a text in exponent form.
+int DecimalPlaces(const std::string& text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.find('E') != std::string::npos) return 0;
+    return static_cast<int>(text.size() - point - 1);
+}
+
+void SingleStep::FoldExact(float num, float den) {
+    constexpr double kExactWhole = 9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
+    if (!exactKnown_ || num != std::floor(num) || den != std::floor(den) || den == 0 ||
+        std::fabs(num) >= 16777216.0F || std::fabs(den) >= 16777216.0F) {
+        exactKnown_ = false;
+        return;
+    }
+    const double n = exactNum_ * den + static_cast<double>(num) * exactDen_;
+    const double d = exactDen_ * den;
+    if (std::fabs(n) >= kExactWhole || std::fabs(d) >= kExactWhole) {
+        exactKnown_ = false;
+        return;
+    }
+    const double g =
+        static_cast<double>(std::gcd(static_cast<int64_t>(std::fabs(n)), static_cast<int64_t>(std::fabs(d))));
+    exactNum_ = g > 0 ? n / g : n;
+    exactDen_ = g > 0 ? d / g : d;
+    if (exactDen_ < 0) {
+        exactNum_ = -exactNum_;
+        exactDen_ = -exactDen_;
+    }
+}
+
+// The magnitude of the constants' sum as the number text writes it, from its exact fraction when
+// that is known and fits a float's whole numbers.
+std::string SingleStep::SumText() const {
+    const float sum = like_(0).Sum;
+    if (exactKnown_ && std::fabs(exactNum_) < 16777216.0 && exactDen_ < 16777216.0)
+        return AbsNumberText(sum, static_cast<float>(std::fabs(exactNum_)), static_cast<float>(exactDen_));
+    return AbsNumberText(sum);
 }
 
 void SingleStep::NewGroupRule(TermRec& t) {
@@ -478,7 +533,11 @@ void SingleStep::WrittenFraction(TermRec& t) {
     const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
-        const std::string w = AbsNumberText(v);
+        // Both parts moved past their decimal points give the exact fraction: .66/718 is 66/71800.
+        const int places = std::max(DecimalPlaces(Dt(t.Num)), DecimalPlaces(Dt(t.Den)));
+        const double scale = std::pow(10.0, places);
+        const std::string w = AbsNumberText(v, static_cast<float>(std::round(std::fabs(t.Num) * scale)),
+                                            static_cast<float>(std::round(std::fabs(t.Den) * scale)));
         newText_ += t.Op + WithLettersBelow(w, t);
         const Fraction f = SplitFraction(w);
         if (!UseFraction)
@@ -493,6 +552,14 @@ void SingleStep::WrittenFraction(TermRec& t) {
         return;
     }
 
+    // 0 over a number is 0, even when no like group is open to take it (decimals convert it below).
+    if (UseFraction && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() && t.DenVarText.empty() &&
+        !IsRaisedWrittenFraction(t)) {
+        newText_ += t.Op + "0";
+        NextStepExplain = kZeroOver;
+        MarkChange();
+        return;
+    }
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
         const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
@@ -502,6 +569,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
             acc.Den = Raised(t.Den, t.Exps(1));
             if (acc.Den != 0) {
                 acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
+                FoldExact(acc.Num, acc.Den);
                 ++constantsFolded_;
             }
             if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
@@ -620,7 +688,7 @@ void SingleStep::WriteGroups() {
     }
     LikeTermRec& acc = like_(0);
     if (acc.Sum == 0) return;
-    const std::string s = AbsNumberText(acc.Sum);
+    const std::string s = SumText();
     const Fraction f = SplitFraction(s);
     acc.Num = static_cast<float>(LeadingValue(f.top));
     acc.Text = f.top;

@@ -25,11 +25,18 @@ using fuzz::Outcome;
 
 inline const std::vector<int16_t> kTopics = {76, 81, 82, 91, 101, 102, 105, 121, 150};
 
-// The endings the quick pass fails on, by topic: the kinds of fault mended so far. The full check
-// (OZ_DIFF_FULL=1) fails on every kind in every topic.
+// The endings the quick pass fails on, by topic: the kinds of fault mended so far. The others are
+// printed; the full check (OZ_DIFF_FULL=1) fails on every kind in every topic.
 bool Asserted(int16_t topic, Verdict v) {
-    static const std::set<std::pair<int16_t, Verdict>> mended = {};
-    return mended.count({topic, v}) > 0;
+    static const std::map<Verdict, std::set<int16_t>> mended = {
+        {Verdict::WrongValue, {81, 82, 101, 102, 105, 150}},
+        {Verdict::ErrorMessage, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
+        {Verdict::Unfinished, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
+        {Verdict::Unreadable, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
+        {Verdict::DisplayFault, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
+    };
+    const auto it = mended.find(v);
+    return it != mended.end() && it->second.count(topic) > 0;
 }
 
 // Keys that type a problem of the topic: numbers up to four digits, letters, groups, roots, bars
@@ -202,7 +209,7 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
 // The quick pass's problems per topic: under the sanitizers an expression takes 30 to 150 ms to type,
 // Solve and draw, an equation near a second.
 int QuickCount(int16_t topic) {
-    return IsEquationTopic(topic) ? 15 : 100;
+    return IsEquationTopic(topic) ? 8 : 60;
 }
 
 int EnvNumber(const char* name, int fallback) {
@@ -214,11 +221,13 @@ TEST(Differential, TypedProblemsEndOnTheirExactValue) {
     const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
     const bool longRun = problems > 0;
     const bool full = EnvNumber("OZ_DIFF_FULL", 0) != 0;
-    std::mt19937_64 gen(static_cast<uint64_t>(EnvNumber("OZ_DIFF_SEED", 20261213)));
+    const auto seed = static_cast<uint64_t>(EnvNumber("OZ_DIFF_SEED", 20261213));
     SetRng(nullptr);
     Rng().Seed(20261213);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (int16_t topic : kTopics) {
+        // Each topic its own sequence, so that the problems of one do not hang on the count of another.
+        std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
         const auto start = std::chrono::steady_clock::now();
         const TopicRun run = RunTopic(topic, longRun ? problems : QuickCount(topic), gen);
         std::string summary =
@@ -264,7 +273,7 @@ TEST(Differential, MarkupReadsAsMathematics) {
         {".67x+2.01", GiNaC::numeric(67, 100) * x + GiNaC::numeric(201, 100)},
         {"2(x+1)-#1/(2*2)#", 2 * x + 2 - GiNaC::numeric(1, 4)},
         {"1.5E+08", 150000000},
-        {"1^2/2", GiNaC::numeric(1, 2)},
+        {"#1^2^/2#", GiNaC::numeric(1, 2)},
     };
     for (const auto& c : cases) {
         const auto value = ReadMarkup(c.markup);

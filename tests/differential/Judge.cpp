@@ -232,7 +232,7 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         }
         if (GiNaC::is_a<GiNaC::numeric>(*problem)) {
             const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(*problem);
-            if (q.is_rational() && (GiNaC::abs(q.numer()) > 16777216 || q.denom() > 16777216)) big = true;
+            if (q.is_rational() && (GiNaC::abs(q.numer()) > 9999999 || q.denom() > 9999999)) big = true;
         }
     }
     if (out.end == End::RuntimeError) {

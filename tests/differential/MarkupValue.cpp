@@ -114,7 +114,8 @@ class Reader {
     void Note(const GiNaC::ex& e) {
         if (!GiNaC::is_a<GiNaC::numeric>(e)) return;
         const GiNaC::numeric& n = GiNaC::ex_to<GiNaC::numeric>(e);
-        const GiNaC::numeric limit(16777216);  // 2^24, the last of a float's exact whole numbers
+        // The number texts write seven digits: a whole number of eight is beyond them.
+        const GiNaC::numeric limit(9999999);
         if (n.is_rational() && (GiNaC::abs(n.numer()) > limit || n.denom() > limit)) big = true;
     }
 

@@ -15,7 +15,7 @@ const GiNaC::symbol& Letter(char name);
 
 // The value of a markup expression, or nothing when the text is not one (an unclosed construct,
 // a dangling operator, a division by zero, a power GiNaC cannot take). outgrowsFloat tells whether
-// some value met on the way, read from the left, has more digits than a 32-bit float holds.
+// some value met on the way, read from the left, has more digits than the number texts write (seven).
 std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat = nullptr);
 
 // An equation "left=right" or "left$right" split at its relation mark.

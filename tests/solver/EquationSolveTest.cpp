@@ -110,6 +110,29 @@ TEST_F(EquationSolveTest, WholeSolves) {
              {"x+2[-x]=x[-x]+2", kMoveRight},
              {"2=2", "Since 2 equals 2 then x can be any real number."},
          }},
+        // The quotient of two whole numbers is written exactly, never as a nearby fraction.
+        {kSolving,
+         "9973x=9967",
+         {},
+         {
+             {"+#9973x/[9973]#=#9967/[9973]#",
+              "Solve for x by dividing both sides of the equation by  9973."},
+             {"x=#9967/9973#", "Simplify the fractions to solve for [x]."},
+         }},
+        {kGraphing,
+         "943=x-5291y",
+         {},
+         {
+             {"943[+5291y]=x-5291y[+5291y]", kMoveRightY},
+             {"5291y+943[-943]=x[-943]",
+              "Solve the left-hand side of the equation for [y] by moving all terms not containing [y] to "
+              "the "
+              "right-hand side."},
+             {"5291y=x-943", "Remove cancelled terms from both sides."},
+             {"+#5291y/[5291]#=#x/[5291]#-#943/[5291]#",
+              "Solve for y by dividing both sides of the equation by  5291."},
+             {"y=#x/5291#-#943/5291#", "Simplify the fractions to solve for [y]."},
+         }},
         {kGraphing, "y=2x+3", {}, {}},
         // A verdict ends the solution: the equation it judged is not shown again as an answer.
         {kGraphing,

@@ -198,6 +198,8 @@ TEST(Mends, RootTermsAreNotAddedToNumbers) {
     const char* const by10 = "Multiply 81 by 10 using the order of operations.";
     ExpectSolves({
         {82, "1+~58*9", {{"1+9~58~", "Multiply ~58~ by 9 using the order of operations."}}},
+        // A large coefficient is not searched for a radical of its own.
+        {82, "1080~11*75", {{"81000~11~", "Multiply 1080~11~ by 75 using the order of operations."}}},
         {82,
          "~5*2~5+~2",
          {{"2~25~+~2~", "Multiply ~5~ by 2~5~ using the order of operations."},
@@ -232,6 +234,12 @@ TEST(Mends, AnswersAreFinished) {
           {"2+3-6", "Reduce fractions."},
           {"5-6", "Add 3 and 2 to form the new term (5)."},
           {"-1", "Subtract 6 from 5 to form the new term (-1)."}}},
+        {76, "6/8", {{"#3/4#", "Reduce fractions."}}},
+        {76, "0/5", {{"0", "Reduce fractions."}}},
+        {76, "-0", {{"0", "The opposite of 0 is 0."}}},
+        {76, "3/4", {}},
+        {81, "0/2", {{"0", "0 divided by any number equals 0."}}},
+        {121, "-0/5", {{"-0", "0 divided by any number equals 0."}, {"0", "The opposite of 0 is 0."}}},
         {102, "a+0", {{"a", zero}}},
         {121, "-0", {{"0", "The opposite of 0 is 0."}}},
         {150,
@@ -311,6 +319,13 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
                {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
              {76, "2011*9302", {}},
+             // A numerator past seven digits is not reduced or added as a rounded value.
+             {76,
+              "1+2473/2*6785",
+              {{"1+#16779305/2#", "Multiply the numerators and denominators to form the new fraction."}}},
+             {76,
+              "9999/2*9999/2+1",
+              {{"#99980001/4#+1", "Multiply the numerators and denominators to form the new fraction."}}},
              {150,
               "b+1-1^5/9452-88^8+7/4-6",
               {{"b+1-#(1*1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", kRemoveExponents},

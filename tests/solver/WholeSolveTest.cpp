@@ -345,6 +345,22 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
         {91, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
         {102, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
         {121, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
+        // Numbers added are written as their exact sum, not a nearby fraction.
+        {150, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
+        {102, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
+        {91, ".66/718", {{"#33/35900#", "Convert the decimal number to a fraction."}}},
+        // A power on the numerator after a product: the denominator is read as the term's own.
+        {81,
+         "1*2^2/3",
+         {{"#1(2*2)/3#", kRemoveExponents},
+          {"#1(4)/3#", "Multiply 2 by 2 using the order of operations."},
+          {"#(4)/3#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#4/3#", "Remove the parenthesis."}}},
+        {121,
+         "1*1^1/2",
+         {{"#1(1)/2#", kRemoveExponents},
+          {"#(1)/2#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#1/2#", "Remove the parenthesis."}}},
     });
 }
 
