@@ -31,8 +31,14 @@ Controls& Form() {
 }
 
 void Show(bool modal) {
-    if (!IsFormLoaded("frmPrintSetup")) g_modal = modal;
+    if (IsFormLoaded("frmPrintSetup")) {
+        ShowWindow("frmPrintSetup");
+        return;
+    }
+    g_modal = modal;
     ShowWindow("frmPrintSetup");
+    // Shown through the window registry alone, the dialog is modal, as from the main window.
+    g_modal = true;
 }
 
 bool OpensModal() {

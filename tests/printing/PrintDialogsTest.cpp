@@ -122,9 +122,17 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     EXPECT_NE(dialogs->messages[0].text.find(pdf.LastPdf()), std::string::npos);
 }
 
-// From the main window the dialog is modal: Show returns when it closes; Cancel prints nothing.
+// From the main window the dialog is modal (also after the graph window opened it modeless):
+// Show returns when it closes; Cancel prints nothing.
 TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
     test::Solve(76, "1/2+1/3");
+    frmPrintSetup::Show(false);
+    auto* modeless = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
+    ASSERT_NE(modeless, nullptr);
+    EXPECT_FALSE(modeless->isModal());
+    QTest::mouseClick(Child<QPushButton>(modeless, "Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded("frmPrintSetup")) << "Cancel unloads it";
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
@@ -132,7 +140,7 @@ TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
         wasModal = dialog->isModal();
         QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     });
-    frmPrintSetup::Show(true);
+    ShowWindow("frmPrintSetup");
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(printer->ops.empty());
     EXPECT_TRUE(dialogs->messages.empty());
