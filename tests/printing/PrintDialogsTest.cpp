@@ -182,6 +182,7 @@ TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {
         seen += page->text() + ";";
         QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);
         seen += page->text() + " " + QString::number(preview->Pages->currentIndex()) + ";";
+        preview->grab().save(QString::fromStdString(dir + "/../preview-page2.png"));
         for (int i = 0; i < 30; ++i)
             QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);
         seen += page->text() + " of " + count->text() + ";";
