@@ -12,6 +12,7 @@ class BlankPrinter : public BlankSurfaceOf<PrinterSurface> {
     void EndDoc() override { Cls(); }
     void AbandonDoc() override { Cls(); }
     std::string DeviceName() const override { return ""; }
+    void PaintPicture(Surface&, double, double) override {}
 };
 
 std::unique_ptr<PrinterSurface> g_printer;

@@ -96,6 +96,15 @@ std::string QtPrinterSurface::DeviceName() const {
     return pdf_ ? "PDF file" : printer_->printerName().toStdString();
 }
 
+void QtPrinterSurface::PaintPicture(Surface& picture, double x, double y) {
+    auto* image = dynamic_cast<ImageSurface*>(&picture);
+    if (!image) return;
+    const QImage& pixels = image->Image();
+    const double scale = printer_->resolution() / 96.0;
+    QPainter& p = Painter();
+    p.drawImage(QRectF(Map(x, y), QSizeF(pixels.width() * scale, pixels.height() * scale)), pixels);
+}
+
 void InstallQtPrinter(const std::string& pdfFolder) {
     SetPrinter(std::make_unique<QtPrinterSurface>(pdfFolder));
 }

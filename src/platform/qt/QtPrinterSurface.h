@@ -24,6 +24,9 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
     void AbandonDoc() override;
     void Cls() override {}
     std::string DeviceName() const override;
+    // Paints an ImageSurface's picture at its physical size (96 dots per inch); other surfaces
+    // have no picture to give.
+    void PaintPicture(Surface& picture, double x, double y) override;
     std::string DocumentFile() const override { return lastPdf_; }
     // The PDF written by the last job, empty when it went to a printer.
     const std::string& LastPdf() const { return lastPdf_; }
