@@ -1,11 +1,8 @@
 #pragma once
 // What printing needs of the windows around it: the workspace's captions that give the default
-// headings, the main window's printer set-up dialog and the graph window's printout. The program
-// installs its implementation at start-up; until then (and in headless runs) an inert one answers
-// empty captions and does nothing.
+// headings and the main window's printer set-up dialog. The program installs its implementation at
+// start-up; until then (and in headless runs) an inert one answers empty captions and does nothing.
 #include <string>
-
-#include "printing/PrintJob.h"
 
 namespace oz {
 
@@ -17,11 +14,6 @@ class PrintHooks {
     virtual std::string PaperDate() { return {}; }
     // The printer set-up dialog; a cancel or a failure is silent.
     virtual void PrintSetup() {}
-    // Prints the graph as a document of its own, with the headings above it when WithHeader is
-    // set. A printer failure goes on to the caller.
-    virtual void PrintTheGraph(bool WithHeader, const Headings& headings) {
-        (void)WithHeader, (void)headings;
-    }
 };
 
 // The installed hooks (never null). Installing null restores the inert default; the caller keeps

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "graph/frmGraph.h"
 #include "platform/Windows.h"
 #include "printing/PrintHooks.h"
 #include "render/Paper.h"
@@ -107,7 +108,8 @@ bool Command2_Click() {
         }
         if (graph) {
             // The headings stand on the graph's page only when the solution did not carry them.
-            PrintWindows().PrintTheGraph(!problem, HeadingTexts());
+            const Headings h = HeadingTexts();
+            frmGraph::PrintTheGraph(!problem, {h.Text1, h.Text2, h.Text3});
             NoteDocument(printer, files);
         }
     });

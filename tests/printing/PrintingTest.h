@@ -94,26 +94,32 @@ class FakeWindow : public WindowSeam {
     void Show() override { ++shown; }
 };
 
-// The windows around printing: the workspace's captions and a graph that prints one document.
+// The windows around printing: the workspace's captions and the printer set-up dialog.
 class FakePrintWindows : public PrintHooks {
   public:
     std::string title = "Fraction Arithmetic";
     std::string date = "12/13/2026";
-    std::vector<bool> graphPrints;  // WithHeader of each graph printout
-    Headings graphHeadings;
     int setups = 0;
 
     std::string PaperTitle() override { return title; }
     std::string PaperDate() override { return date; }
     void PrintSetup() override { ++setups; }
-    void PrintTheGraph(bool WithHeader, const Headings& headings) override {
-        graphPrints.push_back(WithHeader);
-        graphHeadings = headings;
-        PrinterSurface& p = Printer();
-        p.Print("graph");
-        p.EndDoc();
-    }
 };
+
+// The printed rows of each ended document, in order.
+inline std::vector<std::vector<PrintedLine>> Documents(const std::vector<DrawOp>& ops) {
+    std::vector<std::vector<PrintedLine>> documents;
+    std::vector<DrawOp> current;
+    for (const auto& op : ops) {
+        if (op.kind != DrawOp::EndDocOp) {
+            current.push_back(op);
+            continue;
+        }
+        documents.push_back(Lines(current));
+        current.clear();
+    }
+    return documents;
+}
 
 class PrintingTest : public ::testing::Test {
   protected:

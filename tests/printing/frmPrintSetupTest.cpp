@@ -120,7 +120,6 @@ TEST_F(PrintOptionsTest, SolutionWithExplanationsInOrder) {
     EXPECT_EQ(printer->ops.back().kind, DrawOp::EndDocOp);
     EXPECT_EQ(Count(DrawOp::EndDocOp), 1);
     EXPECT_EQ(Count(DrawOp::AbandonDocOp), 0);
-    EXPECT_TRUE(windows.graphPrints.empty());
     EXPECT_TRUE(dialogs->messages.empty()) << "no message after a printer job";
 }
 
@@ -159,22 +158,23 @@ TEST_F(PrintOptionsTest, LastLineIsFollowedByTheSlotAfterTheLastStep) {
     }
 }
 
+// The solution and the graph are two documents; the headings stand on the graph's page only when
+// the solution is not printed.
 TEST_F(PrintOptionsTest, WhatIsPrinted) {
     struct Case {
         bool problem, explanation, graph;
-        int solutionLines;              // 0: no solution document
-        std::vector<bool> graphPrints;  // WithHeader of the graph printouts
+        std::vector<size_t> documentLines;  // rows of each document
+        bool graphHeadings;
     };
     const std::vector<Case> cases = {
-        {true, false, false, 7 + 3, {}},
-        {false, true, true, 0, {true}},  // explanations never without their steps
-        {true, false, true, 7 + 3, {false}},
-        {true, true, true, 7 + 9, {false}},
+        {true, false, false, {7 + 3}, false},
+        {false, true, true, {3 + 4 + 1}, true},  // explanations never without their steps
+        {true, false, true, {7 + 3, 3 + 1}, false},
+        {true, true, true, {7 + 9, 3 + 1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.problem) + std::to_string(c.explanation) + std::to_string(c.graph));
         UsePrinter(std::make_unique<RecordingSurface>());
-        windows.graphPrints.clear();
         FillSteps(4);
         Load(kFractionArithmetic, true);
         auto& f = Form();
@@ -182,18 +182,19 @@ TEST_F(PrintOptionsTest, WhatIsPrinted) {
         f.Check3.Value = c.explanation;
         f.Check1.Value = c.graph;
         ASSERT_TRUE(frmPrintSetup::Command2_Click());
-        EXPECT_EQ(windows.graphPrints, c.graphPrints);
-        if (c.graph) {
-            EXPECT_EQ(windows.graphHeadings.Text2, "Fraction Arithmetic");
+        auto documents = Documents(printer->ops);
+        ASSERT_EQ(documents.size(), c.documentLines.size());
+        for (size_t d = 0; d < documents.size(); ++d) EXPECT_EQ(documents[d].size(), c.documentLines[d]) << d;
+        if (c.problem) {
+            EXPECT_EQ(documents.front()[3].text, "   Corvanth Orvandelle Zintra!");
         }
-        auto lines = Lines(printer->ops);
-        int documents = (c.solutionLines ? 1 : 0) + (c.graph ? 1 : 0);
-        EXPECT_EQ(Count(DrawOp::EndDocOp), documents);
-        EXPECT_EQ(static_cast<int>(lines.size()), c.solutionLines + (c.graph ? 1 : 0));
-        if (c.solutionLines) {
-            EXPECT_EQ(lines[3].text, "   Corvanth Orvandelle Zintra!");
-            // The solution is ended before the graph starts its own document.
-            EXPECT_EQ(printer->ops[printer->ops.size() - (c.graph ? 3 : 1)].kind, DrawOp::EndDocOp);
+        if (c.graph) {
+            const auto& graphPage = documents.back();
+            ASSERT_GE(graphPage.size(), 4u);
+            EXPECT_EQ(graphPage[3].text == "   Corvanth Orvandelle Zintra!", c.graphHeadings);
+            if (c.graphHeadings) {
+                EXPECT_EQ(graphPage[5].text, "   12/13/2026");
+            }
         }
     }
 }
@@ -211,7 +212,7 @@ TEST_F(PrintOptionsTest, PrinterFailureAbandonsAndTells) {
         ASSERT_FALSE(failing.ops.empty());
         EXPECT_EQ(failing.ops.back().kind, DrawOp::AbandonDocOp);
         EXPECT_EQ(Count(DrawOp::EndDocOp), 0);
-        EXPECT_TRUE(windows.graphPrints.empty()) << "nothing more is printed";
+        EXPECT_EQ(Count(DrawOp::EndDocOp), 0) << "the graph is not printed after the failure";
         ASSERT_EQ(dialogs->messages.size(), 1u) << "one message, not one per line";
         EXPECT_EQ(dialogs->messages[0].text, kPrintFailedText);
         EXPECT_EQ(dialogs->messages[0].title, "Print Options");
