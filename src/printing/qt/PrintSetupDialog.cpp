@@ -82,6 +82,7 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowDeviceName(Label1);
     frmPrintSetup::Form_Load();
