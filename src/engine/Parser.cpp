@@ -210,8 +210,12 @@ void SideParser::Bar(long i) {
 
 void SideParser::OpenParen(long i) {
     const bool afterGroup = TokenAt(i - 1) == ")";
+    // "/" clears the running sign for the denominator's number; a fraction in front of the group
+    // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
+    int sign = termSign_;
     if (!afterGroup) {
         const TermRec& term = Term();
+        if (term.VarText.find('/') != std::string::npos && term.Num < 0) sign = -1;
         coefVarAcc_ = term.NumVarText;
         savedNum_ = term.Num;
         prevPartText_ = term.DenVarText;
@@ -239,7 +243,7 @@ void SideParser::OpenParen(long i) {
     GroupRec& group = Group();
     group.CoefStart = static_cast<int16_t>(k);
     if (coefValue_ == 0) coefValue_ = 1.0f;
-    group.Coef = Single(std::fabs(coefValue_) * termSign_);
+    group.Coef = Single(std::fabs(coefValue_) * sign);
     group.CoefVarText = coefVarAcc_;
     group.CoefNum = savedNum_;
     group.CoefExpText = prevPartText_;

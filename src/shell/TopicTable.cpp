@@ -1,10 +1,8 @@
 #include "shell/TopicTable.h"
 
-#include <cmath>
-
 #include "engine/State.h"
 #include "engine/Tokens.h"
-#include "runtime/Random.h"
+#include "workspace/frmPaper.h"
 
 namespace oz {
 
@@ -21,8 +19,7 @@ constexpr const char* kPoints = "00100000100011";
 
 // A digit from 1 to 9, reseeded from the clock first so that every hint may differ.
 int RandomDigit() {
-    StirFromClock();
-    return static_cast<int>(std::floor(9 * Rng().Next())) + 1;
+    return frmPaper::RandInt();
 }
 
 std::string FixedHint(int16_t id) {
@@ -267,13 +264,8 @@ std::string TopicHint(int16_t id) {
 
 namespace frmSelect {
 
-WindowHooks& Window() {
-    static WindowHooks hooks;
-    return hooks;
-}
-
 void TreeViewSelect(const std::string& Topic) {
-    if (Window().EnsureLoaded) Window().EnsureLoaded();
+    Load();
     MaxDigits = 5;
     VarLimit = 0;
     TopicId = 0;
@@ -289,7 +281,7 @@ void TreeViewSelect(const std::string& Topic) {
         InputHint = TopicHint(TopicId);
         TopicName = Topic;
         Cancelled = false;
-        if (Window().Unload) Window().Unload();
+        Unload();
     }
     PrevTopicId = TopicId;
 }

@@ -148,8 +148,11 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
         NewTerm& e = entries(k);
         const float quotient = static_cast<float>(Divide(t.Num, t.Den));
-        // A product past the float range is an overflow, never a term worth infinity.
-        e.Value = ToSingle(Round(ToSingle(static_cast<double>(quotient) * g().Coef), 4));
+        // A product past the float range is an overflow, never a term worth infinity. A term too
+        // small to show at four places is still there: only a zero product drops out.
+        const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
+        e.Value = ToSingle(Round(product, 4));
+        if (e.Value == 0.0F) e.Value = product;
         e.Num = ToSingle(Round(static_cast<double>(t.Num) * g().CoefNum, 4));
         e.Den = ToSingle(Round(static_cast<double>(t.Den) * g().CoefDen, 4));
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);

@@ -331,9 +331,11 @@ void SingleStep::NumberRule(TermRec& t) {
         if (Has(sum, "/")) sum = "#" + sum + "#";
         NextStepExplain = explain + sum + " to form the new term (";
     }
-    float above = t.Exps(1);
-    float below = t.Exps(1);
-    ReadPowersAboveAndBelow(t, above, below);  // 3^3/2^2 raises each part by its own power
+    // A power raises the part it is written on: 3^2/2 is 9 over 2, 3/2^2 is 3 over 4, and 3^3/2^2
+    // raises each part by its own power.
+    float above = Left(t.NumVarText, 1) == "^" ? t.Exps(1) : 1.0F;
+    float below = 1;
+    const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
     acc.Num = Raised(t.Num, above);
     acc.Den = Raised(t.Den, below);
     if (acc.Den != 0) {
@@ -344,7 +346,9 @@ void SingleStep::NumberRule(TermRec& t) {
     const std::string written = AbsNumberText(Quotient(t.Num, t.Den));
     std::string own = Dt(std::abs(acc.Num));
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
-    if (own != written) {
+    // A fraction with a power on a part is written out even when the power leaves the value as
+    // written (1^2/2): folded in, it would stand in the answer with its power.
+    if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
         newText_ += t.Op + AbsNumberText(Quotient(acc.Num, acc.Den));
         acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);

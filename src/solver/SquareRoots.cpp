@@ -130,7 +130,9 @@ void SimplifySquareRoots() {
         // is multiplied in a step of its own.
         {
             const long rootAt = InStr(newTerm, "~");
-            const std::string factors = rootAt > 0 ? Left(newTerm, rootAt - 1) : newTerm;
+            std::string factors = rootAt > 0 ? Left(newTerm, rootAt - 1) : newTerm;
+            // A term that is itself a factor (after "*") starts with that "*", not with a sign.
+            if (Left(factors, 1) == "*") factors = Mid(factors, 2);
             if (factors != "+0" && !factors.empty() && InStr(factors, "*") > 0) {
                 const long times = InStr(factors, "*");
                 NextStepExplain = "Multiply " + Replace(Left(factors, times - 1), "+", "") + " by " +

@@ -268,8 +268,9 @@ TEST(Notation, ExplanationLinesStartBelowTheFractionAbove) {
 }
 
 TEST(Notation, PaperLinesWithoutFractionsSitOnTheirRules) {
-    const std::vector<std::string> lines = {"|x-3|",    "2x^-1^", "[2x]+3=7",   "~72~=~36*2~=6~2~",
-                                            "~25x^2^~", "3~8~",   "(x-1)(x+1)", "y=mx+b"};
+    // Letters with descenders (y, g, p) reach down to the rule, as handwriting does on ruled paper.
+    const std::vector<std::string> lines = {"|x-3|",    "2x^-1^", "[2x]+3=7",  "~72~=~36*2~=6~2~",
+                                            "~25x^2^~", "3~8~",   "(x-1)(x+1)"};
     QImage glyphs = Draw(Kind::Paper, lines).image;
     QImage bases = Draw(Kind::Paper, std::vector<std::string>(lines.size(), "x")).image;
     ImageSurface blank(800, 657, "paper");

@@ -284,6 +284,70 @@ TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
     });
 }
 
+const char* const kLeastCommonDenominator2 =
+    "Find the least common denominator of all the fractions (2), then multiply all of the fractions by a "
+    "number "
+    "over itself (which will be equivalent to multiplying the fraction by 1 and will not affect the value of "
+    "the "
+    "fraction) that will produce the common denominator (2) in all the fractions.";
+
+// Problems that once ended on a wrong value under the check mark.
+TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
+    ExpectSolves({
+        // A power written on the numerator raises the numerator only.
+        {150, "1^2/2", {{"#1/2#", "Convert the decimal number to a fraction."}}},
+        {121,
+         "(1^2/2)+(1)",
+         {{"#1^2^/2#+(1)", "Remove the parenthesis."},
+          {"#1^2^/2#+1", "Remove the parenthesis."},
+          {"#1/2#+1", "Convert the decimal number to a fraction."},
+          {"#[1/1#]*#1/2#+#[2/2#]*#1/1#", kLeastCommonDenominator2},
+          {"#1/2#+#2/2#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed "
+           "the value of the fractions, we've changed their form (ex. #2/2#=#1/1#)."},
+          {"#(1+2)/2#", "Combine the numerators of each fraction and place over the common denominator."},
+          {"#3/2#", "Combine all the terms in the numerator using arithmetic."}}},
+        // A fraction multiplied keeps its minus.
+        {102, "-x/1*1", {{"-x", "Multiply #x/1# by 1 using the order of operations."}}},
+        {102,
+         "x/1*(-1)",
+         {{"-#x/1#*1", "Remove the parenthesis."},
+          {"-x", "Multiply #x/1# by 1 using the order of operations."}}},
+        {102,
+         "4-b/3*5",
+         {{"4-#5b/3#", "Multiply #b/3# by 5 using the order of operations."}, {"-#5b/3#+4", kReorder}}},
+        {150,
+         "4-b/3*5",
+         {{"4-#5b/3#", "Multiply #b/3# by 5 using the order of operations."}, {"-#5b/3#+4", kReorder}}},
+        {102,
+         "4(9x+3x)-10x/2*7x",
+         {{"4(12x)-#10x/2#*7x", "Add 3x and 9x to form the new term (12x)."},
+          {"(48x)-#10x/2#*7x", "Multiply the 4 by the term inside the parenthesis."},
+          {"48x-#10x/2#*7x", "Remove the parenthesis."},
+          {"48x-#70x^2^/2#", "Multiply #10x/2# by 7x using the order of operations."},
+          {"-#70x^2^/2#+48x", kReorder},
+          {"-35x^2^+48x", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+        // A product too small to show at four places is not 0.
+        {81,
+         "9^-3/28",
+         {{"#1/(9*9*9)#*#1/28#", kRemoveExponents},
+          {"#1/(81*9)#*#1/28#", "Multiply 9 by 9 using the order of operations."},
+          {"#1/(729)#*#1/28#", "Multiply 81 by 9 using the order of operations."},
+          {"#1/729#*#1/28#", "Remove the parenthesis."},
+          {"#1/20412#", "Multiply #1/729# by #1/28# using the order of operations."}}},
+        {81,
+         "8^-1/4313",
+         {{"#1/(8)#*#1/4313#", kRemoveExponents},
+          {"#1/8#*#1/4313#", "Remove the parenthesis."},
+          {"#1/34504#", "Multiply #1/8# by #1/4313# using the order of operations."}}},
+        {81, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
+        {91, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
+        {102, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
+        {121, "1/99*1/999", {{"#1/98901#", "Multiply #1/99# by #1/999# using the order of operations."}}},
+    });
+}
+
 // Typed problems whose numbers leave the float range end in the overflow error, whose message
 // asks the student to erase the problem.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {

@@ -62,11 +62,12 @@ bool IsMathFont(const std::string& name) {
     return name == kMathFontName;
 }
 
-TextCell CellOf(const std::string& name, double pointSize, bool bold) {
+TextCell CellOf(const std::string& name, double pointSize, bool bold, bool printer) {
     struct Entry {
         const char* name;
         double size;
         bool bold;
+        bool printer;  // only on the printer's pages
         TextCell cell;
     };
     // The sizes the renderers draw in: the sheets' 12 with raised parts at 8, the preview pages' 8
@@ -75,26 +76,34 @@ TextCell CellOf(const std::string& name, double pointSize, bool bold) {
     // radical signs in the math font at 12 bold (10 on the printer).
     //
     // The ascents are set so that a raised part stands a quarter of an em above its line (a whole
-    // number of pixels on the screen, whatever the row's fraction) and still stays clear of a
-    // root's overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn
-    // 2 above the row ends on the row's baseline. On the preview pages the overline is only 12
-    // units above an 8-point row, so the bar sits higher in its cell there and the 6-point raised
-    // part is raised less. There and in the printer's explanations the space is wider, so that two
-    // of them leave room for the radical's rise before the radicand, 6 units in. A line is 1.325 em, so the
-    // sheets' rows (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
+    // number of pixels on the screen, whatever the row's fraction) and still stays clear of a root's
+    // overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn 2 above
+    // the row ends on the row's baseline. On the preview pages the overline is only 12 units above an
+    // 8-point row, so the bar sits higher in its cell there and the 6-point raised part is raised
+    // less. There and in the printer's explanations the space is wider, so that two of them leave room
+    // for the radical's rise before the radicand, 6 units in. A line is 1.325 em, so the sheets' rows
+    // (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled. A
+    // printed page's unit is about 1.3 points, so its fraction rows (5 up, 14 down) stand wider apart
+    // than a sheet's: the bar is set lower there, about halfway between numerator and denominator.
     static const Entry kCells[] = {
-        {"CorvanthFont", 12, false, {0.9375, 1.325, 0.28, 0.625}},
-        {"CorvanthFont", 8, false, {1.18125, 1.325, 0.19, 1.0, 0.36}},
-        {"CorvanthFont", 6, false, {1.45, 1.325, 0.19, 1.0}},
-        {"CorvanthFont", 12, true, {0.8125, 1.25, 0.28, 0.625}},
-        {"CorvanthFont", 10, false, {1.08, 1.25, 0.28, 0.625}},
-        {"Book Antiqua", 12, true, {0.9375, 1.25, 0.25}},
-        {"Book Antiqua", 8, true, {1.18125, 1.25}},
-        {"Book Antiqua", 10, false, {0.9375, 1.25, 0.36, 0.625, 0.32}},
-        {"Book Antiqua", 8, false, {0.88, 1.25}},
+        {"CorvanthFont", 12, false, false, {0.9375, 1.325, 0.28, 0.625}},
+        {"CorvanthFont", 12, false, true, {0.9375, 1.325, 0.45, 0.625}},
+        {"CorvanthFont", 8, false, false, {1.18125, 1.325, 0.19, 1.0, 0.36}},
+        {"CorvanthFont", 6, false, false, {1.45, 1.325, 0.19, 1.0}},
+        {"CorvanthFont", 12, true, false, {0.8125, 1.25, 0.28, 0.625}},
+        {"CorvanthFont", 10, false, false, {1.08, 1.25, 0.28, 0.625}},
+        {"Book Antiqua", 12, true, false, {0.9375, 1.25, 0.25}},
+        {"Book Antiqua", 8, true, false, {1.18125, 1.25}},
+        {"Book Antiqua", 10, false, false, {0.9375, 1.25, 0.5, 0.625, 0.32}},
+        {"Book Antiqua", 8, false, false, {0.88, 1.25}},
     };
-    for (const Entry& e : kCells) {
-        if (name == e.name && std::abs(pointSize - e.size) < 0.01 && bold == e.bold) return e.cell;
+    for (bool only : {true, false}) {
+        for (const Entry& e : kCells) {
+            if (name == e.name && std::abs(pointSize - e.size) < 0.01 && bold == e.bold &&
+                e.printer == (only && printer)) {
+                return e.cell;
+            }
+        }
     }
     return {0.9375, IsMathFont(name) ? 1.325 : 1.2};
 }

@@ -38,7 +38,7 @@ struct TextCell {
     // The space's advance where it differs from the installed face's (0).
     double space = 0;
 };
-TextCell CellOf(const std::string& name, double pointSize, bool bold);
+TextCell CellOf(const std::string& name, double pointSize, bool bold, bool printer);
 // The low line for a cell whose font is `em` device pixels: its top on a whole device row (so a
 // bar is one crisp line that keeps its distance to the glyphs), its thickness and its advance. The
 // advance is narrow so that a run, which stops once it reaches the end of what it covers, never
@@ -58,9 +58,9 @@ class MathGlyphs {
     bool IsSpecial(char c) const;
     double Advance(char c) const;
     // Draws the glyph of `c` (not the low line, which every face draws alike: see LowLineTop) with
-    // its baseline at `baseline`, starting at x. A radical sign or an
-    // extension joins `join` when that point lies where its root's overline can start; the
-    // result is the point the next radical part must join (the extension's foot).
+    // its baseline at `baseline`, starting at x. A radical sign or an extension joins `join` when
+    // that point lies where its root's overline can start; the result is the point the next
+    // radical part must join (the extension's foot).
     std::optional<QPointF> Draw(QPainter& painter, double x, double baseline, char c, const QColor& color,
                                 std::optional<QPointF> join) const;
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "platform/Surface.h"
 #include "platform/qt/CorvanthFont.h"
@@ -107,7 +108,10 @@ class QtSurface : public Base {
 
   private:
     QFont Font() { return MapFont(this->FontName, this->FontSize, this->FontBold); }
-    TextCell Cell() const { return CellOf(this->FontName, this->FontSize, this->FontBold); }
+    TextCell Cell() const {
+        return CellOf(this->FontName, this->FontSize, this->FontBold,
+                      std::is_base_of_v<PrinterSurface, Base>);
+    }
     // The font's size in device pixels.
     double Em() { return std::max(this->FontSize, 1.0) * Device().logicalDpiY() / 72.0; }
     // A bar drawn at (x, centre y): the first of a run is where a radical sign must reach.

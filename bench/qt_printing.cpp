@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "QtBench.h"
 #include "engine/State.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "platform/qt/QtSurface.h"
@@ -35,6 +35,7 @@ void FillSolution() {
 }
 
 void BM_PrintSolutionWithExplanations(benchmark::State& state) {
+    oz::bench::EnsureApplication();
     QTemporaryDir dir;
     oz::qt::QtPrinterSurface printer(dir.path().toStdString(), true);
     FillSolution();
@@ -49,6 +50,7 @@ void BM_PrintSolutionWithExplanations(benchmark::State& state) {
 BENCHMARK(BM_PrintSolutionWithExplanations)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPreviewOf120Lines(benchmark::State& state) {
+    oz::bench::EnsureApplication();
     oz::TestLines = {};
     oz::TestLineCount = 0;
     int problem = 0;
@@ -78,13 +80,3 @@ void BM_DrawPreviewOf120Lines(benchmark::State& state) {
 BENCHMARK(BM_DrawPreviewOf120Lines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

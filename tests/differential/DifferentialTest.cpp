@@ -1,0 +1,280 @@
+// Random problems typed key by key into the engine topics and Solved, each last line held against
+// GiNaC's exact value of what was typed. A quick seeded pass runs in CI; OZ_DIFF_PROBLEMS=n runs n
+// problems per topic and shrinks each kind of failure to the smallest problem that still shows it;
+// OZ_DIFF_SEED picks another sequence and OZ_DIFF_FULL=1 fails on every kind of wrong ending, not
+// only on those already mended.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+
+#include "Judge.h"
+#include "MarkupValue.h"
+
+namespace oz::differential {
+namespace {
+
+using fuzz::Case;
+using fuzz::Outcome;
+
+inline const std::vector<int16_t> kTopics = {76, 81, 82, 91, 101, 102, 105, 121, 150};
+
+// The endings the quick pass fails on, by topic: the kinds of fault mended so far. The full check
+// (OZ_DIFF_FULL=1) fails on every kind in every topic.
+bool Asserted(int16_t topic, Verdict v) {
+    static const std::set<std::pair<int16_t, Verdict>> mended = {};
+    return mended.count({topic, v}) > 0;
+}
+
+// Keys that type a problem of the topic: numbers up to four digits, letters, groups, roots, bars
+// and powers as the topic's input classes allow, now and then a Backspace. The key filter decides
+// what reaches the line.
+class ProblemKeys {
+  public:
+    ProblemKeys(int16_t topic, std::mt19937_64& gen) : topic_(topic), gen_(gen) {
+        frmSelect::TreeViewSelect(fuzz::TopicText(topic));
+        mask_ = InputMask;
+    }
+
+    Case Make() {
+        Case c;
+        c.topic = topic_;
+        keys_.clear();
+        if (Has(6)) {
+            Side();
+            keys_ += '=';
+            Side();
+        } else {
+            if (Pick(6) == 0) keys_ += '-';
+            Expression(0);
+        }
+        c.keys = keys_;
+        c.useFraction = Pick(5) != 0;
+        c.roundDigits = static_cast<int16_t>(1 + Pick(5));
+        c.detail = static_cast<int16_t>(1 + Pick(3));
+        c.stepByStep = Pick(5) == 0;
+        return c;
+    }
+
+  private:
+    bool Has(int bit) const { return (mask_ >> bit) & 1; }
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
+
+    void Number() {
+        const int roll = Pick(20);
+        const int digits = roll < 11 ? 1 : roll < 15 ? 2 : roll < 17 ? 3 : 4;
+        for (int k = 0; k < digits; ++k)
+            keys_ += static_cast<char>('0' + (k == 0 && digits > 1 ? 1 + Pick(9) : Pick(10)));
+        if (Has(10) && Pick(10) == 0) keys_ += "." + std::to_string(Pick(100));
+        Stray();
+    }
+
+    char AnyLetter() { return topic_ == 105 ? "xy"[Pick(2)] : Has(6) ? 'x' : "xxxyab"[Pick(6)]; }
+
+    // A key typed by mistake and erased, as students do.
+    void Stray() {
+        if (Pick(40) == 0) {
+            keys_ += "0123456789+-*/^x"[Pick(16)];
+            keys_ += fuzz::kBackspace;
+        }
+    }
+
+    void Atom(int depth) {
+        const int roll = Pick(20);
+        if (Has(5) && depth < 2 && roll < 3) {
+            keys_ += '(';
+            Expression(depth + 1);
+            keys_ += ')';
+        } else if (Has(8) && roll < 8) {
+            if (Pick(3) == 0) Number();
+            keys_ += '~';
+            Number();
+        } else if (Has(9) && depth < 2 && roll < 10) {
+            keys_ += '|';
+            Expression(depth + 1);
+            keys_ += '|';
+        } else if (Has(7) && roll < 14) {
+            if (Pick(2) == 0) Number();
+            keys_ += AnyLetter();
+        } else {
+            Number();
+        }
+        if (Has(4) && Pick(4) == 0) {
+            keys_ += '^';
+            if (Pick(3) == 0) keys_ += '-';
+            keys_ += static_cast<char>('0' + Pick(Pick(4) == 0 ? 10 : 4));
+        }
+    }
+
+    void Expression(int depth) {
+        const int terms = 1 + Pick(depth == 0 ? 5 : 3);
+        std::string ops;
+        for (char op : std::string("+-*/"))
+            if (Has(op == '+' || op == '-' ? 1 : op == '*' ? 2 : 3)) ops += op;
+        Atom(depth);
+        for (int k = 1; k < terms; ++k) {
+            keys_ += ops[Pick(static_cast<int>(ops.size()))];
+            Atom(depth);
+        }
+    }
+
+    // One side of an equation: terms of a number and a letter, or numbers.
+    void Side() {
+        const int terms = 1 + Pick(3);
+        for (int k = 0; k < terms; ++k) {
+            if (k > 0 || Pick(6) == 0) keys_ += "+-"[Pick(2)];
+            const int roll = Pick(3);
+            if (roll != 1) Number();
+            if (roll != 0) keys_ += AnyLetter();
+        }
+    }
+
+    int16_t topic_;
+    std::mt19937_64& gen_;
+    int16_t mask_ = 0;
+    std::string keys_;
+};
+
+std::string ShowCase(const Case& c, const Outcome& out) {
+    std::string s = "topic " + std::to_string(c.topic) + " typed \"" + out.typed + "\" (" + out.markup + ")" +
+                    (c.useFraction ? "" : " decimals to " + std::to_string(c.roundDigits) + " places") +
+                    (c.stepByStep ? " step by step" : "");
+    for (std::size_t i = 0; i < out.lines.size(); ++i)
+        s += "\n    " + out.lines[i] + "  | " + StepExplains(static_cast<long>(i) + 1);
+    return s;
+}
+
+// The shortest typing of the case that still ends the same wrong way: characters and groups of
+// characters dropped, numbers made smaller, while the verdict holds.
+Case Shrink(Case c, Verdict v) {
+    c.keys = fuzz::RunCase(c).typed;
+    auto same = [&](const Case& t) { return Judge(t, fuzz::RunCase(t)).verdict == v; };
+    for (bool smaller = true; smaller;) {
+        smaller = false;
+        for (std::size_t len = std::min<std::size_t>(c.keys.size() - 1, 6); len >= 1 && !smaller; --len) {
+            for (std::size_t at = 0; at + len <= c.keys.size() && !smaller; ++at) {
+                Case t = c;
+                t.keys.erase(at, len);
+                if (!t.keys.empty() && same(t)) {
+                    c = t;
+                    smaller = true;
+                }
+            }
+        }
+        for (std::size_t at = 0; at < c.keys.size() && !smaller; ++at) {
+            if (c.keys[at] < '2' || c.keys[at] > '9') continue;
+            Case t = c;
+            t.keys[at] = static_cast<char>(c.keys[at] - 1);
+            if (same(t)) {
+                c = t;
+                smaller = true;
+            }
+        }
+    }
+    return c;
+}
+
+struct TopicRun {
+    std::array<long, kVerdictCount> counts{};
+    std::map<Verdict, Case> first;  // the first case of each failing kind
+};
+
+TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
+    TopicRun run;
+    for (int k = 0; k < problems; ++k) {
+        ProblemKeys keys(topic, gen);
+        const Case c = keys.Make();
+        const Outcome out = fuzz::RunCase(c);
+        const Judgement j = Judge(c, out);
+        ++run.counts[static_cast<int>(j.verdict)];
+        if (j.verdict > Verdict::SkippedAnswer && !run.first.count(j.verdict))
+            run.first.emplace(j.verdict, c);
+    }
+    return run;
+}
+
+// The quick pass's problems per topic: under the sanitizers an expression takes 30 to 150 ms to type,
+// Solve and draw, an equation near a second.
+int QuickCount(int16_t topic) {
+    return IsEquationTopic(topic) ? 15 : 100;
+}
+
+int EnvNumber(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : fallback;
+}
+
+TEST(Differential, TypedProblemsEndOnTheirExactValue) {
+    const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
+    const bool longRun = problems > 0;
+    const bool full = EnvNumber("OZ_DIFF_FULL", 0) != 0;
+    std::mt19937_64 gen(static_cast<uint64_t>(EnvNumber("OZ_DIFF_SEED", 20261213)));
+    SetRng(nullptr);
+    Rng().Seed(20261213);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    for (int16_t topic : kTopics) {
+        const auto start = std::chrono::steady_clock::now();
+        const TopicRun run = RunTopic(topic, longRun ? problems : QuickCount(topic), gen);
+        std::string summary =
+            "topic " + std::to_string(topic) + " (" +
+            std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) +
+            " s):";
+        for (int v = 0; v < kVerdictCount; ++v)
+            if (run.counts[v])
+                summary +=
+                    " " + std::to_string(run.counts[v]) + " " + VerdictName(static_cast<Verdict>(v)) + ",";
+        std::printf("%s\n", summary.c_str());
+        for (const auto& [verdict, c] : run.first) {
+            const bool asserted = full || Asserted(topic, verdict);
+            if (!asserted && !longRun) continue;
+            const Case shown = longRun ? Shrink(c, verdict) : c;
+            const Outcome out = fuzz::RunCase(shown);
+            const std::string text = std::string(VerdictName(verdict)) + " (" +
+                                     std::to_string(run.counts[static_cast<int>(verdict)]) +
+                                     " times), smallest: " + ShowCase(shown, out);
+            if (asserted)
+                ADD_FAILURE() << text;
+            else
+                std::printf("  %s\n", text.c_str());
+        }
+    }
+}
+
+// The oracle itself, on markup whose value is known.
+TEST(Differential, MarkupReadsAsMathematics) {
+    const GiNaC::symbol& x = Letter('x');
+    const struct {
+        const char* markup;
+        GiNaC::ex value;
+    } cases[] = {
+        {"#1/2#+#3/4#", GiNaC::numeric(5, 4)},
+        {"#1/2/4#", GiNaC::numeric(1, 8)},
+        {"#x^3^/3#", GiNaC::pow(x, 3) / 3},
+        {"3*2~2~", 6 * GiNaC::sqrt(GiNaC::ex(2))},
+        {"15~2~+~18~", 18 * GiNaC::sqrt(GiNaC::ex(2))},
+        {"2*2*2(5)", 40},
+        {"|-3|(1+1)", 6},
+        {"-x^2^+1", 1 - GiNaC::pow(x, 2)},
+        {".67x+2.01", GiNaC::numeric(67, 100) * x + GiNaC::numeric(201, 100)},
+        {"2(x+1)-#1/(2*2)#", 2 * x + 2 - GiNaC::numeric(1, 4)},
+        {"1.5E+08", 150000000},
+        {"1^2/2", GiNaC::numeric(1, 2)},
+    };
+    for (const auto& c : cases) {
+        const auto value = ReadMarkup(c.markup);
+        ASSERT_TRUE(value) << c.markup;
+        EXPECT_TRUE(ExactlyEqual(*value, c.value)) << c.markup << " read as " << *value;
+    }
+    for (const char* bad : {"#1/2", "2+", "#1/0#", "(1", "0^-1^", "2**3"})
+        EXPECT_FALSE(ReadMarkup(bad)) << bad;
+    EXPECT_FALSE(ExactlyEqual(*ReadMarkup("#1/4#"), GiNaC::numeric(1, 2)));
+}
+
+}  // namespace
+}  // namespace oz::differential

@@ -1,0 +1,247 @@
+#include "Judge.h"
+
+#include <cmath>
+#include <map>
+
+#include "MarkupValue.h"
+#include "runtime/RuntimeError.h"
+
+namespace oz::differential {
+
+namespace {
+
+using Values = std::map<char, GiNaC::numeric>;
+
+// A few rational values for the letters, none of them a root of the small polynomials typed.
+const std::vector<Values>& LetterValues() {
+    static const std::vector<Values> sets = {
+        {{'x', GiNaC::numeric(3, 7)},
+         {'y', GiNaC::numeric(-5, 11)},
+         {'a', GiNaC::numeric(2, 3)},
+         {'b', GiNaC::numeric(7, 5)},
+         {'t', GiNaC::numeric(5, 13)}},
+        {{'x', GiNaC::numeric(-2)},
+         {'y', GiNaC::numeric(5, 3)},
+         {'a', GiNaC::numeric(-7, 2)},
+         {'b', GiNaC::numeric(1, 9)},
+         {'t', GiNaC::numeric(4)}},
+        {{'x', GiNaC::numeric(17, 19)},
+         {'y', GiNaC::numeric(3)},
+         {'a', GiNaC::numeric(11, 4)},
+         {'b', GiNaC::numeric(-3, 8)},
+         {'t', GiNaC::numeric(-9, 10)}},
+    };
+    return sets;
+}
+
+bool HasLetter(const std::string& markup) {
+    for (char ch : markup)
+        if (std::islower(static_cast<unsigned char>(ch))) return true;
+    return false;
+}
+
+// A decimal answer is held to the places the settings round to, and to a float's seven digits.
+bool CloseEnough(const fuzz::Case& c, const GiNaC::ex& answer, const GiNaC::ex& exact) {
+    const double places = c.useFraction ? 7 : c.roundDigits;
+    return NearlyEqual(answer, exact, 1e-5, 4 * std::pow(10.0, -places));
+}
+
+bool Equal(const fuzz::Case& c, bool decimal, const GiNaC::ex& answer, const GiNaC::ex& exact) {
+    for (const Values& v : LetterValues()) {
+        const GiNaC::ex a = Substitute(answer, v), e = Substitute(exact, v);
+        if (!(decimal ? CloseEnough(c, a, e) : ExactlyEqual(a, e))) return false;
+    }
+    return true;
+}
+
+// The top-level terms of a letter-free answer, split at signs outside constructs and groups.
+std::vector<std::string> TopTerms(const std::string& s) {
+    std::vector<std::string> terms;
+    std::string term;
+    int depth = 0;
+    char open = 0;
+    for (std::size_t k = 0; k < s.size(); ++k) {
+        const char ch = s[k];
+        if (open) {
+            if (ch == open) open = 0;
+        } else if (ch == '#' || ch == '~' || ch == '^') {
+            open = ch;
+        } else if (ch == '(') {
+            ++depth;
+        } else if (ch == ')') {
+            --depth;
+        } else if ((ch == '+' || ch == '-') && depth == 0 && !term.empty() && term.back() != 'E') {
+            terms.push_back(term);
+            term.clear();
+        }
+        term += ch;
+    }
+    if (!term.empty()) terms.push_back(term);
+    return terms;
+}
+
+// A value still to be worked: groups, bars, products, powers, two numbers to add, a fraction not
+// in lowest terms, or two roots of one radicand.
+bool Unfinished(const std::string& answer) {
+    if (answer.find_first_of("()|*^{/") != std::string::npos) {
+        // A "/" inside a stacked fraction is its bar, not a division to do.
+        std::string outside;
+        char open = 0;
+        for (char ch : answer) {
+            if (open) {
+                if (ch == open) open = 0;
+                continue;
+            }
+            if (ch == '#') open = ch;
+            outside += ch;
+        }
+        if (outside.find_first_of("()|*^{/") != std::string::npos) return true;
+    }
+    int plain = 0;
+    std::map<std::string, int> radicands;
+    for (const std::string& term : TopTerms(answer)) {
+        const std::size_t root = term.find('~');
+        if (root != std::string::npos) {
+            if (++radicands[term.substr(root)] > 1) return true;
+            continue;
+        }
+        if (++plain > 1) return true;
+        const std::size_t bar = term.find('#');
+        if (bar != std::string::npos) {
+            const std::string inner = term.substr(bar + 1, term.find('#', bar + 1) - bar - 1);
+            const auto value = ReadMarkup(inner);
+            const std::size_t slash = inner.find('/');
+            if (!value || slash == std::string::npos) return true;
+            const auto num = ReadMarkup(inner.substr(0, slash)), den = ReadMarkup(inner.substr(slash + 1));
+            // A fraction is finished when its parts are the lowest-terms numerator and denominator.
+            if (!num || !den || !GiNaC::is_a<GiNaC::numeric>(*value)) return false;
+            const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(*value);
+            if (!q.is_rational() || q.is_integer()) return true;
+            if (!(GiNaC::abs(q.numer()) - GiNaC::abs(*num)).is_zero() || !(q.denom() - *den).is_zero())
+                return true;
+        }
+    }
+    return false;
+}
+
+Judgement Make(Verdict v, std::string detail = {}) {
+    return {v, std::move(detail)};
+}
+
+Judgement JudgeExpression(const fuzz::Case& c, const GiNaC::ex& problem, const std::string& last) {
+    const auto answer = ReadMarkup(last);
+    if (!answer) return Make(Verdict::Unreadable, last);
+    const bool decimal = !c.useFraction || HasDecimalNumber(last);
+    if (!Equal(c, decimal, *answer, problem)) return Make(Verdict::WrongValue, last);
+    if (!HasLetter(last) && Unfinished(last)) return Make(Verdict::Unfinished, last);
+    return Make(Verdict::Right);
+}
+
+Judgement JudgeEquation(const fuzz::Case& c, const GiNaC::ex& left, const GiNaC::ex& right,
+                        const fuzz::Outcome& out) {
+    const std::string& last = out.lines.back();
+    const std::string explain = StepExplains(static_cast<long>(out.lines.size()));
+    const GiNaC::ex difference = GiNaC::expand(left - right);
+    const Relation r = SplitRelation(last);
+    if (explain.find("any real number") != std::string::npos) {
+        for (const Values& v : LetterValues())
+            if (!ExactlyEqual(Substitute(difference, v), 0))
+                return Make(Verdict::WrongValue, last + " | " + explain);
+        return Make(Verdict::Right);
+    }
+    if (r.mark == '$') {
+        // No solution: the two sides differ by a nonzero number whatever the letters are.
+        const GiNaC::ex d = GiNaC::normal(difference);
+        if (GiNaC::is_a<GiNaC::numeric>(d) && !d.is_zero()) return Make(Verdict::Right);
+        return Make(Verdict::WrongValue, last + " | " + explain);
+    }
+    if (r.mark != '=') return Make(Verdict::Unreadable, last);
+    std::string name = r.left;
+    if (name.size() != 1 || !std::islower(static_cast<unsigned char>(name[0]))) {
+        // A line the solver stopped on before the letter stands alone.
+        const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
+        if (!l || !rr) return Make(Verdict::Unreadable, last);
+        return Make(Verdict::Unfinished, last);
+    }
+    if (r.right.find('\\') != std::string::npos) return Make(Verdict::SkippedAnswer, last);
+    const auto value = ReadMarkup(r.right);
+    if (!value) return Make(Verdict::Unreadable, last);
+    const GiNaC::symbol& v = Letter(name[0]);
+    const bool decimal = !c.useFraction || HasDecimalNumber(r.right);
+    if (decimal) {
+        // Held against the exact solution, to the places the answer was rounded to.
+        GiNaC::ex exact;
+        try {
+            const GiNaC::ex solved = GiNaC::lsolve(left == right, v);
+            if (GiNaC::is_a<GiNaC::lst>(solved))
+                return Make(Verdict::WrongValue, last);  // none, or every value
+            exact = solved;
+        } catch (const std::exception&) {
+            return Make(Verdict::SkippedAnswer, last);
+        }
+        if (!Equal(c, true, *value, exact)) return Make(Verdict::WrongValue, last);
+    } else {
+        const GiNaC::ex put = difference.subs(v == *value);
+        for (const Values& set : LetterValues())
+            if (!ExactlyEqual(Substitute(put, set), 0)) return Make(Verdict::WrongValue, last);
+    }
+    if (HasLetter(r.right) ? false : Unfinished(r.right)) return Make(Verdict::Unfinished, last);
+    return Make(Verdict::Right);
+}
+
+}  // namespace
+
+const char* VerdictName(Verdict v) {
+    static const char* const names[kVerdictCount] = {"right",       "skipped problem", "skipped answer",
+                                                     "wrong value", "error message",   "unfinished",
+                                                     "unreadable",  "display fault"};
+    return names[static_cast<int>(v)];
+}
+
+bool IsEquationTopic(int16_t topic) {
+    return topic == 101 || topic == 105;
+}
+
+Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
+    using fuzz::End;
+    if (out.end == End::NotSolvable || out.end == End::NoChain || out.end == End::GaveUp)
+        return Make(Verdict::SkippedProblem);
+    if (out.end == End::Fault) {
+        if (out.fault.rfind("display error", 0) == 0) return Make(Verdict::DisplayFault, out.fault);
+        return Make(Verdict::ErrorMessage, out.fault);
+    }
+    // The problem as typed: one value, or an equation whose sides are values.
+    bool big = false;
+    std::optional<GiNaC::ex> problem, left, right;
+    if (IsEquationTopic(c.topic)) {
+        const Relation r = SplitRelation(out.markup);
+        if (r.mark != '=') return Make(Verdict::SkippedProblem);
+        bool bigLeft = false, bigRight = false;
+        left = ReadMarkup(r.left, &bigLeft);
+        right = ReadMarkup(r.right, &bigRight);
+        if (!left || !right) return Make(Verdict::SkippedProblem);
+        big = bigLeft || bigRight;
+    } else {
+        problem = ReadMarkup(out.markup, &big);
+        if (!problem) return Make(Verdict::SkippedProblem);
+        // A root of a negative number has no real value: the engine's error is the answer.
+        for (const Values& v : LetterValues()) {
+            const GiNaC::ex n = GiNaC::evalf(Substitute(*problem, v));
+            if (!GiNaC::is_a<GiNaC::numeric>(n) || !GiNaC::ex_to<GiNaC::numeric>(n).is_real())
+                return Make(Verdict::SkippedProblem);
+        }
+        if (GiNaC::is_a<GiNaC::numeric>(*problem)) {
+            const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(*problem);
+            if (q.is_rational() && (GiNaC::abs(q.numer()) > 16777216 || q.denom() > 16777216)) big = true;
+        }
+    }
+    if (out.end == End::RuntimeError) {
+        if (out.error == kOverflow && big) return Make(Verdict::Right);
+        return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error));
+    }
+    if (out.lines.empty()) return Make(Verdict::SkippedAnswer);
+    if (IsEquationTopic(c.topic)) return JudgeEquation(c, *left, *right, out);
+    return JudgeExpression(c, *problem, out.lines.back());
+}
+
+}  // namespace oz::differential

@@ -1,0 +1,293 @@
+#include "MarkupValue.h"
+
+#include <cctype>
+#include <cmath>
+#include <stdexcept>
+
+namespace oz::differential {
+
+namespace {
+
+struct BadMarkup {};
+
+// Powers beyond this exponent are out of every engine topic's reach; GiNaC would still work them
+// out exactly, slowly, for nothing.
+constexpr int kLargestExponent = 400;
+
+class Reader {
+  public:
+    explicit Reader(std::string text) : s_(std::move(text)) {}
+
+    GiNaC::ex All() {
+        GiNaC::ex e = Sum();
+        Skip();
+        if (p_ != s_.size()) throw BadMarkup{};
+        return e;
+    }
+
+    bool big = false;  // some value met on the way has more digits than a float holds exactly
+
+  private:
+    void Skip() {
+        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '[' || s_[p_] == ']')) ++p_;
+    }
+    char Peek() {
+        Skip();
+        return p_ < s_.size() ? s_[p_] : '\0';
+    }
+
+    GiNaC::ex Sum() {
+        GiNaC::ex total = 0;
+        bool first = true;
+        for (;;) {
+            const char c = Peek();
+            int sign = 1;
+            if (c == '+' || c == '-') {
+                sign = c == '-' ? -1 : 1;
+                ++p_;
+            } else if (!first) {
+                return total;
+            }
+            total += sign * Product();
+            Note(total);
+            first = false;
+        }
+    }
+
+    // Whether the character can open a factor written straight after another (an implied product).
+    bool OpensFactor(char c) const {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' ||
+               std::islower(static_cast<unsigned char>(c)) || c == '(' || c == '#' || c == '~' || c == '`' ||
+               (c == '|' && bars_ == 0);
+    }
+
+    GiNaC::ex Product() {
+        GiNaC::ex value = Power();
+        for (;;) {
+            const char c = Peek();
+            if (c == '*') {
+                ++p_;
+                value *= Power();
+                Note(value);
+            } else if (c == '/' || c == '{') {
+                ++p_;
+                const GiNaC::ex d = Power();
+                if (d.is_zero()) throw BadMarkup{};
+                value /= d;
+                Note(value);
+            } else if (OpensFactor(c)) {
+                value *= Power();
+                Note(value);
+            } else {
+                return value;
+            }
+        }
+    }
+
+    GiNaC::ex Power() {
+        const char c = Peek();
+        if (c == '-' || c == '+') {  // a sign after an operator: 2*-3
+            ++p_;
+            return c == '-' ? -Power() : Power();
+        }
+        GiNaC::ex base = Primary();
+        while (Peek() == '^') {
+            const GiNaC::ex exponent = Inner('^');
+            if (exponent.info(GiNaC::info_flags::integer) &&
+                GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(exponent)) > kLargestExponent &&
+                !(base.is_zero() || base.is_equal(1) || base.is_equal(-1)))
+                throw BadMarkup{};
+            if (base.is_zero() && !(exponent.info(GiNaC::info_flags::positive))) throw BadMarkup{};
+            base = GiNaC::pow(base, exponent);
+            Note(base);
+        }
+        return base;
+    }
+
+    GiNaC::ex Part(const std::string& text) {
+        Reader inner(text);
+        const GiNaC::ex e = inner.All();
+        big = big || inner.big;
+        return e;
+    }
+
+    void Note(const GiNaC::ex& e) {
+        if (!GiNaC::is_a<GiNaC::numeric>(e)) return;
+        const GiNaC::numeric& n = GiNaC::ex_to<GiNaC::numeric>(e);
+        const GiNaC::numeric limit(16777216);  // 2^24, the last of a float's exact whole numbers
+        if (n.is_rational() && (GiNaC::abs(n.numer()) > limit || n.denom() > limit)) big = true;
+    }
+
+    // The text of a construct opened at p_ by mark, up to the next same mark, read on its own.
+    GiNaC::ex Inner(char mark) {
+        const std::size_t close = s_.find(mark, p_ + 1);
+        if (close == std::string::npos) throw BadMarkup{};
+        const std::string text = s_.substr(p_ + 1, close - p_ - 1);
+        p_ = close + 1;
+        if (mark != '#') return Part(text);
+        // A stacked fraction splits at its last "/" outside parentheses.
+        int depth = 0;
+        std::size_t split = std::string::npos;
+        for (std::size_t k = 0; k < text.size(); ++k) {
+            if (text[k] == '(') ++depth;
+            if (text[k] == ')') --depth;
+            if (text[k] == '/' && depth == 0) split = k;
+        }
+        if (split == std::string::npos) throw BadMarkup{};
+        const GiNaC::ex num = Part(text.substr(0, split));
+        const GiNaC::ex den = Part(text.substr(split + 1));
+        if (den.is_zero()) throw BadMarkup{};
+        const GiNaC::ex value = num / den;
+        Note(value);
+        return value;
+    }
+
+    GiNaC::ex Number() {
+        GiNaC::numeric value = 0;
+        int places = -1;
+        bool digits = false;
+        while (p_ < s_.size() &&
+               (std::isdigit(static_cast<unsigned char>(s_[p_])) || (s_[p_] == '.' && places < 0))) {
+            if (s_[p_] == '.') {
+                places = 0;
+            } else {
+                value = value * 10 + (s_[p_] - '0');
+                digits = true;
+                if (places >= 0) ++places;
+            }
+            ++p_;
+        }
+        if (!digits) throw BadMarkup{};
+        if (places > 0) value = value / GiNaC::numeric(10).power(places);
+        // Exponent form of a number text: 1.5E+08, 2E-05.
+        if (p_ + 2 < s_.size() && s_[p_] == 'E' && (s_[p_ + 1] == '+' || s_[p_ + 1] == '-') &&
+            std::isdigit(static_cast<unsigned char>(s_[p_ + 2]))) {
+            const int sign = s_[p_ + 1] == '-' ? -1 : 1;
+            p_ += 2;
+            int e = 0;
+            while (p_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_])))
+                e = e * 10 + (s_[p_++] - '0');
+            value = value * GiNaC::numeric(10).power(sign * e);
+        }
+        return value;
+    }
+
+    GiNaC::ex Primary() {
+        const char c = Peek();
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') return Number();
+        if (std::islower(static_cast<unsigned char>(c))) {
+            ++p_;
+            return Letter(c);
+        }
+        if (c == '`') {
+            ++p_;
+            return GiNaC::Pi;
+        }
+        if (c == '(') {
+            ++p_;
+            const GiNaC::ex e = Sum();
+            if (Peek() != ')') throw BadMarkup{};
+            ++p_;
+            return e;
+        }
+        if (c == '|') {
+            ++p_;
+            ++bars_;
+            const GiNaC::ex e = Sum();
+            if (Peek() != '|') throw BadMarkup{};
+            ++p_;
+            --bars_;
+            return GiNaC::abs(e);
+        }
+        if (c == '#') return Inner('#');
+        if (c == '~') return GiNaC::sqrt(Inner('~'));
+        throw BadMarkup{};
+    }
+
+    std::string s_;
+    std::size_t p_ = 0;
+    int bars_ = 0;
+};
+
+}  // namespace
+
+const GiNaC::symbol& Letter(char name) {
+    static std::map<char, GiNaC::symbol> letters;
+    auto it = letters.find(name);
+    if (it == letters.end()) it = letters.emplace(name, GiNaC::symbol(std::string(1, name))).first;
+    return it->second;
+}
+
+std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat) {
+    try {
+        Reader reader(markup);
+        const GiNaC::ex e = reader.All();
+        if (outgrowsFloat) *outgrowsFloat = reader.big;
+        return e;
+    } catch (const BadMarkup&) {
+        return std::nullopt;
+    } catch (const std::exception&) {  // GiNaC's division by zero and undefined powers
+        return std::nullopt;
+    }
+}
+
+Relation SplitRelation(const std::string& markup) {
+    Relation r;
+    std::size_t at = markup.find('=');
+    if (at == std::string::npos) at = markup.find('$');
+    if (at == std::string::npos) {
+        r.left = markup;
+        return r;
+    }
+    r.left = markup.substr(0, at);
+    r.right = markup.substr(at + 1);
+    r.mark = markup[at];
+    return r;
+}
+
+bool HasDecimalNumber(const std::string& markup) {
+    for (std::size_t k = 0; k < markup.size(); ++k) {
+        if (markup[k] == '.') return true;
+        if (markup[k] == 'E' && k > 0 && std::isdigit(static_cast<unsigned char>(markup[k - 1]))) return true;
+    }
+    return false;
+}
+
+GiNaC::ex Substitute(const GiNaC::ex& e, const std::map<char, GiNaC::numeric>& values) {
+    GiNaC::exmap m;
+    for (const auto& [name, value] : values) m[Letter(name)] = value;
+    return e.subs(m);
+}
+
+bool ExactlyEqual(const GiNaC::ex& a, const GiNaC::ex& b) {
+    try {
+        const GiNaC::ex d = GiNaC::normal(GiNaC::expand(a - b));
+        if (d.is_zero()) return true;
+        if (GiNaC::is_a<GiNaC::numeric>(d)) return false;  // two different rationals
+        // Sums of roots GiNaC may leave unmerged: their difference is zero or far from it.
+        GiNaC::Digits = 50;
+        const GiNaC::ex n = GiNaC::evalf(d);
+        const GiNaC::ex scale = GiNaC::evalf(GiNaC::abs(a) + GiNaC::abs(b) + 1);
+        if (!GiNaC::is_a<GiNaC::numeric>(n) || !GiNaC::is_a<GiNaC::numeric>(scale)) return false;
+        return GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(n)) <
+               GiNaC::numeric(10).power(-36) * GiNaC::ex_to<GiNaC::numeric>(scale);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool NearlyEqual(const GiNaC::ex& a, const GiNaC::ex& b, double relative, double absolute) {
+    try {
+        const GiNaC::ex na = GiNaC::evalf(a), nb = GiNaC::evalf(b);
+        if (!GiNaC::is_a<GiNaC::numeric>(na) || !GiNaC::is_a<GiNaC::numeric>(nb)) return false;
+        const GiNaC::numeric& x = GiNaC::ex_to<GiNaC::numeric>(na);
+        const GiNaC::numeric& y = GiNaC::ex_to<GiNaC::numeric>(nb);
+        if (!x.is_real() || !y.is_real()) return false;
+        const double dx = x.to_double(), dy = y.to_double();
+        return std::fabs(dx - dy) <= absolute + relative * std::max(std::fabs(dx), std::fabs(dy));
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+}  // namespace oz::differential

@@ -1,0 +1,41 @@
+#pragma once
+// Step markup read as mathematics, into the exact expressions of GiNaC: the oracle that the
+// differential test holds the engine's answers against. It knows only the markup grammar (stacked
+// fractions, raised parts, roots, bars, implied products), never the engine's own reading of it.
+#include <ginac/ginac.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace oz::differential {
+
+// The letters a problem may use, one symbol each for the whole run.
+const GiNaC::symbol& Letter(char name);
+
+// The value of a markup expression, or nothing when the text is not one (an unclosed construct,
+// a dangling operator, a division by zero, a power GiNaC cannot take). outgrowsFloat tells whether
+// some value met on the way, read from the left, has more digits than a 32-bit float holds.
+std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat = nullptr);
+
+// An equation "left=right" or "left$right" split at its relation mark.
+struct Relation {
+    std::string left, right;
+    char mark = 0;  // '=' or '$' (not equal); 0 when the line holds neither
+};
+Relation SplitRelation(const std::string& markup);
+
+// True when the number texts of the markup are written as decimals (a point or an exponent form).
+bool HasDecimalNumber(const std::string& markup);
+
+// The expression with each letter given the rational value of the map.
+GiNaC::ex Substitute(const GiNaC::ex& e, const std::map<char, GiNaC::numeric>& values);
+
+// Exactly equal: the difference expands to zero, or, for roots that GiNaC leaves unmerged,
+// vanishes to far beyond any float's reach at high precision.
+bool ExactlyEqual(const GiNaC::ex& a, const GiNaC::ex& b);
+
+// Equal within a relative tolerance (both must evaluate to real numbers).
+bool NearlyEqual(const GiNaC::ex& a, const GiNaC::ex& b, double relative, double absolute);
+
+}  // namespace oz::differential
