@@ -8,14 +8,11 @@
 #include "printing/PrintHooks.h"
 #include "render/Paper.h"
 #include "render/PrintLines.h"
+#include "shell/TopicIds.h"
 
 namespace oz::frmPrintSetup {
 
 namespace {
-
-// The two topics that are plotted without steps: two points and their line, and one point.
-constexpr int16_t kTopicLineThroughTwoPoints = 106;
-constexpr int16_t kTopicPlottingPoint = 108;
 
 bool g_modal = true;
 
@@ -52,6 +49,7 @@ void Form_Load() {
     f.Text1 = kProductHeading;
     f.Text2 = PrintWindows().PaperTitle();
     f.Text3 = PrintWindows().PaperDate();
+    // The two topics that are plotted without steps.
     if (TopicId == kTopicLineThroughTwoPoints || TopicId == kTopicPlottingPoint) {
         f.Check2.Enabled = false;
         f.Check3.Enabled = false;

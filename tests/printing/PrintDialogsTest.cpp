@@ -20,6 +20,7 @@
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
 #include "printing/qt/PrintingWindows.h"
+#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz::testing {
@@ -80,7 +81,7 @@ class PrintDialogsTest : public PrintingTest {
 TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     std::string dir = OutputDir("solution");
     qt::QtPrinterSurface& pdf = PdfPrinter(dir);
-    test::Solve(76, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     frmPrintSetup::Show(false);
     auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
     ASSERT_NE(dialog, nullptr);
@@ -95,7 +96,7 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     dialog->grab().save(QString::fromStdString(dir + "/../print-options.png"));
     EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text().toStdString(), pdf.DeviceName());
     QTest::mouseClick(Child<QPushButton>(dialog, "Command3"), Qt::LeftButton);
-    EXPECT_EQ(windows.setups, 1) << "Setup... opens the printer set-up";
+    EXPECT_EQ(printerSetup.shown, 1) << "Setup... opens the printer set-up";
 
     // Unchecking Problem leaves nothing to print; checking it again enables OK.
     auto* ok = Child<QPushButton>(dialog, "Command2");
@@ -125,7 +126,7 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
 // From the main window the dialog is modal (also after the graph window opened it modeless):
 // Show returns when it closes; Cancel prints nothing.
 TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
-    test::Solve(76, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     frmPrintSetup::Show(false);
     auto* modeless = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
     ASSERT_NE(modeless, nullptr);
@@ -154,7 +155,7 @@ TEST_F(PrintDialogsTest, AFailedPrintLeavesNoFileAndKeepsTheDialog) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the PDF folder should be
     blocker.close();
     PdfPrinter(dir + "/folder");
-    test::Solve(76, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     frmPrintSetup::Show(false);
     auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
     ASSERT_NE(dialog, nullptr);

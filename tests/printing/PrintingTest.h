@@ -15,6 +15,7 @@
 #include "printing/PrintHooks.h"
 #include "render/Paper.h"
 #include "render/PrintLines.h"
+#include "shell/frmMain.h"
 
 namespace oz::testing {
 
@@ -94,16 +95,18 @@ class FakeWindow : public WindowSeam {
     void Show() override { ++shown; }
 };
 
-// The windows around printing: the workspace's captions and the printer set-up dialog.
-class FakePrintWindows : public PrintHooks {
+// The workspace's captions.
+class FakeCaptions : public PrintHooks {
   public:
-    std::string title = "Fraction Arithmetic";
-    std::string date = "12/13/2026";
-    int setups = 0;
+    std::string PaperTitle() override { return "Fraction Arithmetic"; }
+    std::string PaperDate() override { return "12/13/2026"; }
+};
 
-    std::string PaperTitle() override { return title; }
-    std::string PaperDate() override { return date; }
-    void PrintSetup() override { ++setups; }
+// The main window's printer set-up dialog.
+class FakePrinterSetup : public frmMain::PrinterSetup {
+  public:
+    int shown = 0;
+    void Show() override { ++shown; }
 };
 
 // The printed rows of each ended document, in order.
@@ -126,12 +129,14 @@ class PrintingTest : public ::testing::Test {
     void SetUp() override {
         dialogs = &ScriptedDialogs::Install();
         UsePrinter(std::make_unique<RecordingSurface>());
-        SetPrintHooks(&windows);
+        SetPrintHooks(&captions);
+        frmMain::SetPrinterSetup(&printerSetup);
         RegisterWindow("frmGraph", &graph);
         PreviewPage = PreviewLastPage = 0;
     }
     void TearDown() override {
         RegisterWindow("frmGraph", nullptr);
+        frmMain::SetPrinterSetup(nullptr);
         SetPrintHooks(nullptr);
         SetPrinter(nullptr);
         SetDialogs(nullptr);
@@ -152,7 +157,8 @@ class PrintingTest : public ::testing::Test {
 
     ScriptedDialogs* dialogs = nullptr;
     RecordingSurface* printer = nullptr;
-    FakePrintWindows windows;
+    FakeCaptions captions;
+    FakePrinterSetup printerSetup;
     FakeWindow graph;
 };
 

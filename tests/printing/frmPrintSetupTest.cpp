@@ -3,14 +3,14 @@
 #include "PrintingTest.h"
 #include "engine/State.h"
 #include "printing/frmPrintSetup.h"
+#include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz::testing {
 namespace {
 
 using frmPrintSetup::Form;
-
-constexpr int16_t kFractionArithmetic = 76;
 
 class PrintOptionsTest : public PrintingTest {
   protected:
@@ -39,13 +39,13 @@ TEST_F(PrintOptionsTest, Defaults) {
         bool ok;
     };
     const std::vector<Case> cases = {
-        {kFractionArithmetic, false, {0, false}, {1, true}, {0, true}, true},
-        {kFractionArithmetic, true, {1, true}, {1, true}, {0, true}, true},
-        {105, true, {1, true}, {1, true}, {0, true}, true},
-        {106, false, {0, false}, {0, false}, {0, false}, false},
-        {108, false, {0, false}, {0, false}, {0, false}, false},
-        {106, true, {1, true}, {0, false}, {0, false}, true},
-        {108, true, {1, true}, {0, false}, {0, false}, true},
+        {kTopicFractionArithmetic, false, {0, false}, {1, true}, {0, true}, true},
+        {kTopicFractionArithmetic, true, {1, true}, {1, true}, {0, true}, true},
+        {kTopicGraphLinearEquation, true, {1, true}, {1, true}, {0, true}, true},
+        {kTopicLineThroughTwoPoints, false, {0, false}, {0, false}, {0, false}, false},
+        {kTopicPlottingPoint, false, {0, false}, {0, false}, {0, false}, false},
+        {kTopicLineThroughTwoPoints, true, {1, true}, {0, false}, {0, false}, true},
+        {kTopicPlottingPoint, true, {1, true}, {0, false}, {0, false}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("topic " + std::to_string(c.topic) + (c.graphOpen ? " with graph" : ""));
@@ -65,8 +65,18 @@ TEST_F(PrintOptionsTest, Defaults) {
     }
 }
 
+// Without captions of the workspace's own, the headings are what it writes on its labels.
+TEST_F(PrintOptionsTest, DefaultHeadingsAreTheTopicAndTheDay) {
+    SetPrintHooks(nullptr);
+    TopicName = "Ratios";
+    Load(kTopicFractionArithmetic, false);
+    EXPECT_EQ(Form().Text2, "Ratios");
+    EXPECT_EQ(Form().Text3, TodayShortDate());
+    TopicName.clear();
+}
+
 TEST_F(PrintOptionsTest, OkNeedsGraphOrProblemChecked) {
-    Load(kFractionArithmetic, true);
+    Load(kTopicFractionArithmetic, true);
     auto& f = Form();
     f.Check3.Value = 1;  // Explanation takes no part
     f.Check1.Value = 0;
@@ -86,9 +96,9 @@ TEST_F(PrintOptionsTest, OkNeedsGraphOrProblemChecked) {
 }
 
 TEST_F(PrintOptionsTest, SolutionWithExplanationsInOrder) {
-    test::Solve(kFractionArithmetic, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     ASSERT_EQ(StepCount, 6);
-    Load(kFractionArithmetic, false);
+    Load(kTopicFractionArithmetic, false);
     Form().Check3.Value = 1;
     ASSERT_TRUE(frmPrintSetup::Command2_Click());
 
@@ -125,7 +135,7 @@ TEST_F(PrintOptionsTest, SolutionWithExplanationsInOrder) {
 
 TEST_F(PrintOptionsTest, WithoutExplanationsOnlyTheLines) {
     FillSteps(4);
-    Load(kFractionArithmetic, false);
+    Load(kTopicFractionArithmetic, false);
     ASSERT_TRUE(frmPrintSetup::Command2_Click());
     auto lines = Lines(printer->ops);
     ASSERT_EQ(lines.size(), 7u + 3u);
@@ -145,7 +155,7 @@ TEST_F(PrintOptionsTest, LastLineIsFollowedByTheSlotAfterTheLastStep) {
         UsePrinter(std::make_unique<RecordingSurface>());
         FillSteps(c.stepCount);
         if (c.stepCount <= 200) StepExplains(c.stepCount) = c.lastExplain;
-        Load(kFractionArithmetic, false);
+        Load(kTopicFractionArithmetic, false);
         Form().Check3.Value = 1;
         ASSERT_TRUE(frmPrintSetup::Command2_Click());
         auto lines = Lines(printer->ops);
@@ -176,7 +186,7 @@ TEST_F(PrintOptionsTest, WhatIsPrinted) {
         SCOPED_TRACE(std::to_string(c.problem) + std::to_string(c.explanation) + std::to_string(c.graph));
         UsePrinter(std::make_unique<RecordingSurface>());
         FillSteps(4);
-        Load(kFractionArithmetic, true);
+        Load(kTopicFractionArithmetic, true);
         auto& f = Form();
         f.Check2.Value = c.problem;
         f.Check3.Value = c.explanation;
@@ -206,7 +216,7 @@ TEST_F(PrintOptionsTest, PrinterFailureAbandonsAndTells) {
         FailingPrinter& failing = UsePrinter(std::make_unique<FailingPrinter>(10));
         dialogs->messages.clear();
         FillSteps(8);
-        Load(kFractionArithmetic, true);
+        Load(kTopicFractionArithmetic, true);
         Form().Check3.Value = explanations;
         EXPECT_FALSE(frmPrintSetup::Command2_Click());
         ASSERT_FALSE(failing.ops.empty());
@@ -222,7 +232,7 @@ TEST_F(PrintOptionsTest, PrinterFailureAbandonsAndTells) {
 TEST_F(PrintOptionsTest, PdfDocumentsAreNamed) {
     FillSteps(3);
     printer->documentFile = "/tmp/solution.pdf";
-    Load(kFractionArithmetic, false);
+    Load(kTopicFractionArithmetic, false);
     ASSERT_TRUE(frmPrintSetup::Command2_Click());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, "The printout was saved as a PDF file:\n\n/tmp/solution.pdf");

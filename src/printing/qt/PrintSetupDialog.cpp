@@ -1,14 +1,13 @@
 #include "printing/qt/PrintSetupDialog.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/Printer.h"
 #include "platform/qt/CorvanthFont.h"
-#include "printing/PrintHooks.h"
 #include "printing/frmPrintSetup.h"
 #include "printing/qt/PrintingWindows.h"
+#include "shell/frmMain.h"
 
 namespace oz::qt {
 
@@ -138,7 +137,7 @@ void PrintSetupDialog::Command2_Click() {
 }
 
 void PrintSetupDialog::Command3_Click() {
-    PrintWindows().PrintSetup();
+    frmMain::mnuPrintSetup_Click();
     update();
 }
 
