@@ -60,8 +60,8 @@ W* Child(QWidget* window, const char* name) {
 class PrintDialogsTest : public PrintingTest {
   protected:
     void SetUp() override {
-        PrintingTest::SetUp();
         qt::InstallPrintingWindows();
+        PrintingTest::SetUp();
     }
     void TearDown() override {
         UnloadWindow("frmPrintSetup");
