@@ -69,7 +69,7 @@ TEST(PrintFromTheMainWindow, CtrlPShowsTheWorkspaceHeadingsAndOkWritesAPdf) {
         modal = true;
         problem = dialog->Check2->isChecked();
         headings << dialog->Text1->text() << dialog->Text2->text() << dialog->Text3->text();
-        dialog->grab().save(dir + "/../print-options-from-main.png");
+        dialog->grab().save(QStringLiteral(OZ_TEST_OUTPUT_DIR) + "/printing/print-options-from-main.png");
         dialog->Check3->click();
         dialog->Command2->click();
     });
