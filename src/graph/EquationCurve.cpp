@@ -74,7 +74,9 @@ void EquationCurve::ParseEquation() {
             } else if (T == "+" || T == "-") {
                 const CurveEntry one = T == "-" ? CurveEntry::Of("-1") : CurveEntry::Of(1.0);
                 const auto coefficient = [&](long at) { return CurveEntry::Of(Signed(T, Token(at))); };
-                const auto exponent = [&](long sign) { return CurveEntry::Of(Signed(Token(sign), Token(sign + 1))); };
+                const auto exponent = [&](long sign) {
+                    return CurveEntry::Of(Signed(Token(sign), Token(sign + 1)));
+                };
                 if (IsLetterXY(t + 2) && Token(t + 3) == "^") {
                     append(coefficient(t + 1)), append(CurveEntry::Of("x")), append(exponent(t + 4));
                     t += 6;
@@ -147,7 +149,8 @@ void EquationCurve::EvaluateEquation(double X) {
             i = EvaluateGroup(i, g);
             // The group multiplies the triple before it; right after "=" it stands as a term alone.
             if (k >= 3 && k - 3 >= RightStart) {
-                const double before = Term(TermValues(k - 3).Value(), TermValues(k - 2).Value(), TermValues(k - 1).Value());
+                const double before =
+                    Term(TermValues(k - 3).Value(), TermValues(k - 2).Value(), TermValues(k - 1).Value());
                 TermValues(k - 3) = CurveEntry::Of(Checked(before * g));
                 TermValues(k - 2) = CurveEntry::Of(1.0);
                 TermValues(k - 1) = CurveEntry::Of(1.0);

@@ -15,7 +15,17 @@
 namespace oz::testing {
 
 struct DrawOp {
-    enum Kind { Text, LineOp, CircleOp, Picture, Clear, NewPageOp, EndDocOp, SurfacePicture, AbandonDocOp } kind = Text;
+    enum Kind {
+        Text,
+        LineOp,
+        CircleOp,
+        Picture,
+        Clear,
+        NewPageOp,
+        EndDocOp,
+        SurfacePicture,
+        AbandonDocOp
+    } kind = Text;
     double x = 0, y = 0;
     std::string text;  // the text, or the picture key
     Color color = 0;
