@@ -3,18 +3,16 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "graph/frmGraph.h"
 #include "platform/Windows.h"
 #include "printing/PrintHooks.h"
 #include "render/Paper.h"
 #include "render/PrintLines.h"
+#include "shell/TopicIds.h"
 
 namespace oz::frmPrintSetup {
 
 namespace {
-
-// The two topics that are plotted without steps: two points and their line, and one point.
-constexpr int16_t kTopicLineThroughTwoPoints = 106;
-constexpr int16_t kTopicPlottingPoint = 108;
 
 bool g_modal = true;
 
@@ -31,8 +29,14 @@ Controls& Form() {
 }
 
 void Show(bool modal) {
-    if (!IsFormLoaded("frmPrintSetup")) g_modal = modal;
+    if (IsFormLoaded("frmPrintSetup")) {
+        ShowWindow("frmPrintSetup");
+        return;
+    }
+    g_modal = modal;
     ShowWindow("frmPrintSetup");
+    // Shown through the window registry alone, the dialog is modal, as from the main window.
+    g_modal = true;
 }
 
 bool OpensModal() {
@@ -45,6 +49,7 @@ void Form_Load() {
     f.Text1 = kProductHeading;
     f.Text2 = PrintWindows().PaperTitle();
     f.Text3 = PrintWindows().PaperDate();
+    // The two topics that are plotted without steps.
     if (TopicId == kTopicLineThroughTwoPoints || TopicId == kTopicPlottingPoint) {
         f.Check2.Enabled = false;
         f.Check3.Enabled = false;
@@ -101,7 +106,8 @@ bool Command2_Click() {
         }
         if (graph) {
             // The headings stand on the graph's page only when the solution did not carry them.
-            PrintWindows().PrintTheGraph(!problem, HeadingTexts());
+            const Headings h = HeadingTexts();
+            frmGraph::PrintTheGraph(!problem, {h.Text1, h.Text2, h.Text3});
             NoteDocument(printer, files);
         }
     });

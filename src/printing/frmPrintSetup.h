@@ -28,13 +28,14 @@ struct Controls {
     bool Command2Enabled = true;  // OK
 };
 
-// The one dialog's controls (what the graph's printout reads for its headings).
+// The one dialog's controls, as the window shows them.
 Controls& Form();
 
 // Opens the dialog: modal from the main window's Print (returns when it closes), modeless from
 // the graph window's. An open dialog is brought to the front as it is.
 void Show(bool modal);
-// How the dialog opens this time.
+// How the dialog opens this time: modal unless Show asked otherwise (so ShowWindow of
+// "frmPrintSetup" opens it modal).
 bool OpensModal();
 
 // The defaults: the product, the topic's name and the workspace's date as headings; Problem

@@ -20,6 +20,7 @@
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
 #include "printing/qt/PrintingWindows.h"
+#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz::testing {
@@ -59,8 +60,8 @@ W* Child(QWidget* window, const char* name) {
 class PrintDialogsTest : public PrintingTest {
   protected:
     void SetUp() override {
-        PrintingTest::SetUp();
         qt::InstallPrintingWindows();
+        PrintingTest::SetUp();
     }
     void TearDown() override {
         UnloadWindow("frmPrintSetup");
@@ -80,7 +81,7 @@ class PrintDialogsTest : public PrintingTest {
 TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     std::string dir = OutputDir("solution");
     qt::QtPrinterSurface& pdf = PdfPrinter(dir);
-    test::Solve(76, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     frmPrintSetup::Show(false);
     auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
     ASSERT_NE(dialog, nullptr);
@@ -95,7 +96,7 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     dialog->grab().save(QString::fromStdString(dir + "/../print-options.png"));
     EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text().toStdString(), pdf.DeviceName());
     QTest::mouseClick(Child<QPushButton>(dialog, "Command3"), Qt::LeftButton);
-    EXPECT_EQ(windows.setups, 1) << "Setup... opens the printer set-up";
+    EXPECT_EQ(printerSetup.shown, 1) << "Setup... opens the printer set-up";
 
     // Unchecking Problem leaves nothing to print; checking it again enables OK.
     auto* ok = Child<QPushButton>(dialog, "Command2");
@@ -122,9 +123,17 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     EXPECT_NE(dialogs->messages[0].text.find(pdf.LastPdf()), std::string::npos);
 }
 
-// From the main window the dialog is modal: Show returns when it closes; Cancel prints nothing.
+// From the main window the dialog is modal (also after the graph window opened it modeless):
+// Show returns when it closes; Cancel prints nothing.
 TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
-    test::Solve(76, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
+    frmPrintSetup::Show(false);
+    auto* modeless = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
+    ASSERT_NE(modeless, nullptr);
+    EXPECT_FALSE(modeless->isModal());
+    QTest::mouseClick(Child<QPushButton>(modeless, "Command1"), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(IsFormLoaded("frmPrintSetup")) << "Cancel unloads it";
     bool wasModal = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
@@ -132,7 +141,7 @@ TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
         wasModal = dialog->isModal();
         QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
     });
-    frmPrintSetup::Show(true);
+    ShowWindow("frmPrintSetup");
     EXPECT_TRUE(wasModal);
     EXPECT_TRUE(printer->ops.empty());
     EXPECT_TRUE(dialogs->messages.empty());
@@ -146,7 +155,7 @@ TEST_F(PrintDialogsTest, AFailedPrintLeavesNoFileAndKeepsTheDialog) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the PDF folder should be
     blocker.close();
     PdfPrinter(dir + "/folder");
-    test::Solve(76, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     frmPrintSetup::Show(false);
     auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
     ASSERT_NE(dialog, nullptr);
@@ -174,6 +183,7 @@ TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {
         seen += page->text() + ";";
         QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);
         seen += page->text() + " " + QString::number(preview->Pages->currentIndex()) + ";";
+        preview->grab().save(QString::fromStdString(dir + "/../preview-page2.png"));
         for (int i = 0; i < 30; ++i)
             QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);
         seen += page->text() + " of " + count->text() + ";";

@@ -15,6 +15,7 @@
 #include "printing/PrintHooks.h"
 #include "render/Paper.h"
 #include "render/PrintLines.h"
+#include "shell/frmMain.h"
 
 namespace oz::testing {
 
@@ -94,38 +95,48 @@ class FakeWindow : public WindowSeam {
     void Show() override { ++shown; }
 };
 
-// The windows around printing: the workspace's captions and a graph that prints one document.
-class FakePrintWindows : public PrintHooks {
+// The workspace's captions.
+class FakeCaptions : public PrintHooks {
   public:
-    std::string title = "Fraction Arithmetic";
-    std::string date = "12/13/2026";
-    std::vector<bool> graphPrints;  // WithHeader of each graph printout
-    Headings graphHeadings;
-    int setups = 0;
-
-    std::string PaperTitle() override { return title; }
-    std::string PaperDate() override { return date; }
-    void PrintSetup() override { ++setups; }
-    void PrintTheGraph(bool WithHeader, const Headings& headings) override {
-        graphPrints.push_back(WithHeader);
-        graphHeadings = headings;
-        PrinterSurface& p = Printer();
-        p.Print("graph");
-        p.EndDoc();
-    }
+    std::string PaperTitle() override { return "Fraction Arithmetic"; }
+    std::string PaperDate() override { return "12/13/2026"; }
 };
+
+// The main window's printer set-up dialog.
+class FakePrinterSetup : public frmMain::PrinterSetup {
+  public:
+    int shown = 0;
+    void Show() override { ++shown; }
+};
+
+// The printed rows of each ended document, in order.
+inline std::vector<std::vector<PrintedLine>> Documents(const std::vector<DrawOp>& ops) {
+    std::vector<std::vector<PrintedLine>> documents;
+    std::vector<DrawOp> current;
+    for (const auto& op : ops) {
+        if (op.kind != DrawOp::EndDocOp) {
+            current.push_back(op);
+            continue;
+        }
+        documents.push_back(Lines(current));
+        current.clear();
+    }
+    return documents;
+}
 
 class PrintingTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dialogs = &ScriptedDialogs::Install();
         UsePrinter(std::make_unique<RecordingSurface>());
-        SetPrintHooks(&windows);
+        SetPrintHooks(&captions);
+        frmMain::SetPrinterSetup(&printerSetup);
         RegisterWindow("frmGraph", &graph);
         PreviewPage = PreviewLastPage = 0;
     }
     void TearDown() override {
         RegisterWindow("frmGraph", nullptr);
+        frmMain::SetPrinterSetup(nullptr);
         SetPrintHooks(nullptr);
         SetPrinter(nullptr);
         SetDialogs(nullptr);
@@ -146,7 +157,8 @@ class PrintingTest : public ::testing::Test {
 
     ScriptedDialogs* dialogs = nullptr;
     RecordingSurface* printer = nullptr;
-    FakePrintWindows windows;
+    FakeCaptions captions;
+    FakePrinterSetup printerSetup;
     FakeWindow graph;
 };
 

@@ -3,14 +3,14 @@
 #include "PrintingTest.h"
 #include "engine/State.h"
 #include "printing/frmPrintSetup.h"
+#include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz::testing {
 namespace {
 
 using frmPrintSetup::Form;
-
-constexpr int16_t kFractionArithmetic = 76;
 
 class PrintOptionsTest : public PrintingTest {
   protected:
@@ -39,13 +39,13 @@ TEST_F(PrintOptionsTest, Defaults) {
         bool ok;
     };
     const std::vector<Case> cases = {
-        {kFractionArithmetic, false, {0, false}, {1, true}, {0, true}, true},
-        {kFractionArithmetic, true, {1, true}, {1, true}, {0, true}, true},
-        {105, true, {1, true}, {1, true}, {0, true}, true},
-        {106, false, {0, false}, {0, false}, {0, false}, false},
-        {108, false, {0, false}, {0, false}, {0, false}, false},
-        {106, true, {1, true}, {0, false}, {0, false}, true},
-        {108, true, {1, true}, {0, false}, {0, false}, true},
+        {kTopicFractionArithmetic, false, {0, false}, {1, true}, {0, true}, true},
+        {kTopicFractionArithmetic, true, {1, true}, {1, true}, {0, true}, true},
+        {kTopicGraphLinearEquation, true, {1, true}, {1, true}, {0, true}, true},
+        {kTopicLineThroughTwoPoints, false, {0, false}, {0, false}, {0, false}, false},
+        {kTopicPlottingPoint, false, {0, false}, {0, false}, {0, false}, false},
+        {kTopicLineThroughTwoPoints, true, {1, true}, {0, false}, {0, false}, true},
+        {kTopicPlottingPoint, true, {1, true}, {0, false}, {0, false}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("topic " + std::to_string(c.topic) + (c.graphOpen ? " with graph" : ""));
@@ -65,8 +65,18 @@ TEST_F(PrintOptionsTest, Defaults) {
     }
 }
 
+// Without captions of the workspace's own, the headings are what it writes on its labels.
+TEST_F(PrintOptionsTest, DefaultHeadingsAreTheTopicAndTheDay) {
+    SetPrintHooks(nullptr);
+    TopicName = "Ratios";
+    Load(kTopicFractionArithmetic, false);
+    EXPECT_EQ(Form().Text2, "Ratios");
+    EXPECT_EQ(Form().Text3, TodayShortDate());
+    TopicName.clear();
+}
+
 TEST_F(PrintOptionsTest, OkNeedsGraphOrProblemChecked) {
-    Load(kFractionArithmetic, true);
+    Load(kTopicFractionArithmetic, true);
     auto& f = Form();
     f.Check3.Value = 1;  // Explanation takes no part
     f.Check1.Value = 0;
@@ -86,9 +96,9 @@ TEST_F(PrintOptionsTest, OkNeedsGraphOrProblemChecked) {
 }
 
 TEST_F(PrintOptionsTest, SolutionWithExplanationsInOrder) {
-    test::Solve(kFractionArithmetic, "1/2+1/3");
+    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     ASSERT_EQ(StepCount, 6);
-    Load(kFractionArithmetic, false);
+    Load(kTopicFractionArithmetic, false);
     Form().Check3.Value = 1;
     ASSERT_TRUE(frmPrintSetup::Command2_Click());
 
@@ -120,13 +130,12 @@ TEST_F(PrintOptionsTest, SolutionWithExplanationsInOrder) {
     EXPECT_EQ(printer->ops.back().kind, DrawOp::EndDocOp);
     EXPECT_EQ(Count(DrawOp::EndDocOp), 1);
     EXPECT_EQ(Count(DrawOp::AbandonDocOp), 0);
-    EXPECT_TRUE(windows.graphPrints.empty());
     EXPECT_TRUE(dialogs->messages.empty()) << "no message after a printer job";
 }
 
 TEST_F(PrintOptionsTest, WithoutExplanationsOnlyTheLines) {
     FillSteps(4);
-    Load(kFractionArithmetic, false);
+    Load(kTopicFractionArithmetic, false);
     ASSERT_TRUE(frmPrintSetup::Command2_Click());
     auto lines = Lines(printer->ops);
     ASSERT_EQ(lines.size(), 7u + 3u);
@@ -146,7 +155,7 @@ TEST_F(PrintOptionsTest, LastLineIsFollowedByTheSlotAfterTheLastStep) {
         UsePrinter(std::make_unique<RecordingSurface>());
         FillSteps(c.stepCount);
         if (c.stepCount <= 200) StepExplains(c.stepCount) = c.lastExplain;
-        Load(kFractionArithmetic, false);
+        Load(kTopicFractionArithmetic, false);
         Form().Check3.Value = 1;
         ASSERT_TRUE(frmPrintSetup::Command2_Click());
         auto lines = Lines(printer->ops);
@@ -159,41 +168,43 @@ TEST_F(PrintOptionsTest, LastLineIsFollowedByTheSlotAfterTheLastStep) {
     }
 }
 
+// The solution and the graph are two documents; the headings stand on the graph's page only when
+// the solution is not printed.
 TEST_F(PrintOptionsTest, WhatIsPrinted) {
     struct Case {
         bool problem, explanation, graph;
-        int solutionLines;              // 0: no solution document
-        std::vector<bool> graphPrints;  // WithHeader of the graph printouts
+        std::vector<size_t> documentLines;  // rows of each document
+        bool graphHeadings;
     };
     const std::vector<Case> cases = {
-        {true, false, false, 7 + 3, {}},
-        {false, true, true, 0, {true}},  // explanations never without their steps
-        {true, false, true, 7 + 3, {false}},
-        {true, true, true, 7 + 9, {false}},
+        {true, false, false, {7 + 3}, false},
+        {false, true, true, {3 + 4 + 1}, true},  // explanations never without their steps
+        {true, false, true, {7 + 3, 3 + 1}, false},
+        {true, true, true, {7 + 9, 3 + 1}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.problem) + std::to_string(c.explanation) + std::to_string(c.graph));
         UsePrinter(std::make_unique<RecordingSurface>());
-        windows.graphPrints.clear();
         FillSteps(4);
-        Load(kFractionArithmetic, true);
+        Load(kTopicFractionArithmetic, true);
         auto& f = Form();
         f.Check2.Value = c.problem;
         f.Check3.Value = c.explanation;
         f.Check1.Value = c.graph;
         ASSERT_TRUE(frmPrintSetup::Command2_Click());
-        EXPECT_EQ(windows.graphPrints, c.graphPrints);
-        if (c.graph) {
-            EXPECT_EQ(windows.graphHeadings.Text2, "Fraction Arithmetic");
+        auto documents = Documents(printer->ops);
+        ASSERT_EQ(documents.size(), c.documentLines.size());
+        for (size_t d = 0; d < documents.size(); ++d) EXPECT_EQ(documents[d].size(), c.documentLines[d]) << d;
+        if (c.problem) {
+            EXPECT_EQ(documents.front()[3].text, "   Corvanth Orvandelle Zintra!");
         }
-        auto lines = Lines(printer->ops);
-        int documents = (c.solutionLines ? 1 : 0) + (c.graph ? 1 : 0);
-        EXPECT_EQ(Count(DrawOp::EndDocOp), documents);
-        EXPECT_EQ(static_cast<int>(lines.size()), c.solutionLines + (c.graph ? 1 : 0));
-        if (c.solutionLines) {
-            EXPECT_EQ(lines[3].text, "   Corvanth Orvandelle Zintra!");
-            // The solution is ended before the graph starts its own document.
-            EXPECT_EQ(printer->ops[printer->ops.size() - (c.graph ? 3 : 1)].kind, DrawOp::EndDocOp);
+        if (c.graph) {
+            const auto& graphPage = documents.back();
+            ASSERT_GE(graphPage.size(), 4u);
+            EXPECT_EQ(graphPage[3].text == "   Corvanth Orvandelle Zintra!", c.graphHeadings);
+            if (c.graphHeadings) {
+                EXPECT_EQ(graphPage[5].text, "   12/13/2026");
+            }
         }
     }
 }
@@ -205,13 +216,13 @@ TEST_F(PrintOptionsTest, PrinterFailureAbandonsAndTells) {
         FailingPrinter& failing = UsePrinter(std::make_unique<FailingPrinter>(10));
         dialogs->messages.clear();
         FillSteps(8);
-        Load(kFractionArithmetic, true);
+        Load(kTopicFractionArithmetic, true);
         Form().Check3.Value = explanations;
         EXPECT_FALSE(frmPrintSetup::Command2_Click());
         ASSERT_FALSE(failing.ops.empty());
         EXPECT_EQ(failing.ops.back().kind, DrawOp::AbandonDocOp);
         EXPECT_EQ(Count(DrawOp::EndDocOp), 0);
-        EXPECT_TRUE(windows.graphPrints.empty()) << "nothing more is printed";
+        EXPECT_EQ(Count(DrawOp::EndDocOp), 0) << "the graph is not printed after the failure";
         ASSERT_EQ(dialogs->messages.size(), 1u) << "one message, not one per line";
         EXPECT_EQ(dialogs->messages[0].text, kPrintFailedText);
         EXPECT_EQ(dialogs->messages[0].title, "Print Options");
@@ -221,7 +232,7 @@ TEST_F(PrintOptionsTest, PrinterFailureAbandonsAndTells) {
 TEST_F(PrintOptionsTest, PdfDocumentsAreNamed) {
     FillSteps(3);
     printer->documentFile = "/tmp/solution.pdf";
-    Load(kFractionArithmetic, false);
+    Load(kTopicFractionArithmetic, false);
     ASSERT_TRUE(frmPrintSetup::Command2_Click());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, "The printout was saved as a PDF file:\n\n/tmp/solution.pdf");

@@ -7,9 +7,9 @@
 
 #include "platform/Printer.h"
 #include "platform/Ui.h"
-#include "printing/PrintHooks.h"
 #include "printing/frmPrintPreview.h"
 #include "printing/qt/PrintingWindows.h"
+#include "shell/frmMain.h"
 
 namespace oz::qt {
 
@@ -112,7 +112,7 @@ PrintPreviewDialog::PrintPreviewDialog(QWidget* parent) : QDialog(parent) {
         if (frmPrintPreview::Command5_Click()) ShowPage();
     });
     connect(Command3, &QPushButton::clicked, this, [this] {
-        PrintWindows().PrintSetup();
+        frmMain::mnuPrintSetup_Click();
         update();
     });
     connect(Command1, &QPushButton::clicked, this, [this] {

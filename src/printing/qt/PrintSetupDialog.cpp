@@ -1,14 +1,13 @@
 #include "printing/qt/PrintSetupDialog.h"
 
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/Printer.h"
 #include "platform/qt/CorvanthFont.h"
-#include "printing/PrintHooks.h"
 #include "printing/frmPrintSetup.h"
 #include "printing/qt/PrintingWindows.h"
+#include "shell/frmMain.h"
 
 namespace oz::qt {
 
@@ -82,6 +81,7 @@ PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
     layout->addLayout(top);
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ShowDeviceName(Label1);
     frmPrintSetup::Form_Load();
@@ -137,7 +137,7 @@ void PrintSetupDialog::Command2_Click() {
 }
 
 void PrintSetupDialog::Command3_Click() {
-    PrintWindows().PrintSetup();
+    frmMain::mnuPrintSetup_Click();
     update();
 }
 

@@ -1,11 +1,14 @@
 #include "printing/qt/PrintingWindows.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 
 #include "platform/Printer.h"
 #include "platform/Windows.h"
+#include "printing/PrintHooks.h"
 #include "printing/frmPrintSetup.h"
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
@@ -62,6 +65,14 @@ class PrintPreviewWindow : public DialogWindow<PrintPreviewDialog> {
     bool Modal() const override { return true; }
 };
 
+// The workspace dates its paper with the day in the platform's short form.
+class QtCaptions : public PrintHooks {
+  public:
+    std::string PaperDate() override {
+        return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+    }
+};
+
 }  // namespace
 
 void ShowDeviceName(QLabel* label) {
@@ -72,6 +83,8 @@ void ShowDeviceName(QLabel* label) {
 void InstallPrintingWindows() {
     static PrintSetupWindow setup;
     static PrintPreviewWindow preview;
+    static QtCaptions captions;
+    SetPrintHooks(&captions);
     RegisterWindow("frmPrintSetup", &setup);
     RegisterWindow("frmPrintPreview", &preview);
 }

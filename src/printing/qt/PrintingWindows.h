@@ -1,6 +1,7 @@
 #pragma once
 // Registers the print options ("frmPrintSetup") and the practice test's preview
-// ("frmPrintPreview") with the window registry; called once at start-up.
+// ("frmPrintPreview") with the window registry, and the workspace's captions as the platform
+// writes them; called once at start-up.
 class QLabel;
 
 namespace oz::qt {
