@@ -13,12 +13,12 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
+#include "engine/State.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
-#include "engine/State.h"
 #include "shell/TopicIds.h"
 #include "shell/qt/MainWindow.h"
 
@@ -89,6 +89,7 @@ SheetWidget::SheetWidget(QWidget* parent) : QWidget(parent), surface_(kSheetWidt
     blinker = new QToolButton(this);
     blinker->setText(QStringLiteral("Next Step"));
     blinker->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    blinker->setIcon(QPixmap::fromImage(PictureImage("arrow1")));
     blinker->setFocusPolicy(Qt::NoFocus);
     blinker->hide();
 }
