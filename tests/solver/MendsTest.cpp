@@ -287,6 +287,31 @@ TEST(Mends, AnswersAreFinished) {
     });
 }
 
+// A product of fractions past the seven digits of the number texts is written in lowest terms when
+// that brings it back within them.
+TEST(Mends, LargeFractionProductsAreReducedAsTheyAreMultiplied) {
+    const char* const multiply = "Multiply the numerators and denominators to form the new fraction.";
+    ExpectSolves({
+        {76,
+         "3*5+4815/60*9994",
+         {{"#15/1#+#4815/60#*9994", multiply},
+          {"#15/1#+#1604037/2#", multiply},
+          {"[#2/2#]*#15/1#+[#1/1#]*#1604037/2#",
+           "Find the least common denominator of all the fractions (2), then multiply all of the fractions "
+           "by a "
+           "number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect the "
+           "value of the fraction) that will produce the common denominator (2) in all the fractions."},
+          {"#30/2#+#1604037/2#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed "
+           "the value of the fractions, we've changed their form (ex. #1604037/2#=#1604037/2#)."},
+          {"#(30+1604037)/2#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#1604067/2#", "Combine all the terms in the numerator using arithmetic."}}},
+    });
+}
+
 // A value past the seven digits of the number texts ends the Solve with the overflow error, after
 // the steps that still hold exact values, never with the format error or a rounded value.
 TEST(Mends, ValuesPastTheNumberTextsOverflow) {
