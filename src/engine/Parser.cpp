@@ -321,7 +321,8 @@ void SideParser::Number(long i, const std::string& t) {
         const float den = ToSingle(FractionToDecimalStr(t, false));
         // A second bar divides again: 48/2/5 is 48 over 2*5, and no longer the fraction as written.
         if (term.Den != 1.0f) term.SourceText.clear();
-        term.Den = Single(static_cast<double>(term.Den) * den);
+        // A term read after a closed group has no denominator of its own yet (0): the number is it.
+        term.Den = term.Den == 0.0f ? den : Single(static_cast<double>(term.Den) * den);
         term.Value = Single(Divide(term.Num, term.Den));
         savedNum_ = term.Num;
         coefValue_ = Single(Divide(coefValue_, den));

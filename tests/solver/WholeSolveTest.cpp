@@ -349,6 +349,18 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
         {150, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
         {102, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
         {91, ".66/718", {{"#33/35900#", "Convert the decimal number to a fraction."}}},
+        // A power on the numerator after a product: the denominator is read as the term's own.
+        {81,
+         "1*2^2/3",
+         {{"#1(2*2)/3#", kRemoveExponents},
+          {"#1(4)/3#", "Multiply 2 by 2 using the order of operations."},
+          {"#(4)/3#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#4/3#", "Remove the parenthesis."}}},
+        {121,
+         "1*1^1/2",
+         {{"#1(1)/2#", kRemoveExponents},
+          {"#(1)/2#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#1/2#", "Remove the parenthesis."}}},
     });
 }
 
