@@ -271,6 +271,12 @@ void AddFractionsLCD(int16_t& Term) {
     NextStepExplain = "Combine all the terms in the numerator using arithmetic.";
     Record(prefix + sign + Dt64(magnitude) + "/" + lcd + suffix);
 
+    // Numerators that cancel leave 0, not 0 over the denominator.
+    if (magnitude == 0) {
+        NextStepExplain = "0 divided by any number equals 0.";
+        Record(prefix + "+0" + suffix);
+        return;
+    }
     const std::string reduced = ReduceFraction(magnitude, ToDouble(lcd));
     if (magnitude > LeadingValue(reduced.substr(0, reduced.find('/')))) {
         NextStepExplain = "Simplify the fraction.";
