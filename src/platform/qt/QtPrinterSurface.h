@@ -25,6 +25,8 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
     // Paints an ImageSurface's picture at its physical size (96 dots per inch); other surfaces
     // have no picture to give.
     void PaintPicture(Surface& picture, double x, double y) override;
+    // Sends the following jobs to the named installed printer (the choice of the printer set-up).
+    void UsePrinter(const QString& printerName);
     // The PDF written by the last job, empty when it went to a printer.
     const std::string& LastPdf() const { return lastPdf_; }
 
