@@ -59,10 +59,10 @@ void BM_PlotGraphIntoImage(benchmark::State& state) {
     static int argc = 1;
     static char name[] = "bench_graph";
     static char* argv[] = {name, nullptr};
-    if (!qApp) {
+    static std::unique_ptr<QGuiApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
     HandOver();
     ImageWindow window;
     oz::frmGraph::SetWindow(&window);
