@@ -11,6 +11,7 @@
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "shell/TopicIds.h"
+#include "shell/frmMain.h"
 
 namespace oz::frmGraph {
 
@@ -219,6 +220,10 @@ void mnuGraphPrint_Click() {
         } catch (const std::exception&) {
         }
     }
+}
+
+void mnuGraphPrintSetup_Click() {
+    frmMain::mnuPrintSetup_Click();
 }
 
 void mnuGraphExit_Click() {

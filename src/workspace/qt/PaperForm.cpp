@@ -416,6 +416,7 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
             auto* label = Label.at(static_cast<size_t>(c.index));
             // In the math font, so "{" shows the division sign.
             label->setText(qt::MathFontText(c.caption));
+            label->setAlignment(c.leftAligned ? Qt::AlignLeft : Qt::AlignRight);
             label->adjustSize();
             w = label;
         } else {
