@@ -169,7 +169,8 @@ void MainWindow::Load() {
 
 void MainWindow::Show() {
     Load();
-    show();
+    // The workspace centres its sheet on the screen, so the frame takes the whole screen.
+    showMaximized();
 }
 
 void MainWindow::Unload() {
