@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "platform/qt/QtPrinterSurface.h"
+
 namespace oz {
 
 namespace {
@@ -115,6 +117,7 @@ void InstallQtPlatform() {
     SetDialogs(std::make_unique<QtDialogs>());
     SetSettingsStore(std::make_unique<QtSettingsStore>());
     SetDesktop(std::make_unique<QtDesktop>());
+    qt::InstallQtPrinter();
 }
 
 }  // namespace oz
