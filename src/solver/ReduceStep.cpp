@@ -429,6 +429,35 @@ std::string SingleStep::SumText() const {
     return AbsNumberText(sum);
 }
 
+// The square factors of a whole radicand taken out in whole numbers (9*~12 is 18*~3, 2~25 is 10), as
+// the root topic writes them; false when the coefficient or the radicand is not a whole number.
+bool TakeOutSquares(LikeTermRec& g) {
+    const double radicand = LeadingValue(Replace(g.NumVarText, "~", ""));
+    if (TopicId != 82 || RemovePowerOne(g.NumVarText) != "~" + Dt64(radicand) || radicand < 1 ||
+        radicand != std::floor(radicand) || radicand > 2147483647.0 || g.Num != std::floor(g.Num))
+        return false;
+    auto rest = static_cast<long long>(radicand);
+    long long outside = 1;
+    for (long long k = 2; k * k <= rest; ++k) {
+        while (rest % (k * k) == 0) {
+            rest /= k * k;
+            outside *= k;
+        }
+    }
+    g.Num = static_cast<float>(static_cast<double>(g.Num) * static_cast<double>(outside));
+    RadicandText.clear();
+    if (rest == 1) {
+        RadicalFound = false;
+        g.NumVarText.clear();
+        g.Sum = g.Num;
+    } else {
+        RadicalFound = true;
+        g.NumVarText = "~" + std::to_string(rest);
+        g.Sum = Quotient(g.Num, g.Den);
+    }
+    return true;
+}
+
 void SingleStep::NewGroupRule(TermRec& t) {
     const int16_t slot = likeCount_;
     LikeTermRec& g = like_(slot);
@@ -447,7 +476,9 @@ void SingleStep::NewGroupRule(TermRec& t) {
     }
     g.Sum = Quotient(g.Num, g.Den);
 
-    if (Has(g.NumVarText, "~")) {
+    if (Has(g.NumVarText, "~") && TakeOutSquares(g)) {
+        // A whole number under the root: its square factors come out exactly.
+    } else if (Has(g.NumVarText, "~")) {
         const float sign = g.Num >= 0 ? 1.0F : -1.0F;
         RadicandText = RemovePowerOne(g.NumVarText);
         const double root = SquareRoot(LeadingValue(Replace(g.NumVarText, "~", "")));
