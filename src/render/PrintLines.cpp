@@ -139,6 +139,11 @@ void FPrintLine2(const std::string& text, Surface& window) {
         window.ForeColor = kBlue;
         r.ScanLine(cells);
         window.Print(" ", true);
+        // The next line starts below the denominators, not one text line below the row they hang
+        // from (it moves down only 3 more when it holds no fraction itself).
+        if (r.DrewFraction) {
+            window.CurrentY = std::max(window.CurrentY, r.DenominatorRow() + window.TextHeight("A"));
+        }
     } catch (const std::exception&) {
         ShowDisplayError();
     }

@@ -57,8 +57,8 @@ void ImageSurface::Refresh() {
     if (Changed) Changed();
 }
 
-void ImageSurface::UsePoints() {
-    Scale(0, 0, image_.width() * 72.0 / 96.0, image_.height() * 72.0 / 96.0);
+void ImageSurface::UseExplanationUnits() {
+    ClearScale();
 }
 
 const QImage& ImageSurface::Image() {
