@@ -2,11 +2,13 @@
 
 #include "platform/qt/QtPlatform.h"
 #include "shell/qt/MainWindow.h"
+#include "workspace/qt/ExplainForm.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     oz::InstallQtPlatform();
     oz::MainWindow window;
+    oz::InstallExplanation(window);
     window.show();
     return app.exec();
 }
