@@ -21,7 +21,7 @@ constexpr int kDesignInnerHeight = 9;
 
 }  // namespace
 
-ExplainForm::ExplainForm(QWidget* owner) : QWidget(owner, Qt::Tool), canvas_(kInnerWidth, kCanvasHeight) {
+ExplainForm::ExplainForm(QWidget* owner) : QWidget(owner, Qt::Tool), canvas_(kInnerWidth - 2 * kSideMargin, kCanvasHeight) {
     setWindowTitle(QStringLiteral("Zazedavaz Ari"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kInnerWidth, kDesignInnerHeight);
@@ -72,7 +72,8 @@ void ExplainForm::Place() {
 
 void ExplainForm::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.drawImage(0, 0, canvas_.Image());
+    p.fillRect(rect(), Qt::white);
+    p.drawImage(kSideMargin, 0, canvas_.Image());
 }
 
 void ExplainForm::showEvent(QShowEvent* event) {

@@ -13,11 +13,13 @@ class ExplainForm : public QWidget, public frmExplain::ExplainWindow {
     Q_OBJECT
   public:
     static constexpr int kInnerWidth = 387;
+    // The text keeps this far from the window's sides, so that no glyph touches the border.
+    static constexpr int kSideMargin = 8;
 
     explicit ExplainForm(QWidget* owner = nullptr);
 
     Surface& Canvas() override { return canvas_; }
-    double InnerWidth() const override { return kInnerWidth; }
+    double InnerWidth() const override { return kInnerWidth - 2 * kSideMargin; }
     double OuterHeight() const override;
     double FrameHeight() const override;
     void MoveTo(double left, double top) override;
