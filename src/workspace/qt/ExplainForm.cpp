@@ -15,7 +15,7 @@ namespace oz {
 namespace {
 
 // Tall enough for any explanation: the window shows the part that was drawn on.
-constexpr int kCanvasHeight = 1200;
+constexpr int kCanvasHeight = 600;
 // The height at design, before the text is laid out.
 constexpr int kDesignInnerHeight = 9;
 
