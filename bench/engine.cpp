@@ -6,13 +6,14 @@
 
 #include <string>
 
+#include "workspace/NewProblem.h"
+
 namespace {
 
 const std::string kProblem = "3x^2+4x-5(2x+7)-9x+8";  // 20 keys
 
 void StartProblem() {
-    oz::ClearTermModel(false);
-    oz::ClearProblem(true);
+    oz::StartNewProblem();
     oz::TopicId = 102;
     oz::VarLimit = 1;
 }

@@ -6,17 +6,13 @@
 
 #include "engine/Engine.h"
 #include "solver/SolveProblem.h"
+#include "workspace/NewProblem.h"
 
 namespace {
 
 void SolveTyped(benchmark::State& state, int16_t topic, const std::string& typed) {
     for (auto _ : state) {
-        oz::ClearTermModel(false);
-        oz::ClearProblem(true);
-        // The recorder's memory and the radical flag outlive a problem; start each run alike.
-        oz::PrevStep.clear();
-        oz::LastTermCount = 0;
-        oz::TryRadicalText = 0;
+        oz::StartNewProblem();
         oz::TopicId = topic;
         oz::UseFraction = true;
         oz::TypeProblem(typed);

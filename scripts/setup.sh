@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-texgyre fonts-dejavu-core)
+          clang-format fonts-texgyre fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
   # A removed package whose configuration files remain is known to dpkg but not installed.

@@ -5,6 +5,7 @@
 #include "engine/Tokens.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 
 namespace oz {
 
@@ -90,11 +91,11 @@ class Checker {
 
 bool Checker::Check() {
     Verdict verdict;
-    if (TopicId == 90) {
+    if (TopicId == kTopicComparingValues) {
         verdict = ComparingValues();
-    } else if (TopicId == 107 || TopicId == 108) {
+    } else if (TopicId == kTopicPointQuadrant || TopicId == kTopicPlottingPoint) {
         verdict = OnePoint();
-    } else if (TopicId == 106) {
+    } else if (TopicId == kTopicLineThroughTwoPoints) {
         verdict = TwoPoints();
     } else {
         verdict = General();
@@ -147,7 +148,8 @@ Verdict Checker::TwoPoints() {
 }
 
 Verdict Checker::General() {
-    if (TopicId == 74 && ((IsNumericFraction(last_) && LayoutCount > 12) || LayoutCount > 20)) {
+    if (TopicId == kTopicMixedToFraction &&
+        ((IsNumericFraction(last_) && LayoutCount > 12) || LayoutCount > 20)) {
         return Verdict::Refuse;
     }
     if (Numeric(c_) && prev_ != "%") return Digit();
@@ -227,7 +229,7 @@ Verdict Checker::LetterKey() {
 }
 
 Verdict Checker::FractionBar() {
-    if (IsNumericFraction(last_) && TopicId == 76) {
+    if (IsNumericFraction(last_) && TopicId == kTopicFractionArithmetic) {
         DenomOpen = false;
         return Verdict::Accept;
     }
@@ -252,8 +254,9 @@ Verdict Checker::Root() {
 
 Verdict Checker::Operator() {
     if (ExpOpen && prev_ != "^" && !(prev2_ == "^" && prev_ == "-")) ExpOpen = false;
-    if (TopicId >= 59 && TopicId <= 62 && prev_ != ",") return Refuse(M1());
-    if ((c_ == "-" && TopicId == 74) || (prev_ == "^" && (TopicId == 102 || TopicId == 103)))
+    if (TopicId >= kTopicRanges && TopicId <= kTopicMeans && prev_ != ",") return Refuse(M1());
+    if ((c_ == "-" && TopicId == kTopicMixedToFraction) ||
+        (prev_ == "^" && (TopicId == kTopicSimplifyingPolynomials || TopicId == kTopicEvaluatingPolynomials)))
         return Refuse(M1());
     if (prev_ == "~") return Refuse(M1());
     if (prev_ == "(" && c_ == "-") {

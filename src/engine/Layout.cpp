@@ -8,6 +8,7 @@
 #include "platform/Ui.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 
 namespace oz {
 
@@ -246,7 +247,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
 }
 
 void LayoutPass::Slash(long i, const std::string& prev) {
-    if (TopicId != 76 || InStr(JoinTokens(), ")") > 0) {
+    if (TopicId != kTopicFractionArithmetic || InStr(JoinTokens(), ")") > 0) {
         if (expPending_ && level_ == markLevel_) CloseRaise(2);
         Copy(i);
         if (!fracOpen_) {
@@ -294,7 +295,7 @@ void LayoutPass::SwitchSolve(long startCount) {
     const long p = Pos();
     const std::string& last = LayoutOut(p - 4);
     bool enabled;
-    if (TopicId == 74) {
+    if (TopicId == kTopicMixedToFraction) {
         enabled =
             p >= 12 && IsNumeric(LayoutOut(p - 12)) && IsSign(LayoutOut(p - 8)) && IsNumericFraction(last);
     } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (last == "~" && RootOpen) ||
@@ -302,13 +303,16 @@ void LayoutPass::SwitchSolve(long startCount) {
         // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
         // worked as it stands, its empty power ends up on whatever the steps make of its base.
         enabled = false;
-    } else if ((TopicId == 101 || TopicId == 105) && (last == "=" || !HasEquals)) {
+    } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
+               (last == "=" || !HasEquals)) {
         enabled = false;
-    } else if ((TopicId == 108 || TopicId == 107 || TopicId == 90) && commaCount_ == 0) {
+    } else if ((TopicId == kTopicPlottingPoint || TopicId == kTopicPointQuadrant ||
+                TopicId == kTopicComparingValues) &&
+               commaCount_ == 0) {
         enabled = false;
-    } else if (TopicId == 106 && commaCount_ < 2) {
+    } else if (TopicId == kTopicLineThroughTwoPoints && commaCount_ < 2) {
         enabled = false;
-    } else if (TopicId == 78 && startCount < 3) {
+    } else if (TopicId == kTopicRatios && startCount < 3) {
         enabled = false;
     } else {
         enabled = AbsCount <= 0;

@@ -11,6 +11,7 @@
 #include "engine/Tokens.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 
 namespace oz {
 
@@ -51,7 +52,7 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
         NoChange = true;
     } else if (s == PrevStep) {
         NoChange = true;
-    } else if (NoRecord || (TopicId == 103 && s == WithoutHighlight(PrevStep))) {
+    } else if (NoRecord || (TopicId == kTopicEvaluatingPolynomials && s == WithoutHighlight(PrevStep))) {
         // Nothing recorded; NoChange keeps its value.
     } else if (StepCount != 1 && (NextStepExplain == "Reorder the polynomial." ||
                                   (NextStepExplain == "Remove the parenthesis." &&

@@ -6,6 +6,7 @@
 #include "render/MarkupEngine.h"
 #include "render/PaperHooks.h"
 #include "render/PaperState.h"
+#include "shell/TopicIds.h"
 
 namespace oz {
 
@@ -138,10 +139,10 @@ void FinishStepByStep() {
         DrawCheckMark();
         Desk().Sheet(PaperPage).Refresh();
     }
-    if (TopicId == 105) {
+    if (TopicId == kTopicGraphLinearEquation) {
         GraphMode = 3;
         Desk().ShowGraphWindow();
-    } else if (TopicId == 107) {
+    } else if (TopicId == kTopicPointQuadrant) {
         GraphMode = 1;
         Desk().ShowGraphWindow();
     }

@@ -7,7 +7,7 @@
 namespace oz {
 
 class RandomSource {
-public:
+  public:
     virtual ~RandomSource() = default;
     // A value in [0, 1).
     virtual double Next() = 0;

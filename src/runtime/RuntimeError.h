@@ -17,12 +17,12 @@ enum ErrorNumber : int {
 };
 
 class RuntimeError : public std::exception {
-public:
+  public:
     explicit RuntimeError(int number);
     int Number() const noexcept { return number_; }
     const char* what() const noexcept override { return text_.c_str(); }
 
-private:
+  private:
     int number_;
     std::string text_;
 };
@@ -32,7 +32,7 @@ private:
 // Guards the mutually recursive simplifier routines: past a generous depth it raises 28
 // instead of letting the process run out of stack.
 class DepthGuard {
-public:
+  public:
     DepthGuard();
     ~DepthGuard();
     DepthGuard(const DepthGuard&) = delete;

@@ -21,7 +21,7 @@ template <class T, class... Dims>
 class Table {
     static_assert(sizeof...(Dims) >= 1);
 
-public:
+  public:
     static constexpr std::size_t kSize = (Dims::size * ...);
     static constexpr int kRank = sizeof...(Dims);
 
@@ -46,7 +46,7 @@ public:
     const T* begin() const { return data_.data(); }
     const T* end() const { return data_.data() + kSize; }
 
-private:
+  private:
     static constexpr std::array<long, sizeof...(Dims)> kLowers{Dims::lo...};
     static constexpr std::array<long, sizeof...(Dims)> kUppers{Dims::hi...};
     static constexpr std::array<std::size_t, sizeof...(Dims)> kSizes{Dims::size...};

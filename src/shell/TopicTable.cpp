@@ -1,10 +1,8 @@
 #include "shell/TopicTable.h"
 
-#include <cmath>
-
 #include "engine/State.h"
 #include "engine/Tokens.h"
-#include "runtime/Random.h"
+#include "workspace/frmPaper.h"
 
 namespace oz {
 
@@ -21,8 +19,7 @@ constexpr const char* kPoints = "00100000100011";
 
 // A digit from 1 to 9, reseeded from the clock first so that every hint may differ.
 int RandomDigit() {
-    StirFromClock();
-    return static_cast<int>(std::floor(9 * Rng().Next())) + 1;
+    return frmPaper::RandInt();
 }
 
 std::string FixedHint(int16_t id) {

@@ -11,6 +11,7 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
+#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
 #include "solver/GroupText.h"
@@ -92,7 +93,7 @@ void SolveFractionArithmetic(int16_t& Term) {
         if (t == "*" || t == "/") multiplyOrDivide = true;
     if (!multiplyOrDivide) {
         CombineCommonDenominators(Term);
-        if (SlashTokensOfGroup(Term) < TermCount(CurLevel, Term) - 1 && TopicId == 76)
+        if (SlashTokensOfGroup(Term) < TermCount(CurLevel, Term) - 1 && TopicId == kTopicFractionArithmetic)
             ReduceTerm(int16_t(Term), false, false);
         std::string text = GroupPrefix(Term);
         bool anyTerm = false;
@@ -112,7 +113,7 @@ void SolveFractionArithmetic(int16_t& Term) {
         if (text != entry) {
             NextStepExplain = "Reduce fractions.";
             Record(text);
-            if (TopicId != 76) return;
+            if (TopicId != kTopicFractionArithmetic) return;
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "runtime/RuntimeError.h"
+#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/FractionArithmetic.h"
 #include "solver/GroupText.h"
@@ -82,7 +83,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
         const int16_t before = TermCount(0, 0);
         if (Term <= Levels(CurLevel).GroupCount) {
             ReducePolynomialStep(Term, Silent, SkipNeg);
-            if (TopicId == 82) {
+            if (TopicId == kTopicRoots) {
                 // The roots topic shows a reduction only when it changed the number of terms.
                 RecordStep(true, 0, false);
                 if (TermCount(0, 0) != before) RecordStep(Silent, 0, true);
@@ -108,7 +109,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
         SolveFractionArithmetic(Term);
     }
     NextStepTag = 1;
-    if (TopicId == 82) return;
+    if (TopicId == kTopicRoots) return;
     RecordStep(Silent, 0, true);
 }
 

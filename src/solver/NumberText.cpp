@@ -9,6 +9,7 @@
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 
 namespace oz {
 
@@ -125,7 +126,7 @@ std::string ReduceFraction(double Num, double Den) {
 }
 
 std::string ValueToRadical(float Value) {
-    if (TopicId != 82) {
+    if (TopicId != kTopicRoots) {
         RadicalFound = false;
         return "";
     }

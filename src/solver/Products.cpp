@@ -7,6 +7,7 @@
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
+#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
 #include "solver/GroupText.h"
@@ -186,7 +187,7 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         inner = InnerText(0);
     }
 
-    if (TopicId == 82) return;
+    if (TopicId == kTopicRoots) return;
     int16_t last = Levels(CurLevel).GroupCount;
     ExpandTermPowers(last);
     ReduceTerm(Levels(CurLevel).GroupCount, false, false);

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "render/Paper.h"
+#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/FractionArithmetic.h"
 #include "solver/GroupReduction.h"
@@ -22,13 +23,13 @@ void TokensFromTypedLine() {
 
 bool HasEngineChain(int16_t topic) {
     switch (topic) {
-        case 76:
-        case 81:
-        case 82:
-        case 91:
-        case 102:
-        case 121:
-        case 150:
+        case kTopicFractionArithmetic:
+        case kTopicExponents:
+        case kTopicRoots:
+        case kTopicArithmetic:
+        case kTopicSimplifyingPolynomials:
+        case kTopicComplexArithmetic:
+        case kTopicNegativeExponents:
             return true;
         default:
             return IsEquationTopic(topic);
@@ -55,7 +56,7 @@ bool WorkTypedProblem(int16_t topic) {
         WorkEquationTopic(topic);
         return true;
     }
-    if (topic == 76) {
+    if (topic == kTopicFractionArithmetic) {
         TokensFromTypedLine();
         UseFraction = true;
         RecordStep(false, 0, false);
@@ -66,10 +67,10 @@ bool WorkTypedProblem(int16_t topic) {
     TokensFromTypedLine();
     RecordStep(false, 0, false);
     switch (topic) {
-        case 82:
+        case kTopicRoots:
             SolveCalculatingRoots();
             break;
-        case 150:
+        case kTopicNegativeExponents:
             ReduceTerm(0, false, true);
             SimplifyExpression();
             break;

@@ -8,6 +8,7 @@
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
+#include "shell/TopicIds.h"
 #include "solver/AbsoluteValues.h"
 #include "solver/EquationSolver.h"
 #include "solver/EquationText.h"
@@ -208,11 +209,11 @@ void BuildGraphTokens(std::string signedText, const std::string& v, const std::s
 
 bool IsEquationTopic(int16_t topic) {
     switch (topic) {
-        case 83:
-        case 101:
-        case 103:
-        case 105:
-        case 120:
+        case kTopicExponentialNotation:
+        case kTopicSolvingEquations:
+        case kTopicEvaluatingPolynomials:
+        case kTopicGraphLinearEquation:
+        case kTopicAbsoluteValues:
             return true;
         default:
             return false;
@@ -222,10 +223,10 @@ bool IsEquationTopic(int16_t topic) {
 void WorkEquationTopic(int16_t topic) {
     SolveCancelled = false;
     switch (topic) {
-        case 120:
+        case kTopicAbsoluteValues:
             WorkAbsoluteValues();
             break;
-        case 101: {
+        case kTopicSolvingEquations: {
             StartEngineChain();
             SimpleArithmetic = true;
             const std::string var = VarNames(1);
@@ -233,15 +234,15 @@ void WorkEquationTopic(int16_t topic) {
             SolveEquation(var);
             break;
         }
-        case 103:
+        case kTopicEvaluatingPolynomials:
             StartEngineChain();
             SolveCancelled = !SolveEvaluatePolynomial();
             break;
-        case 83:
+        case kTopicExponentialNotation:
             StartEngineChain();
             SolveExponentialNotation();
             break;
-        case 105:
+        case kTopicGraphLinearEquation:
             SolveCancelled = !SolveLinearEquationForGraph();
             break;
         default:

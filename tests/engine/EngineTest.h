@@ -7,29 +7,22 @@
 
 #include "engine/Engine.h"
 #include "platform/Ui.h"
+#include "workspace/NewProblem.h"
 
 namespace oz::test {
 
 inline void ResetEngineState() {
+    // Beyond a new problem, the start of the program: every table empty, even the cells a problem
+    // never reaches, and the topic and settings at their defaults. The term model first, since the
+    // new problem's reset works over the levels last in use.
     InputChars = {};
-    InputCharCount = 0;
     Layout = {};
-    LayoutCount = 0;
     LayoutIn = {};
     LayoutOut = {};
     LayoutOutPos = 0;
     Tokens = {};
     TokenCount = 0;
     VarNames = {};
-    VarCount = 0;
-    PrevStep.clear();
-    LastTermCount = 0;
-    NoChange = false;
-    RootOpen = AbsOpen = HasEquals = ExpOpen = DenomOpen = false;
-    AbsCount = ParenDepth = DenomParenDepth = 0;
-    InputErrorText.clear();
-    PassChanged = false;
-    TryRadicalText = 0;
     ReorderExplained = {};
     Terms.Reset();
     Levels = {};
@@ -39,9 +32,7 @@ inline void ResetEngineState() {
     Steps = {};
     StepExplains = {};
     StepTags = {};
-    StepCount = 1;
-    NextStepExplain.clear();
-    NextStepTag = 0;
+    InputErrorText.clear();
     TopicId = 0;
     TopicName.clear();
     MaxDigits = 5;
@@ -50,6 +41,7 @@ inline void ResetEngineState() {
     DetailLevel = 1;
     RoundDigits = 2;
     GraphTokens = {};
+    StartNewProblem();
 }
 
 class EngineTest : public ::testing::Test {

@@ -1,9 +1,8 @@
 #pragma once
 // Random typing and Solving of the typed engine topics, shared by the seeded test and the fuzz
-// target: keys go through the workspace's class filter and the key checker exactly as a student's
-// do, then the Solve chain runs, draws every step and answers its input boxes from a script.
-// A run may end normally or with a run-time error (Solve's handler turns that into a message);
-// anything else is a fault.
+// target: keys go through the workspace's key filter exactly as a student's do, then the Solve chain runs,
+// draws every step and answers its input boxes from a script. A run may end normally or with a run-time error
+// (Solve's handler turns that into a message); anything else is a fault.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -23,13 +22,26 @@
 #include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeError.h"
+#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "solver/SolveProblem.h"
+#include "workspace/frmPaper.h"
 
 namespace oz::fuzz {
 
 // Every topic typed into the workspace and worked by the engine.
-inline const std::vector<int16_t> kTypedTopics = {76, 81, 82, 83, 91, 101, 102, 103, 105, 120, 121, 150};
+inline const std::vector<int16_t> kTypedTopics = {kTopicFractionArithmetic,
+                                                  kTopicExponents,
+                                                  kTopicRoots,
+                                                  kTopicExponentialNotation,
+                                                  kTopicArithmetic,
+                                                  kTopicSolvingEquations,
+                                                  kTopicSimplifyingPolynomials,
+                                                  kTopicEvaluatingPolynomials,
+                                                  kTopicGraphLinearEquation,
+                                                  kTopicAbsoluteValues,
+                                                  kTopicComplexArithmetic,
+                                                  kTopicNegativeExponents};
 
 inline constexpr char kBackspace = '\b';
 
@@ -124,15 +136,6 @@ inline const std::vector<std::string>& ClassKeys() {
     return keys;
 }
 
-inline std::string ClassOf(char c) {
-    const auto& keys = ClassKeys();
-    for (std::size_t bit = 0; bit < keys.size(); ++bit) {
-        if (bit == 7 ? IsLetter(std::string(1, c)) : keys[bit].find(c) != std::string::npos)
-            return std::to_string(bit);
-    }
-    return {};
-}
-
 // The keys of every class a mask allows; digits come twice as often, as in real problems.
 inline std::string AllowedKeys(int16_t mask) {
     std::string allowed;
@@ -141,56 +144,6 @@ inline std::string AllowedKeys(int16_t mask) {
         if ((mask >> bit) & 1) allowed += keys[bit];
     if (mask & 1) allowed += keys[0];
     return allowed;
-}
-
-// The typed-input state of the line as it stands, found by typing it again from the start.
-// Undoing only the erased character is not enough: erasing what closed an exponent, a root or a
-// denominator must open it again, or 2^2-, Backspace, 5 types the exponent 25.
-inline void ReplayTypedState() {
-    const std::string kept = InputErrorText;
-    const int16_t count = InputCharCount;
-    RootOpen = AbsOpen = HasEquals = ExpOpen = DenomOpen = false;
-    AbsCount = ParenDepth = DenomParenDepth = 0;
-    for (int16_t k = 0; k < count; ++k) {
-        InputCharCount = k;
-        InputToLayout();
-        RefreshLayoutString();
-        CollectVariables();
-        CheckTypedChar(InputChars(k));
-    }
-    InputCharCount = count;
-    InputErrorText = kept;
-}
-
-// One key through the workspace's filter, without drawing: the class test against InputMask, the
-// key checker, the append or the Backspace, then the layout of the line.
-inline void FilterKey(char key) {
-    if (key == kBackspace) {
-        if (InputCharCount > 0) {
-            InputChars(InputCharCount - 1).clear();
-            --InputCharCount;
-            // An exponent mark never stays at the end of the line without its digit.
-            if (InputCharCount > 0 &&
-                (InputChars(InputCharCount - 1) == "^" || InputChars(InputCharCount - 1) == "?")) {
-                InputChars(InputCharCount - 1).clear();
-                --InputCharCount;
-            }
-            ReplayTypedState();
-        }
-    } else {
-        const std::string cls = ClassOf(key);
-        const bool allowed = InputMask > 0 && !cls.empty() && ((InputMask >> std::stoi(cls)) & 1);
-        if (allowed) {
-            CollectVariables();
-            std::string ch(1, key);
-            if (IsLetter(ch)) ch = std::string(1, static_cast<char>(key | 0x20));
-            if (CheckTypedChar(ch)) {
-                InputChars(InputCharCount) = ch;
-                ++InputCharCount;
-            }
-        }
-    }
-    InputToLayout();
 }
 
 // The typed line as the workspace redraws it after each key, on a cleared first sheet. Keys stop
@@ -217,18 +170,12 @@ inline std::string Describe(const Case& c) {
 // Starts a case from the state the program starts with, the topic chosen from the catalogue.
 inline void StartCase(const Case& c, FuzzDialogs& dialogs) {
     test::ResetEngineState();
-    RadicalFound = false;
-    RadicandText.clear();
-    SimpleArithmetic = false;
     frmSelect::TreeViewSelect(TopicText(c.topic));
     UseFraction = c.useFraction;
     RoundDigits = c.roundDigits;
     DetailLevel = c.detail;
     for (const auto& a : c.answers) dialogs.inputs.push_back(a);
     for (int page = 0; page < PaperHooks::kSheetCount; ++page) Desk().Sheet(page).Cls();
-    PaperPage = 0;
-    LineEndX = LineEndY = 0;
-    render::SheetsExhausted = render::SheetsExhaustedReported = render::LastLineFailed = false;
 }
 
 // Solve on the typed line, its steps drawn, then every explanation drawn as the explanation
@@ -278,9 +225,10 @@ inline Outcome RunCase(const Case& c) {
         std::string markup;
         for (char key : c.keys) {
             if (LineEndX >= 730 && key != kBackspace) continue;
-            FilterKey(key);
-            // The pass also lays the cells out for the key checker and switches Solve.
-            markup = RefreshLayoutString();
+            // The workspace's own filter, without drawing: it returns the line's markup, and its
+            // layout pass switches Solve.
+            int16_t ascii = static_cast<unsigned char>(key);
+            markup = frmPaper::FormFilter(ascii, true);
             if (InputCharCount >= 20) DrawTypedLine(markup);
         }
         DrawTypedLine(markup);

@@ -22,9 +22,6 @@ struct Settings {
 // the steps the student sees (from step 2 on).
 inline std::vector<Step> Solve(int16_t topic, const std::string& typed, Settings s = {}) {
     ResetEngineState();
-    RadicalFound = false;
-    RadicandText.clear();
-    SimpleArithmetic = false;
     TopicId = topic;
     UseFraction = s.useFraction;
     RoundDigits = s.roundDigits;
@@ -55,8 +52,6 @@ namespace oz::test {
 // The typed problem recorded as step 1, as every engine chain starts, for driving one routine.
 inline void RecordTypedProblem(int16_t topic, const std::string& typed) {
     ResetEngineState();
-    RadicalFound = false;
-    RadicandText.clear();
     TopicId = topic;
     TypeProblem(typed);
     LayoutToTokens();

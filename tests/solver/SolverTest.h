@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "workspace/NewProblem.h"
 
 namespace oz::test {
 
@@ -24,25 +25,14 @@ inline std::ostream& operator<<(std::ostream& out, const Step& s) {
 // are the problem's variables) and, unless `tokens` is given, the tokens too.
 inline void StartProblem(int16_t topic, const std::string& typed, bool fractions = true,
                          const std::string& tokens = "", bool freshTerms = true) {
-    ClearTermModel(false);
-    ClearProblem(true);
+    StartNewProblem();
     if (freshTerms) Terms.Reset();
     TopicId = topic;
     UseFraction = fractions;
     RoundDigits = 2;
     DetailLevel = 1;
-    TryRadicalText = 0;
-    RadicalFound = false;
-    RadicandText.clear();
-    PassChanged = false;
-    PrevStep.clear();
-    LastTermCount = 0;
-    NoChange = false;
-    CurSide = 0;
     for (std::size_t i = 0; i < typed.size(); ++i) InputChars(static_cast<long>(i)) = typed.substr(i, 1);
     InputCharCount = static_cast<int16_t>(typed.size());
-    NextStepExplain.clear();
-    NextStepTag = 0;
     SplitToTokens(tokens.empty() ? typed : tokens);
     RecordStep(false, 0, false);
 }

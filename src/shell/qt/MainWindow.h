@@ -8,11 +8,11 @@ namespace oz {
 // The main window: a multiple-document frame that hosts the workspace and the other windows.
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit MainWindow(QWidget* parent = nullptr);
     QMdiArea* MdiArea() const { return mdi_; }
 
-private:
+  private:
     QMdiArea* mdi_;
 };
 

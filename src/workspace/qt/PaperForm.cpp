@@ -1,0 +1,409 @@
+#include "workspace/qt/PaperForm.h"
+
+#include <QDate>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QToolButton>
+
+#include "platform/Ui.h"
+#include "platform/Windows.h"
+#include "platform/qt/CorvanthFont.h"
+#include "render/Paper.h"
+#include "shell/Commands.h"
+#include "shell/qt/MainWindow.h"
+
+// The pictures are compiled into the static UI library; register them before the first use.
+static void RegisterWorkspacePictures() {
+    Q_INIT_RESOURCE(resources);
+}
+
+namespace oz {
+
+namespace qt {
+
+namespace {
+
+constexpr int kSheetWidth = 800;
+constexpr int kSheetHeight = 657;
+
+// A keyed picture at its own size, or stretched to `size`.
+QImage PictureImage(const std::string& key, QSize size = {}) {
+    static const bool registered = (RegisterWorkspacePictures(), true);
+    (void)registered;
+    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
+    if (!svg.isValid()) return {};
+    QImage image(size.isValid() ? size : svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    return image;
+}
+
+}  // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void PictureBox::SetPicture(const std::string& key) {
+    key_ = key;
+    if (key.empty()) {
+        clear();
+        return;
+    }
+    setPixmap(QPixmap::fromImage(PictureImage(key)));
+    adjustSize();
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    emit Released(event->button(), event->position().toPoint());
+}
+
+SheetWidget::SheetWidget(QWidget* parent) : QWidget(parent), surface_(kSheetWidth, kSheetHeight, "paper") {
+    resize(kSheetWidth, kSheetHeight);
+    surface_.Changed = [this] { update(); };
+
+    buffer = new QWidget(this);
+    buffer->setGeometry(60, 1, 685, 57);
+    buffer->setAutoFillBackground(true);
+    QPalette strip = buffer->palette();
+    strip.setColor(QPalette::Window, Qt::white);
+    buffer->setPalette(strip);
+
+    Label6 = new QLabel(buffer);
+    Label6->setFont(MapFont("CorvanthFont", 18, false));
+    Label6->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    Label6->setGeometry(0, 14, 685, 40);
+
+    blinker = new QToolButton(this);
+    blinker->setText(QStringLiteral("Next Step"));
+    blinker->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    blinker->setFocusPolicy(Qt::NoFocus);
+    blinker->hide();
+}
+
+void SheetWidget::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.drawImage(0, 0, surface_.Image());
+    // A soft edge so that overlapping sheets read as separate pages.
+    p.setPen(QColor(0, 0, 0, 60));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace qt
+
+using frmPaper::Timer;
+
+PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (int i = 0; i < kSheetCount; ++i) {
+        auto* sheet = new qt::SheetWidget(this);
+        sheet->setVisible(i == 0);
+        Paper[static_cast<size_t>(i)] = sheet;
+        connect(sheet->blinker, &QToolButton::clicked, this,
+                [i] { frmPaper::blinker_Click(static_cast<int16_t>(i)); });
+    }
+    Label7 = new QLabel(Paper[0]->buffer);
+    Label7->setFont(qt::MapFont("CorvanthFont", 15.75, false));
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label7->setGeometry(445, 3, 233, 26);
+
+    deskPencil = new qt::PictureBox(this);
+    deskPencil->SetPicture("deskpencil");
+    deskPencil->hide();
+    Pencil = new qt::PictureBox(this);
+    Pencil->SetPicture("pencil1");
+    Pencil->hide();
+    Light = new qt::PictureBox(this);
+    Light->SetPicture(frmPaper::kLightResting);
+    Light->resize(36, 37);
+    connect(Light, &qt::PictureBox::Released, this, [](Qt::MouseButton button, QPoint at) {
+        const int16_t bits = button == Qt::LeftButton ? 1 : button == Qt::RightButton ? 2 : 4;
+        frmPaper::Light_MouseUp(bits, 0, static_cast<float>(at.x()), static_cast<float>(at.y()));
+    });
+    Wizard = new qt::PictureBox(this);
+    Wizard->setToolTip(QStringLiteral("Click me for an explanation!"));
+    Wizard->resize(108, 128);
+    Wizard->hide();
+
+    const int intervals[kTimerCount] = {10, 400, 800, 10, 10};
+    for (int i = 0; i < kTimerCount; ++i) {
+        timers_[static_cast<size_t>(i)].setInterval(intervals[i]);
+        connect(&timers_[static_cast<size_t>(i)], &QTimer::timeout, this,
+                [this, i] { Tick(static_cast<Timer>(i)); });
+    }
+}
+
+PaperForm::~PaperForm() = default;
+
+void PaperForm::Tick(Timer timer) {
+    switch (timer) {
+        case Timer::Timer1:
+            frmPaper::Timer1_Timer();
+            break;
+        case Timer::Timer2:
+            // The Next Step button's arrow blinks.
+            arrowPhase_ = !arrowPhase_;
+            Paper[static_cast<size_t>(PaperPage)]->blinker->setIcon(
+                QPixmap::fromImage(qt::PictureImage(arrowPhase_ ? "arrow2" : "arrow1")));
+            break;
+        default:
+            // The assistant's animations are not shown yet: stop at once.
+            TimerOf(timer).stop();
+            break;
+    }
+}
+
+Surface& PaperForm::Sheet(int page) {
+    return Paper.at(static_cast<size_t>(page))->Surface();
+}
+double PaperForm::SheetLeft(int page) {
+    return Paper.at(static_cast<size_t>(page))->x();
+}
+double PaperForm::SheetTop(int page) {
+    return Paper.at(static_cast<size_t>(page))->y();
+}
+void PaperForm::MoveSheet(int page, double left, double top, double width, double height) {
+    Paper.at(static_cast<size_t>(page))
+        ->setGeometry(qRound(left), qRound(top), qRound(width), qRound(height));
+}
+void PaperForm::ShowSheet(int page) {
+    auto* sheet = Paper.at(static_cast<size_t>(page));
+    sheet->show();
+    sheet->raise();
+}
+void PaperForm::RaiseLightAndWizard() {
+    Light->raise();
+    Wizard->raise();
+}
+void PaperForm::MoveNextStep(int page, double left, double top) {
+    Paper.at(static_cast<size_t>(page))->blinker->move(qRound(left), qRound(top));
+}
+void PaperForm::SetNextStepVisible(int page, bool visible) {
+    Paper.at(static_cast<size_t>(page))->blinker->setVisible(visible);
+}
+void PaperForm::EnableBlinkTimer() {
+    TimerOf(Timer::Timer2).start();
+}
+void PaperForm::EnableClickHintTimer() {
+    TimerOf(Timer::clickMe).start();
+}
+void PaperForm::ShowGraphWindow() {
+    ShowWindow("frmGraph");
+}
+
+void PaperForm::SetLightPicture(const std::string& key) {
+    Light->SetPicture(key);
+}
+std::string PaperForm::LightPicture() const {
+    return Light->Picture();
+}
+void PaperForm::SetLightToolTip(const std::string& text) {
+    Light->setToolTip(QString::fromStdString(text));
+}
+void PaperForm::SetLightVisible(bool visible) {
+    Light->setVisible(visible);
+}
+void PaperForm::MoveLight(double left, double top) {
+    Light->move(qRound(left), qRound(top));
+}
+void PaperForm::SetPencilPicture(const std::string& key) {
+    if (Pencil->Picture() != key) Pencil->SetPicture(key);
+}
+double PaperForm::PencilLeft() const {
+    return Pencil->x();
+}
+double PaperForm::PencilTop() const {
+    return Pencil->y();
+}
+void PaperForm::MovePencil(double left, double top) {
+    Pencil->move(qRound(left), qRound(top));
+}
+void PaperForm::SetPencilVisible(bool visible) {
+    Pencil->setVisible(visible);
+    if (visible) Pencil->raise();
+}
+void PaperForm::MoveDeskPencil(double left, double top) {
+    deskPencil->move(qRound(left), qRound(top));
+}
+void PaperForm::SetDeskPencilVisible(bool visible) {
+    deskPencil->setVisible(visible);
+}
+void PaperForm::SetTimerEnabled(Timer timer, bool enabled) {
+    QTimer& t = TimerOf(timer);
+    // A running timer keeps its phase when enabled again.
+    if (enabled && !t.isActive()) t.start();
+    if (!enabled) t.stop();
+}
+bool PaperForm::TimerEnabled(Timer timer) const {
+    return TimerOf(timer).isActive();
+}
+void PaperForm::SetSheetTitle(int page, const std::string& text) {
+    Paper.at(static_cast<size_t>(page))->Label6->setText(QString::fromStdString(text));
+}
+void PaperForm::SetDate(const std::string& text) {
+    Label7->setText(QString::fromStdString(text));
+}
+std::string PaperForm::ShortDate() const {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+void PaperForm::SetWizardPicture(const std::string& key) {
+    Wizard->SetPicture(key);
+}
+bool PaperForm::WizardVisible() const {
+    return Wizard->isVisible() || (!isVisible() && !Wizard->isHidden());
+}
+void PaperForm::SetWizardVisible(bool visible) {
+    Wizard->setVisible(visible);
+    if (visible) Wizard->raise();
+}
+void PaperForm::MoveWizard(double left, double top) {
+    Wizard->move(qRound(left), qRound(top));
+}
+double PaperForm::WindowWidth() const {
+    const QWidget* frame = parentWidget() ? parentWidget() : this;
+    return frame->width();
+}
+double PaperForm::ScreenWidth() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+double PaperForm::ScreenHeight() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+void PaperForm::PaintDesk(double width, double height) {
+    desk_ = qt::PictureImage("desk", QSize(qRound(width), qRound(height)));
+    update();
+}
+void PaperForm::SelectRoundingPlace(int) {}
+void PaperForm::ClearBoxes() {}
+bool PaperForm::NextStepVisible(int page) const {
+    return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();
+}
+void PaperForm::ShowExplanation() {
+    ShowWindow("frmExplain");
+}
+void PaperForm::PopupLightMenu() {
+    QMenu menu(this);
+    const auto& spec = frmMain::Spec(frmMain::Command::mnuHideLight);
+    QAction* hide = menu.addAction(QString::fromUtf8(spec.caption));
+    if (menu.exec(QCursor::pos()) == hide) {
+        frmMain::SetChecked(frmMain::Command::mnuShowLight, false);
+        SetLightVisible(false);
+    }
+}
+
+void PaperForm::keyPressEvent(QKeyEvent* event) {
+    int16_t ascii = 0;
+    switch (event->key()) {
+        case Qt::Key_Backspace:
+            ascii = 8;
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ascii = 13;
+            break;
+        default: {
+            const QString text = event->text();
+            if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 126) {
+                QWidget::keyPressEvent(event);
+                return;
+            }
+            ascii = static_cast<int16_t>(text[0].unicode());
+        }
+    }
+    frmPaper::Form_KeyPress(ascii);
+}
+
+void PaperForm::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (desk_.isNull())
+        p.fillRect(rect(), QColor(0x96, 0x60, 0x2f));
+    else if (desk_.width() >= width() && desk_.height() >= height())
+        p.drawImage(0, 0, desk_);
+    else  // a window larger than the screen it was painted for
+        p.drawImage(rect(), desk_);
+}
+
+void PaperForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    frmPaper::Form_Resize();
+}
+
+namespace {
+
+// The workspace's lifetime as the other windows see it: loading creates the form as a child of
+// the main window and runs its load; unloading runs its unload and destroys it.
+class PaperSeam : public WindowSeam {
+  public:
+    explicit PaperSeam(MainWindow& main) : main_(main) {}
+
+    bool IsLoaded() const override { return form_ != nullptr; }
+    void Load() override {
+        if (form_) return;
+        form_ = new PaperForm;
+        sub_ = main_.MdiArea()->addSubWindow(form_);
+        sub_->setWindowTitle(QStringLiteral("New Problem"));
+        sub_->setAttribute(Qt::WA_DeleteOnClose);
+        // Closed by its own close box: the unload runs as for any other unload.
+        QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
+            if (gone == form_) Detach();
+        });
+        frmPaper::SetControls(form_);
+        SetPaperHooks(form_);
+        frmPaper::Form_Load();
+    }
+    void Unload() override {
+        if (!form_) return;
+        QPointer<QMdiSubWindow> sub = sub_;
+        Detach();
+        if (sub) {
+            // Not deleted at once: the unload may run inside one of the window's own events.
+            main_.MdiArea()->removeSubWindow(sub);
+            sub->hide();
+            sub->deleteLater();
+        }
+    }
+    void Show() override {
+        Load();
+        sub_->showMaximized();
+        form_->setFocus();
+        frmPaper::Form_Resize();
+    }
+
+  private:
+    void Detach() {
+        if (!form_) return;
+        form_ = nullptr;
+        sub_ = nullptr;
+        frmPaper::Form_Unload();
+        frmPaper::SetControls(nullptr);
+        SetPaperHooks(nullptr);
+    }
+
+    MainWindow& main_;
+    PaperForm* form_ = nullptr;
+    QMdiSubWindow* sub_ = nullptr;
+};
+
+}  // namespace
+
+void InstallWorkspace(MainWindow& main) {
+    static std::unique_ptr<PaperSeam> seam;
+    seam = std::make_unique<PaperSeam>(main);
+    RegisterWindow("frmPaper", seam.get());
+    Hooks().SetSolveEnabled = frmMain::SetSolveEnabled;
+}
+
+}  // namespace oz

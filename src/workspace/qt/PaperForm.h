@@ -1,0 +1,143 @@
+#pragma once
+// The paper workspace's window: ten ruled sheets on a desk with their title strips and Next Step
+// buttons, the Guided Input Light, the pencils and the assistant. It shows what the Qt-free
+// workspace (workspace/frmPaper.h) asks for and forwards keys, clicks and timer ticks to it.
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "platform/qt/QtSurface.h"
+#include "render/PaperHooks.h"
+#include "workspace/frmPaper.h"
+
+class QToolButton;
+
+namespace oz {
+
+class MainWindow;
+
+namespace qt {
+
+// A picture box: shows one keyed picture and reports mouse releases.
+class PictureBox : public QLabel {
+    Q_OBJECT
+  public:
+    explicit PictureBox(QWidget* parent);
+    void SetPicture(const std::string& key);
+    const std::string& Picture() const { return key_; }
+
+  signals:
+    void Released(Qt::MouseButton button, QPoint at);
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    std::string key_;
+};
+
+// One sheet: its picture surface (lined paper, 800 x 657) and the controls on it.
+class SheetWidget : public QWidget {
+    Q_OBJECT
+  public:
+    explicit SheetWidget(QWidget* parent);
+    ImageSurface& Surface() { return surface_; }
+
+    QWidget* buffer;       // the title strip
+    QLabel* Label6;        // the sheet's title
+    QToolButton* blinker;  // Next Step
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    ImageSurface surface_;
+};
+
+}  // namespace qt
+
+class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperControls {
+    Q_OBJECT
+  public:
+    static constexpr int kTimerCount = 5;
+
+    explicit PaperForm(QWidget* parent = nullptr);
+    ~PaperForm() override;
+
+    // PaperHooks: the sheets.
+    Surface& Sheet(int page) override;
+    double SheetLeft(int page) override;
+    double SheetTop(int page) override;
+    void MoveSheet(int page, double left, double top, double width, double height) override;
+    void ShowSheet(int page) override;
+    void RaiseLightAndWizard() override;
+    void MoveNextStep(int page, double left, double top) override;
+    void SetNextStepVisible(int page, bool visible) override;
+    void EnableBlinkTimer() override;
+    void EnableClickHintTimer() override;
+    void ShowGraphWindow() override;
+
+    // PaperControls: everything around them.
+    void SetLightPicture(const std::string& key) override;
+    std::string LightPicture() const override;
+    void SetLightToolTip(const std::string& text) override;
+    void SetLightVisible(bool visible) override;
+    void MoveLight(double left, double top) override;
+    void SetPencilPicture(const std::string& key) override;
+    double PencilLeft() const override;
+    double PencilTop() const override;
+    void MovePencil(double left, double top) override;
+    void SetPencilVisible(bool visible) override;
+    void MoveDeskPencil(double left, double top) override;
+    void SetDeskPencilVisible(bool visible) override;
+    void SetTimerEnabled(frmPaper::Timer timer, bool enabled) override;
+    bool TimerEnabled(frmPaper::Timer timer) const override;
+    void SetSheetTitle(int page, const std::string& text) override;
+    void SetDate(const std::string& text) override;
+    std::string ShortDate() const override;
+    void SetWizardPicture(const std::string& key) override;
+    bool WizardVisible() const override;
+    void SetWizardVisible(bool visible) override;
+    void MoveWizard(double left, double top) override;
+    double WindowWidth() const override;
+    double ScreenWidth() const override;
+    double ScreenHeight() const override;
+    void PaintDesk(double width, double height) override;
+    void SelectRoundingPlace(int index) override;
+    void ClearBoxes() override;
+    bool NextStepVisible(int page) const override;
+    void ShowExplanation() override;
+    void PopupLightMenu() override;
+
+    // One tick of a timer, as its QTimer gives it (tests tick by hand).
+    void Tick(frmPaper::Timer timer);
+
+    // The controls, by the names the workspace gives them.
+    std::array<qt::SheetWidget*, kSheetCount> Paper{};
+    QLabel* Label7 = nullptr;
+    qt::PictureBox* Light = nullptr;
+    qt::PictureBox* Pencil = nullptr;
+    qt::PictureBox* deskPencil = nullptr;
+    qt::PictureBox* Wizard = nullptr;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    QTimer& TimerOf(frmPaper::Timer timer) { return timers_[static_cast<size_t>(timer)]; }
+    const QTimer& TimerOf(frmPaper::Timer timer) const { return timers_[static_cast<size_t>(timer)]; }
+
+    std::array<QTimer, kTimerCount> timers_;
+    QImage desk_;
+    bool arrowPhase_ = false;
+};
+
+// Registers the workspace as the window "frmPaper", a child of the main window, and lets the typed
+// line switch the main window's Solve command. Called once at start-up.
+void InstallWorkspace(MainWindow& main);
+
+}  // namespace oz

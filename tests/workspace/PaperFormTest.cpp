@@ -1,0 +1,98 @@
+// The workspace window itself: keys typed on it reach the paper, the light and the pencil, and
+// its timers tick by hand.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "engine/EngineTest.h"
+#include "platform/Windows.h"
+#include "render/Paper.h"
+#include "shell/Commands.h"
+#include "shell/TopicTable.h"
+#include "shell/qt/MainWindow.h"
+#include "workspace/frmPaper.h"
+#include "workspace/qt/PaperForm.h"
+
+namespace oz::test {
+namespace {
+
+class PaperFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetEngineState();
+        frmMain::ResetCommands();
+        InstallWorkspace(main);
+        main.show();
+    }
+    void TearDown() override {
+        frmPaper::Unload();
+        QApplication::processEvents();
+        RegisterWindow("frmPaper", nullptr);
+        Hooks().SetSolveEnabled = nullptr;
+    }
+
+    PaperForm* Open(const std::string& topic) {
+        frmSelect::TreeViewSelect(topic);
+        frmPaper::Show();
+        QApplication::processEvents();
+        auto* sub = main.MdiArea()->activeSubWindow();
+        return sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
+    }
+    static void Save(QWidget& widget, const QString& name) {
+        const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR);
+        QDir().mkpath(out);
+        EXPECT_TRUE(widget.grab().save(out + "/" + name));
+    }
+
+    MainWindow main;
+};
+
+TEST_F(PaperFormTest, TypingDrawsOnTheFirstSheetAndLightsTheLightGreen) {
+    PaperForm* form = Open("Arithmetic");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(main.MdiArea()->activeSubWindow()->windowTitle(), QStringLiteral("New Problem"));
+    EXPECT_EQ(form->Paper[0]->Label6->text(), QStringLiteral("Arithmetic"));
+    const QImage blank = form->Paper[0]->Surface().Image().copy();
+
+    QTest::keyClicks(form, "12+3");
+    EXPECT_EQ(JoinInputChars(), "12+3");
+    EXPECT_NE(form->Paper[0]->Surface().Image(), blank);
+    EXPECT_EQ(form->Light->Picture(), "light2");
+    EXPECT_EQ(form->Light->toolTip(), QStringLiteral("Correct Input."));
+    EXPECT_EQ(form->Pencil->x(), qRound(form->Paper[0]->x() + LineEndX - 9));
+    EXPECT_TRUE(form->TimerEnabled(frmPaper::Timer::Timer1));
+    for (int tick = 0; tick < 10; ++tick) form->Tick(frmPaper::Timer::Timer1);
+    EXPECT_FALSE(form->TimerEnabled(frmPaper::Timer::Timer1));
+
+    QTest::keyClicks(form, "*4");
+    Save(main, "workspace_typed.png");
+
+    QTest::keyClick(form, Qt::Key_Backspace);
+    EXPECT_EQ(JoinInputChars(), "12+3*");
+    QTest::keyClick(form, Qt::Key_X);
+    EXPECT_EQ(form->Light->Picture(), "light3");
+    EXPECT_EQ(form->Light->toolTip(), QStringLiteral("Incorrect input."));
+    Save(main, "workspace_refused.png");
+}
+
+TEST_F(PaperFormTest, ReloadingBuildsAFreshWorkspace) {
+    Open("Arithmetic");
+    QTest::keyClicks(main.MdiArea()->activeSubWindow()->widget(), "7");
+    frmPaper::Unload();
+    QApplication::processEvents();
+    EXPECT_FALSE(frmPaper::IsLoaded());
+    EXPECT_FALSE(frmMain::IsEnabled(frmMain::Command::mnuErase));
+    PaperForm* form = Open("Fraction Arithmetic");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(main.MdiArea()->subWindowList().size(), 1);
+    EXPECT_EQ(JoinInputChars(), "");
+    EXPECT_EQ(form->Paper[9]->Label6->text(), QStringLiteral("Fraction Arithmetic (Page 10)"));
+    EXPECT_TRUE(frmMain::IsEnabled(frmMain::Command::mnuErase));
+}
+
+}  // namespace
+}  // namespace oz::test
