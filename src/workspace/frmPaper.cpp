@@ -186,6 +186,7 @@ void Form_Load() {
     PaperHooks& desk = Desk();
     // Whatever the last workspace left behind, the new one starts on a clean first sheet.
     StartNewProblem();
+    PencilTick = 0;
     c.SelectRoundingPlace(0);
     PaperPage = 0;
     c.MoveWizard(desk.SheetLeft(PaperPage) + 700, desk.SheetTop(PaperPage) + 250);
