@@ -26,32 +26,22 @@ constexpr double kClickSlack = 10;
 // Stands in until a window installs its controls.
 class InertMotion : public MotionControls {
   public:
-    void SetTimerEnabled(Timer, bool) override {}
-    bool TimerEnabled(Timer) const override { return false; }
-    double PencilLeft() const override { return 0; }
-    double PencilTop() const override { return 0; }
-    void MovePencil(double, double) override {}
     void RaisePencil() override {}
     void SetNextStepPicture(int, const std::string&) override {}
     bool ClickVisible() const override { return false; }
     void SetClickVisible(bool) override {}
-    bool WizardVisible() const override { return false; }
-    void SetWizardVisible(bool) override {}
     double WizardLeft() const override { return 0; }
     double WizardTop() const override { return 0; }
     double WizardWidth() const override { return 0; }
     double WizardHeight() const override { return 0; }
-    void MoveWizard(double, double) override {}
     void SizeWizard(double, double) override {}
     void PaintWizard(const std::string&, double, double, double, double) override {}
     double WizardImageWidth() const override { return 0; }
     double WizardImageHeight() const override { return 0; }
-    double WindowWidth() const override { return kSheetWidth; }
     double WindowHeight() const override { return kSheetHeight; }
     double ScreenOriginX() const override { return 0; }
     double ScreenOriginY() const override { return 0; }
     void SendSheetBack(int) override {}
-    void ShowExplanation() override {}
     void PopupAssistantMenu() override {}
     void PopupPencilMenu() override {}
 };
@@ -80,7 +70,7 @@ void DragSheet(int page, int16_t button, float x, float y, bool withPencil) {
     const double dy = y - DragAnchorY;
     PaperHooks& desk = Desk();
     desk.MoveSheet(page, desk.SheetLeft(page) + dx, desk.SheetTop(page) + dy, kSheetWidth, kSheetHeight);
-    if (withPencil) Motion().MovePencil(Motion().PencilLeft() + dx, Motion().PencilTop() + dy);
+    if (withPencil) Controls().MovePencil(Controls().PencilLeft() + dx, Controls().PencilTop() + dy);
 }
 
 void PressSheet(int page, int16_t button, float x, float y) {
@@ -102,15 +92,15 @@ void SetMotion(MotionControls* controls) {
 }
 
 void StartZoomIn() {
-    Motion().SetTimerEnabled(Timer::WizOut, false);
+    Controls().SetTimerEnabled(Timer::WizOut, false);
     WizScale = kZoomFrom;
-    Motion().SetTimerEnabled(Timer::wizIn, true);
+    Controls().SetTimerEnabled(Timer::wizIn, true);
 }
 
 void StartZoomOut() {
-    Motion().SetTimerEnabled(Timer::wizIn, false);
+    Controls().SetTimerEnabled(Timer::wizIn, false);
     WizScale = 1;
-    Motion().SetTimerEnabled(Timer::WizOut, true);
+    Controls().SetTimerEnabled(Timer::WizOut, true);
 }
 
 void Timer2_Timer() {
@@ -125,30 +115,29 @@ void clickMe_Timer() {
 void wizIn_Timer() {
     MotionControls& c = Motion();
     PaintWizardAt(WizScale);
-    c.SetWizardVisible(true);
+    Controls().SetWizardVisible(true);
     WizScale -= kZoomStep;
     if (WizScale < 1) {
         c.SizeWizard(c.WizardImageWidth(), c.WizardImageHeight());
         c.PaintWizard(WizImageKey, 0, 0, c.WizardImageWidth(), c.WizardImageHeight());
-        c.SetTimerEnabled(Timer::wizIn, false);
-        if (ClickNotify) c.SetTimerEnabled(Timer::clickMe, true);
+        Controls().SetTimerEnabled(Timer::wizIn, false);
+        if (ClickNotify) Controls().SetTimerEnabled(Timer::clickMe, true);
     }
 }
 
 void WizOut_Timer() {
-    MotionControls& c = Motion();
-    c.SetTimerEnabled(Timer::clickMe, false);
-    c.SetClickVisible(false);
+    Controls().SetTimerEnabled(Timer::clickMe, false);
+    Motion().SetClickVisible(false);
     PaintWizardAt(WizScale);
     WizScale += kZoomStep;
     if (WizScale > kZoomFrom) {
-        c.SetWizardVisible(false);
-        c.SetTimerEnabled(Timer::WizOut, false);
+        Controls().SetWizardVisible(false);
+        Controls().SetTimerEnabled(Timer::WizOut, false);
     }
 }
 
 void ShowStepExplanation() {
-    if (!StepExplains(CurStep).empty()) Motion().ShowExplanation();
+    if (!StepExplains(CurStep).empty()) Controls().ShowExplanation();
 }
 
 void Click_MouseUp(int16_t Button, int16_t, float, float) {
@@ -168,8 +157,8 @@ void Wizard_MouseDown(int16_t, int16_t, float X, float Y) {
 
 void Wizard_MouseMove(int16_t Button, int16_t, float X, float Y) {
     if (!(Button & kLeftButton)) return;
-    MotionControls& c = Motion();
-    c.MoveWizard(c.WizardLeft() + X - WizGrabX, c.WizardTop() + Y - WizGrabY);
+    const MotionControls& c = Motion();
+    Controls().MoveWizard(c.WizardLeft() + X - WizGrabX, c.WizardTop() + Y - WizGrabY);
 }
 
 void Wizard_MouseUp(int16_t Button, int16_t, float, float) {
@@ -178,7 +167,7 @@ void Wizard_MouseUp(int16_t Button, int16_t, float, float) {
         c.PopupAssistantMenu();
         return;
     }
-    const double w = ToInteger(c.WindowWidth());
+    const double w = ToInteger(Controls().WindowWidth());
     const double h = ToInteger(c.WindowHeight());
     const double right = ToInteger(c.WizardWidth() + c.WizardLeft());
     const double bottom = ToInteger(c.WizardHeight() + c.WizardTop());
@@ -186,7 +175,7 @@ void Wizard_MouseUp(int16_t Button, int16_t, float, float) {
     double top = std::max(c.WizardTop(), 0.0);
     if (right + kRightFrame > w) left = w - c.WizardWidth() - kRightFrame;
     if (bottom + kBottomFrame > h) top = h - c.WizardHeight() - kBottomFrame;
-    if (left != c.WizardLeft() || top != c.WizardTop()) c.MoveWizard(left, top);
+    if (left != c.WizardLeft() || top != c.WizardTop()) Controls().MoveWizard(left, top);
     if (std::abs(WizPressLeft - left) < kClickSlack && std::abs(WizPressTop - top) < kClickSlack) {
         ShowStepExplanation();
     }

@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "workspace/frmPaper.h"
+
 namespace oz::frmPaper {
-
-// The window's timers, by the names of their tick procedures.
-enum class Timer { Timer1, Timer2, clickMe, wizIn, WizOut };
-
-// The assistant's picture key and its zoom divisor (drawn at 1/WizScale of its full size).
-inline std::string WizImageKey;
-inline double WizScale = 1;
 
 // The next mouse move over a sheet, its title strip or the figure takes its point as the drag
 // anchor (set after a list closes or a problem is loaded, so a stale anchor never drags a sheet).
@@ -33,17 +28,13 @@ inline int16_t DragAnchorY = 0;
 inline constexpr int16_t kLeftButton = 1;
 inline constexpr int16_t kRightButton = 2;
 
-// The controls these procedures move. Positions are in the window's pixels.
+// What these procedures need of the window beside its PaperControls (timers, the pencil's and
+// the assistant's place, the explanation window), which they use too. Positions are in the
+// window's pixels.
 class MotionControls {
   public:
     virtual ~MotionControls() = default;
 
-    virtual void SetTimerEnabled(Timer timer, bool enabled) = 0;
-    virtual bool TimerEnabled(Timer timer) const = 0;
-
-    virtual double PencilLeft() const = 0;
-    virtual double PencilTop() const = 0;
-    virtual void MovePencil(double left, double top) = 0;
     virtual void RaisePencil() = 0;
 
     virtual void SetNextStepPicture(int page, const std::string& key) = 0;
@@ -51,13 +42,10 @@ class MotionControls {
     virtual bool ClickVisible() const = 0;
     virtual void SetClickVisible(bool visible) = 0;
 
-    virtual bool WizardVisible() const = 0;
-    virtual void SetWizardVisible(bool visible) = 0;
     virtual double WizardLeft() const = 0;
     virtual double WizardTop() const = 0;
     virtual double WizardWidth() const = 0;
     virtual double WizardHeight() const = 0;
-    virtual void MoveWizard(double left, double top) = 0;
     virtual void SizeWizard(double width, double height) = 0;
     // Clears the assistant's box and paints the keyed figure into it at (x, y), width x height.
     virtual void PaintWizard(const std::string& key, double x, double y, double width, double height) = 0;
@@ -65,8 +53,7 @@ class MotionControls {
     virtual double WizardImageWidth() const = 0;
     virtual double WizardImageHeight() const = 0;
 
-    // The window's outer size.
-    virtual double WindowWidth() const = 0;
+    // The window's outer height (its width is PaperControls').
     virtual double WindowHeight() const = 0;
     // Where the window's pixel (0, 0) lies on the screen.
     virtual double ScreenOriginX() const = 0;
@@ -74,8 +61,7 @@ class MotionControls {
 
     virtual void SendSheetBack(int page) = 0;
 
-    // The explanation window, modeless; the assistant's and the pencil's pop-up menus at the mouse.
-    virtual void ShowExplanation() = 0;
+    // The assistant's and the pencil's pop-up menus at the mouse.
     virtual void PopupAssistantMenu() = 0;
     virtual void PopupPencilMenu() = 0;
 };

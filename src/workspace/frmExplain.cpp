@@ -91,9 +91,8 @@ void SetWindow(ExplainWindow* window) {
 
 void Form_Load() {
     frmPaper::BringSheetForward(PaperPage);
-    frmPaper::MotionControls& c = frmPaper::Motion();
-    c.SetTimerEnabled(frmPaper::Timer::clickMe, false);
-    c.SetClickVisible(false);
+    frmPaper::Controls().SetTimerEnabled(frmPaper::Timer::clickMe, false);
+    frmPaper::Motion().SetClickVisible(false);
     MoveBesideSheet(PaperPage, LineEndX + kRightOfLine, LineEndY, 2 * Window().OuterHeight());
     ShowExplainText();
 }

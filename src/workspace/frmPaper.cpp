@@ -10,6 +10,7 @@
 #include "runtime/Random.h"
 #include "shell/Commands.h"
 #include "shell/TopicIds.h"
+#include "workspace/Motion.h"
 #include "workspace/NewProblem.h"
 
 namespace oz::frmPaper {
@@ -206,9 +207,10 @@ void Form_Load() {
 
     frmMain::SetEnabled(Command::mnuHideWiz, true);
     if (frmMain::IsChecked(Command::mnuHideWiz) && !c.WizardVisible()) {
-        // Shown at full size; the zoom-in is the assistant timer's.
-        WizScale = 1;
+        // It grows from a tenth of its size (the zoom-in timer paints it).
+        c.SetWizardPicture("");
         c.SetWizardVisible(true);
+        StartZoomIn();
     }
     desk.RaiseLightAndWizard();
 

@@ -1,5 +1,3 @@
-#include "workspace/qt/ExplainForm.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -9,11 +7,22 @@
 #include "platform/Windows.h"
 #include "workspace/MotionFixture.h"
 #include "workspace/frmExplain.h"
+#include "workspace/qt/ExplainForm.h"
 
 namespace oz::test {
 namespace {
 
 using frmPaper::kLeftButton;
+
+// Controls that open the explanation window as the workspace's do.
+class ShowingControls : public RecordingControls {
+  public:
+    using RecordingControls::RecordingControls;
+    void ShowExplanation() override {
+        RecordingControls::ShowExplanation();
+        frmExplain::Show();
+    }
+};
 
 // The explanation window on the offscreen screen, opened as the workspace opens it.
 class ExplainFormTest : public MotionTest {
@@ -23,7 +32,7 @@ class ExplainFormTest : public MotionTest {
         owner.resize(900, 600);
         owner.show();
         InstallExplanation(owner);
-        motion.onExplanation = [] { frmExplain::Show(); };
+        frmPaper::SetControls(&showing);
         LineEndX = 180;
         LineEndY = 81;
     }
@@ -54,6 +63,7 @@ class ExplainFormTest : public MotionTest {
     }
 
     QWidget owner;
+    ShowingControls showing{paper};
 };
 
 TEST_F(ExplainFormTest, AClickOnTheAssistantOpensItAndAnotherWindowClosesIt) {
@@ -100,7 +110,8 @@ TEST_F(ExplainFormTest, TheWindowStaysOnTheScreen) {
     ExplainForm* form = Shown();
     ASSERT_NE(form, nullptr);
     const QRect area = form->screen()->availableGeometry();
-    EXPECT_TRUE(area.contains(form->frameGeometry())) << form->frameGeometry().x() << "," << form->frameGeometry().y();
+    EXPECT_TRUE(area.contains(form->frameGeometry()))
+        << form->frameGeometry().x() << "," << form->frameGeometry().y();
 }
 
 // One line, six lines, and a line of fractions: the window ends a little below the last line.

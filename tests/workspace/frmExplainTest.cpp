@@ -117,13 +117,13 @@ TEST_F(ExplainTest, OpensBesideTheLineOrNearTheTopForTheInstruction) {
 TEST_F(ExplainTest, LoadingBringsTheLineForwardAndStopsTheHint) {
     StepExplains(2) = "Add.";
     motion.click = true;
-    motion.timers[Timer::clickMe] = true;
+    controls.timers[Timer::clickMe] = true;
     frmExplain::Form_Load();
     EXPECT_EQ(paper.calls, (std::vector<std::string>{"ShowSheet", "RaiseLightAndWizard"}));
     EXPECT_TRUE(paper.placements[0].raisedAt >= 0);
     EXPECT_EQ(motion.pencilRaised, 1);
     EXPECT_FALSE(motion.click);
-    EXPECT_FALSE(motion.TimerEnabled(Timer::clickMe));
+    EXPECT_FALSE(controls.TimerEnabled(Timer::clickMe));
 }
 
 TEST_F(ExplainTest, WrapsAtTheLastSpaceOrInsideAWordTooLong) {
