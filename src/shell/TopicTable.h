@@ -2,9 +2,10 @@
 // The topic table: a catalogue text gives the topic number, its input classes, its digit and
 // variable allowances and the instruction shown to the user.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "shell/frmSelect.h"  // TreeViewSelect, the one operation that reads this table
 
 namespace oz {
 
@@ -26,25 +27,5 @@ std::string TopicHint(int16_t id);
 
 // TopicId as it stood at the end of the last topic selection.
 inline int16_t PrevTopicId = 0;
-
-namespace frmSelect {
-
-// The chooser's highlight was last moved with an arrow key.
-inline bool ArrowNav = false;
-// The chooser has not yet produced a choice.
-inline bool Cancelled = false;
-
-// The chooser window installs these: loading it (which saves the topic to restore on cancel) and
-// unloading it once a topic is chosen.
-struct WindowHooks {
-    std::function<void()> EnsureLoaded;
-    std::function<void()> Unload;
-};
-WindowHooks& Window();
-
-// Sets the topic state from a catalogue text (TopicId 0 when the text is no topic).
-void TreeViewSelect(const std::string& Topic);
-
-}  // namespace frmSelect
 
 }  // namespace oz

@@ -68,6 +68,14 @@ void QtPrinterSurface::EndDoc() {
     CurrentY = scaleTop_;
 }
 
+void QtPrinterSurface::UsePrinter(const QString& printerName) {
+    if (painter_.isActive() || printerName.isEmpty()) return;
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setOutputFileName({});
+    printer_->setPrinterName(printerName);
+    pdf_ = false;
+}
+
 std::string QtPrinterSurface::DeviceName() const {
     return pdf_ ? "PDF" : printer_->printerName().toStdString();
 }

@@ -22,6 +22,8 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
     void EndDoc() override;
     void Cls() override {}
     std::string DeviceName() const override;
+    // Sends the following jobs to the named installed printer (the choice of the printer set-up).
+    void UsePrinter(const QString& printerName);
     // The PDF written by the last job, empty when it went to a printer.
     const std::string& LastPdf() const { return lastPdf_; }
 
