@@ -10,6 +10,7 @@
 
 #include "platform/qt/QtSurface.h"
 #include "render/PaperHooks.h"
+#include "workspace/Motion.h"
 #include "workspace/frmPaper.h"
 
 class QToolButton;
@@ -58,7 +59,10 @@ class SheetWidget : public QWidget {
 
 }  // namespace qt
 
-class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperControls {
+class PaperForm : public QWidget,
+                  public PaperHooks,
+                  public frmPaper::PaperControls,
+                  public frmPaper::MotionControls {
     Q_OBJECT
   public:
     static constexpr int kTimerCount = 5;
@@ -111,6 +115,26 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     void ShowExplanation() override;
     void PopupLightMenu() override;
 
+    // MotionControls: what the animations and drags move beside them.
+    void RaisePencil() override;
+    void SetNextStepPicture(int page, const std::string& key) override;
+    bool ClickVisible() const override;
+    void SetClickVisible(bool visible) override;
+    double WizardLeft() const override;
+    double WizardTop() const override;
+    double WizardWidth() const override;
+    double WizardHeight() const override;
+    void SizeWizard(double width, double height) override;
+    void PaintWizard(const std::string& key, double x, double y, double width, double height) override;
+    double WizardImageWidth() const override;
+    double WizardImageHeight() const override;
+    double WindowHeight() const override;
+    double ScreenOriginX() const override;
+    double ScreenOriginY() const override;
+    void SendSheetBack(int page) override;
+    void PopupAssistantMenu() override;
+    void PopupPencilMenu() override;
+
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
     void Tick(frmPaper::Timer timer);
 
@@ -121,11 +145,14 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     qt::PictureBox* Pencil = nullptr;
     qt::PictureBox* deskPencil = nullptr;
     qt::PictureBox* Wizard = nullptr;
+    qt::PictureBox* Click = nullptr;  // the hint balloon on the assistant
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The mouse on the assistant, its balloon, the pencils, the sheets and their title strips.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QTimer& TimerOf(frmPaper::Timer timer) { return timers_[static_cast<size_t>(timer)]; }
@@ -133,7 +160,6 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
 
     std::array<QTimer, kTimerCount> timers_;
     QImage desk_;
-    bool arrowPhase_ = false;
 };
 
 // Registers the workspace as the window "frmPaper", a child of the main window, and lets the typed
