@@ -21,7 +21,8 @@ constexpr int kDesignInnerHeight = 9;
 
 }  // namespace
 
-ExplainForm::ExplainForm(QWidget* owner) : QWidget(owner, Qt::Tool), canvas_(kInnerWidth - 2 * kSideMargin, kCanvasHeight) {
+ExplainForm::ExplainForm(QWidget* owner)
+    : QWidget(owner, Qt::Tool), canvas_(kInnerWidth - 2 * kSideMargin, kCanvasHeight) {
     setWindowTitle(QStringLiteral("Zazedavaz Ari"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(kInnerWidth, kDesignInnerHeight);
@@ -104,7 +105,7 @@ class ExplainSeam : public WindowSeam {
         if (form_) return;
         form_ = new ExplainForm(owner_);
         form_->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
+        destroyed_ = QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
             if (gone == form_) Detach();
         });
         frmExplain::SetWindow(form_);
@@ -128,12 +129,14 @@ class ExplainSeam : public WindowSeam {
 
   private:
     void Detach() {
+        QObject::disconnect(destroyed_);
         form_ = nullptr;
         frmExplain::SetWindow(nullptr);
     }
 
     QPointer<QWidget> owner_;
     ExplainForm* form_ = nullptr;
+    QMetaObject::Connection destroyed_;
 };
 
 }  // namespace

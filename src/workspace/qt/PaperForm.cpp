@@ -187,6 +187,10 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
 
 PaperForm::~PaperForm() = default;
 
+void PaperForm::StopTimers() {
+    for (QTimer& t : timers_) t.stop();
+}
+
 void PaperForm::Tick(Timer timer) {
     switch (timer) {
         case Timer::Timer1:
@@ -498,7 +502,7 @@ class PaperSeam : public WindowSeam {
         sub_->setWindowTitle(QStringLiteral("New Problem"));
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         // Closed by its own close box: the unload runs as for any other unload.
-        QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
+        destroyed_ = QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
             if (gone == form_) Detach();
         });
         frmPaper::SetControls(form_);
@@ -509,6 +513,8 @@ class PaperSeam : public WindowSeam {
     void Unload() override {
         if (!form_) return;
         QPointer<QMdiSubWindow> sub = sub_;
+        // Until it is deleted its timers would tick into the next workspace's controls.
+        form_->StopTimers();
         Detach();
         if (sub) {
             // Not deleted at once: the unload may run inside one of the window's own events.
@@ -527,6 +533,7 @@ class PaperSeam : public WindowSeam {
   private:
     void Detach() {
         if (!form_) return;
+        QObject::disconnect(destroyed_);
         form_ = nullptr;
         sub_ = nullptr;
         frmPaper::Form_Unload();
@@ -538,6 +545,7 @@ class PaperSeam : public WindowSeam {
     MainWindow& main_;
     PaperForm* form_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
+    QMetaObject::Connection destroyed_;
 };
 
 }  // namespace

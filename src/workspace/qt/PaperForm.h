@@ -137,6 +137,7 @@ class PaperForm : public QWidget,
 
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
     void Tick(frmPaper::Timer timer);
+    void StopTimers();
 
     // The controls, by the names the workspace gives them.
     std::array<qt::SheetWidget*, kSheetCount> Paper{};
