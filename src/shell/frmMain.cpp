@@ -142,6 +142,12 @@ void Command_Click(Command id) {
         case Command::mnuExp:
             Explanation();
             break;
+        case Command::mnuSolve:
+            frmPaper::compute_Click();
+            break;
+        case Command::mnuErase:
+            frmPaper::clear_Click();
+            break;
         case Command::mnuSquareRoot:
             TypeSymbol('~');
             break;
@@ -207,8 +213,7 @@ void Command_Click(Command id) {
             ShowWindow("frmAbout");
             break;
         default:
-            // Solve, Example, Erase and Save Problem come with the workspace's and the problem
-            // files' own commands.
+            // Example and Save Problem come with the workspace's examples and the problem files.
             break;
     }
 }

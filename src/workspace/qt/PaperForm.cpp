@@ -1,5 +1,6 @@
 #include "workspace/qt/PaperForm.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -15,11 +16,13 @@
 #include <map>
 #include <memory>
 
+#include "engine/State.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
+#include "shell/TopicIds.h"
 #include "shell/qt/MainWindow.h"
 
 // The pictures are compiled into the static UI library; register them before the first use.
@@ -117,6 +120,7 @@ SheetWidget::SheetWidget(QWidget* parent) : QWidget(parent), surface_(kSheetWidt
     blinker = new QToolButton(this);
     blinker->setText(QStringLiteral("Next Step"));
     blinker->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    blinker->setIcon(QPixmap::fromImage(PictureImage("arrow1")));
     blinker->setFocusPolicy(Qt::NoFocus);
     blinker->hide();
 }
@@ -127,6 +131,80 @@ void SheetWidget::paintEvent(QPaintEvent*) {
     // A soft edge so that overlapping sheets read as separate pages.
     p.setPen(QColor(0, 0, 0, 60));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+BoxEdit::BoxEdit(int16_t index, QWidget* parent) : QLineEdit(parent), index_(index) {
+    setReadOnly(true);
+    setFont(MapFont("CorvanthFont", 12, false));
+    setStyleSheet(
+        QStringLiteral("QLineEdit { background: rgb(255,255,192); border: 1px solid #8a8a6a; "
+                       "border-radius: 2px; padding: 0 3px; }"
+                       "QLineEdit:focus { border: 1px solid #3c6fd1; }"));
+    resize(54, 25);
+    hide();
+}
+
+void BoxEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    int16_t code = 0;   // the key code the box rule reads
+    int16_t ascii = 0;  // the character the window's key handler sees
+    // Shift plays no part: a shifted digit key is still its digit.
+    static const QString shiftedDigits = QStringLiteral(")!@#$%^&*(");
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        code = static_cast<int16_t>(keypad ? 96 + (key - Qt::Key_0) : key);
+    else if (!keypad && key < 0x7f && shiftedDigits.contains(QChar(key)))
+        code = static_cast<int16_t>('0' + shiftedDigits.indexOf(QChar(key)));
+    else if (key == Qt::Key_Period)
+        code = keypad ? 110 : 190;
+    else if (key == Qt::Key_Minus)
+        code = keypad ? 109 : 189;
+    else if (key == Qt::Key_Backspace)
+        code = 8;
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        code = 13;
+    else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right)
+        return QLineEdit::keyPressEvent(event);
+    else if (key < 0x7f)
+        code = static_cast<int16_t>(key);
+    if (code) frmPaper::Text_KeyDown(index_, code);
+    setCursorPosition(static_cast<int>(text().size()));
+    if (code == 13) ascii = 13;
+    if (ascii) frmPaper::Form_KeyPress(ascii);
+}
+
+void BoxEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+void BoxEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent) {
+    setGeometry(152, 65, 512, 200);
+    hide();
+}
+
+void ShapePicture::SetShape(const std::string& key, double x, double y, bool bars) {
+    shape_ = key.empty() ? QImage() : PictureImage(key);
+    at_ = {x, y};
+    bars_ = bars;
+    update();
+}
+
+void ShapePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The sheet's ruling shows through around the figure.
+    if (!shape_.isNull()) p.drawImage(at_, shape_);
+    if (bars_) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(170, 82, 235, 82);
+        p.drawLine(265, 82, 330, 82);
+    }
 }
 
 }  // namespace qt
@@ -142,7 +220,6 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
         Paper[static_cast<size_t>(i)] = sheet;
         connect(sheet->blinker, &QToolButton::clicked, this,
                 [i] { frmPaper::blinker_Click(static_cast<int16_t>(i)); });
-        sheet->blinker->setIcon(QPixmap::fromImage(qt::PictureImage("arrow1")));
         // Moves with no button down reach the sheet too: a reset drag anchor is taken on them.
         for (QWidget* target : {static_cast<QWidget*>(sheet), sheet->buffer}) {
             target->setMouseTracking(true);
@@ -153,6 +230,28 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
     Label7->setFont(qt::MapFont("CorvanthFont", 15.75, false));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label7->setGeometry(445, 3, 233, 26);
+
+    Picture3 = new qt::ShapePicture(Paper[0]);
+    for (int16_t n = 1; n <= 6; ++n) Text[static_cast<size_t>(n)] = new qt::BoxEdit(n, Picture3);
+    const char* designCaptions[9] = {"", "height=", "radius=", "width=", "a=", "=", "", "", "*"};
+    for (int n : {1, 2, 3, 4, 5, 8}) {
+        auto* label = new QLabel(QString::fromUtf8(designCaptions[n]), Picture3);
+        label->setFont(qt::MapFont("CorvanthFont", 12, false));
+        label->setStyleSheet(QStringLiteral("color: rgb(0,0,192);"));
+        label->hide();
+        Label[static_cast<size_t>(n)] = label;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        auto* combo = new QComboBox(n == 3 ? static_cast<QWidget*>(Paper[0]) : Picture3);
+        combo->setFont(qt::MapFont("CorvanthFont", 12, false));
+        combo->resize(n == 3 ? 353 : 215, 25);
+        combo->hide();
+        Combo[static_cast<size_t>(n)] = combo;
+    }
+    Combo[1]->setToolTip(QStringLiteral("Select a choice from the list."));
+    Combo[2]->setToolTip(QStringLiteral("Select a choice from the list."));
+    for (const std::string& place : frmPaper::RoundingPlaces())
+        Combo[3]->addItem(QString::fromStdString(place));
 
     deskPencil = new qt::PictureBox(this);
     deskPencil->SetPicture("deskpencil");
@@ -176,6 +275,10 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
     Click->setGeometry(5, 8, 29, 32);
     Click->hide();
     for (QWidget* target : {Wizard, Click, Pencil, deskPencil}) target->installEventFilter(this);
+    Picture3->setMouseTracking(true);
+    Picture3->installEventFilter(this);
+    // A list's drop-down is its pop-up showing.
+    for (int n = 1; n <= 3; ++n) Combo[static_cast<size_t>(n)]->view()->window()->installEventFilter(this);
 
     const int intervals[kTimerCount] = {10, 400, 800, 10, 10};
     for (int i = 0; i < kTimerCount; ++i) {
@@ -333,8 +436,63 @@ void PaperForm::PaintDesk(double width, double height) {
     desk_ = qt::PictureImage("desk", QSize(qRound(width), qRound(height)));
     update();
 }
-void PaperForm::SelectRoundingPlace(int) {}
-void PaperForm::ClearBoxes() {}
+void PaperForm::SelectRoundingPlace(int index) {
+    Combo[3]->setCurrentIndex(index);
+}
+int PaperForm::ListIndex(int list) const {
+    return Combo.at(static_cast<size_t>(list))->currentIndex();
+}
+std::string PaperForm::BoxText(int box) const {
+    return Text.at(static_cast<size_t>(box))->text().toStdString();
+}
+void PaperForm::SetBoxText(int box, const std::string& text) {
+    auto* edit = Text.at(static_cast<size_t>(box));
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+}
+void PaperForm::SetBoxWidth(int box, double width) {
+    Text.at(static_cast<size_t>(box))->resize(qRound(width), 25);
+}
+void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
+    using P = frmPaper::Placement;
+    if (TopicId <= kLastBoxTopic) {
+        Picture3->SetShape(layout.shape, layout.shapeX, layout.shapeY, layout.proportionBars);
+        Picture3->show();
+    }
+    for (const P& c : layout.controls) {
+        QWidget* w = nullptr;
+        if (c.kind == P::Box) {
+            w = Text.at(static_cast<size_t>(c.index));
+        } else if (c.kind == P::Caption) {
+            auto* label = Label.at(static_cast<size_t>(c.index));
+            // In the math font, so "{" shows the division sign.
+            label->setText(qt::MathFontText(c.caption));
+            label->setAlignment(c.leftAligned ? Qt::AlignLeft : Qt::AlignRight);
+            label->adjustSize();
+            w = label;
+        } else {
+            auto* combo = Combo.at(static_cast<size_t>(c.index));
+            if (c.index != 3) {
+                combo->clear();
+                for (const std::string& unit : layout.units) combo->addItem(QString::fromStdString(unit));
+                combo->setCurrentIndex(0);
+            }
+            w = combo;
+        }
+        w->move(qRound(c.left), qRound(c.top));
+        w->show();
+        w->raise();
+    }
+}
+void PaperForm::SetSheetVisible(int page, bool visible) {
+    Paper.at(static_cast<size_t>(page))->setVisible(visible || page == 0);
+}
+void PaperForm::SetBusy(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
 bool PaperForm::NextStepVisible(int page) const {
     return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();
 }
@@ -418,6 +576,11 @@ void PaperForm::PopupPencilMenu() {
 
 bool PaperForm::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show) {
+        if (watched == Combo[1]->view()->window()) frmPaper::Combo1_DropDown();
+        if (watched == Combo[2]->view()->window()) frmPaper::Combo2_DropDown();
+        if (watched == Combo[3]->view()->window()) frmPaper::Combo3_DropDown();
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, event);
     auto* mouse = static_cast<QMouseEvent*>(event);
@@ -433,6 +596,11 @@ bool PaperForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Click) {
         if (type == QEvent::MouseButtonRelease) frmPaper::Click_MouseUp(button, 0, x, y);
         return true;
+    }
+    if (watched == Picture3) {
+        if (type == QEvent::MouseButtonPress) frmPaper::Picture3_MouseDown(button, 0, x, y);
+        if (type == QEvent::MouseMove) frmPaper::Picture3_MouseMove(button, 0, x, y);
+        return type != QEvent::MouseButtonRelease;
     }
     if (watched == Pencil || watched == deskPencil) {
         if (type == QEvent::MouseButtonRelease) frmPaper::Pencil_MouseUp(button, 0, x, y);
