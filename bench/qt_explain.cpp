@@ -1,20 +1,26 @@
-// What moves while the student watches: one tick of the assistant's zoom, of the arrow and of a
-// sheet drag, each of which must stay well inside its 10 ms timer; and the explanation window
-// opened, laid out and drawn, which the student waits for after a click.
+// What moves while the student watches: one tick of the assistant's zoom and of the Next Step
+// arrow, each of which must stay well inside its timer's 10 ms; and the explanation window opened,
+// laid out and drawn, which the student waits for after a click.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolButton>
 
 #include "engine/Engine.h"
-#include "platform/qt/QtPlatform.h"
 #include "render/PaperHooks.h"
+#include "shell/TopicTable.h"
+#include "shell/qt/MainWindow.h"
 #include "workspace/Motion.h"
 #include "workspace/frmExplain.h"
+#include "workspace/frmPaper.h"
 #include "workspace/qt/ExplainForm.h"
+#include "workspace/qt/PaperForm.h"
 
 namespace {
 
-QWidget& Owner() {
+oz::MainWindow& Main() {
     static int argc = 1;
     static char name[] = "bench";
     static char* argv[] = {name, nullptr};
@@ -24,75 +30,52 @@ QWidget& Owner() {
         return new QApplication(argc, argv);
     }();
     (void)app;
-    static QWidget* owner = [] {
-        oz::InstallQtPlatform();
-        auto* w = new QWidget;
-        w->resize(1000, 700);
-        w->show();
+    static oz::MainWindow* window = [] {
+        auto* w = new oz::MainWindow;
+        oz::InstallWorkspace(*w);
         oz::InstallExplanation(*w);
+        w->show();
         return w;
     }();
-    return *owner;
+    return *window;
 }
 
-// The controls as plain numbers: what a tick computes, without a window.
-class Controls : public oz::frmPaper::MotionControls {
-  public:
-    void SetTimerEnabled(oz::frmPaper::Timer t, bool on) override { timers[static_cast<int>(t)] = on; }
-    bool TimerEnabled(oz::frmPaper::Timer t) const override { return timers[static_cast<int>(t)]; }
-    double PencilLeft() const override { return 0; }
-    double PencilTop() const override { return 0; }
-    void MovePencil(double, double) override {}
-    void RaisePencil() override {}
-    void SetNextStepPicture(int, const std::string& key) override { arrow = key; }
-    bool ClickVisible() const override { return click; }
-    void SetClickVisible(bool v) override { click = v; }
-    bool WizardVisible() const override { return visible; }
-    void SetWizardVisible(bool v) override { visible = v; }
-    double WizardLeft() const override { return left; }
-    double WizardTop() const override { return top; }
-    double WizardWidth() const override { return width; }
-    double WizardHeight() const override { return height; }
-    void MoveWizard(double l, double t) override { left = l, top = t; }
-    void SizeWizard(double w, double h) override { width = w, height = h; }
-    void PaintWizard(const std::string&, double, double, double w, double) override {
-        benchmark::DoNotOptimize(w);
-    }
-    double WizardImageWidth() const override { return 108; }
-    double WizardImageHeight() const override { return 128; }
-    double WindowWidth() const override { return 1000; }
-    double WindowHeight() const override { return 700; }
-    double ScreenOriginX() const override { return 0; }
-    double ScreenOriginY() const override { return 0; }
-    void SendSheetBack(int) override {}
-    void ShowExplanation() override {}
-    void PopupAssistantMenu() override {}
-    void PopupPencilMenu() override {}
+oz::PaperForm* OpenFractions() {
+    Main();
+    oz::frmPaper::Unload();
+    oz::frmSelect::TreeViewSelect("Fraction Arithmetic");
+    oz::frmPaper::Show();
+    auto* sub = Main().MdiArea()->activeSubWindow();
+    return sub ? qobject_cast<oz::PaperForm*>(sub->widget()) : nullptr;
+}
 
-    bool timers[5] = {};
-    std::string arrow;
-    bool click = false, visible = false;
-    double left = 300, top = 200, width = 108, height = 128;
-};
-
-void BM_ZoomAndBlinkTicks(benchmark::State& state) {
-    Controls c;
-    oz::frmPaper::SetMotion(&c);
-    oz::frmPaper::WizImageKey = "wiz1";
+// One zoom tick: the figure resized and painted at its scale, shown.
+void BM_AssistantZoomTick(benchmark::State& state) {
+    oz::PaperForm* form = OpenFractions();
+    form->StopTimers();
+    oz::frmPaper::WizScale = 10;
     for (auto _ : state) {
-        oz::frmPaper::StartZoomIn();
-        while (c.TimerEnabled(oz::frmPaper::Timer::wizIn)) oz::frmPaper::wizIn_Timer();
-        oz::frmPaper::Timer2_Timer();
-        oz::frmPaper::clickMe_Timer();
-        oz::frmPaper::Paper_MouseDown(0, 1, 0, 10, 10);
-        oz::frmPaper::Paper_MouseMove(0, 1, 0, 14, 12);
+        if (oz::frmPaper::WizScale < 1) oz::frmPaper::WizScale = 10;
+        oz::frmPaper::wizIn_Timer();
+        form->Wizard->repaint();
     }
-    oz::frmPaper::SetMotion(nullptr);
+    form->StopTimers();
 }
-BENCHMARK(BM_ZoomAndBlinkTicks);
+BENCHMARK(BM_AssistantZoomTick)->Unit(benchmark::kMicrosecond);
+
+void BM_NextStepArrowTick(benchmark::State& state) {
+    oz::PaperForm* form = OpenFractions();
+    form->StopTimers();
+    oz::Desk().SetNextStepVisible(0, true);
+    for (auto _ : state) {
+        form->Tick(oz::frmPaper::Timer::Timer2);
+        form->Paper[0]->blinker->repaint();
+    }
+}
+BENCHMARK(BM_NextStepArrowTick)->Unit(benchmark::kMicrosecond);
 
 void BM_ExplanationWindowOpenedAndDrawn(benchmark::State& state) {
-    Owner();
+    OpenFractions()->StopTimers();
     oz::CurStep = 2;
     oz::DetailLevel = 1;
     oz::StepExplains(2) =
@@ -104,6 +87,7 @@ void BM_ExplanationWindowOpenedAndDrawn(benchmark::State& state) {
         benchmark::DoNotOptimize(form->grab());
         oz::frmExplain::Unload();
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 BENCHMARK(BM_ExplanationWindowOpenedAndDrawn)->Unit(benchmark::kMillisecond);

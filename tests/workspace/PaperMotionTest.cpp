@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -116,6 +118,43 @@ TEST_F(PaperMotionTest, TheAssistantZoomsInAndAClickOnItExplains) {
     QApplication::processEvents();
     QApplication::setActiveWindow(&main);
     QTRY_VERIFY(!frmExplain::IsLoaded());
+}
+
+// A fraction sum solved step by step: the arrow and the balloon blink, and a click on the
+// assistant opens the step's explanation beside its line.
+TEST_F(PaperMotionTest, AStepOfASolutionIsExplainedBesideItsLine) {
+    frmMain::SetChecked(frmMain::Command::mnuShowStep, true);
+    PaperForm* form = Open("Fraction Arithmetic");
+    ASSERT_NE(form, nullptr);
+    ZoomIn(*form);
+    QTest::keyClicks(form, "1/2+1/3");
+    QTest::keyClick(form, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(CurStep, 2);
+    ASSERT_FALSE(StepExplains(2).empty());
+    EXPECT_TRUE(form->TimerEnabled(Timer::Timer2));
+    EXPECT_TRUE(form->TimerEnabled(Timer::clickMe));
+
+    QTest::mouseClick(form->Wizard, Qt::LeftButton, {}, QPoint(60, 90));
+    QApplication::processEvents();
+    ExplainForm* shown = Explanation();
+    ASSERT_NE(shown, nullptr);
+    // Beside the line: right of its end, below it, and on the screen.
+    const QPoint lineEnd =
+        form->mapToGlobal(form->Paper[0]->pos() + QPoint(qRound(LineEndX), qRound(LineEndY)));
+    const QRect area = shown->screen()->availableGeometry();
+    EXPECT_TRUE(shown->frameGeometry().left() >= std::min(lineEnd.x(), area.right() - shown->width()));
+    EXPECT_TRUE(area.contains(shown->frameGeometry()));
+    EXPECT_GE(shown->height(), shown->Canvas().CurrentY);
+
+    // The workspace with the window over it, as the student sees them.
+    QImage scene = main.grab().toImage();
+    QPainter p(&scene);
+    p.drawPixmap(main.mapFromGlobal(shown->pos()), shown->grab());
+    p.end();
+    const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR "/workspace");
+    QDir().mkpath(out);
+    EXPECT_TRUE(scene.save(out + "/explained-step.png"));
 }
 
 TEST_F(PaperMotionTest, TheAssistantDraggedAwayOpensNothing) {
