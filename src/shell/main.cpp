@@ -7,6 +7,7 @@
 #include "shell/Startup.h"
 #include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
+#include "workspace/qt/ExplainForm.h"
 #include "workspace/qt/PaperForm.h"
 
 int main(int argc, char** argv) {
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     oz::qt::InstallPrintingWindows();
     oz::MainWindow window;
     oz::InstallWorkspace(window);
+    oz::InstallExplanation(window);
     oz::QtLogoWindow logo;
     oz::Main();
     return app.exec();
