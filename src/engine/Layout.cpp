@@ -34,6 +34,9 @@ class LayoutPass {
   private:
     const std::string& In(long i) const { return LayoutIn(std::max(i, 0L)); }
     long Pos() const { return LayoutOutPos; }
+    // Where the cell copied last stands in the output. Marks are placed by output position: once a
+    // "*" is put in or a cell left out, an input index names another cell.
+    int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
     void Mark(long k, const char* mark) { LayoutOut(Pos() - k) = mark; }
     void CloseRaise(long k) {
@@ -112,7 +115,7 @@ void LayoutPass::Run() {
             rootLevel_ = level_;
             if (expPending_) CloseRaise(2);
             Copy(i);
-            levelStart_(level_) = static_cast<int16_t>(i);
+            levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
         } else if (c == "(") {
             if (LayoutOut(Pos() - 4) != "/") CloseFractionAtTerm(prev);
@@ -120,7 +123,7 @@ void LayoutPass::Run() {
             if (expPending_) CloseRaise(3);
             Copy(i);
             ++level_;
-            levelStart_(level_) = static_cast<int16_t>(i);
+            levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
         } else if (c == ")") {
             CloseParen(i, next);
@@ -135,7 +138,7 @@ void LayoutPass::Run() {
             if (rootPending_) CloseRoot(2);
             if (expPending_) CloseRaise(2);
             Copy(i);
-            levelStart_(level_) = static_cast<int16_t>(i);
+            levelStart_(level_) = Written();
         } else if (c == "[" || c == "]") {
             if (expPending_) CloseRaise(2);
             if (prev == "/" && c == "[") highlightInDenominator_ = true;
@@ -146,7 +149,7 @@ void LayoutPass::Run() {
             if (rootPending_) CloseRoot(2);
             if (expPending_) CloseRaise(2);
             Copy(i);
-            levelStart_(level_) = static_cast<int16_t>(i + 1);
+            levelStart_(level_) = static_cast<int16_t>(Written() + 1);
         } else if (!c.empty()) {
             Other(i, c, next);
         }
@@ -202,7 +205,7 @@ void LayoutPass::Minus(long i, const std::string& prev) {
         lastFracShift_ = fracRootShift_ == 0 ? 1 : 0;
     }
     if (rootPending_ && level_ == rootLevel_) CloseRoot(1 + lastFracShift_);
-    if (!expPending_) levelStart_(level_) = static_cast<int16_t>(i);
+    if (!expPending_) levelStart_(level_) = static_cast<int16_t>(Pos());
     Copy(i);
     highlightInDenominator_ = false;
 }
@@ -215,7 +218,7 @@ void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
     } else if (rootPending_ && level_ == rootLevel_) {
         CloseRoot(2);
     }
-    levelStart_(level_) = static_cast<int16_t>(i);
+    levelStart_(level_) = static_cast<int16_t>(Pos());
     Copy(i);
 }
 
@@ -229,7 +232,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         CloseFraction(2);
         LayoutOut(Pos()) = "*";
         LayoutOutPos += 4;
-        levelStart_(level_) = static_cast<int16_t>(i + 4);
+        levelStart_(level_) = Written();
         written = true;
     }
     if (fracAtLevel_(level_) && fracOpen_) {

@@ -297,6 +297,9 @@ long SideParser::Exponent(long i) {
 }
 
 void SideParser::Number(long i, const std::string& t) {
+    // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
+    // the number texts the working expression is written in: its exact value is lost.
+    if (t.find("E+") != std::string::npos) Raise(kOverflow);
     TermRec& term = Term();
     if (t.find('~') != std::string::npos) {
         // Coefficient, "~", radicand: 2~3 is two times the root of 3.
@@ -311,10 +314,13 @@ void SideParser::Number(long i, const std::string& t) {
         return;
     }
     if (term.ParseFlagA) {
-        term.Den = ToSingle(FractionToDecimalStr(t, false));
+        const float den = ToSingle(FractionToDecimalStr(t, false));
+        // A second bar divides again: 48/2/5 is 48 over 2*5, and no longer the fraction as written.
+        if (term.Den != 1.0f) term.SourceText.clear();
+        term.Den = Single(static_cast<double>(term.Den) * den);
         term.Value = Single(Divide(term.Num, term.Den));
         savedNum_ = term.Num;
-        coefValue_ = Single(Divide(coefValue_, term.Den));
+        coefValue_ = Single(Divide(coefValue_, den));
         savedDen_ = term.Den;
         denNumberAt_ = i;
         // The fraction ends here unless letters or the number's own power follow.

@@ -1,5 +1,7 @@
 #include "engine/TermModel.h"
 
+#include <algorithm>
+
 #include "engine/Tables.h"
 #include "engine/Tokens.h"
 #include "runtime/RuntimeError.h"
@@ -43,9 +45,14 @@ void ClearTermModel(bool Wide) {
     const int E = Wide ? 10 : 0;
     // Nothing changes Tokens during the reset, so the "=" is looked up once.
     const int16_t equals = FindEquals();
+    // A parse that ended in a subscript error leaves a count one past its table; the reset stays
+    // inside the tables so that the next problem starts clean.
+    constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
+    constexpr int kLastTermGroup = static_cast<int>(TermTable::kGroups - 1);
+    constexpr int kLastTerm = static_cast<int>(TermTable::kTerms - 1);
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
-        const int lastGroup = level.GroupCount + 5 + E;
+        const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
         for (int g = 0; g <= lastGroup; ++g) {
             GroupHasProduct(L, g) = false;
             GroupRec& group = level.Groups(g);
@@ -66,7 +73,8 @@ void ClearTermModel(bool Wide) {
             group.Power = 1.0f;
             group.CoefText.clear();
             group.CoefExp = 1.0f;
-            const int lastTerm = TermCount(L, g) + 4 + E;
+            if (g > kLastTermGroup) continue;
+            const int lastTerm = std::min(TermCount(L, g) + 4 + E, kLastTerm);
             for (int t = 1; t <= lastTerm; ++t) {
                 ResetTerm(Terms(CurSide, L, g, t));
             }

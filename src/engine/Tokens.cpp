@@ -57,7 +57,9 @@ void GroupNumberTokens() {
             cells(j) += t;
         } else {
             const bool inExponent = cell(j - 1) == "^" || (cell(j - 2) == "^" && cell(j - 1) == "-");
-            if (inExponent || IsNumericFraction(cells(j))) {
+            // A divisor's number ends at the next bar: x/2/3 divides by 2 and then by 3.
+            const bool divisor = cell(j - 1) == "/";
+            if (inExponent || divisor || IsNumericFraction(cells(j))) {
                 startCell(t);
                 inNumber = false;
             } else {

@@ -10,7 +10,9 @@ class BlankPrinter : public BlankSurfaceOf<PrinterSurface> {
   public:
     void NewPage() override { Cls(); }
     void EndDoc() override { Cls(); }
+    void AbandonDoc() override { Cls(); }
     std::string DeviceName() const override { return ""; }
+    void PaintPicture(Surface&, double, double) override {}
 };
 
 std::unique_ptr<PrinterSurface> g_printer;

@@ -67,6 +67,7 @@ int SignificantCount(const Cells& cells) {
 void MarkupRenderer::Construct(const std::string& mark, const std::string& text, bool* tall) {
     if (mark == "#") {
         Fraction(text);
+        DrewFraction = true;
         EndsWithFraction = true;
         if (tall) *tall = true;
     } else if (mark == "^") {

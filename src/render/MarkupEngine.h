@@ -68,6 +68,10 @@ class MarkupRenderer {
     void Root(const std::string& radicand);
 
     double LineY = 0;
+    // A stacked fraction was drawn (at the top level or inside a root).
+    bool DrewFraction = false;
+    // The row of the denominators of fractions on the line.
+    double DenominatorRow() { return LineY - Offset(o_.numeratorRow) + Offset(o_.denominatorRow); }
 
   protected:
     // Draws one plain character of the line itself, with the surface's wrapping and paging.

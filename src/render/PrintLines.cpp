@@ -139,6 +139,11 @@ void FPrintLine2(const std::string& text, Surface& window) {
         window.ForeColor = kBlue;
         r.ScanLine(cells);
         window.Print(" ", true);
+        // The next line starts below the denominators, not one text line below the row they hang
+        // from (it moves down only 3 more when it holds no fraction itself).
+        if (r.DrewFraction) {
+            window.CurrentY = std::max(window.CurrentY, r.DenominatorRow() + window.TextHeight("A"));
+        }
     } catch (const std::exception&) {
         ShowDisplayError();
     }
@@ -159,6 +164,9 @@ void FPrintLine3(const std::string& text, PrinterSurface& target, int16_t blueTe
     PrinterRenderer r(target, blueText);
     try {
         PrintPageLine(r, text, blueText);
+    } catch (const PrinterError&) {
+        // A failed printer is not a fault of this line: the print command abandons the document.
+        throw;
     } catch (const std::exception&) {
         ShowDisplayError();
     }

@@ -22,7 +22,8 @@ void FPrintFraction2(const std::string& text, Surface& window);
 void FPrintExponent2(const std::string& text, Surface& window);
 void FPrintRoot2(const std::string& radicand, Surface& window);
 
-// Printer, on the caller's 800 x 600 logical page: BlueText -1 prints blue, else black.
+// Printer, on the caller's 800 x 600 logical page: BlueText -1 prints blue, else black. A line
+// that cannot be drawn is reported and skipped; a PrinterError goes on to the caller.
 void FPrintLine3(const std::string& text, PrinterSurface& target, int16_t blueText);
 void FPrintFraction3(const std::string& text, Surface& target, int16_t blueText);
 void FPrintExponent3(const std::string& text, Surface& target);

@@ -140,7 +140,10 @@ void SolveFractionArithmetic(int16_t& Term) {
             CombineCommonDenominators(Term);
             const int slashes = SlashTokensOfGroup(Term);
             const int16_t count = TermCount(CurLevel, Term);
-            if (!((slashes <= count && count <= 1) || slashes == 0)) AddFractionsLCD(Term);
+            if (!((slashes <= count && count <= 1) || slashes == 0))
+                AddFractionsLCD(Term);
+            else if (slashes == 0 && count > 1)
+                ReduceTerm(Term, false, false);  // the fractions came to whole numbers: 2+3-6 is added up
             return;
         }
 

@@ -79,7 +79,13 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             RemoveParentheses(false);
             RecordStep(false, 0, false);
         }
-        if (!Contains(JoinTokens(), "~") && GroupHasProduct(CurLevel, Term)) MultiplyTermFactors(Term, false);
+        // A product whose factor had a power is left after the power is written out: it is
+        // multiplied before any like terms are added, or 2*1 would be summed as 3.
+        for (std::string before; !Contains(JoinTokens(), "~") && GroupHasProduct(CurLevel, Term);) {
+            if (JoinTokens() == before) break;
+            before = JoinTokens();
+            MultiplyTermFactors(Term, false);
+        }
         const int16_t before = TermCount(0, 0);
         if (Term <= Levels(CurLevel).GroupCount) {
             ReducePolynomialStep(Term, Silent, SkipNeg);

@@ -116,9 +116,18 @@ void SecondSweep(int& advances) {
         bool changed = WorkGroupPowers(g);
 
         if (Group(g).NextGroup > -1) {
-            MultiplyPolynomials(CurLevel, g, static_cast<int16_t>(g + 1));
-            Record();
-            ReduceTerm(g, false, false);
+            // A product inside either group is one term: it is multiplied out before the groups are,
+            // or (2)(1*1) would read as (2)(1+1).
+            int16_t next = static_cast<int16_t>(g + 1);
+            if (GroupHasProduct(CurLevel, g))
+                MultiplyTermFactors(g, false);
+            else if (GroupHasProduct(CurLevel, next))
+                MultiplyTermFactors(next, false);
+            else {
+                MultiplyPolynomials(CurLevel, g, next);
+                Record();
+                ReduceTerm(g, false, false);
+            }
             changed = true;
         }
         if (TermCount(CurLevel, g) == 1 && Group(g).IsAbs)

@@ -137,7 +137,9 @@ std::string ValueToRadical(float Value) {
             RadicalFound = false;
             return PlainText(std::sqrt(x));
         }
-        float k = static_cast<float>(Divide(Value, SquareRoot(LeadingValue(radicand))));
+        // The coefficient comes back from a float value over the root: 9*~58 must read 9 again, not
+        // 9.000001, which would be written as a number of its own.
+        float k = static_cast<float>(Round(Divide(Value, SquareRoot(LeadingValue(radicand))), 4));
         const PrimeCounts counts = CountPrimes(x);
         long p = ToInteger(static_cast<double>(counts.largest) + 2);
         double e = 1;

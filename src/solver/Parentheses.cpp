@@ -80,6 +80,11 @@ bool PlainDivisor(const TermRec& t) {
     return t.Den == 1.0F && t.NumVarText.empty() && t.DenVarText.empty() && t.SourceText.empty();
 }
 
+// A term with a denominator of its own: a typed fraction, a number over a number, letters below a bar.
+bool IsFractionTerm(const TermRec& t) {
+    return t.Den != 1.0F || !t.DenVarText.empty() || Contains(t.SourceText, "/");
+}
+
 // True when the bars of a group of the current level open at token `tok`.
 bool BarsOpenAt(long tok) {
     for (int16_t gi = 0; gi <= Levels(CurLevel).GroupCount; ++gi) {
@@ -225,6 +230,20 @@ bool RemoveParentheses(bool KeepFractionCoef) {
             PlainDivisor(Terms(CurSide, CurLevel, gi, 1)))
             held = false;
         const bool negativeInside = Tokens(s + 1) == "-";
+        // A divisor that is a fraction keeps its parentheses (/(4/2) is not /4/2); a number over a
+        // number is divided by as the product with its reciprocal.
+        if (const TermRec& t = Terms(CurSide, CurLevel, gi, 1); a == "/" && n == 1 && IsFractionTerm(t)) {
+            held = true;
+            // As for a plain divisor, the number before the "/" is the numerator, not a factor.
+            const bool alone = z != "^" && z != "(" && g.Power == 1.0F && !g.IsAbs && g.NextGroup == -1;
+            if (alone && t.NumVarText.empty() && t.DenVarText.empty() && t.Num != 0) {
+                text = (negativeInside ? PrefixWithTermSignTurned(s - 2) : TokenText(0, s - 2)) + "*" +
+                       Dt(t.Den) + "/" + Dt(std::abs(t.Num)) + TokenText(e + 1, TokenCount);
+                NextStepExplain = "Dividing by a fraction is the same as multiplying by its reciprocal.";
+                rewritten = true;
+                break;
+            }
+        }
 
         if (!held) {
             if ((a != "*" && z != "*" && z != "/") || n <= 1) {

@@ -80,8 +80,9 @@ std::string KeepingRaise(const TermRec& t, const std::string& fraction) {
 float Quotient(float num, float den) {
     return static_cast<float>(Divide(num, den));
 }
+// The term's sign is not raised with its number: -1^2 is -(1^2).
 float Raised(float base, float exponent) {
-    return static_cast<float>(Power(base, exponent));
+    return std::copysign(static_cast<float>(Power(std::abs(base), exponent)), base);
 }
 
 struct LikeTermRec {
@@ -138,6 +139,7 @@ class SingleStep {
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;
     int16_t exitTerm_ = 0;
+    bool loneZero_ = false;
 };
 
 void SingleStep::Run() {
@@ -214,8 +216,28 @@ void SingleStep::NegativeExponents() {
     RecordStep(silent_, 0, false);
 }
 
+// A term that the number rule takes: a number, with a power of its own or over a number.
+bool IsNumberTerm(const TermRec& t) {
+    float above = 1;
+    float below = 1;
+    return t.SourceText.empty() && !Has(t.NumVarText, "^0") &&
+           (t.NumVarText.empty() || Left(t.NumVarText, 1) == "^") &&
+           (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) && !t.ParseFlagB;
+}
+
 void SingleStep::TermLoop() {
     const int16_t count = TermCount(CurLevel, part_);
+    // A 0 that is the group's only number has nothing to be added to: it goes in a step of its own,
+    // or a+0 and -0 would be left as they are.
+    int16_t numbers = 0;
+    bool zero = false;
+    for (int16_t j = 1; j <= count; ++j) {
+        const TermRec& t = TermAt(j);
+        if (!IsNumberTerm(t)) continue;
+        ++numbers;
+        zero = t.Num == 0;
+    }
+    loneZero_ = numbers == 1 && zero && (count > 1 || TermAt(1).Op == "-");
     for (int16_t j = 1; j <= count; ++j) {
         if (stepDone_ || constantsFolded_ >= 2) {
             exitTerm_ = j;
@@ -287,6 +309,15 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
 
 void SingleStep::NumberRule(TermRec& t) {
     LikeTermRec& acc = like_(0);
+    if (loneZero_ && t.Num == 0) {
+        // A sentence chosen for the line (its roots) stands.
+        if (NextStepExplain == kReorder)
+            NextStepExplain = TermCount(CurLevel, part_) > 1
+                                  ? "Adding or subtracting 0 does not change the value."
+                                  : "The opposite of 0 is 0.";
+        MarkChange();
+        return;
+    }
     if (constantsFolded_ == 1) {
         std::string explain;
         if (t.Den == 1) {
@@ -378,6 +409,12 @@ void SingleStep::NewGroupRule(TermRec& t) {
         }
     }
     if (g.Sum != 0 && !stepDone_) ++likeCount_;
+    // A term with letters and the number 0 vanishes; the line that loses it is a step of its own,
+    // or 0x+1 would be left as it is.
+    if (t.Num == 0 && !stepDone_ && NextStepExplain == kReorder) {
+        NextStepExplain = "0 times any number is 0.";
+        MarkChange();
+    }
 }
 
 void SingleStep::ZerothPower(TermRec& t) {

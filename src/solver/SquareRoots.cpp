@@ -126,8 +126,11 @@ void SimplifySquareRoots() {
 
         SplitToTokens(before + newTerm + after);
         RecordStep(false, 0, false);
-        if (const long rootAt = InStr(newTerm, "~"); rootAt > 0) {
-            const std::string factors = Left(newTerm, rootAt - 1);
+        // The factor left before the root, or before the root's value when it went (2*5 for 2~25),
+        // is multiplied in a step of its own.
+        {
+            const long rootAt = InStr(newTerm, "~");
+            const std::string factors = rootAt > 0 ? Left(newTerm, rootAt - 1) : newTerm;
             if (factors != "+0" && !factors.empty() && InStr(factors, "*") > 0) {
                 const long times = InStr(factors, "*");
                 NextStepExplain = "Multiply " + Replace(Left(factors, times - 1), "+", "") + " by " +

@@ -24,7 +24,13 @@ void ListMultiples(const std::string& P) {
 
 void FindFactors(std::string& P, bool Standalone) {
     if (Standalone) Restate(P);
-    const int32_t N = WholeValue(P);
+    int32_t N = WholeValue(P);
+    // A negative number has the factors of its absolute value.
+    if (N < 0 && Standalone) {
+        N = -N;
+        AddStep("The factors of " + WholeText(-N) + " are the factors of " + WholeText(N) + ".",
+                "A negative number has the same factors as its absolute value.");
+    }
     P = WholeText(N);
     if (N <= 0) return;
     const int32_t r = WholeValue(SquareRoot(N));
@@ -49,6 +55,11 @@ void FindFactors(std::string& P, bool Standalone) {
 
 void PrimeOrComposite(const std::string& P) {
     Restate(P);
+    // Only whole numbers greater than 1 are prime or composite: a negative number is neither.
+    if (WholeValue(P) < 0)
+        return StopWith(P + " is not prime or composite because it is less than 0.",
+                        "Prime and composite numbers are whole numbers greater than 1; 0, 1 and the negative "
+                        "numbers are neither prime nor composite.");
     if (WholeValue(P) < 1) return;
     IsPrime = 0;
     AddStep("To tell whether " + P + " is prime or composite, first calculate the factors of " + P + ":",
@@ -169,7 +180,8 @@ void FindLCM(const std::string& P) {
     AddStep("The LCM of " + P + " is:",
             "The smallest number that a group of numbers divides into evenly is the least common multiple "
             "(LCM).");
-    const std::string L = CalcLCM(P);
+    // The least common multiple is positive: the multiples of -5 are those of 5.
+    const std::string L = CalcLCM(Replace(P, "-", ""));
     if (ReadsAsNumber(L)) {
         AddStep(L, L + " is the LCM of " + P + ".");
     } else {

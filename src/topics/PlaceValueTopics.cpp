@@ -38,7 +38,9 @@ void SolveExpandedNotation(const std::string& P) {
     Restate(P);
     const std::string D = NumText(std::fabs(NumberOf(P)));
     const long n = Len(D);
-    std::string first, second;
+    // A negative number is the opposite of its places: -5 is -(5 ones), not 5 ones.
+    const bool negative = NumberOf(P) < 0;
+    std::string first = negative ? "-(" : "", second;
     for (long j = 1; j <= n; ++j) {
         const long k = n - j + 1;
         std::string& line = (k >= 6 || Len(first) <= kFirstLineLength) ? first : second;
@@ -47,6 +49,7 @@ void SolveExpandedNotation(const std::string& P) {
         if (digit != "1") line += "s";
         if (k > 1) line += ", ";
     }
+    if (negative) (second.empty() ? first : second) += ")";
     AddStep(first, P + " in expanded notation.");
     if (!second.empty()) AddStep(second, P + " in expanded notation.");
     DisplaySteps();

@@ -80,8 +80,17 @@ TEST_F(EngineTest, TermModelBoundsRaiseSubscriptErrors) {
     EXPECT_THROW(Terms(0, 0, 51, 0), RuntimeError);
     EXPECT_THROW(Terms(0, 0, 0, 101), RuntimeError);
     EXPECT_THROW(Terms(0, 0, 0, 0).Exps(11), RuntimeError);
-    Levels(0).GroupCount = 46;  // reset would reach group 51
-    EXPECT_THROW(ClearTermModel(false), RuntimeError);
+}
+
+// Counts left past the tables by a parse that failed: the reset stays inside them and clears them.
+TEST_F(EngineTest, TermModelResetStaysInsideTheTables) {
+    Levels(0).GroupCount = 46;  // its reach of five more groups would pass group 50
+    TermCount(1, 0) = 101;      // one past the last term, as a failed parse leaves it
+    Terms(0, 1, 0, 100).Num = 7;
+    EXPECT_NO_THROW(ClearTermModel(false));
+    EXPECT_EQ(Levels(0).GroupCount, 0);
+    EXPECT_EQ(TermCount(1, 0), 0);
+    EXPECT_EQ(Terms(0, 1, 0, 100).Num, 1.0F);
 }
 
 TEST_F(EngineTest, CountTokensStopsAtTheFirstGap) {

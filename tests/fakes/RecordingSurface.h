@@ -15,7 +15,7 @@
 namespace oz::testing {
 
 struct DrawOp {
-    enum Kind { Text, LineOp, CircleOp, Picture, Clear, NewPageOp, EndDocOp } kind = Text;
+    enum Kind { Text, LineOp, CircleOp, Picture, Clear, NewPageOp, EndDocOp, SurfacePicture, AbandonDocOp } kind = Text;
     double x = 0, y = 0;
     std::string text;  // the text, or the picture key
     Color color = 0;
@@ -25,6 +25,11 @@ struct DrawOp {
     bool lineBreak = false;
     double x2 = 0, y2 = 0;  // line end, circle radius in x2
     int page = 0;           // printer page the operation went to
+    int width = 1;          // pen width
+    Color back = 0;         // the background colour (what a Clear filled with)
+    bool filled = false;    // a circle filled with `fill`
+    Color fill = 0;
+    const Surface* source = nullptr;  // the surface whose picture was painted
 };
 
 class RecordingSurface : public PrinterSurface {
@@ -52,6 +57,12 @@ class RecordingSurface : public PrinterSurface {
     void Circle(double x, double y, double radius, Color color) override {
         DrawOp op = Snapshot(DrawOp::CircleOp);
         op.x = x, op.y = y, op.x2 = radius, op.color = color;
+        op.filled = FillStyle == Fill::Solid, op.fill = FillColor;
+        ops.push_back(op);
+    }
+    void PaintPicture(Surface& picture, double x, double y) override {
+        DrawOp op = Snapshot(DrawOp::SurfacePicture);
+        op.x = x, op.y = y, op.source = &picture;
         ops.push_back(op);
     }
     void DrawPicture(const std::string& key, double x, double y) override {
@@ -78,7 +89,15 @@ class RecordingSurface : public PrinterSurface {
         ops.push_back(Snapshot(DrawOp::EndDocOp));
         page = 0;
     }
+    void AbandonDoc() override {
+        ops.push_back(Snapshot(DrawOp::AbandonDocOp));
+        page = 0;
+        CurrentX = scaleLeft_;
+        CurrentY = scaleTop_;
+    }
     std::string DeviceName() const override { return "Recorder"; }
+    std::string DocumentFile() const override { return documentFile; }
+    std::string documentFile;  // what DocumentFile answers
 
     int refreshes = 0;
 
@@ -109,7 +128,7 @@ class RecordingSurface : public PrinterSurface {
     DrawOp Snapshot(DrawOp::Kind kind) const {
         DrawOp op;
         op.kind = kind, op.x = CurrentX, op.y = CurrentY, op.color = ForeColor, op.font = FontName;
-        op.size = FontSize, op.bold = FontBold, op.page = page;
+        op.size = FontSize, op.bold = FontBold, op.page = page, op.width = DrawWidth, op.back = BackColor;
         return op;
     }
     static size_t CharCount(const std::string& text) {

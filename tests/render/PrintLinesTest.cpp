@@ -52,6 +52,31 @@ TEST(ExplainLine, StartsOneFontSizeDownWhenTheTextHoldsASlash) {
     }
 }
 
+// The row after a fraction line is taken below that line's denominators, one text line lower,
+// then the usual 3 or one font size; a line without a fraction moves one text line only.
+TEST(ExplainLine, TheLineAfterAFractionStartsBelowItsDenominator) {
+    struct Case {
+        std::string first, second;
+        double secondY;
+    };
+    // Rows: the first line at 12 (it holds "/"); a denominator at 12 + 1.1 x 12 = 25.2; a text line
+    // is 18 high.
+    for (const Case& c : std::vector<Case>{{"Add #1/2#", "Then 5", 25.2 + 18 + 3},
+                                           {"Add #1/2#", "and #1/3#", 25.2 + 18 + 12},
+                                           {"Take ~#1/4#~", "Then 5", 25.2 + 18 + 3},
+                                           {"Divide 6/3", "Then 5", 12 + 18 + 3},
+                                           {"Add the terms", "Then 5", 3 + 18 + 3}}) {
+        LogFixture l;
+        RecordingSurface w = Page(0, 12, "Book Antiqua");
+        FPrintLine2(c.first, w);
+        size_t before = w.Texts().size();
+        FPrintLine2(c.second, w);
+        auto t = w.Texts();
+        ASSERT_GT(t.size(), before);
+        EXPECT_DOUBLE_EQ(t[before].y, c.secondY) << c.first << " / " << c.second;
+    }
+}
+
 TEST(ExplainLine, HighlightsReturnToBlueAlsoInsideFractions) {
     LogFixture l;
     RecordingSurface w = Page(0, 12, "Book Antiqua");

@@ -10,7 +10,7 @@
 #include <memory>
 #include <queue>
 
-#include "Support.h"
+#include "QtSupport.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "platform/qt/QtSurface.h"
 
@@ -18,76 +18,6 @@ namespace oz::testing {
 namespace {
 
 using qt::ImageSurface;
-
-std::string OutputDir() {
-    std::string dir = std::string(OZ_TEST_OUTPUT_DIR) + "/render";
-    QDir().mkpath(QString::fromStdString(dir));
-    return dir;
-}
-
-// Ten real sheets, placed as the workspace would.
-class ImagePaper : public PaperHooks {
-  public:
-    explicit ImagePaper(const std::string& background) {
-        for (auto& s : sheets) {
-            s = std::make_unique<ImageSurface>(800, 657, background);
-            s->FontName = "CorvanthFont";
-            s->FontSize = 12;
-        }
-        sheets[0]->CurrentY = 81;
-        SetPaperHooks(this);
-        PaperPage = 0;
-    }
-    ~ImagePaper() override { SetPaperHooks(nullptr); }
-    Surface& Sheet(int page) override { return *sheets.at(static_cast<size_t>(page)); }
-    QImage Image(int page) { return sheets.at(static_cast<size_t>(page))->Image(); }
-
-    std::array<std::unique_ptr<ImageSurface>, kSheetCount> sheets;
-};
-
-bool Ink(const QImage& img, int x, int y) {
-    return qGray(img.pixel(x, y)) < 140;
-}
-
-// Rows of the image that hold ink between columns [x0, x1).
-struct InkBox {
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-    void Add(int x, int y) {
-        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-        bottom = std::max(bottom, y);
-    }
-};
-
-InkBox BoxOf(const QImage& img, QRect area) {
-    InkBox box;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (Ink(img, x, y)) box.Add(x, y);
-        }
-    }
-    return box;
-}
-
-// The ink connected to (x, y), eight-way.
-InkBox Connected(const QImage& img, QPoint from) {
-    InkBox box;
-    std::vector<bool> seen(static_cast<size_t>(img.width() * img.height()));
-    std::queue<QPoint> todo;
-    todo.push(from);
-    while (!todo.empty()) {
-        QPoint p = todo.front();
-        todo.pop();
-        if (!img.rect().contains(p)) continue;
-        auto k = static_cast<size_t>(p.y() * img.width() + p.x());
-        if (seen[k] || !Ink(img, p.x(), p.y())) continue;
-        seen[k] = true;
-        box.Add(p.x(), p.y());
-        for (int dx = -1; dx <= 1; ++dx) {
-            for (int dy = -1; dy <= 1; ++dy) todo.push(p + QPoint(dx, dy));
-        }
-    }
-    return box;
-}
 
 TEST(MathFont, WidgetTextShowsTheSymbolsAndNamesMapToInstalledFaces) {
     EXPECT_EQ(qt::MathFontText("3{4 \\5 $ `r ~"), QString::fromUtf8("3÷4 ±5 ≠ πr √"));
@@ -184,7 +114,7 @@ TEST(RealFont, SolutionsOnTwoSheetsAsPng) {
     StepCount = 2;
     for (const auto& l : lines) Steps(StepCount++) = l;
     CurStep = 0;
-    paper.sheets[0]->CurrentY = 350;
+    paper.sheets[0]->CurrentY = 81 + 5 * 50;  // as after five lines
     DisplaySteps();
     EXPECT_EQ(PaperPage, 1) << "the last lines go on to a second sheet";
     for (int p = 0; p <= PaperPage; ++p) {
@@ -206,25 +136,19 @@ TEST(RealFont, SolutionsOnTwoSheetsAsPng) {
 
 TEST(RealFont, ExplanationInPointsAndPreviewPagesAsPng) {
     ImageSurface window(440, 120);
-    window.UsePoints();
+    window.UseExplanationUnits();
     window.FontName = "Book Antiqua";
     window.FontSize = 12;
     window.FontBold = true;
-    EXPECT_NEAR(window.TextHeight("A"), 12 * 1.2, 3) << "a text line is measured in points";
+    EXPECT_NEAR(window.TextHeight("A"), 16 * 1.25, 0.01) << "a text line is measured in pixels";
     FPrintLine2("Take the square root: [~49~=7].", window);
     FPrintLine2("Add #1/2# and ~#1/4#~ to get 1.", window);
     EXPECT_EQ(window.FontName, "Book Antiqua");
     EXPECT_TRUE(window.Image().save(QString::fromStdString(OutputDir() + "/explain.png")));
 
-    std::vector<std::unique_ptr<ImageSurface>> pages;
-    std::vector<Surface*> ptrs;
-    for (int p = 0; p < kPreviewPageCount; ++p) {
-        pages.push_back(std::make_unique<ImageSurface>(800, 600));
-        pages.back()->Scale(0, 0, 800, 600);
-        pages.back()->FontSize = 8;
-        ptrs.push_back(pages.back().get());
-    }
-    PreviewPage = PreviewLastPage = 0;
+    PreviewPages preview;
+    auto& pages = preview.pages;
+    auto& ptrs = preview.ptrs;
     for (int k = 1; k <= 40; ++k) {
         FPrintLine4(
             std::to_string(k) + ")  #" + std::to_string(k) + "/12#+x^2^-~" + std::to_string(4 * k) + "~=",
@@ -237,34 +161,6 @@ TEST(RealFont, ExplanationInPointsAndPreviewPagesAsPng) {
     }
     PreviewPage = PreviewLastPage = 0;
 }
-
-// The printer's drawing on letter-size page images at 100 dots per inch, to look at the layout
-// that a print job produces.
-class PageImages : public qt::QtSurface<PrinterSurface> {
-  public:
-    std::vector<QImage> pages;
-    PageImages() { NewPage(); }
-    ~PageImages() override { painter_.end(); }
-    void NewPage() override {
-        if (painter_.isActive()) painter_.end();
-        pages.emplace_back(850, 1100, QImage::Format_RGB32);
-        pages.back().setDotsPerMeterX(3937);
-        pages.back().setDotsPerMeterY(3937);
-        pages.back().fill(Qt::white);
-        painter_.begin(&pages.back());
-        painter_.setRenderHint(QPainter::Antialiasing);
-    }
-    void EndDoc() override { painter_.end(); }
-    void Cls() override {}
-    std::string DeviceName() const override { return "images"; }
-
-  protected:
-    QPainter& Painter() override { return painter_; }
-    QPaintDevice& Device() override { return pages.back(); }
-
-  private:
-    QPainter painter_;
-};
 
 void PrintSolution(PrinterSurface& printer) {
     const std::vector<std::pair<std::string, std::string>> steps = {

@@ -17,6 +17,10 @@ namespace {
 const char* const kRemoveExponents =
     "Remove exponents by multiplying the number by itself the same number of times as the exponent.";
 
+std::string Multiplied(const std::string& a, const std::string& b) {
+    return "Multiply " + a + " by " + b + " using the order of operations.";
+}
+
 // A "-" inside parentheses after "*", "/" or a fraction moves to the front of its term.
 TEST(Mends, RemovingParenthesesKeepsTheSignInside) {
     ExpectSolves({
@@ -121,6 +125,248 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(steps.back().line, last);
     }
+}
+
+// A divisor that is a fraction is not written as two bars: it is divided by as the product with its
+// reciprocal, and a second bar divides again.
+TEST(Mends, DividingByAFractionMultipliesByItsReciprocal) {
+    const char* const reciprocal = "Dividing by a fraction is the same as multiplying by its reciprocal.";
+    ExpectSolves({
+        {121,
+         "(8-2)*2^2*(1+1)/(4/2)/5",
+         {{"(8-2)*2^2^*(1+1)*#2/4/5#", reciprocal},
+          {"(8-2)(2*2)(1+1)*#2/4/5#", kRemoveExponents},
+          {"(8-2)(4)(1+1)*#2/4/5#", "Multiply 2 by 2 using the order of operations."},
+          {"(8-2)(4)(2)*#2/4/5#", "Add 1 and 1 to form the new term (2)."},
+          {"(6)(4)(2)*#2/4/5#", "Subtract 2 from 8 to form the new term (6)."},
+          {"(24)(2)(#2/4/5#)", "Multiply the 6 by 4 to form the new term (24)."},
+          {"(48)(#2/4/5#)", "Multiply the 24 by 2 to form the new term (48)."},
+          {"(#96/20#)", "Multiply the 48 by #2/20# to form the new term (#96/20#)."},
+          {"#96/20#", "Remove the parenthesis."},
+          {"#24/5#",
+           "Reduce #96/20# by dividing the numerator and denominator by 4. ( #96/20# = #4*24/4*5# )"}}},
+        {121,
+         "3/(-1/2)",
+         {{"-3*#2/1#", reciprocal}, {"-6", "Multiply 3 by #2/1# using the order of operations."}}},
+        {102,
+         "3x/(2/5)",
+         {{"3x*#5/2#", reciprocal}, {"#15x/2#", "Multiply 3x by #5/2# using the order of operations."}}},
+        {121, "48/2/5", {{"#24/5#", "Convert the decimal number to a fraction."}}},
+    });
+}
+
+// A product is multiplied before like terms are added or groups are multiplied as polynomials, and a
+// term's sign is not raised with its number.
+TEST(Mends, FactorsOfOneAreMultipliedNotAdded) {
+    ExpectSolves({
+        {121,
+         "2*1^1*(1-0)",
+         {{"2*1*(1)", "Add 0 and 1 to form the new term (1)."},
+          {"2*1*1", "Remove the parenthesis."},
+          {"2(1)*1", kRemoveExponents},
+          {"(2)*1", "Multiply the 2 by the term inside the parenthesis."},
+          {"2*1", "Remove the parenthesis."},
+          {"2", "Multiply 2 by 1 using the order of operations."}}},
+        {121,
+         "(1)*(1)-1^2",
+         {{"(1)-1^2^", "Multiply the 1 by 1 to form the new term (1)."},
+          {"1-1^2^", "Remove the parenthesis."},
+          {"0", "Subtract 1 from 1 to form the new term (0)."}}},
+        {121,
+         "(1+1)*1(1*1)",
+         {{"(2)(1)(1*1)", "Add 1 and 1 to form the new term (2)."},
+          {"(2)(1*1)", "Multiply the 2 by 1 to form the new term (2)."},
+          {"(2)(1)", "Multiply 1 by 1 using the order of operations."},
+          {"(2)", "Multiply the 2 by 1 to form the new term (2)."},
+          {"2", "Remove the parenthesis."}}},
+        {121,
+         "(1*2)(3+1)",
+         {{"(2)(3+1)", "Multiply 1 by 2 using the order of operations."},
+          {"(2)(4)", "Add 1 and 3 to form the new term (4)."},
+          {"(8)", "Multiply the 2 by 4 to form the new term (8)."},
+          {"8", "Remove the parenthesis."}}},
+    });
+}
+
+// A root term is never added to a whole number: its coefficient is read back whole, and the factor
+// before a root's value is multiplied before any sum.
+TEST(Mends, RootTermsAreNotAddedToNumbers) {
+    const char* const root200 =
+        "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+        "problem (200=100*2) there is a perfect square factor (100) that can be moved outside the radical "
+        "(~100~ = 10).";
+    const char* const by10 = "Multiply 81 by 10 using the order of operations.";
+    ExpectSolves({
+        {82, "1+~58*9", {{"1+9~58~", "Multiply ~58~ by 9 using the order of operations."}}},
+        {82,
+         "~5*2~5+~2",
+         {{"2~25~+~2~", "Multiply ~5~ by 2~5~ using the order of operations."},
+          {"2*5+~2~",
+           "Simplify the square root by removing any perfect squares from under the radical (~25~=5)."},
+          {"10+~2~", "Multiply 2 by 5 using the order of operations."}}},
+        {82,
+         "0+81~200+~1200+81~200+~1",
+         {{"0+81*10~2~+~1200~+81~200~+~1~", root200},
+          {"0+810~2~+~1200~+81~200~+~1~", by10},
+          {"0+810~2~+20~3~+81~200~+~1~",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem (1200=400*3) there is a perfect square factor (400) that can be moved outside the "
+           "radical "
+           "(~400~ = 20)."},
+          {"0+810~2~+20~3~+81*10~2~+~1~", root200},
+          {"0+810~2~+20~3~+810~2~+~1~", by10},
+          {"0+810~2~+20~3~+810~2~+1",
+           "Simplify the square root by removing any perfect squares from under the radical (~1~=1)."},
+          {"1620~2~+20~3~+1", "Add 810~2~ and 810~2~ to form the new term (1620~2~)."}}},
+    });
+}
+
+// The last line is one simplified value: fractions that came to whole numbers are added up, and a 0
+// left beside other terms or after a minus goes in a step of its own.
+TEST(Mends, AnswersAreFinished) {
+    const char* const zero = "Adding or subtracting 0 does not change the value.";
+    ExpectSolves({
+        {76,
+         "10/5+9/3-4*6/4",
+         {{"#10/5#+#9/3#-#24/4#", "Multiply the numerators and denominators to form the new fraction."},
+          {"2+3-6", "Reduce fractions."},
+          {"5-6", "Add 3 and 2 to form the new term (5)."},
+          {"-1", "Subtract 6 from 5 to form the new term (-1)."}}},
+        {102, "a+0", {{"a", zero}}},
+        {121, "-0", {{"0", "The opposite of 0 is 0."}}},
+        {150,
+         "8202*4/23+940*0",
+         {{"#32808/23#+940*0", "Multiply 8202 by #4/23# using the order of operations."},
+          {"#32808/23#+0", "Multiply 940 by 0 using the order of operations."},
+          {"#32808/23#", zero}}},
+        {102,
+         "t^1+0^2",
+         {{"t+0*0", kRemoveExponents},
+          {"t+0", "Multiply 0 by 0 using the order of operations."},
+          {"t", zero}}},
+        // A term whose number is 0 vanishes in a step of its own.
+        {150,
+         "1-2*0^1*3x",
+         {{"1-2(0)*3x", kRemoveExponents},
+          {"1+(0)*3x", "Multiply the -2 by the term inside the parenthesis."},
+          {"1+0*3x", "Remove the parenthesis."},
+          {"1+0x", "Multiply 0 by 3x using the order of operations."},
+          {"0x+1",
+           "Polynomials are written in decreasing order of terms. The largest term or the term with the "
+           "highest "
+           "exponent in the polynomial is usually written first. The first term in a polynomial is called "
+           "the "
+           "leading term. "},
+          {"1", "0 times any number is 0."}}},
+    });
+}
+
+// A value past the seven digits of the number texts ends the Solve with the overflow error, after
+// the steps that still hold exact values, never with the format error or a rounded value.
+TEST(Mends, ValuesPastTheNumberTextsOverflow) {
+    struct Case {
+        int16_t topic;
+        std::string typed;
+        std::vector<Step> before;
+    };
+    for (const Case& c : std::vector<Case>{
+             {81,
+              "8+5^3*9^-3*5^3*8^4",
+              {{"8+5*5*5*#1/(9*9*9)#*5*5*5*8*8*8*8", kRemoveExponents},
+               {"8+5*5*5*#1/(81*9)#*5*5*5*8*8*8*8", Multiplied("9", "9")},
+               {"8+5*5*5*#1/(729)#*5*5*5*8*8*8*8", Multiplied("81", "9")},
+               {"8+5*5*5*#1/729#*5*5*5*8*8*8*8", "Remove the parenthesis."},
+               {"8+25*5*#1/729#*5*5*5*8*8*8*8", Multiplied("5", "5")},
+               {"8+125*#1/729#*5*5*5*8*8*8*8", Multiplied("25", "5")},
+               {"8+#125/729#*5*5*5*8*8*8*8", Multiplied("125", "#1/729#")},
+               {"8+#625/729#*5*5*8*8*8*8", Multiplied("#125/729#", "5")},
+               {"8+#3125/729#*5*8*8*8*8", Multiplied("#625/729#", "5")},
+               {"8+#15625/729#*8*8*8*8", Multiplied("#3125/729#", "5")},
+               {"8+#125000/729#*8*8*8", Multiplied("#15625/729#", "8")},
+               {"8+#1000000/729#*8*8", Multiplied("#125000/729#", "8")},
+               {"8+#8000000/729#*8", Multiplied("#1000000/729#", "8")}}},
+             {121,
+              "22^7/61",
+              {{"#(22*22*22*22*22*22*22)/61#", kRemoveExponents},
+               {"#(484*22*22*22*22*22)/61#", Multiplied("22", "22")},
+               {"#(10648*22*22*22*22)/61#", Multiplied("484", "22")},
+               {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
+               {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
+             {76, "2011*9302", {}},
+             {150,
+              "b+1-1^5/9452-88^8+7/4-6",
+              {{"b+1-#(1*1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", kRemoveExponents},
+               {"b+1-#(1*1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#(1*1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#(1*1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#(1)/9452#-88*88*88*88*88*88*88*88+#7/4#-6", Multiplied("1", "1")},
+               {"b+1-#1/9452#-88*88*88*88*88*88*88*88+#7/4#-6", "Remove the parenthesis."},
+               {"b+1-#1/9452#-7744*88*88*88*88*88*88+#7/4#-6", Multiplied("88", "88")},
+               {"b+1-#1/9452#-681472*88*88*88*88*88+#7/4#-6", Multiplied("7744", "88")}}},
+         }) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Solve(c.topic, c.typed);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+}
+
+// A fraction after a ")" that the line's markup multiplies, or after a negative power written out,
+// keeps its own opening mark.
+TEST(Mends, FractionsAfterAWrittenOutNegativePowerKeepTheirMarks) {
+    const std::string lcd =
+        "Find the least common denominator of all the fractions (15309), then multiply all of the fractions "
+        "by a "
+        "number over itself (which will be equivalent to multiplying the fraction by 1 and will not affect "
+        "the "
+        "value of the fraction) that will produce the common denominator (15309) in all the fractions.";
+    const std::string same =
+        "Multiply to form the fractions that all have the same denominator. Remember that we haven't changed "
+        "the value of the fractions, we've changed their form (ex. #979776/15309#=#64/1#).";
+    ExpectSolves({
+        {150,
+         "1^-4*4+8/6-b/3",
+         {{"#1/(1*1*1*1)#*(4)+#8/6#-#b/3#", kRemoveExponents},
+          {"#1/(1*1*1)#*(4)+#8/6#-#b/3#", Multiplied("1", "1")},
+          {"#1/(1*1)#*(4)+#8/6#-#b/3#", Multiplied("1", "1")},
+          {"#1/(1)#*(4)+#8/6#-#b/3#", Multiplied("1", "1")},
+          {"#1/1#(4)+#8/6#-#b/3#", "Remove the parenthesis."},
+          {"#1/1#*4+#8/6#-#b/3#", "Remove the parenthesis."},
+          {"4+#8/6#-#b/3#", Multiplied("#1/1#", "4")},
+          {"-#b/3#+4+#8/6#",
+           "Polynomials are written in decreasing order of terms. The largest term or the term with the "
+           "highest "
+           "exponent in the polynomial is usually written first. The first term in a polynomial is called "
+           "the "
+           "leading term. "},
+          {"-#b/3#+4+#4/3#", "Reduce #8/6# by dividing the numerator and denominator by 2."},
+          {"-#b/3#+#16/3#", "Combine fractions using fraction arithmetic."}}},
+        {81,
+         "4^3-1^-1*2^2/42*9^-3",
+         {{"4*4*4-#1/(1)*(2*2)/42#*#1/(9*9*9)#", kRemoveExponents},
+          {"4*4*4-#1/1(2*2)/42#*#1/(9*9*9)#", "Remove the parenthesis."},
+          {"4*4*4-#1/1(2*2)/42#*#1/(81*9)#", Multiplied("9", "9")},
+          {"4*4*4-#1/1(4)/42#*#1/(81*9)#", Multiplied("2", "2")},
+          {"4*4*4-#1/1#*#4/42#*#1/(81*9)#", "Remove the parenthesis."},
+          {"4*4*4-#1/1#*#4/42#*#1/(729)#", Multiplied("81", "9")},
+          {"4*4*4-#1/1#*#4/42#*#1/729#", "Remove the parenthesis."},
+          {"16*4-#1/1#*#4/42#*#1/729#", Multiplied("4", "4")},
+          {"64-#1/1#*#4/42#*#1/729#", Multiplied("16", "4")},
+          {"64-#4/42#*#1/729#", Multiplied("#1/1#", "#4/42#")},
+          {"64-#4/30618#", Multiplied("#4/42#", "#1/729#")},
+          {"-#2/15309#+64",
+           "Reduce #-4/30618# by dividing the numerator and denominator by -2. ( #-4/30618# = "
+           "#-2*2/-2*15309# )"},
+          {"-#[1/1#]*#2/15309#+[#15309/15309#]*#64/1#", lcd},
+          {"-#2/15309#+#979776/15309#", same},
+          {"#(-2+979776)/15309#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#979774/15309#", "Combine all the terms in the numerator using arithmetic."}}},
+    });
 }
 
 // A group power is multiplied out only while the group it belongs to is still there.
@@ -390,6 +636,25 @@ TEST(Mends, ProductOfTwoLongPolynomials) {
               "second.");
     EXPECT_EQ(steps.back(), (Step{"x^8^+2x^7^+3x^6^+4x^5^+5x^4^+4x^3^+3x^2^+2x+1",
                                   "Add x and x to form the new term (2x)."}));
+}
+
+// A Solve that ends in a subscript error leaves the term counts past their tables; the reset of the
+// next problem still runs and that problem is worked as on a fresh start.
+TEST(Mends, ASolveAfterARunTimeErrorStartsClean) {
+    std::string sixteen;
+    for (int e = 15; e >= 1; --e) sixteen += "x^" + std::to_string(e) + "+";
+    sixteen = "(" + sixteen + "1)";
+    try {
+        Solve(102, sixteen + sixteen);
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kSubscriptOutOfRange);
+    }
+    ASSERT_NO_THROW(ClearTermModel(false));
+    ClearProblem(true);
+    TypeProblem("2x+3x");
+    ASSERT_TRUE(SolveTypedProblem(102, false, false));
+    EXPECT_EQ(RecordedSteps(), (std::vector<Step>{{"5x", "Add 3x and 2x to form the new term (5x)."}}));
 }
 
 }  // namespace

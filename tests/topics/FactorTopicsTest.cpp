@@ -71,6 +71,17 @@ TEST(Factors, WholeSolutions) {
          {{"0", ""}},
          2,
          false},
+        {"a negative number has the factors of its absolute value",
+         [] {
+             std::string p = "-6";
+             FindFactors(p, true);
+         },
+         {{"-6", ""},
+          {"The factors of -6 are the factors of 6.",
+           "A negative number has the same factors as its absolute value."},
+          Factor("6", "1", "6"),
+          Factor("6", "2", "3"),
+          FactorList("6", "1, 2, 3, 6")}},
     });
 }
 
@@ -120,6 +131,12 @@ TEST(PrimeOrComposite, WholeSolutions) {
            "description of "
            "prime or composite numbers, 1 is neither prime nor composite."}}},
         {"0 draws nothing", [] { PrimeOrComposite("0"); }, {{"0", ""}}, 2, false},
+        {"a negative number is neither",
+         [] { PrimeOrComposite("-5"); },
+         {{"-5", ""},
+          {"-5 is not prime or composite because it is less than 0.",
+           "Prime and composite numbers are whole numbers greater than 1; 0, 1 and the negative numbers are "
+           "neither prime nor composite."}}},
     };
     ExpectSolutions(cases);
     // The verdicts alone, for more numbers.
@@ -223,8 +240,8 @@ TEST(GreatestCommonFactor, WholeSolutions) {
 
 TEST(LeastCommonMultiple, WholeSolutions) {
     std::vector<SolutionCase> cases;
-    for (const auto& [list, lcm] :
-         std::vector<std::pair<std::string, std::string>>{{"4,6", "12"}, {"3,0", "0"}, {"2,3,4", "12"}}) {
+    for (const auto& [list, lcm] : std::vector<std::pair<std::string, std::string>>{
+             {"4,6", "12"}, {"3,0", "0"}, {"2,3,4", "12"}, {"-5", "5"}, {"-4,6", "12"}}) {
         cases.push_back(
             {list,
              [list] { FindLCM(list); },

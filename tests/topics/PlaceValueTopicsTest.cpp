@@ -25,6 +25,14 @@ TEST(ExpandedNotation, WholeSolutions) {
         {"leading zeros do not count but stay as typed",
          [] { SolveExpandedNotation("007"); },
          {{"007", ""}, {"7 ones", Expanded("007")}}},
+        {"a negative number is the opposite of its places",
+         [] { SolveExpandedNotation("-5"); },
+         {{"-5", ""}, {"-(5 ones)", Expanded("-5")}}},
+        {"the closing parenthesis ends the second line",
+         [] { SolveExpandedNotation("-123456789"); },
+         {{"-123456789", ""},
+          {"-(1 hundred million, 2 ten millions, 3 millions, 4 hundred thousands, ", Expanded("-123456789")},
+          {"5 ten thousands, 6 thousands, 7 hundreds, 8 tens, 9 ones)", Expanded("-123456789")}}},
     });
 }
 

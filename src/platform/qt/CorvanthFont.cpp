@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace oz::qt {
@@ -61,59 +62,121 @@ bool IsMathFont(const std::string& name) {
     return name == kMathFontName;
 }
 
-MathGlyphs::MathGlyphs(const QFontMetricsF& metrics)
-    : fm_(metrics),
-      em_(metrics.horizontalAdvance(QChar('0')) * 2),
-      bar_(metrics.ascent() + 0.27 * em_),
-      stroke_(std::max(1.0, 0.065 * em_)) {}
+TextCell CellOf(const std::string& name, double pointSize, bool bold) {
+    struct Entry {
+        const char* name;
+        double size;
+        bool bold;
+        TextCell cell;
+    };
+    // The sizes the renderers draw in: the sheets' 12 with raised parts at 8, the preview pages' 8
+    // with raised parts at 6, the printer's 12 and its explanations in "Book Antiqua" 10 with raised
+    // parts at 8, the explanation window's "Book Antiqua" 12 bold with raised parts at 8 and its
+    // radical signs in the math font at 12 bold (10 on the printer).
+    //
+    // The ascents are set so that a raised part stands a quarter of an em above its line (a whole
+    // number of pixels on the screen, whatever the row's fraction) and still stays clear of a
+    // root's overline 1.5 font sizes (or 12 units) above the row, and so that a radical sign drawn
+    // 2 above the row ends on the row's baseline. On the preview pages the overline is only 12
+    // units above an 8-point row, so the bar sits higher in its cell there and the 6-point raised
+    // part is raised less. There and in the printer's explanations the space is wider, so that two
+    // of them leave room for the radical's rise before the radicand, 6 units in. A line is 1.325 em, so the
+    // sheets' rows (2.4 font sizes apart plus one line) fall every 50 pixels, where the lined paper is ruled.
+    static const Entry kCells[] = {
+        {"CorvanthFont", 12, false, {0.9375, 1.325, 0.28, 0.625}},
+        {"CorvanthFont", 8, false, {1.18125, 1.325, 0.19, 1.0, 0.36}},
+        {"CorvanthFont", 6, false, {1.45, 1.325, 0.19, 1.0}},
+        {"CorvanthFont", 12, true, {0.8125, 1.25, 0.28, 0.625}},
+        {"CorvanthFont", 10, false, {1.08, 1.25, 0.28, 0.625}},
+        {"Book Antiqua", 12, true, {0.9375, 1.25, 0.25}},
+        {"Book Antiqua", 8, true, {1.18125, 1.25}},
+        {"Book Antiqua", 10, false, {0.9375, 1.25, 0.36, 0.625, 0.32}},
+        {"Book Antiqua", 8, false, {0.88, 1.25}},
+    };
+    for (const Entry& e : kCells) {
+        if (name == e.name && std::abs(pointSize - e.size) < 0.01 && bold == e.bold) return e.cell;
+    }
+    return {0.9375, IsMathFont(name) ? 1.325 : 1.2};
+}
 
-bool MathGlyphs::IsSpecial(char c) {
-    return c == '`' || c == '{' || c == '\\' || c == '$' || c == '~' || c == '&' || c == '_';
+double LowLineTop(const TextCell& cell, double em, double baseline) {
+    return baseline + std::floor(cell.barDepth * em);
+}
+
+double LowLineAdvance(double em) {
+    return 0.25 * em;
+}
+
+double LowLineThickness(double em) {
+    return std::max(1.0, std::round(0.065 * em));
+}
+
+MathGlyphs::MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em)
+    : fm_(metrics), cell_(cell), em_(em) {}
+
+bool MathGlyphs::IsSpecial(char c) const {
+    return c == '`' || c == '{' || c == '\\' || c == '$' || c == '~' || c == '&' || c == '_' ||
+           (c == ' ' && cell_.space > 0);
 }
 
 double MathGlyphs::Advance(char c) const {
     switch (c) {
         case '~':
-        case '_':
             return 0.5 * em_;
+        case '_':
+            return LowLineAdvance(em_);
         case '&':
-            return 0.625 * em_;
+            return cell_.extensionAdvance * em_;
+        case ' ':
+            return cell_.space * em_;
         default:
             return fm_.horizontalAdvance(SymbolFor(c));
     }
 }
 
-void MathGlyphs::Draw(QPainter& painter, QPointF topLeft, char c, const QColor& color) const {
-    const double x = topLeft.x();
-    const double y = topLeft.y();
-    QPen pen(color, stroke_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+std::optional<QPointF> MathGlyphs::Draw(QPainter& painter, double x, double baseline, char c,
+                                        const QColor& color, std::optional<QPointF> join) const {
+    const double e = em_;
+    const double b = baseline;
+    // A join counts only where the root's overline (or the extension) can be: right of the sign's
+    // cell start and above its baseline.
+    auto reach = [&](double left, double right, double up) -> std::optional<QPointF> {
+        if (join && join->x() >= x + left * e && join->x() <= x + right * e && join->y() < b &&
+            join->y() >= b - up * e) {
+            return join;
+        }
+        return std::nullopt;
+    };
+    QPen pen(color, std::max(1.0, 0.07 * e), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     switch (c) {
-        case '_':
-            // Square caps would reach past the advance; flat ones let neighbouring bars just meet.
-            pen.setCapStyle(Qt::FlatCap);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(x, y + bar_), QPointF(x + 0.5 * em_, y + bar_));
-            return;
         case '~': {
-            // The long stroke ends at the top right of the cell, one em above the bar line: where
-            // the overline of a root over one row begins.
-            const double base = y + fm_.ascent();
-            QPainterPath path(QPointF(x + 0.13 * em_, base - 0.27 * em_));
-            path.lineTo(x + 0.2 * em_, base - 0.32 * em_);
-            path.lineTo(x + 0.31 * em_, base + 0.1 * em_);
-            path.lineTo(x + 0.5 * em_, y + bar_ - em_);
+            // A short rising tick, down to the foot on the baseline an eighth of an em below the
+            // sign's own (the sign is drawn a little above its row), then up to the overline.
+            std::optional<QPointF> to = reach(0.2, 1.5, 3.5);
+            QPointF top = to ? *to : QPointF(x + 0.5 * e, b - 0.72 * e);
+            QPainterPath path(QPointF(x + 0.06 * e, b - 0.26 * e));
+            path.lineTo(x + 0.17 * e, b - 0.33 * e);
+            path.lineTo(x + 0.3 * e, b + 0.125 * e);
+            path.lineTo(top);
             painter.drawPath(path);
-            return;
+            return std::nullopt;
         }
         case '&': {
-            // Carries the radical's stroke straight up to the overline of a tall root.
-            const double sx = x + 0.25 * em_;
-            painter.drawLine(QPointF(sx, y + bar_ - 1.0125 * em_), QPointF(sx, y + bar_));
-            return;
+            // Carries the tall radical straight up to the overline.
+            std::optional<QPointF> to = reach(-0.5, 1.5, 3.0);
+            double sx = to ? to->x() : x + 0.25 * e;
+            double top = to ? to->y() : b - 0.75 * e;
+            QPointF foot(sx, b + 0.3 * e);
+            painter.drawLine(QPointF(sx, top), foot);
+            return foot;
         }
+        case ' ':
+            return std::nullopt;
         default:
-            painter.drawText(QPointF(x, y + fm_.ascent()), SymbolFor(c));
+            painter.drawText(QPointF(x, b), SymbolFor(c));
+            return std::nullopt;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace oz::qt {
@@ -21,24 +22,52 @@ QString FontFamily(const std::string& name);
 QFont MapFont(const std::string& name, double pointSize, bool bold);
 bool IsMathFont(const std::string& name);
 
-// The math font's own glyphs, measured from the base face's metrics so that the renderers'
-// fixed offsets meet: the bar and the overline lie a little below the baseline, the radical's top
-// ends where the overline of its root starts.
+// The character cell of a face at one size, in ems of that size. The renderers place text by the
+// top-left corner of its cell and step down by whole cells, with fixed offsets between rows; the
+// installed faces' own metrics put the baseline far lower than the faces the offsets were made
+// for, so every face and size the renderers use has its cell set here.
+struct TextCell {
+    double ascent;  // from the cell's top to the baseline
+    double height;  // one text line
+    // The low line "_" (fraction bars and overlines are runs of it): its top below the baseline.
+    // It fills its whole advance in every face, so a run is one unbroken bar.
+    double barDepth = 0.28;
+    // The math font only: the advance of the radical's extension (the tall radical sign is placed
+    // 14 units left of the x after it).
+    double extensionAdvance = 0.625;
+    // The space's advance where it differs from the installed face's (0).
+    double space = 0;
+};
+TextCell CellOf(const std::string& name, double pointSize, bool bold);
+// The low line for a cell whose font is `em` device pixels: its top on a whole device row (so a
+// bar is one crisp line that keeps its distance to the glyphs), its thickness and its advance. The
+// advance is narrow so that a run, which stops once it reaches the end of what it covers, never
+// overshoots by much.
+double LowLineTop(const TextCell& cell, double em, double baseline);
+double LowLineAdvance(double em);
+double LowLineThickness(double em);
+
+// The math font's own glyphs, drawn in device pixels from the cell's baseline. The radical sign
+// and its extension are extensible: each reaches up to the point it must join (the start of the
+// overline drawn for the root, or the foot of the extension above it).
 class MathGlyphs {
   public:
-    explicit MathGlyphs(const QFontMetricsF& metrics);
-    static bool IsSpecial(char c);
+    // `em` is the font's size in device pixels.
+    MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em);
+    // Drawn by the math font itself rather than taken from the base face.
+    bool IsSpecial(char c) const;
     double Advance(char c) const;
-    // Draws the glyph of `c` with its character cell's top-left corner at `topLeft`.
-    void Draw(QPainter& painter, QPointF topLeft, char c, const QColor& color) const;
-    // The y of the bar below the cell's top.
-    double BarY() const { return bar_; }
+    // Draws the glyph of `c` (not the low line, which every face draws alike: see LowLineTop) with
+    // its baseline at `baseline`, starting at x. A radical sign or an
+    // extension joins `join` when that point lies where its root's overline can start; the
+    // result is the point the next radical part must join (the extension's foot).
+    std::optional<QPointF> Draw(QPainter& painter, double x, double baseline, char c, const QColor& color,
+                                std::optional<QPointF> join) const;
 
   private:
     const QFontMetricsF& fm_;
+    TextCell cell_;
     double em_;
-    double bar_;
-    double stroke_;
 };
 
 // Text as widgets in the math font show it: the special characters replaced by their symbols.

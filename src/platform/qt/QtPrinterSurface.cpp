@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QPrinterInfo>
 #include <QStandardPaths>
-#include <stdexcept>
 
 #include "platform/Printer.h"
 
@@ -21,14 +20,15 @@ QtPrinterSurface::QtPrinterSurface(std::string pdfFolder, bool forcePdf)
 }
 
 QtPrinterSurface::~QtPrinterSurface() {
-    if (painter_.isActive()) painter_.end();
+    // A job left open at exit was never finished: drop it rather than print half of it.
+    AbandonDoc();
 }
 
 std::string QtPrinterSurface::NewPdfPath() const {
     QString folder = QString::fromStdString(pdfFolder_);
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    QDir().mkpath(folder);
+    if (!QDir().mkpath(folder)) throw PrinterError("the folder for PDF documents cannot be made");
     QString stem =
         QDir(folder).filePath("orvandelle-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
     for (int n = 1; n < 10000; ++n) {
@@ -37,15 +37,17 @@ std::string QtPrinterSurface::NewPdfPath() const {
         QFile claim(path);
         if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path.toStdString();
     }
-    throw std::runtime_error("no free name for the PDF document");
+    throw PrinterError("no free name for the PDF document");
 }
 
 void QtPrinterSurface::BeginJob() {
+    lastPdf_.clear();
     if (pdf_) {
         lastPdf_ = NewPdfPath();
         printer_->setOutputFileName(QString::fromStdString(lastPdf_));
     }
-    if (!painter_.begin(printer_.get())) throw std::runtime_error("the printer cannot start a document");
+    jobOpen_ = true;
+    if (!painter_.begin(printer_.get())) throw PrinterError("the printer cannot start a document");
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
 }
@@ -57,19 +59,50 @@ QPainter& QtPrinterSurface::Painter() {
 
 void QtPrinterSurface::NewPage() {
     Painter();
-    if (!printer_->newPage()) throw std::runtime_error("the printer cannot start a page");
+    if (!printer_->newPage()) throw PrinterError("the printer cannot start a page");
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
 }
 
 void QtPrinterSurface::EndDoc() {
-    if (painter_.isActive()) painter_.end();
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
+    if (!jobOpen_) {
+        // Nothing was drawn: no document, no file.
+        lastPdf_.clear();
+        return;
+    }
+    bool ended = !painter_.isActive() || painter_.end();
+    if (!ended || printer_->printerState() == QPrinter::Error) {
+        throw PrinterError("the printer cannot finish the document");
+    }
+    jobOpen_ = false;
+}
+
+void QtPrinterSurface::AbandonDoc() {
+    CurrentX = scaleLeft_;
+    CurrentY = scaleTop_;
+    if (!jobOpen_) return;
+    jobOpen_ = false;
+    if (painter_.isActive()) {
+        printer_->abort();
+        painter_.end();
+    }
+    if (!lastPdf_.empty()) QFile::remove(QString::fromStdString(lastPdf_));
+    lastPdf_.clear();
 }
 
 std::string QtPrinterSurface::DeviceName() const {
-    return pdf_ ? "PDF" : printer_->printerName().toStdString();
+    return pdf_ ? "PDF file" : printer_->printerName().toStdString();
+}
+
+void QtPrinterSurface::PaintPicture(Surface& picture, double x, double y) {
+    auto* image = dynamic_cast<ImageSurface*>(&picture);
+    if (!image) return;
+    const QImage& pixels = image->Image();
+    const double scale = printer_->resolution() / 96.0;
+    QPainter& p = Painter();
+    p.drawImage(QRectF(Map(x, y), QSizeF(pixels.width() * scale, pixels.height() * scale)), pixels);
 }
 
 void InstallQtPrinter(const std::string& pdfFolder) {

@@ -1,7 +1,8 @@
 #pragma once
 // The printer. Each print job (from the first drawing to EndDoc) goes to the system's default
 // printer, or, where no printer is installed, to a PDF document of its own in the output folder:
-// a new file for every job, never one that already exists.
+// a new file for every job, never one that already exists. A job that is abandoned prints
+// nothing and leaves no file behind.
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
@@ -20,8 +21,13 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
 
     void NewPage() override;
     void EndDoc() override;
+    void AbandonDoc() override;
     void Cls() override {}
     std::string DeviceName() const override;
+    // Paints an ImageSurface's picture at its physical size (96 dots per inch); other surfaces
+    // have no picture to give.
+    void PaintPicture(Surface& picture, double x, double y) override;
+    std::string DocumentFile() const override { return lastPdf_; }
     // The PDF written by the last job, empty when it went to a printer.
     const std::string& LastPdf() const { return lastPdf_; }
 
@@ -32,12 +38,14 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
   private:
     void BeginJob();
     std::string NewPdfPath() const;
+    void EndJob();
 
     std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     std::string pdfFolder_;
     bool pdf_;
     std::string lastPdf_;
+    bool jobOpen_ = false;  // a job has started (its PDF name claimed) and not ended
 };
 
 // Installs a Qt printer as the program's printer; PDF documents go to `pdfFolder` (empty: the

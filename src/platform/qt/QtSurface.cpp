@@ -47,7 +47,7 @@ QPainter& ImageSurface::Painter() {
 
 void ImageSurface::Cls() {
     QPainter& p = Painter();
-    p.fillRect(image_.rect(), Qt::white);
+    p.fillRect(image_.rect(), ToQColor(BackColor));
     if (!background_.empty()) PaintPicture(p, background_, {0, 0});
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -57,8 +57,8 @@ void ImageSurface::Refresh() {
     if (Changed) Changed();
 }
 
-void ImageSurface::UsePoints() {
-    Scale(0, 0, image_.width() * 72.0 / 96.0, image_.height() * 72.0 / 96.0);
+void ImageSurface::UseExplanationUnits() {
+    ClearScale();
 }
 
 const QImage& ImageSurface::Image() {

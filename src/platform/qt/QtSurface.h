@@ -1,11 +1,13 @@
 #pragma once
 // The drawing surfaces over QPainter. Positions are in the surface's user units (pixels until a
 // user scale is set), mapped to the device per axis; text is drawn at its point size on the
-// device, so a page scaled unevenly never distorts the glyphs. A text's top-left corner is at
-// (CurrentX, CurrentY).
+// device, so a page scaled unevenly never distorts the glyphs. A text's character cell (see
+// CellOf) has its top-left corner at (CurrentX, CurrentY).
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ template <class Base>
 class QtSurface : public Base {
   public:
     double TextWidth(const std::string& text) override { return Measure(text) / XFactor(); }
-    double TextHeight(const std::string&) override { return Metrics().height() / YFactor(); }
+    double TextHeight(const std::string&) override { return Cell().height * Em() / YFactor(); }
     void Line(double x1, double y1, double x2, double y2, Color color) override {
         QPainter& p = Painter();
         p.setPen(QPen(ToQColor(color), this->DrawWidth));
@@ -33,8 +35,12 @@ class QtSurface : public Base {
     void Circle(double x, double y, double radius, Color color) override {
         QPainter& p = Painter();
         p.setPen(QPen(ToQColor(color), this->DrawWidth));
-        p.setBrush(Qt::NoBrush);
-        double r = radius * XFactor();
+        if (this->FillStyle == Surface::Fill::Solid) {
+            p.setBrush(ToQColor(this->FillColor));
+        } else {
+            p.setBrush(Qt::NoBrush);
+        }
+        double r = std::abs(radius * XFactor());
         p.drawEllipse(Map(x, y), r, r);
     }
     void DrawPicture(const std::string& key, double x, double y) override {
@@ -58,19 +64,34 @@ class QtSurface : public Base {
         p.setPen(color);
         QPointF at = Map(x, y);
         const QFontMetricsF& fm = Metrics();
-        if (!IsMathFont(this->FontName)) {
-            p.drawText(QPointF(at.x(), at.y() + fm.ascent()), QString::fromStdString(text));
-            return;
-        }
-        MathGlyphs glyphs(fm);
-        ForEachRun(text, [&](const std::string& run, bool special) {
-            if (special) {
-                glyphs.Draw(p, at, run[0], color);
-                at.rx() += glyphs.Advance(run[0]);
+        const TextCell cell = Cell();
+        // Baselines on whole device rows: the bars and the glyphs then keep their distances.
+        const double baseline = std::round(at.y() + cell.ascent * Em());
+        const bool math = IsMathFont(this->FontName);
+        MathGlyphs glyphs(fm, cell, Em());
+        ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
+            char c = run[0];
+            if (c == '_') {
+                // The low line, in every face: it fills its advance so that a run is one bar.
+                double advance = LowLineAdvance(Em());
+                double top = LowLineTop(cell, Em(), baseline);
+                double thickness = LowLineThickness(Em());
+                // On whole device columns too, so that the glyphs of a run leave no seams.
+                double left = std::round(at.x()), right = std::round(at.x() + advance);
+                p.fillRect(QRectF(left, top, right - left, thickness), color);
+                NoteBar(at.x(), top + thickness / 2, advance);
+                at.rx() += advance;
+                return;
+            }
+            barRunEnd_.reset();
+            if (special && (math || c == ' ')) {
+                std::optional<QPointF> next = glyphs.Draw(p, at.x(), baseline, c, color, join_);
+                if (c == '~' || c == '&') join_ = next;
+                at.rx() += glyphs.Advance(c);
                 p.setPen(color);
             } else {
                 QString s = QString::fromStdString(run);
-                p.drawText(QPointF(at.x(), at.y() + fm.ascent()), s);
+                p.drawText(QPointF(at.x(), baseline), s);
                 at.rx() += fm.horizontalAdvance(s);
             }
         });
@@ -86,6 +107,16 @@ class QtSurface : public Base {
 
   private:
     QFont Font() { return MapFont(this->FontName, this->FontSize, this->FontBold); }
+    TextCell Cell() const { return CellOf(this->FontName, this->FontSize, this->FontBold); }
+    // The font's size in device pixels.
+    double Em() { return std::max(this->FontSize, 1.0) * Device().logicalDpiY() / 72.0; }
+    // A bar drawn at (x, centre y): the first of a run is where a radical sign must reach.
+    void NoteBar(double x, double y, double advance) {
+        bool continues = barRunEnd_ && std::abs(*barRunEnd_ - x) < 0.01 && std::abs(barRunY_ - y) < 0.01;
+        if (!continues) join_ = QPointF(x, y);
+        barRunEnd_ = x + advance;
+        barRunY_ = y;
+    }
     const QFontMetricsF& Metrics() {
         std::string key =
             this->FontName + '\n' + std::to_string(this->FontSize) + (this->FontBold ? "b" : "");
@@ -98,20 +129,26 @@ class QtSurface : public Base {
     }
     double Measure(const std::string& text) {
         const QFontMetricsF& fm = Metrics();
-        if (!IsMathFont(this->FontName)) return fm.horizontalAdvance(QString::fromStdString(text));
-        MathGlyphs glyphs(fm);
+        const bool math = IsMathFont(this->FontName);
+        MathGlyphs glyphs(fm, Cell(), Em());
         double width = 0;
-        ForEachRun(text, [&](const std::string& run, bool special) {
-            width += special ? glyphs.Advance(run[0]) : fm.horizontalAdvance(QString::fromStdString(run));
+        ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
+            if (run == "_") {
+                width += LowLineAdvance(Em());
+            } else if (special && (math || run == " ")) {
+                width += glyphs.Advance(run[0]);
+            } else {
+                width += fm.horizontalAdvance(QString::fromStdString(run));
+            }
         });
         return width;
     }
     // Splits a text into runs of ordinary characters and single special characters.
     template <class F>
-    static void ForEachRun(const std::string& text, F&& f) {
+    static void ForEachRun(const MathGlyphs& glyphs, const std::string& text, F&& f) {
         std::string run;
         for (char c : text) {
-            if (!MathGlyphs::IsSpecial(c)) {
+            if (!glyphs.IsSpecial(c)) {
                 run += c;
                 continue;
             }
@@ -122,13 +159,19 @@ class QtSurface : public Base {
     }
 
     std::optional<double> width_, height_;
+    // Where the next radical sign or extension joins its overline, in device pixels; the end of
+    // the bar run being drawn.
+    std::optional<QPointF> join_;
+    std::optional<double> barRunEnd_;
+    double barRunY_ = 0;
     std::optional<QFontMetricsF> metrics_;
     std::string metricsKey_;
     const QPaintDevice* metricsDevice_ = nullptr;
 };
 
-// A picture surface: the paper sheets (800 x 657 pixels, lined paper behind) and the preview
-// pages (a user scale of 800 x 600 over the picture's pixels). Drawn at 96 dots per inch.
+// A picture surface: the paper sheets (800 x 657 pixels, lined paper behind), the preview pages
+// (a user scale of 800 x 600 over the picture's pixels) and the graph window's persistent image
+// (a user scale with y up). Drawn at 96 dots per inch.
 class ImageSurface : public QtSurface<Surface> {
   public:
     // `background` is the key of a picture drawn on a cleared surface, empty for plain white.
@@ -137,8 +180,12 @@ class ImageSurface : public QtSurface<Surface> {
 
     void Cls() override;
     void Refresh() override;
-    // One user unit a point: the explanation window draws in points.
-    void UsePoints();
+    // The explanation window's drawing unit. It is the pixel, not the point: the window's routine
+    // lays its lines out with the renderer's offsets (one font size, 1.5 font sizes up to an
+    // overline, 9 and 16 for a tall radical), which were made for the sheets' pixels with a
+    // 12-point font 16 pixels high; taken in points they come out a third larger against the
+    // glyphs, and overlines and denominators float away from the text they belong to.
+    void UseExplanationUnits();
     // The picture as drawn so far, for a widget to paint.
     const QImage& Image();
     // Called whenever the picture changes, so a widget showing it can schedule a repaint.

@@ -1,0 +1,66 @@
+#include "printing/PrintJob.h"
+
+#include <exception>
+
+#include "platform/Printer.h"
+#include "platform/Ui.h"
+
+namespace oz {
+
+namespace {
+std::string JoinLines(const DocumentFiles& files) {
+    std::string out;
+    for (const auto& f : files) out += "\n" + f;
+    return out;
+}
+}  // namespace
+
+void SetUpPage(Surface& page, double fontSize) {
+    page.Scale(0, 0, 800, 600);
+    page.FontName = "CorvanthFont";
+    page.FontSize = fontSize;
+    page.FontBold = false;
+    // Text is black wherever the renderer does not colour it.
+    page.ForeColor = kBlack;
+}
+
+void PrintHeadings(Surface& page, const Headings& headings) {
+    for (int i = 0; i < 3; ++i) page.Print("");
+    page.Print("   " + headings.Text1);
+    page.Print("   " + headings.Text2);
+    page.Print("   " + headings.Text3);
+}
+
+void EndDocument(PrinterSurface& printer, DocumentFiles& files) {
+    printer.EndDoc();
+    NoteDocument(printer, files);
+}
+
+void NoteDocument(const PrinterSurface& printer, DocumentFiles& files) {
+    std::string file = printer.DocumentFile();
+    if (!file.empty() && (files.empty() || files.back() != file)) files.push_back(file);
+}
+
+bool RunPrintCommand(const std::string& title,
+                     const std::function<void(PrinterSurface&, DocumentFiles&)>& body) {
+    PrinterSurface& printer = Printer();
+    DocumentFiles files;
+    try {
+        body(printer, files);
+    } catch (const std::exception&) {
+        printer.AbandonDoc();
+        std::string text = kPrintFailedText;
+        // A document finished before the failure stays where it was saved.
+        if (!files.empty()) text += "\n\nWhat was printed before was saved as:" + JoinLines(files);
+        Ui().MessageBox(text, title, MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    }
+    if (!files.empty()) {
+        std::string text = files.size() == 1 ? "The printout was saved as a PDF file:\n"
+                                             : "The printout was saved as PDF files:\n";
+        Ui().MessageBox(text + JoinLines(files), title, MsgButtons::Ok, MsgIcon::Information);
+    }
+    return true;
+}
+
+}  // namespace oz

@@ -1,0 +1,79 @@
+#include "printing/qt/PrintingWindows.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+
+#include "platform/Printer.h"
+#include "platform/Windows.h"
+#include "printing/frmPrintSetup.h"
+#include "printing/qt/PrintPreviewDialog.h"
+#include "printing/qt/PrintSetupDialog.h"
+
+namespace oz::qt {
+
+namespace {
+
+// One instance, created on load over the active window and gone when it closes.
+template <class Dialog>
+class DialogWindow : public WindowSeam {
+  public:
+    bool IsLoaded() const override { return !dialog_.isNull(); }
+    void Load() override {
+        if (!dialog_) dialog_ = new Dialog(QApplication::activeWindow());
+    }
+    void Unload() override {
+        if (dialog_) delete dialog_.data();
+    }
+    void Show() override {
+        if (!dialog_) return;
+        if (Modal()) {
+            dialog_->exec();
+            return;
+        }
+        dialog_->show();
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
+
+  protected:
+    virtual bool Modal() const = 0;
+    QPointer<Dialog> dialog_;
+};
+
+class PrintSetupWindow : public DialogWindow<PrintSetupDialog> {
+  public:
+    void Show() override {
+        // A dialog already open stays as it was opened, in front.
+        if (dialog_ && dialog_->isVisible()) {
+            dialog_->raise();
+            dialog_->activateWindow();
+            return;
+        }
+        DialogWindow::Show();
+    }
+
+  protected:
+    bool Modal() const override { return frmPrintSetup::OpensModal(); }
+};
+
+class PrintPreviewWindow : public DialogWindow<PrintPreviewDialog> {
+  protected:
+    bool Modal() const override { return true; }
+};
+
+}  // namespace
+
+void ShowDeviceName(QLabel* label) {
+    QString device = QString::fromStdString(Printer().DeviceName());
+    if (label->text() != device) label->setText(device);
+}
+
+void InstallPrintingWindows() {
+    static PrintSetupWindow setup;
+    static PrintPreviewWindow preview;
+    RegisterWindow("frmPrintSetup", &setup);
+    RegisterWindow("frmPrintPreview", &preview);
+}
+
+}  // namespace oz::qt

@@ -1,0 +1,149 @@
+#pragma once
+// Real Qt surfaces for the renderer tests (sheets, explanation window, printed pages, preview
+// pages) and the ink measurements the pixel checks make on them.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <memory>
+#include <queue>
+#include <string>
+#include <vector>
+
+#include "Support.h"
+#include "platform/qt/QtSurface.h"
+#include "render/PaperHooks.h"
+
+namespace oz::testing {
+
+inline std::string OutputDir() {
+    std::string dir = std::string(OZ_TEST_OUTPUT_DIR) + "/render";
+    QDir().mkpath(QString::fromStdString(dir));
+    return dir;
+}
+
+// Ten real sheets, placed as the workspace would.
+class ImagePaper : public PaperHooks {
+  public:
+    explicit ImagePaper(const std::string& background) {
+        for (auto& s : sheets) {
+            s = std::make_unique<qt::ImageSurface>(800, 657, background);
+            s->FontName = "CorvanthFont";
+            s->FontSize = 12;
+        }
+        sheets[0]->CurrentY = 81;
+        SetPaperHooks(this);
+        PaperPage = 0;
+    }
+    ~ImagePaper() override { SetPaperHooks(nullptr); }
+    Surface& Sheet(int page) override { return *sheets.at(static_cast<size_t>(page)); }
+    QImage Image(int page) { return sheets.at(static_cast<size_t>(page))->Image(); }
+
+    std::array<std::unique_ptr<qt::ImageSurface>, kSheetCount> sheets;
+};
+
+// The preview's page pictures as the preview window sets them up: 800 x 600 units, 8 points.
+struct PreviewPages {
+    std::vector<std::unique_ptr<qt::ImageSurface>> pages;
+    std::vector<Surface*> ptrs;
+    explicit PreviewPages(int count = kPreviewPageCount) {
+        for (int p = 0; p < count; ++p) {
+            pages.push_back(std::make_unique<qt::ImageSurface>(800, 600));
+            pages.back()->Scale(0, 0, 800, 600);
+            pages.back()->FontSize = 8;
+            ptrs.push_back(pages.back().get());
+        }
+        PreviewPage = PreviewLastPage = 0;
+    }
+};
+
+// The printer's drawing on letter-size page images at 100 dots per inch: the printer's own
+// drawing code, on pages that can be looked at.
+class PageImages : public qt::QtSurface<PrinterSurface> {
+  public:
+    std::vector<QImage> pages;
+    PageImages() { NewPage(); }
+    ~PageImages() override {
+        if (painter_.isActive()) painter_.end();
+    }
+    void NewPage() override {
+        if (painter_.isActive()) painter_.end();
+        pages.emplace_back(850, 1100, QImage::Format_RGB32);
+        pages.back().setDotsPerMeterX(3937);
+        pages.back().setDotsPerMeterY(3937);
+        pages.back().fill(Qt::white);
+        painter_.begin(&pages.back());
+        painter_.setRenderHint(QPainter::Antialiasing);
+        CurrentX = scaleLeft_;
+        CurrentY = scaleTop_;
+    }
+    void EndDoc() override { painter_.end(); }
+    void Cls() override {}
+    std::string DeviceName() const override { return "images"; }
+    void PaintPicture(Surface&, double, double) override {}
+    void AbandonDoc() override {
+        if (painter_.isActive()) painter_.end();
+    }
+    QImage Image() {
+        if (painter_.isActive()) painter_.end();
+        return pages.back();
+    }
+
+  protected:
+    QPainter& Painter() override {
+        if (!painter_.isActive()) painter_.begin(&pages.back());
+        return painter_;
+    }
+    QPaintDevice& Device() override { return pages.back(); }
+
+  private:
+    QPainter painter_;
+};
+
+// Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter).
+inline bool Ink(const QImage& img, int x, int y) {
+    return img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 140;
+}
+
+struct InkBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool Empty() const { return right < 0; }
+    void Add(int x, int y) {
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+        bottom = std::max(bottom, y);
+    }
+};
+
+inline InkBox BoxOf(const QImage& img, QRect area) {
+    InkBox box;
+    area = area.intersected(img.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (Ink(img, x, y)) box.Add(x, y);
+        }
+    }
+    return box;
+}
+
+// The ink reached from `from` by steps of at most `reach` pixels each way (1: touching pixels).
+inline InkBox Connected(const QImage& img, QPoint from, int reach = 1) {
+    InkBox box;
+    std::vector<bool> seen(static_cast<size_t>(img.width() * img.height()));
+    std::queue<QPoint> todo;
+    todo.push(from);
+    while (!todo.empty()) {
+        QPoint p = todo.front();
+        todo.pop();
+        if (!img.rect().contains(p)) continue;
+        auto k = static_cast<size_t>(p.y() * img.width() + p.x());
+        if (seen[k] || !Ink(img, p.x(), p.y())) continue;
+        seen[k] = true;
+        box.Add(p.x(), p.y());
+        for (int dx = -reach; dx <= reach; ++dx) {
+            for (int dy = -reach; dy <= reach; ++dy) todo.push(p + QPoint(dx, dy));
+        }
+    }
+    return box;
+}
+
+}  // namespace oz::testing
