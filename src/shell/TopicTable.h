@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/TopicIds.h"
+
 namespace oz {
 
 struct TopicEntry {
@@ -27,7 +29,6 @@ std::string TopicHint(int16_t id);
 // Topics that steer the graph window.
 inline constexpr int16_t kTopicLinearEquationGraph = 105;  // "Graphing A Linear Equation"
 inline constexpr int16_t kTopicTwoPointLine = 106;         // "Graphing A Line Using Two Points"
-inline constexpr int16_t kTopicPointQuadrant = 107;        // "Calculating A Point's Quadrant"
 inline constexpr int16_t kTopicPlotPoint = 108;            // "Plotting A Point"
 
 // TopicId as it stood at the end of the last topic selection.

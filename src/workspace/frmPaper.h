@@ -82,6 +82,15 @@ class PaperControls {
     // The explanation window, modeless; the light's pop-up menu at the mouse.
     virtual void ShowExplanation() = 0;
     virtual void PopupLightMenu() = 0;
+
+    // What the example generator sets: the text and width of box 1 to 6 (Text1 to Text6; a new
+    // text runs the box's Change check), the unit lists (1 Combo1, 2 Combo2), and a repaint of
+    // sheet 0 (and of the whole window) while a problem is typed inside one handler.
+    virtual void SetBoxText(int, const std::string&) {}
+    virtual std::string BoxText(int) const { return {}; }
+    virtual void SetBoxWidth(int, double) {}
+    virtual void SelectUnit(int, int) {}
+    virtual void RepaintNow(bool) {}
 };
 
 // The installed controls (never null: an inert set stands in until a window installs its own).

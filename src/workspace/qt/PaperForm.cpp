@@ -288,6 +288,12 @@ void PaperForm::PaintDesk(double width, double height) {
 }
 void PaperForm::SelectRoundingPlace(int) {}
 void PaperForm::ClearBoxes() {}
+void PaperForm::RepaintNow(bool wholeWindow) {
+    if (wholeWindow)
+        repaint();
+    else
+        Paper[0]->repaint();
+}
 bool PaperForm::NextStepVisible(int page) const {
     return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();
 }

@@ -110,6 +110,7 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     bool NextStepVisible(int page) const override;
     void ShowExplanation() override;
     void PopupLightMenu() override;
+    void RepaintNow(bool wholeWindow) override;
 
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
     void Tick(frmPaper::Timer timer);
