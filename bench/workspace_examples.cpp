@@ -46,7 +46,8 @@ void Example(benchmark::State& state, int16_t topic, bool complex) {
 
 void Walk(benchmark::State& state, int16_t topic) {
     SelectTopic(topic);
-    for (auto _ : state) benchmark::DoNotOptimize(oz::frmPaper::RandomWalk(topic, oz::frmPaper::kComplexExample));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(oz::frmPaper::RandomWalk(topic, oz::frmPaper::kComplexExample));
 }
 
 // Every catalogue topic, simple and complex.
@@ -54,7 +55,8 @@ const int kExamples = [] {
     for (const oz::TopicEntry& e : oz::TopicTable()) {
         if (!e.leaf) continue;
         for (bool complex : {false, true})
-            benchmark::RegisterBenchmark((e.text + (complex ? " complex" : "")).c_str(), Example, e.id, complex)
+            benchmark::RegisterBenchmark((e.text + (complex ? " complex" : "")).c_str(), Example, e.id,
+                                         complex)
                 ->Unit(benchmark::kMillisecond);
     }
     return 0;

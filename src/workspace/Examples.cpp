@@ -71,8 +71,9 @@ const std::array<const char*, 7> kGramUnits = {" mg (0.001 grams)", " cg (0.01 g
                                                " g (1 gram)",       " dag (10 grams)",  " hg (100 grams)",
                                                " kg (1000 grams)"};
 const std::array<const char*, 7> kRoundingPlaces = {
-    " Rounded to the nearest thousand",  " Rounded to the nearest hundred",   " Rounded to the nearest ten",
-    " Rounded to the nearest whole number", " Rounded to the nearest tenth", " Rounded to the nearest hundredth",
+    " Rounded to the nearest thousand",  " Rounded to the nearest hundred",
+    " Rounded to the nearest ten",       " Rounded to the nearest whole number",
+    " Rounded to the nearest tenth",     " Rounded to the nearest hundredth",
     " Rounded to the nearest thousandth"};
 
 // The six values of a box topic: the boxes themselves in the workspace, plain texts for a test
@@ -145,8 +146,8 @@ std::string BoxExample(int16_t topic, bool toList, int16_t complex) {
             const int r = RandInt() % 3;
             v.Unknown(r == 2 ? 5 : 4);
             v.Unknown(r == 1 ? 5 : 6);
-            return "Triangle 1: a = " + b(1) + ", b = " + b(2) + ", c = " + b(3) + " - Triangle 2: a = " + b(4) +
-                   ", b = " + b(5) + ", c = " + b(6);
+            return "Triangle 1: a = " + b(1) + ", b = " + b(2) + ", c = " + b(3) +
+                   " - Triangle 2: a = " + b(4) + ", b = " + b(5) + ", c = " + b(6);
         }
         case kTopicPythagorean:
             // Side c, the hypotenuse, is never the shorter one.
@@ -210,10 +211,14 @@ std::string FractionArithmetic(bool toList, int16_t complex) {
     auto fraction = [] { return "#" + Digit() + "/" + Digit() + "#"; };
     auto op = [](bool typedDivision) {
         switch (R(4)) {
-            case 0: return std::string("+");
-            case 1: return std::string("-");
-            case 2: return std::string(typedDivision ? "/" : "{");
-            default: return std::string("*");
+            case 0:
+                return std::string("+");
+            case 1:
+                return std::string("-");
+            case 2:
+                return std::string(typedDivision ? "/" : "{");
+            default:
+                return std::string("*");
         }
     };
     std::string text = fraction();
@@ -367,12 +372,18 @@ struct Walk {
         } else if (move == 2) {
             if (IsOperator(Last())) return;
             switch (R(4)) {
-                case 0: Type('*'); break;
+                case 0:
+                    Type('*');
+                    break;
                 case 1:
                     if (Last() != "=") Type('+');
                     break;
-                case 2: Type('-'); break;
-                default: Type('/'); break;
+                case 2:
+                    Type('-');
+                    break;
+                default:
+                    Type('/');
+                    break;
             }
         } else if (R(4) == 1 && !HasEquals) {
             Type('=');
@@ -398,17 +409,27 @@ struct Walk {
             int o = R(7);
             if (ParenDepth == 1 && R(4) == 1) o = 5;
             switch (o) {
-                case 0: Type('*'); break;
-                case 1: Type('+'); break;
-                case 2: Type('-'); break;
-                case 3: Type('/'); break;
+                case 0:
+                    Type('*');
+                    break;
+                case 1:
+                    Type('+');
+                    break;
+                case 2:
+                    Type('-');
+                    break;
+                case 3:
+                    Type('/');
+                    break;
                 case 4:
                     if (ParenDepth == 0) Type('(');
                     break;
                 case 5:
                     if (ParenDepth == 1) Type(')');
                     break;
-                default: Type('^'); break;
+                default:
+                    Type('^');
+                    break;
             }
         }
     }
@@ -499,10 +520,14 @@ WalkResult RandomWalk(int16_t Topic, int16_t Complex) {
     StirFromClock();
     auto done = [&] {
         switch (kind) {
-            case WalkKind::Equation: return walk.EquationDone(target);
-            case WalkKind::Polynomial: return walk.PolynomialDone(target);
-            case WalkKind::Arithmetic: return walk.ArithmeticDone(target);
-            default: return true;
+            case WalkKind::Equation:
+                return walk.EquationDone(target);
+            case WalkKind::Polynomial:
+                return walk.PolynomialDone(target);
+            case WalkKind::Arithmetic:
+                return walk.ArithmeticDone(target);
+            default:
+                return true;
         }
     };
     for (;;) {

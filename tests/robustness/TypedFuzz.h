@@ -302,7 +302,8 @@ template <class Gen>
 Case ExampleCase(int16_t topic, Gen& gen) {
     Case c = RandomCase(topic, gen);
     const bool complex = std::uniform_int_distribution<int>(0, 1)(gen) == 1;
-    c.keys = frmPaper::ExampleText(topic, false, complex ? frmPaper::kComplexExample : frmPaper::kSimpleExample);
+    c.keys =
+        frmPaper::ExampleText(topic, false, complex ? frmPaper::kComplexExample : frmPaper::kSimpleExample);
     return c;
 }
 

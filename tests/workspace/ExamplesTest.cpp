@@ -57,6 +57,8 @@ class ExampleControls : public RecordingControls {
 class ExamplesTest : public WorkspaceTest {
   protected:
     static constexpr int kSeeds = 200;
+    // Each key of a walk is laid out and checked: fewer seeds keep the test quick.
+    static constexpr int kWalkSeeds = 40;
 
     void SetUp() override {
         WorkspaceTest::SetUp();
@@ -81,7 +83,8 @@ class ExamplesTest : public WorkspaceTest {
     }
     std::string Box(int n) const { return boxes.boxes.at(static_cast<size_t>(n)); }
     int Filled(std::initializer_list<int> which) const {
-        return static_cast<int>(std::count_if(which.begin(), which.end(), [&](int n) { return !Box(n).empty(); }));
+        return static_cast<int>(
+            std::count_if(which.begin(), which.end(), [&](int n) { return !Box(n).empty(); }));
     }
     // The next problem line of a practice test for the topic.
     static std::string ListLine(int16_t topic, int16_t complex = kSimpleExample) {
@@ -117,7 +120,8 @@ TEST_F(ExamplesTest, ProportionsAndFormulasLeaveOneValueToFind) {
     }
     for (int n = 1; n <= 4; ++n) EXPECT_GT(emptied[static_cast<size_t>(n)], 0) << "box " << n;
 
-    for (int16_t topic : {kTopicPythagorean, kTopicPercentOfBase, kTopicWorkRateTime, kTopicDistanceSpeedTime}) {
+    for (int16_t topic :
+         {kTopicPythagorean, kTopicPercentOfBase, kTopicWorkRateTime, kTopicDistanceSpeedTime}) {
         OpenTopic(topic);
         for (int seed = 0; seed < kSeeds; ++seed) {
             Seed(seed);
@@ -211,7 +215,8 @@ TEST_F(ExamplesTest, ListLinesAreNumberedThroughTheTest) {
     TestSuffix.clear();
     EXPECT_TRUE(Matches(ListLine(kTopicFractionArithmetic), "3\\) #[1-9]/[1-9]#[-+{*]#[1-9]/[1-9]#"));
     EXPECT_TRUE(Matches(ListLine(kTopicProportions), "4\\) #[1-9?]/[1-9?]# = #[1-9?]/[1-9?]#"));
-    EXPECT_TRUE(Matches(ListLine(kTopicMixedToFraction, kComplexExample), "5\\) [1-9]{2}#[1-9]{2}/[1-9]{2}#"));
+    EXPECT_TRUE(
+        Matches(ListLine(kTopicMixedToFraction, kComplexExample), "5\\) [1-9]{2}#[1-9]{2}/[1-9]{2}#"));
     EXPECT_EQ(TestLineCount, 5);
     EXPECT_EQ(TestProblemNo, 5);
 
@@ -225,7 +230,9 @@ TEST_F(ExamplesTest, ListLinesAreNumberedThroughTheTest) {
     }
 }
 
-TEST_F(ExamplesTest, OnlyTheFractionMarksAreRefusedWhileTyping) {
+// The problem's markup is typed key by key: the fraction marks are refused, and so is the "^"
+// that closes a raised part (the next key ends the exponent on the line); every other key is typed.
+TEST_F(ExamplesTest, OnlyTheMarkupMarksAreRefusedWhileTyping) {
     struct Row {
         int16_t topic;
         bool complex;
@@ -235,22 +242,29 @@ TEST_F(ExamplesTest, OnlyTheFractionMarksAreRefusedWhileTyping) {
         {kTopicMixedToFraction, false, "[1-9]\\+[1-9]/[1-9]"},
         {kTopicFractionArithmetic, false, "[1-9]/[1-9][-+*/][1-9]/[1-9]"},
         {kTopicFractionArithmetic, true, "[1-9]/[1-9]([-+*/][1-9]/[1-9]){2,5}"},
-        {kTopicNegativeExponents, true, "[2-9]x\\^-[2-9]\\^/[2-9]\\+[2-9]x\\^-[2-9]\\^-[2-9]x\\^-[2-9]\\^"},
+        {kTopicNegativeExponents, false, "[2-9]x\\^-[2-9]\\+[2-9]x\\^-[2-9]"},
+        {kTopicNegativeExponents, true, "[2-9]x\\^-[2-9]/[2-9]\\+[2-9]x\\^-[2-9]-[2-9]x\\^-[2-9]"},
     };
     for (const Row& row : rows) {
         OpenTopic(row.topic);
         ComplexExamples = row.complex;
         for (int seed = 0; seed < 40; ++seed) {
             Seed(seed);
+            const std::string problem =
+                frmPaper::ExampleText(row.topic, false, row.complex ? kComplexExample : kSimpleExample);
+            std::string expected;
+            bool raised = false;
+            for (char c : problem) {
+                if (c == '^') raised = !raised;
+                if (c != '#' && !(c == '^' && !raised)) expected += c;
+            }
+            Seed(seed);
             frmPaper::example_Click();
             const std::string typed = Typed();
             ASSERT_TRUE(Matches(typed, row.typed)) << row.topic << " typed " << typed;
+            ASSERT_EQ(typed, expected) << problem;
             const auto refused = std::count(boxes.keysAccepted.begin(), boxes.keysAccepted.end(), false);
-            // Two marks round each fraction; a Fraction Arithmetic fraction holds two digits.
-            const auto digits = std::count_if(typed.begin(), typed.end(), [](char c) { return std::isdigit(c); });
-            const int marks = row.topic == kTopicFractionArithmetic ? static_cast<int>(digits) : 2;
-            ASSERT_EQ(refused, marks) << row.topic << " typed " << typed;
-            ASSERT_EQ(boxes.keysAccepted.size(), typed.size() + static_cast<size_t>(marks));
+            ASSERT_EQ(static_cast<size_t>(refused), problem.size() - typed.size()) << problem;
         }
     }
     ComplexExamples = false;
@@ -288,7 +302,7 @@ TEST_F(ExamplesTest, WalksEndWellClosedWithinTheirBound) {
     auto run = [&](int16_t topic, auto check) {
         OpenTopic(topic);
         for (int16_t complex : {kSimpleExample, kComplexExample}) {
-            for (int seed = 0; seed < kSeeds; ++seed) {
+            for (int seed = 0; seed < kWalkSeeds; ++seed) {
                 Seed(seed);
                 const frmPaper::WalkResult walk = frmPaper::RandomWalk(topic, complex);
                 ASSERT_EQ(walk.restarts, 0) << topic << " seed " << seed;
@@ -302,11 +316,13 @@ TEST_F(ExamplesTest, WalksEndWellClosedWithinTheirBound) {
     for (int16_t topic : equations)
         run(topic, [&](const std::string& text) {
             ASSERT_EQ(std::count(text.begin(), text.end(), '='), 1) << text;
-            ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(text.back())) || std::isalpha(text.back())) << text;
+            ASSERT_TRUE(std::isdigit(static_cast<unsigned char>(text.back())) || std::isalpha(text.back()))
+                << text;
         });
     for (int16_t topic : polynomials)
         run(topic, [&](const std::string& text) {
-            ASSERT_EQ(std::count(text.begin(), text.end(), '('), std::count(text.begin(), text.end(), ')')) << text;
+            ASSERT_EQ(std::count(text.begin(), text.end(), '('), std::count(text.begin(), text.end(), ')'))
+                << text;
         });
     for (int16_t topic : arithmetic)
         run(topic, [&](const std::string& text) {
