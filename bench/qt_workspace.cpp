@@ -12,6 +12,7 @@
 #include "shell/Commands.h"
 #include "shell/TopicTable.h"
 #include "shell/qt/MainWindow.h"
+#include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"
 #include "workspace/qt/PaperForm.h"
 
@@ -34,9 +35,9 @@ oz::MainWindow& Main() {
     return *window;
 }
 
-oz::PaperForm* OpenArithmetic() {
+oz::PaperForm* OpenTopic(const std::string& topic) {
     oz::frmPaper::Unload();
-    oz::frmSelect::TreeViewSelect("Arithmetic");
+    oz::frmSelect::TreeViewSelect(topic);
     oz::frmPaper::Show();
     auto* sub = Main().MdiArea()->activeSubWindow();
     return sub ? qobject_cast<oz::PaperForm*>(sub->widget()) : nullptr;
@@ -52,7 +53,7 @@ void Type(const std::string& keys) {
 // One more digit and its Backspace at the end of a 40-character line.
 void BM_KeyOnA40CharacterLine(benchmark::State& state) {
     Main();
-    oz::PaperForm* form = OpenArithmetic();
+    oz::PaperForm* form = OpenTopic("Arithmetic");
     Type("12+34*56-78+90*12-34+56*78-90+12*34-56+7");
     for (auto _ : state) {
         Type("8");
@@ -69,7 +70,7 @@ BENCHMARK(BM_KeyOnA40CharacterLine)->Unit(benchmark::kMillisecond);
 void BM_WorkspaceLoadAndFirstPaint(benchmark::State& state) {
     Main();
     for (auto _ : state) {
-        oz::PaperForm* form = OpenArithmetic();
+        oz::PaperForm* form = OpenTopic("Arithmetic");
         Main().repaint();
         benchmark::DoNotOptimize(form);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -77,5 +78,38 @@ void BM_WorkspaceLoadAndFirstPaint(benchmark::State& state) {
     oz::frmPaper::Unload();
 }
 BENCHMARK(BM_WorkspaceLoadAndFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Solve pressed on a typed problem whose solution has about ten steps, until they are drawn.
+void BM_SolveTypedToDrawn(benchmark::State& state) {
+    Main();
+    oz::frmMain::SetChecked(oz::frmMain::Command::mnuShowStep, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenTopic("Complex Arithmetic Expressions");
+        Type("(4-2)*3+5^2-(6+1)*2");
+        state.ResumeTiming();
+        oz::frmPaper::compute_Click();
+        Main().repaint();
+        benchmark::DoNotOptimize(oz::StepCount);
+    }
+    oz::frmPaper::Unload();
+}
+BENCHMARK(BM_SolveTypedToDrawn)->Unit(benchmark::kMillisecond);
+
+// Solve of a box topic, the volume of a cone, until drawn.
+void BM_SolveBoxTopic(benchmark::State& state) {
+    Main();
+    oz::frmMain::SetChecked(oz::frmMain::Command::mnuShowStep, false);
+    OpenTopic("Volume of a Cone");
+    for (auto _ : state) {
+        oz::frmPaper::SetBoxText(1, "3");
+        oz::frmPaper::SetBoxText(2, "2");
+        oz::frmPaper::compute_Click();
+        Main().repaint();
+        oz::frmPaper::SetBoxText(1, "");
+    }
+    oz::frmPaper::Unload();
+}
+BENCHMARK(BM_SolveBoxTopic)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -264,13 +264,8 @@ std::string TopicHint(int16_t id) {
 
 namespace frmSelect {
 
-WindowHooks& Window() {
-    static WindowHooks hooks;
-    return hooks;
-}
-
 void TreeViewSelect(const std::string& Topic) {
-    if (Window().EnsureLoaded) Window().EnsureLoaded();
+    Load();
     MaxDigits = 5;
     VarLimit = 0;
     TopicId = 0;
@@ -286,7 +281,7 @@ void TreeViewSelect(const std::string& Topic) {
         InputHint = TopicHint(TopicId);
         TopicName = Topic;
         Cancelled = false;
-        if (Window().Unload) Window().Unload();
+        Unload();
     }
     PrevTopicId = TopicId;
 }

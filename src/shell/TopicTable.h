@@ -2,11 +2,10 @@
 // The topic table: a catalogue text gives the topic number, its input classes, its digit and
 // variable allowances and the instruction shown to the user.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "shell/TopicIds.h"
+#include "shell/frmSelect.h"  // TreeViewSelect, the one operation that reads this table
 
 namespace oz {
 
@@ -26,32 +25,7 @@ const std::vector<TopicEntry>& TopicTable();
 // example from 2 to 18.
 std::string TopicHint(int16_t id);
 
-// Topics that steer the graph window.
-inline constexpr int16_t kTopicLinearEquationGraph = 105;  // "Graphing A Linear Equation"
-inline constexpr int16_t kTopicTwoPointLine = 106;         // "Graphing A Line Using Two Points"
-inline constexpr int16_t kTopicPlotPoint = 108;            // "Plotting A Point"
-
 // TopicId as it stood at the end of the last topic selection.
 inline int16_t PrevTopicId = 0;
-
-namespace frmSelect {
-
-// The chooser's highlight was last moved with an arrow key.
-inline bool ArrowNav = false;
-// The chooser has not yet produced a choice.
-inline bool Cancelled = false;
-
-// The chooser window installs these: loading it (which saves the topic to restore on cancel) and
-// unloading it once a topic is chosen.
-struct WindowHooks {
-    std::function<void()> EnsureLoaded;
-    std::function<void()> Unload;
-};
-WindowHooks& Window();
-
-// Sets the topic state from a catalogue text (TopicId 0 when the text is no topic).
-void TreeViewSelect(const std::string& Topic);
-
-}  // namespace frmSelect
 
 }  // namespace oz

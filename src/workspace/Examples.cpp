@@ -13,6 +13,8 @@
 #include "runtime/Random.h"
 #include "shell/Commands.h"
 #include "shell/TopicIds.h"
+#include "runtime/Number.h"
+#include "workspace/Boxes.h"
 #include "workspace/NewProblem.h"
 #include "workspace/frmPaper.h"
 
@@ -82,12 +84,12 @@ class BoxValues {
   public:
     explicit BoxValues(bool toList) : toList_(toList) {}
 
-    std::string Get(int box) const { return toList_ ? values_[Index(box)] : Controls().BoxText(box); }
+    std::string Get(int box) const { return toList_ ? values_[Index(box)] : BoxText(static_cast<int16_t>(box)); }
     void Set(int box, const std::string& text) {
         if (toList_)
             values_[Index(box)] = text;
         else
-            Controls().SetBoxText(box, text);
+            SetBoxText(static_cast<int16_t>(box), text);
     }
     // Emptied in the workspace, "?" on a test line: the value to be found.
     void Unknown(int box) { Set(box, toList_ ? "?" : ""); }
@@ -104,8 +106,8 @@ void OneOfThreeUnknown(BoxValues& v) {
     v.Unknown(r == 1 ? 1 : r == 2 ? 2 : 4);
 }
 
-int Value(const BoxValues& v, int box) {
-    return std::stoi(v.Get(box));
+long Value(const BoxValues& v, int box) {
+    return std::lround(LeadingValue(v.Get(box)));
 }
 
 // The rules of the box topics; returns the test line.
@@ -591,6 +593,7 @@ void example_Click() {
     clearInput();
     Desk().SetNextStepVisible(0, false);
     for (int page = 1; page <= lastPage && page < PaperHooks::kSheetCount; ++page) {
+        Controls().SetSheetVisible(page, false);
         Desk().SetNextStepVisible(page, false);
         Desk().Sheet(page).Cls();
     }

@@ -10,6 +10,7 @@
 #include "runtime/Random.h"
 #include "shell/Commands.h"
 #include "shell/TopicIds.h"
+#include "workspace/Boxes.h"
 #include "workspace/NewProblem.h"
 
 namespace oz::frmPaper {
@@ -56,10 +57,18 @@ class InertControls : public PaperControls {
     double ScreenHeight() const override { return kSheetHeight; }
     void PaintDesk(double, double) override {}
     void SelectRoundingPlace(int) override {}
-    void ClearBoxes() override {}
+    int ListIndex(int) const override { return 0; }
+    std::string BoxText(int) const override { return {}; }
+    void SetBoxText(int, const std::string&) override {}
+    void SetBoxWidth(int, double) override {}
+    void ShowLayout(const BoxLayout&) override {}
+    void SetSheetVisible(int, bool) override {}
+    void SetBusy(bool) override {}
     bool NextStepVisible(int) const override { return false; }
     void ShowExplanation() override {}
     void PopupLightMenu() override {}
+    void SelectUnit(int, int) override {}
+    void RepaintNow(bool) override {}
 };
 
 PaperControls* g_controls = nullptr;
@@ -186,6 +195,7 @@ void Form_Load() {
     PaperHooks& desk = Desk();
     // Whatever the last workspace left behind, the new one starts on a clean first sheet.
     StartNewProblem();
+    PencilTick = 0;
     c.SelectRoundingPlace(0);
     PaperPage = 0;
     c.MoveWizard(desk.SheetLeft(PaperPage) + 700, desk.SheetTop(PaperPage) + 250);
@@ -200,7 +210,7 @@ void Form_Load() {
     c.SetWizardPicture(WizImageKey);
     clearInput();
     clearExplain();
-    c.ClearBoxes();
+    for (int16_t box = 1; box <= 6; ++box) SetBoxText(box, "");
     StepExplains(CurStep) = InputHint;
 
     frmMain::SetEnabled(Command::mnuHideWiz, true);
@@ -231,6 +241,7 @@ void Form_Load() {
     for (int i = 1; i < PaperHooks::kSheetCount; ++i)
         c.SetSheetTitle(i, TopicName + " (Page " + std::to_string(i + 1) + ")");
     c.SetDate(c.ShortDate());
+    if (const BoxLayout* layout = LayoutOf(TopicId)) c.ShowLayout(*layout);
     if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
 }
 

@@ -7,6 +7,8 @@
 
 namespace oz::frmPaper {
 
+struct BoxLayout;
+
 // The typed problem as one string (all cells of InputChars joined, blanks removed).
 inline std::string ProblemText;
 // The last key passed the typed-input filter.
@@ -72,9 +74,20 @@ class PaperControls {
     // Paints the desk over the window's background, stretched to the given size.
     virtual void PaintDesk(double width, double height) = 0;
 
-    // The rounding list's selection and the numeric boxes' texts.
+    // The rounding list's selection; the selected item of list 1 to 3 (Combo1 to Combo3).
     virtual void SelectRoundingPlace(int index) = 0;
-    virtual void ClearBoxes() = 0;
+    virtual int ListIndex(int list) const = 0;
+    // The numeric boxes Text1 to Text6: their texts (set only through frmPaper::SetBoxText, which
+    // raises the change) and widths.
+    virtual std::string BoxText(int box) const = 0;
+    virtual void SetBoxText(int box, const std::string& text) = 0;
+    virtual void SetBoxWidth(int box, double width) = 0;
+    // Shows a box topic's figure with its boxes, captions and lists.
+    virtual void ShowLayout(const BoxLayout& layout) = 0;
+    // Shows or hides a sheet (the first one always shows).
+    virtual void SetSheetVisible(int page, bool visible) = 0;
+    // The hourglass while Solve works.
+    virtual void SetBusy(bool busy) = 0;
 
     // The Next Step button of a sheet is showing.
     virtual bool NextStepVisible(int page) const = 0;
@@ -83,14 +96,11 @@ class PaperControls {
     virtual void ShowExplanation() = 0;
     virtual void PopupLightMenu() = 0;
 
-    // What the example generator sets: the text and width of box 1 to 6 (Text1 to Text6; a new
-    // text runs the box's Change check), the unit lists (1 Combo1, 2 Combo2), and a repaint of
-    // sheet 0 (and of the whole window) while a problem is typed inside one handler.
-    virtual void SetBoxText(int, const std::string&) {}
-    virtual std::string BoxText(int) const { return {}; }
-    virtual void SetBoxWidth(int, double) {}
-    virtual void SelectUnit(int, int) {}
-    virtual void RepaintNow(bool) {}
+    // Selects an item of a unit list (1 Combo1, 2 Combo2).
+    virtual void SelectUnit(int list, int index) = 0;
+    // Repaints sheet 0, or the whole window, at once: a problem typed inside one handler shows as
+    // it grows.
+    virtual void RepaintNow(bool wholeWindow) = 0;
 };
 
 // The installed controls (never null: an inert set stands in until a window installs its own).
@@ -116,8 +126,9 @@ void clearExplain();
 // The pencil wiggle, one tick.
 void Timer1_Timer();
 
-// Solve and the Next Step button (the Enter key's first two cases).
+// Solve, Erase and the Next Step button.
 void compute_Click();
+void clear_Click();
 void blinker_Click(int16_t Index);
 
 // Random digits, 1 to 9 and 2 to 9, reseeded from the clock before each draw.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "EngineTest.h"
+#include "fakes/FakeChooser.h"
 #include "shell/TopicTable.h"
 
 namespace oz {
@@ -61,8 +62,8 @@ TEST_F(EngineTest, TopicTableInvariants) {
 
 TEST_F(EngineTest, TreeViewSelectSetsTheTopicState) {
     frmSelect::ArrowNav = false;
-    int unloads = 0;
-    frmSelect::Window().Unload = [&] { ++unloads; };
+    FakeChooser chooser;
+    int& unloads = chooser.destroys;
 
     frmSelect::TreeViewSelect("Expanded Notation");
     EXPECT_EQ(TopicId, 99);
@@ -104,7 +105,9 @@ TEST_F(EngineTest, TreeViewSelectSetsTheTopicState) {
     EXPECT_EQ(TopicId, 3);
     EXPECT_EQ(InputMask, roundingMask);
 
-    // An arrow-key move sets the limits but neither hint nor name, and keeps the chooser open.
+    // An arrow-key move in the open chooser sets the limits but neither hint nor name, and keeps
+    // the chooser open.
+    frmSelect::Load();
     frmSelect::ArrowNav = true;
     unloads = 0;
     frmSelect::TreeViewSelect("Evaluating Polynomials");
@@ -113,7 +116,6 @@ TEST_F(EngineTest, TreeViewSelectSetsTheTopicState) {
     EXPECT_EQ(TopicName, "Volume of a Cone");
     EXPECT_EQ(unloads, 0);
     frmSelect::ArrowNav = false;
-    frmSelect::Window().Unload = nullptr;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class EquationCurveTest : public testing::GraphTest {
 // The worked equation from the typed problem to the drawing: 201 x values at the load view,
 // the points between y -20 and 20 joined, the whole x listed.
 TEST_F(EquationCurveTest, LinearEquationFromSolveAtTheLoadView) {
-    test::Solve(kTopicLinearEquationGraph, "y=2x+3");
+    test::Solve(kTopicGraphLinearEquation, "y=2x+3");
     GraphMode = 3;
     frmGraph::Form_Load();
 
@@ -82,7 +82,7 @@ TEST_F(EquationCurveTest, VerticalLines) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        test::Solve(kTopicLinearEquationGraph, c.typed);
+        test::Solve(kTopicGraphLinearEquation, c.typed);
         GraphMode = 3;
         for (bool highQuality : {false, true}) {
             SCOPED_TRACE(highQuality ? "Highest Quality" : "Highest Speed");

@@ -37,16 +37,16 @@ class SeededRandom : public RandomSource {
 class ExampleControls : public RecordingControls {
   public:
     using RecordingControls::RecordingControls;
-    std::array<std::string, 7> boxes;
-    std::array<double, 7> widths{};
-    std::array<int, 3> units{-1, -1, -1};
     std::vector<bool> keysAccepted;
     int repaints = 0, windowRepaints = 0;
+    // Whether Solve was available as each Solve began.
+    std::vector<bool> solveOnAtStart;
 
-    void SetBoxText(int box, const std::string& text) override { boxes.at(static_cast<size_t>(box)) = text; }
-    std::string BoxText(int box) const override { return boxes.at(static_cast<size_t>(box)); }
-    void SetBoxWidth(int box, double width) override { widths.at(static_cast<size_t>(box)) = width; }
-    void SelectUnit(int list, int index) override { units.at(static_cast<size_t>(list)) = index; }
+    void SetBusy(bool on) override {
+        if (on) solveOnAtStart.push_back(frmMain::SolveEnabled());
+        RecordingControls::SetBusy(on);
+    }
+
     void RepaintNow(bool wholeWindow) override {
         ++repaints;
         windowRepaints += wholeWindow;
@@ -73,7 +73,9 @@ class ExamplesTest : public WorkspaceTest {
     void Seed(uint64_t seed) {
         SetRng(std::make_unique<SeededRandom>(seed));
         boxes.boxes = {};
+        boxes.listIndex = {-1, -1, -1, -1};
         boxes.keysAccepted.clear();
+        boxes.solveOnAtStart.clear();
     }
     // Chooses the topic by its number and loads the workspace for it.
     void OpenTopic(int16_t topic) {
@@ -106,6 +108,8 @@ TEST_F(ExamplesTest, SimilarTrianglesGiveOneSideOfTheSecondTriangle) {
         frmPaper::example_Click();
         ASSERT_EQ(Filled({1, 2, 3}), 3);
         ASSERT_EQ(Filled({4, 5, 6}), 1) << seed;
+        ASSERT_EQ(boxes.solveOnAtStart, std::vector<bool>{true});
+        ASSERT_GT(StepCount, 1) << "the example is solved";
     }
 }
 
@@ -148,7 +152,7 @@ TEST_F(ExamplesTest, BoxValuesHaveOneDigitOrTwoWithoutZeroAndKeepTheirWidth) {
             frmPaper::example_Click();
             for (int n = 1; n <= 6; ++n) {
                 ASSERT_TRUE(Matches(Box(n), complex ? "[1-9][1-9]" : "[1-9]")) << Box(n);
-                ASSERT_EQ(boxes.widths.at(static_cast<size_t>(n)), 54);
+                ASSERT_EQ(boxes.boxWidth.at(static_cast<size_t>(n)), 54);
             }
         }
     }
@@ -183,10 +187,10 @@ TEST_F(ExamplesTest, UnitListsAndRoundingPlaceAreChosen) {
     OpenTopic(kTopicMeterConversions);
     Seed(1);
     frmPaper::example_Click();
-    EXPECT_GE(boxes.units[1], 0);
-    EXPECT_LE(boxes.units[1], 6);
-    EXPECT_GE(boxes.units[2], 0);
-    EXPECT_LE(boxes.units[2], 6);
+    EXPECT_GE(boxes.listIndex[1], 0);
+    EXPECT_LE(boxes.listIndex[1], 6);
+    EXPECT_GE(boxes.listIndex[2], 0);
+    EXPECT_LE(boxes.listIndex[2], 6);
     EXPECT_FALSE(Box(4).empty());
 }
 

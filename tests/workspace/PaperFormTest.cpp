@@ -65,7 +65,9 @@ TEST_F(PaperFormTest, TypingDrawsOnTheFirstSheetAndLightsTheLightGreen) {
     EXPECT_EQ(form->Light->toolTip(), QStringLiteral("Correct Input."));
     EXPECT_EQ(form->Pencil->x(), qRound(form->Paper[0]->x() + LineEndX - 9));
     EXPECT_TRUE(form->TimerEnabled(frmPaper::Timer::Timer1));
-    for (int tick = 0; tick < 10; ++tick) form->Tick(frmPaper::Timer::Timer1);
+    // However far the timer got by itself, the wiggle ends within ten ticks.
+    for (int tick = 0; tick < 10 && form->TimerEnabled(frmPaper::Timer::Timer1); ++tick)
+        form->Tick(frmPaper::Timer::Timer1);
     EXPECT_FALSE(form->TimerEnabled(frmPaper::Timer::Timer1));
 
     QTest::keyClicks(form, "*4");

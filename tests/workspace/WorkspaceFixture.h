@@ -15,6 +15,7 @@
 #include "shell/Commands.h"
 #include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
+#include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::test {
@@ -32,7 +33,12 @@ class RecordingControls : public frmPaper::PaperControls {
     std::map<frmPaper::Timer, bool> timers;
     double windowWidth = 1000, screenWidth = 1024, screenHeight = 768;
     double deskWidth = 0, deskHeight = 0;
-    int roundingPlace = -1, boxesCleared = 0, explanations = 0, lightMenus = 0;
+    int roundingPlace = -1, explanations = 0, lightMenus = 0, busy = 0;
+    std::array<int, 4> listIndex{};
+    std::array<std::string, 7> boxes;
+    std::array<double, 7> boxWidth{};
+    std::array<bool, 10> sheetVisible{true};
+    const frmPaper::BoxLayout* layout = nullptr;
 
     void SetLightPicture(const std::string& key) override { light = key; }
     std::string LightPicture() const override { return light; }
@@ -65,12 +71,22 @@ class RecordingControls : public frmPaper::PaperControls {
     double ScreenHeight() const override { return screenHeight; }
     void PaintDesk(double width, double height) override { deskWidth = width, deskHeight = height; }
     void SelectRoundingPlace(int index) override { roundingPlace = index; }
-    void ClearBoxes() override { ++boxesCleared; }
+    int ListIndex(int list) const override { return listIndex.at(static_cast<size_t>(list)); }
+    std::string BoxText(int box) const override { return boxes.at(static_cast<size_t>(box)); }
+    void SetBoxText(int box, const std::string& text) override { boxes.at(static_cast<size_t>(box)) = text; }
+    void SetBoxWidth(int box, double width) override { boxWidth.at(static_cast<size_t>(box)) = width; }
+    void ShowLayout(const frmPaper::BoxLayout& l) override { layout = &l; }
+    void SetSheetVisible(int page, bool visible) override {
+        sheetVisible.at(static_cast<size_t>(page)) = visible;
+    }
+    void SetBusy(bool on) override { busy += on ? 1 : -1; }
     bool NextStepVisible(int page) const override {
         return paper_.buttons.at(static_cast<size_t>(page)).visible;
     }
     void ShowExplanation() override { ++explanations; }
     void PopupLightMenu() override { ++lightMenus; }
+    void SelectUnit(int list, int index) override { listIndex.at(static_cast<size_t>(list)) = index; }
+    void RepaintNow(bool) override {}
 
   private:
     testing::RecordingPaper& paper_;
@@ -83,7 +99,7 @@ class WorkspaceTest : public ::testing::Test {
         frmMain::ResetCommands();
         frmPaper::SetControls(&controls);
         Hooks().SetSolveEnabled = frmMain::SetSolveEnabled;
-        SetDialogs(std::make_unique<ScriptedDialogs>());
+        dialogs = &ScriptedDialogs::Install();
     }
     void TearDown() override {
         frmPaper::SetControls(nullptr);
@@ -93,6 +109,7 @@ class WorkspaceTest : public ::testing::Test {
 
     // Chooses the topic of a catalogue text and loads the workspace for it.
     void Open(const std::string& topic) {
+        controls.layout = nullptr;
         frmSelect::TreeViewSelect(topic);
         frmPaper::Form_Load();
     }
@@ -115,6 +132,7 @@ class WorkspaceTest : public ::testing::Test {
 
     testing::RecordingPaper paper;
     RecordingControls controls{paper};
+    ScriptedDialogs* dialogs = nullptr;
 };
 
 }  // namespace oz::test

@@ -92,6 +92,14 @@ void QtPrinterSurface::AbandonDoc() {
     lastPdf_.clear();
 }
 
+void QtPrinterSurface::UsePrinter(const QString& printerName) {
+    if (painter_.isActive() || printerName.isEmpty()) return;
+    printer_->setOutputFormat(QPrinter::NativeFormat);
+    printer_->setOutputFileName({});
+    printer_->setPrinterName(printerName);
+    pdf_ = false;
+}
+
 std::string QtPrinterSurface::DeviceName() const {
     return pdf_ ? "PDF file" : printer_->printerName().toStdString();
 }

@@ -28,6 +28,8 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
     // have no picture to give.
     void PaintPicture(Surface& picture, double x, double y) override;
     std::string DocumentFile() const override { return lastPdf_; }
+    // Sends the following jobs to the named installed printer (the choice of the printer set-up).
+    void UsePrinter(const QString& printerName);
     // The PDF written by the last job, empty when it went to a printer.
     const std::string& LastPdf() const { return lastPdf_; }
 

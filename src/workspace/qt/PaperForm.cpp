@@ -18,6 +18,8 @@
 #include "platform/qt/CorvanthFont.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
+#include "engine/State.h"
+#include "shell/TopicIds.h"
 #include "shell/qt/MainWindow.h"
 
 // The pictures are compiled into the static UI library; register them before the first use.
@@ -99,6 +101,80 @@ void SheetWidget::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+BoxEdit::BoxEdit(int16_t index, QWidget* parent) : QLineEdit(parent), index_(index) {
+    setReadOnly(true);
+    setFont(MapFont("CorvanthFont", 12, false));
+    setStyleSheet(
+        QStringLiteral("QLineEdit { background: rgb(255,255,192); border: 1px solid #8a8a6a; "
+                       "border-radius: 2px; padding: 0 3px; }"
+                       "QLineEdit:focus { border: 1px solid #3c6fd1; }"));
+    resize(54, 25);
+    hide();
+}
+
+void BoxEdit::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    int16_t code = 0;   // the key code the box rule reads
+    int16_t ascii = 0;  // the character the window's key handler sees
+    // Shift plays no part: a shifted digit key is still its digit.
+    static const QString shiftedDigits = QStringLiteral(")!@#$%^&*(");
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        code = static_cast<int16_t>(keypad ? 96 + (key - Qt::Key_0) : key);
+    else if (!keypad && key < 0x7f && shiftedDigits.contains(QChar(key)))
+        code = static_cast<int16_t>('0' + shiftedDigits.indexOf(QChar(key)));
+    else if (key == Qt::Key_Period)
+        code = keypad ? 110 : 190;
+    else if (key == Qt::Key_Minus)
+        code = keypad ? 109 : 189;
+    else if (key == Qt::Key_Backspace)
+        code = 8;
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        code = 13;
+    else if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Left || key == Qt::Key_Right)
+        return QLineEdit::keyPressEvent(event);
+    else if (key < 0x7f)
+        code = static_cast<int16_t>(key);
+    if (code) frmPaper::Text_KeyDown(index_, code);
+    setCursorPosition(static_cast<int>(text().size()));
+    if (code == 13) ascii = 13;
+    if (ascii) frmPaper::Form_KeyPress(ascii);
+}
+
+void BoxEdit::mousePressEvent(QMouseEvent* event) {
+    QLineEdit::mousePressEvent(event);
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+void BoxEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    setCursorPosition(static_cast<int>(text().size()));
+}
+
+ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent) {
+    setGeometry(152, 65, 512, 200);
+    hide();
+}
+
+void ShapePicture::SetShape(const std::string& key, double x, double y, bool bars) {
+    shape_ = key.empty() ? QImage() : PictureImage(key);
+    at_ = {x, y};
+    bars_ = bars;
+    update();
+}
+
+void ShapePicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The sheet's ruling shows through around the figure.
+    if (!shape_.isNull()) p.drawImage(at_, shape_);
+    if (bars_) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(170, 82, 235, 82);
+        p.drawLine(265, 82, 330, 82);
+    }
+}
+
 }  // namespace qt
 
 using frmPaper::Timer;
@@ -117,6 +193,28 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
     Label7->setFont(qt::MapFont("CorvanthFont", 15.75, false));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label7->setGeometry(445, 3, 233, 26);
+
+    Picture3 = new qt::ShapePicture(Paper[0]);
+    for (int16_t n = 1; n <= 6; ++n) Text[static_cast<size_t>(n)] = new qt::BoxEdit(n, Picture3);
+    const char* designCaptions[9] = {"", "height=", "radius=", "width=", "a=", "=", "", "", "*"};
+    for (int n : {1, 2, 3, 4, 5, 8}) {
+        auto* label = new QLabel(QString::fromUtf8(designCaptions[n]), Picture3);
+        label->setFont(qt::MapFont("CorvanthFont", 12, false));
+        label->setStyleSheet(QStringLiteral("color: rgb(0,0,192);"));
+        label->hide();
+        Label[static_cast<size_t>(n)] = label;
+    }
+    for (int n = 1; n <= 3; ++n) {
+        auto* combo = new QComboBox(n == 3 ? static_cast<QWidget*>(Paper[0]) : Picture3);
+        combo->setFont(qt::MapFont("CorvanthFont", 12, false));
+        combo->resize(n == 3 ? 353 : 215, 25);
+        combo->hide();
+        Combo[static_cast<size_t>(n)] = combo;
+    }
+    Combo[1]->setToolTip(QStringLiteral("Select a choice from the list."));
+    Combo[2]->setToolTip(QStringLiteral("Select a choice from the list."));
+    for (const std::string& place : frmPaper::RoundingPlaces())
+        Combo[3]->addItem(QString::fromStdString(place));
 
     deskPencil = new qt::PictureBox(this);
     deskPencil->SetPicture("deskpencil");
@@ -286,8 +384,65 @@ void PaperForm::PaintDesk(double width, double height) {
     desk_ = qt::PictureImage("desk", QSize(qRound(width), qRound(height)));
     update();
 }
-void PaperForm::SelectRoundingPlace(int) {}
-void PaperForm::ClearBoxes() {}
+void PaperForm::SelectRoundingPlace(int index) {
+    Combo[3]->setCurrentIndex(index);
+}
+int PaperForm::ListIndex(int list) const {
+    return Combo.at(static_cast<size_t>(list))->currentIndex();
+}
+std::string PaperForm::BoxText(int box) const {
+    return Text.at(static_cast<size_t>(box))->text().toStdString();
+}
+void PaperForm::SetBoxText(int box, const std::string& text) {
+    auto* edit = Text.at(static_cast<size_t>(box));
+    edit->setText(QString::fromStdString(text));
+    edit->setCursorPosition(static_cast<int>(edit->text().size()));
+}
+void PaperForm::SetBoxWidth(int box, double width) {
+    Text.at(static_cast<size_t>(box))->resize(qRound(width), 25);
+}
+void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
+    using P = frmPaper::Placement;
+    if (TopicId <= kLastBoxTopic) {
+        Picture3->SetShape(layout.shape, layout.shapeX, layout.shapeY, layout.proportionBars);
+        Picture3->show();
+    }
+    for (const P& c : layout.controls) {
+        QWidget* w = nullptr;
+        if (c.kind == P::Box) {
+            w = Text.at(static_cast<size_t>(c.index));
+        } else if (c.kind == P::Caption) {
+            auto* label = Label.at(static_cast<size_t>(c.index));
+            // In the math font, so "{" shows the division sign.
+            label->setText(qt::MathFontText(c.caption));
+            label->adjustSize();
+            w = label;
+        } else {
+            auto* combo = Combo.at(static_cast<size_t>(c.index));
+            if (c.index != 3) {
+                combo->clear();
+                for (const std::string& unit : layout.units) combo->addItem(QString::fromStdString(unit));
+                combo->setCurrentIndex(0);
+            }
+            w = combo;
+        }
+        w->move(qRound(c.left), qRound(c.top));
+        w->show();
+        w->raise();
+    }
+}
+void PaperForm::SetSheetVisible(int page, bool visible) {
+    Paper.at(static_cast<size_t>(page))->setVisible(visible || page == 0);
+}
+void PaperForm::SetBusy(bool busy) {
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+void PaperForm::SelectUnit(int list, int index) {
+    Combo.at(static_cast<size_t>(list))->setCurrentIndex(index);
+}
 void PaperForm::RepaintNow(bool wholeWindow) {
     if (wholeWindow)
         repaint();

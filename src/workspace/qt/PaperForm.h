@@ -2,7 +2,9 @@
 // The paper workspace's window: ten ruled sheets on a desk with their title strips and Next Step
 // buttons, the Guided Input Light, the pencils and the assistant. It shows what the Qt-free
 // workspace (workspace/frmPaper.h) asks for and forwards keys, clicks and timer ticks to it.
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -10,6 +12,7 @@
 
 #include "platform/qt/QtSurface.h"
 #include "render/PaperHooks.h"
+#include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"
 
 class QToolButton;
@@ -54,6 +57,38 @@ class SheetWidget : public QWidget {
 
   private:
     ImageSurface surface_;
+};
+
+// A numeric box: locked against direct typing; its keys go through the box rule, then to the
+// window's key handler (so Enter in a box solves).
+class BoxEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    BoxEdit(int16_t index, QWidget* parent);
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    int16_t index_;
+};
+
+// The shape picture: a box topic's figure, and the container of its boxes.
+class ShapePicture : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ShapePicture(QWidget* parent);
+    void SetShape(const std::string& key, double x, double y, bool bars);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage shape_;
+    QPointF at_;
+    bool bars_ = false;
 };
 
 }  // namespace qt
@@ -106,10 +141,17 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     double ScreenHeight() const override;
     void PaintDesk(double width, double height) override;
     void SelectRoundingPlace(int index) override;
-    void ClearBoxes() override;
+    int ListIndex(int list) const override;
+    std::string BoxText(int box) const override;
+    void SetBoxText(int box, const std::string& text) override;
+    void SetBoxWidth(int box, double width) override;
+    void ShowLayout(const frmPaper::BoxLayout& layout) override;
+    void SetSheetVisible(int page, bool visible) override;
+    void SetBusy(bool busy) override;
     bool NextStepVisible(int page) const override;
     void ShowExplanation() override;
     void PopupLightMenu() override;
+    void SelectUnit(int list, int index) override;
     void RepaintNow(bool wholeWindow) override;
 
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
@@ -122,6 +164,10 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     qt::PictureBox* Pencil = nullptr;
     qt::PictureBox* deskPencil = nullptr;
     qt::PictureBox* Wizard = nullptr;
+    qt::ShapePicture* Picture3 = nullptr;
+    std::array<qt::BoxEdit*, 7> Text{};  // Text1..Text6 from index 1
+    std::array<QLabel*, 9> Label{};      // Label1..Label5 and Label8
+    std::array<QComboBox*, 4> Combo{};   // Combo1..Combo3 from index 1
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,0 +1,78 @@
+#include "shell/Startup.h"
+
+#include <filesystem>
+
+#include "engine/State.h"
+#include "runtime/Strings.h"
+#include "shell/Commands.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+#include "shell/frmSelect.h"
+
+namespace oz {
+
+namespace {
+frmLogo::LogoWindow* logo = nullptr;
+}  // namespace
+
+void Main() {
+    // The pointer the program starts with is the ordinary arrow.
+    SavedMousePointer = 0;
+    ShowWindow("frmLogo");
+    ShowWindow("frmMain");
+    if (CmdLineFile.empty()) {
+        frmMain::mnuNew_Click();
+    } else {
+        CmdLineFile.clear();
+    }
+}
+
+namespace frmLogo {
+
+void SetWindow(LogoWindow* window) {
+    logo = window;
+    RegisterWindow("frmLogo", window);
+}
+
+void Form_Load() {
+    StepCount = 1;
+    ReadSettingValues();
+    if (WindowSeam* main = FindWindow("frmMain"); main && !main->IsLoaded()) main->Load();
+    ReadOptionMarks();
+    // Fills the chooser's tree (loading it hidden); a topic loaded from the command line stays.
+    BuildTopicTree(frmSelect::TreeView1(), false);
+    if (logo) logo->SetTimerEnabled(true);
+}
+
+void logotime_Timer() {
+    if (logo) logo->SetTimerEnabled(false);
+    UnloadWindow("frmLogo");
+}
+
+}  // namespace frmLogo
+
+namespace frmMain {
+
+void MDIForm_Load() {
+    CmdLineFile = Trim(Replace(CommandLine, "\"", ""));
+    SetButtonImage(ButtonIndex("fracdec"), UseFraction ? "fracdec" : "fracdec2");
+    // The folder for problem files; a failure leaves the file dialogs starting elsewhere.
+    if (!ProgramFolder.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(ProgramFolder) / "Saved Problems", ignored);
+    }
+    if (!CmdLineFile.empty()) mnuLoad_Click();
+}
+
+void MDIForm_Unload() {
+    UnloadWindow("frmGraph");
+    WriteSettings();
+}
+
+void mnuLoad_Click() {
+    // Problem files come with the file commands; until then a named file is not opened.
+}
+
+}  // namespace frmMain
+
+}  // namespace oz

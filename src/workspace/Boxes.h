@@ -1,0 +1,49 @@
+#pragma once
+// The box topics' side of the workspace: where each topic's figure, boxes, captions and lists
+// stand, the key rule of the numeric boxes, and when their contents make Solve available.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace oz::frmPaper {
+
+// One control of a box topic's layout, positioned in the shape picture (the rounding list on the
+// first sheet).
+struct Placement {
+    enum Kind { Box, Caption, List } kind;
+    int16_t index;        // Text1..Text6, Label1..Label5 and Label8, Combo1..Combo3
+    std::string caption;  // captions only
+    double left, top;
+    bool leftAligned = false;  // a caption standing to the right of its box
+};
+
+struct BoxLayout {
+    std::string shape;  // the figure's picture key; empty for none
+    double shapeX = 50, shapeY = 0;
+    bool proportionBars = false;  // two fraction bars between the boxes
+    std::vector<Placement> controls;
+    std::vector<std::string> units;  // the items of both unit lists
+};
+
+// The layout of a topic; null for a topic without one (every typed topic but Rounding).
+const BoxLayout* LayoutOf(int16_t topic);
+
+// The items of the rounding list, in order.
+const std::vector<std::string>& RoundingPlaces();
+
+// A box's width for a text of this length: 54 pixels up to 3 characters, 12 more for each beyond.
+double BoxWidth(std::size_t length);
+
+// The key rule of box `Index` (1 to 6) for a key going down in it: digits of the main keyboard,
+// one leading minus (189), one point (190) where the box takes one, and Backspace (8), up to 10
+// characters; the box widens as it fills.
+void Text_KeyDown(int16_t Index, int16_t KeyCode);
+
+// A box's text, and setting it as code does (which raises its change, and so the Solve check).
+std::string BoxText(int16_t Index);
+void SetBoxText(int16_t Index, const std::string& text);
+
+// Switches Solve by whether the boxes the topic needs hold numbers.
+void UpdateSolveButton();
+
+}  // namespace oz::frmPaper

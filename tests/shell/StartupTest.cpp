@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/State.h"
+#include "fakes/FakeChooser.h"
+#include "fakes/FakeWindow.h"
+#include "fakes/MemoryStore.h"
+#include "shell/Commands.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "shell/frmMain.h"
+
+namespace oz {
+namespace {
+
+using frmMain::Command;
+
+// The program's start-up with fake windows: the splash with a timer ticked by hand, the main
+// window and the chooser.
+class StartupTest : public ::testing::Test {
+  protected:
+    struct FakeLogo : frmLogo::LogoWindow {
+        bool loaded = false;
+        bool timer = false;
+        int showings = 0;
+        bool IsLoaded() const override { return loaded; }
+        void Load() override {
+            if (loaded) return;
+            loaded = true;
+            frmLogo::Form_Load();
+        }
+        void Unload() override { loaded = false; }
+        void Show() override {
+            ++showings;
+            // The modal splash runs until its timer ticks.
+            if (timer) frmLogo::logotime_Timer();
+        }
+        void SetTimerEnabled(bool enabled) override { timer = enabled; }
+    };
+    struct FakeMain : FakeWindow {
+        FakeMain() : FakeWindow("frmMain") {}
+        void Load() override {
+            FakeWindow::Load();
+            frmMain::MDIForm_Load();
+        }
+        void Unload() override {
+            FakeWindow::Unload();
+            frmMain::MDIForm_Unload();
+        }
+    };
+
+    void SetUp() override {
+        auto owned = std::make_unique<MemoryStore>();
+        store = owned.get();
+        SetSettingsStore(std::move(owned));
+        frmMain::ResetCommands();
+        frmLogo::SetWindow(&logo);
+        CommandLine.clear();
+        ProgramFolder.clear();
+        TopicId = 0;
+        chooser.whileShown = [] { frmSelect::Cancel(); };
+    }
+    void TearDown() override {
+        frmLogo::SetWindow(nullptr);
+        SetSettingsStore(nullptr);
+        frmMain::ResetCommands();
+        WhichAssistant = 1, RoundDigits = 2, ComplexExamples = false, ClickNotify = true;
+        ExpDetail = 3, UseFraction = true, DetailLevel = 1;
+    }
+    void Store(const std::string& key, const std::string& value) {
+        store->values["Corvanth/Orvandelle/" + key] = value;
+    }
+
+    MemoryStore* store = nullptr;
+    FakeLogo logo;
+    FakeMain main;
+    FakeChooser chooser;
+};
+
+TEST_F(StartupTest, FirstRunTakesTheDefaultsAndExitWritesAllElevenInOrder) {
+    WhichAssistant = 3, RoundDigits = 5, ComplexExamples = true, ClickNotify = false;
+    ExpDetail = 1, UseFraction = false, DetailLevel = 3;
+    StepCount = 7;
+    Main();
+    EXPECT_EQ(StepCount, 1);
+    EXPECT_EQ(WhichAssistant, 1);
+    EXPECT_EQ(RoundDigits, 2);
+    EXPECT_FALSE(ComplexExamples);
+    EXPECT_TRUE(ClickNotify);
+    EXPECT_EQ(ExpDetail, 3);
+    EXPECT_TRUE(UseFraction);
+    EXPECT_EQ(DetailLevel, 1);
+    for (Command mark :
+         {Command::mnuPencil, Command::mnuShowStep, Command::mnuHideWiz, Command::mnuShowLight}) {
+        EXPECT_TRUE(frmMain::IsChecked(mark));
+    }
+    // The splash ran its start-up work, its timer closed it, and the chooser opened.
+    EXPECT_EQ(logo.showings, 1);
+    EXPECT_FALSE(logo.loaded);
+    EXPECT_FALSE(logo.timer);
+    EXPECT_EQ(main.showings, 1);
+    EXPECT_EQ(chooser.showings, 1);
+    EXPECT_EQ(chooser.nodes.size(), 125u);
+
+    store->writes.clear();
+    frmMain::mnuExit_Click();
+    EXPECT_FALSE(main.IsLoaded());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"whichAssistant", "1"}, {"RoundVar", "2"},        {"ComplexEx", "0"},      {"ClickNotify", "True"},
+        {"ExpDetail", "3"},      {"use_fraction", "True"}, {"detail", "1"},         {"mnuPencil", "True"},
+        {"mnuShowStep", "True"}, {"mnuHideWiz", "True"},   {"mnuShowLight", "True"}};
+    EXPECT_EQ(store->writes, expected);
+}
+
+TEST_F(StartupTest, StoredValuesAreTakenAndWrittenBackAsTheyStood) {
+    Store("whichAssistant", "3");
+    Store("RoundVar", "4");
+    Store("ComplexEx", "2");
+    Store("ClickNotify", "false");
+    Store("ExpDetail", "1");
+    Store("use_fraction", "FALSE");
+    Store("detail", "3");
+    Store("mnuPencil", "0");
+    Store("mnuShowStep", "False");
+    Store("mnuHideWiz", "-1");
+    Store("mnuShowLight", "tRUE");
+    Main();
+    EXPECT_EQ(WhichAssistant, 3);
+    EXPECT_EQ(RoundDigits, 4);
+    EXPECT_TRUE(ComplexExamples);
+    EXPECT_FALSE(ClickNotify);
+    EXPECT_EQ(ExpDetail, 1);
+    EXPECT_FALSE(UseFraction);
+    EXPECT_EQ(DetailLevel, 3);
+    EXPECT_EQ(frmMain::ButtonImage(18), "fracdec2");
+    EXPECT_FALSE(frmMain::IsChecked(Command::mnuPencil));
+    EXPECT_FALSE(frmMain::IsChecked(Command::mnuShowStep));
+    EXPECT_TRUE(frmMain::IsChecked(Command::mnuHideWiz));
+    EXPECT_TRUE(frmMain::IsChecked(Command::mnuShowLight));
+
+    store->writes.clear();
+    WriteSettings();
+    std::string written;
+    for (const auto& [key, value] : store->writes) written += value + " ";
+    EXPECT_EQ(written, "3 4 2 False 1 False 3 False False True True ");
+}
+
+TEST_F(StartupTest, ValueThatDoesNotReadOrLiesOutsideItsRangeFallsBackToTheDefault) {
+    // Each bad text under every number key; "detail" = "0" would make every engine Solve divide
+    // by zero when it thins the steps.
+    for (const char* bad : {"0", "abc", "9", "-1", "", "2.5x", "99999999"}) {
+        Store("whichAssistant", bad);
+        Store("RoundVar", bad);
+        Store("ComplexEx", bad);
+        Store("ExpDetail", bad);
+        Store("detail", bad);
+        Store("use_fraction", bad);
+        ReadSettingValues();
+        EXPECT_EQ(WhichAssistant, 1) << bad;
+        EXPECT_EQ(RoundDigits, 2) << bad;
+        EXPECT_FALSE(ComplexExamples) << bad;
+        EXPECT_EQ(ExpDetail, 3) << bad;
+        EXPECT_EQ(DetailLevel, 1) << bad;
+    }
+    // A truth value reads "True"/"False" in any case or a number; other text gives the default.
+    for (auto [text, truth] : std::vector<std::pair<const char*, bool>>{
+             {"abc", true}, {"0", false}, {"2", true}, {"false", false}, {" True ", true}}) {
+        Store("use_fraction", text);
+        ReadSettingValues();
+        EXPECT_EQ(UseFraction, truth) << text;
+    }
+}
+
+TEST_F(StartupTest, CommandLineOfBlanksOpensTheChooserAndANamedFileDoesNot) {
+    CommandLine = "   ";
+    Main();
+    EXPECT_EQ(CmdLineFile, "");
+    EXPECT_EQ(chooser.showings, 1);
+
+    main.Unload();
+    CommandLine = " \"problem one.txt\" ";
+    Main();
+    EXPECT_EQ(chooser.showings, 1) << "a named file keeps the chooser closed";
+    EXPECT_EQ(CmdLineFile, "") << "emptied once start-up is over";
+}
+
+TEST_F(StartupTest, WindowsAreFoundByNameInAnyCase) {
+    FakeWindow graph("frmGraph", true);
+    EXPECT_TRUE(IsFormLoaded("FRMGRAPH"));
+    EXPECT_TRUE(IsFormLoaded("frmgraph"));
+    EXPECT_FALSE(IsFormLoaded("frmGraph2"));
+    // Closing the main window unloads the graph window.
+    main.Load();
+    main.Unload();
+    EXPECT_FALSE(IsFormLoaded("frmGraph"));
+}
+
+}  // namespace
+}  // namespace oz

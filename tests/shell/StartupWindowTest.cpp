@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "engine/State.h"
+#include "fakes/MemoryStore.h"
+#include "shell/Startup.h"
+#include "shell/TopicIds.h"
+#include "shell/qt/LogoWindow.h"
+#include "shell/qt/MainWindow.h"
+#include "shell/qt/SelectDialog.h"
+#include "workspace/frmPaper.h"
+#include "workspace/qt/PaperForm.h"
+
+namespace oz {
+namespace {
+
+using frmMain::Command;
+
+// The whole start-up with the real windows: the splash (its timer ticked by hand), the main
+// window, the chooser, then the workspace for the topic chosen; the close box at the end.
+TEST(StartupWindows, SplashThenChooserThenWorkspaceAndTheCloseBoxWritesTheSettings) {
+    auto owned = std::make_unique<MemoryStore>();
+    MemoryStore* store = owned.get();
+    SetSettingsStore(std::move(owned));
+    store->values["Corvanth/Orvandelle/mnuShowStep"] = "False";
+    frmMain::ResetCommands();
+    CommandLine.clear();
+
+    MainWindow window;
+    InstallWorkspace(window);
+    QtLogoWindow logo;
+    bool splashSeen = false, chooserSeen = false;
+    QTimer::singleShot(0, [&] {
+        LogoDialog* splash = logo.Dialog();
+        ASSERT_NE(splash, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), splash);
+        // The start-up work is done before the timer starts.
+        EXPECT_TRUE(splash->logotime.isActive());
+        EXPECT_EQ(splash->logotime.interval(), 3000);
+        EXPECT_TRUE(window.IsLoaded());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(frmMain::IsChecked(Command::mnuShowStep));
+        splashSeen = true;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<SelectDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_TRUE(window.isVisible());
+            chooserSeen = true;
+            chooser->SSTab1->setCurrentIndex(1);
+            QTest::keyClicks(chooser->Text1, "arith");
+            QTest::keyClick(chooser->Text1, Qt::Key_Return);
+        });
+        frmLogo::logotime_Timer();  // the tick, by hand
+    });
+    Main();
+    EXPECT_TRUE(splashSeen);
+    EXPECT_TRUE(chooserSeen);
+    EXPECT_EQ(logo.Dialog(), nullptr);
+    ASSERT_TRUE(frmPaper::IsLoaded());
+    EXPECT_EQ(TopicId, kTopicArithmetic);
+
+    // The symbol commands follow the topic's classes: no root and no exponent in Arithmetic.
+    EXPECT_TRUE(window.Action(Command::mnuAddition)->isEnabled());
+    EXPECT_TRUE(window.Action(Command::mnuDivision)->isEnabled());
+    EXPECT_FALSE(window.Action(Command::mnuSquareRoot)->isEnabled());
+    EXPECT_FALSE(window.Button(15)->isEnabled());
+    EXPECT_FALSE(window.Button(16)->isEnabled());
+
+    store->writes.clear();
+    window.close();
+    std::string written;
+    for (const auto& [key, value] : store->writes) written += key + "=" + value + " ";
+    EXPECT_EQ(
+        written,
+        "whichAssistant=1 RoundVar=2 ComplexEx=0 ClickNotify=True ExpDetail=3 use_fraction=True detail=1 "
+        "mnuPencil=True mnuShowStep=False mnuHideWiz=True mnuShowLight=True ");
+    EXPECT_FALSE(frmPaper::IsLoaded() && window.isVisible());
+
+    frmPaper::Unload();
+    RegisterWindow("frmPaper", nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsStore(nullptr);
+    frmMain::ResetCommands();
+}
+
+}  // namespace
+}  // namespace oz

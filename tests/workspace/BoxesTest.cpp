@@ -1,0 +1,104 @@
+// The numeric boxes of the box topics: the key rule, their width, and when they make Solve
+// available.
+#include "WorkspaceFixture.h"
+#include "workspace/Boxes.h"
+
+namespace oz::test {
+namespace {
+
+using Boxes = WorkspaceTest;
+
+constexpr int16_t kMinus = 189, kPoint = 190, kBackspace = 8;
+
+// Keys pressed in one box of a topic, and the text they leave.
+TEST_F(Boxes, TheKeyRuleTakesOneLeadingMinusOnePointAndDigits) {
+    struct Case {
+        std::string topic;
+        int16_t box;
+        std::vector<int16_t> keys;
+        std::string text;
+    };
+    const std::vector<Case> cases = {
+        {"Volume of a Cone", 1, {'1', kMinus}, "1"},
+        {"Volume of a Cone", 1, {kMinus, '5'}, "-5"},
+        {"Volume of a Cone", 1, {kPoint, '5'}, ".5"},
+        {"Volume of a Cone", 1, {kMinus, kPoint}, "-."},
+        {"Volume of a Cone", 2, {'1', kPoint, '2', kPoint, '3'}, "1.23"},
+        {"Volume of a Cone", 2, {'1', 'A', 96, 13, kBackspace, kBackspace}, ""},
+        {"Converting Scientific To Regular Notation", 2, {kPoint, '4'}, "4"},
+        {"Multiplying Scientific Notation", 4, {kMinus, kPoint, '2'}, "-2"},
+        {"Dividing Scientific Notation", 1, {'2', kPoint, '5'}, "2.5"},
+        {"Dividing Scientific Notation", 3, {kPoint, '5'}, ".5"},
+        {"Volume of a Cone",
+         1,
+         {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '1', kMinus},
+         "1234567890"},
+        {"Volume of a Cone", 1, {'1', '2', '3', '4', '5', '6', '7', '8', '9', '0', kBackspace}, "123456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic + " box " + std::to_string(c.box) + " leaves " + c.text);
+        Open(c.topic);
+        for (int16_t key : c.keys) frmPaper::Text_KeyDown(c.box, key);
+        EXPECT_EQ(frmPaper::BoxText(c.box), c.text);
+        EXPECT_EQ(controls.boxWidth[static_cast<size_t>(c.box)], frmPaper::BoxWidth(c.text.size()));
+        frmPaper::Form_Unload();
+    }
+    EXPECT_EQ(frmPaper::BoxWidth(3), 54);
+    EXPECT_EQ(frmPaper::BoxWidth(4), 66);
+    EXPECT_EQ(frmPaper::BoxWidth(10), 138);
+}
+
+TEST_F(Boxes, SolveIsAvailableWhenTheBoxesTheTopicNeedsHoldNumbers) {
+    struct Case {
+        std::string topic;
+        std::vector<std::string> boxes;  // Text1 onwards
+        bool solve;
+    };
+    const std::vector<Case> cases = {
+        {"Similar Triangles", {"3", "4", "5", "6", "7", ""}, false},
+        {"Similar Triangles", {"3", "4", "5", "6", "", ""}, true},
+        {"Similar Triangles", {"3", "4", "", "6", "", ""}, false},
+        {"Proportions", {"1", "2", "3", "4"}, false},
+        {"Proportions", {"1", "2", "", "4"}, true},
+        {"Proportions", {"1", "-", "", "4"}, false},
+        {"Pythagorean Theorem", {"3", "4", "", "5"}, false},
+        {"Pythagorean Theorem", {"", "4", "", "5"}, true},
+        {"Pythagorean Theorem", {"", "4", "9", ""}, false},
+        {"Volume of a Cone", {"3", "2"}, true},
+        {"Volume of a Cone", {"3", "-."}, false},
+        {"Volume of a Sphere", {"", "7."}, true},
+        {"Volume of a Box/Cube", {"1", "2", ""}, false},
+        {"Meter Conversions", {"", "", "", "5"}, true},
+        {"Multiplying Scientific Notation", {"2", "3", "4", ""}, false},
+        {"Arithmetic", {"1", "2", "3", "4", "5", "6"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic + ": " + ::testing::PrintToString(c.boxes));
+        Open(c.topic);
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            frmPaper::SetBoxText(static_cast<int16_t>(i + 1), c.boxes[i]);
+        EXPECT_EQ(frmMain::SolveEnabled(), c.solve);
+        frmPaper::Form_Unload();
+    }
+}
+
+TEST_F(Boxes, ABoxTopicsLayoutShowsItsFigureBoxesAndCaptions) {
+    Open("Similar Triangles");
+    ASSERT_NE(controls.layout, nullptr);
+    EXPECT_EQ(controls.layout->shape, "similartriangles");
+    EXPECT_EQ(controls.layout->shapeX, 25);
+    Open("Volume of a Sphere");
+    ASSERT_NE(controls.layout, nullptr);
+    ASSERT_EQ(controls.layout->controls.size(), 2u);
+    EXPECT_EQ(controls.layout->controls[0].caption, "radius=");
+    EXPECT_EQ(controls.layout->controls[1].index, 2);
+    Open("Calculating Radius Using Diameter");
+    EXPECT_EQ(controls.layout->controls[1].caption, "=diameter");
+    Open("Gram Conversions");
+    EXPECT_EQ(controls.layout->units.front(), "mg (0.001 grams)");
+    Open("Arithmetic");
+    EXPECT_EQ(controls.layout, nullptr);
+}
+
+}  // namespace
+}  // namespace oz::test
