@@ -10,6 +10,7 @@
 #include "render/PrintLines.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
+#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 
 namespace oz::frmGraph {
