@@ -10,10 +10,10 @@
 #include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
+#include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "shell/Commands.h"
 #include "shell/TopicIds.h"
-#include "runtime/Number.h"
 #include "workspace/Boxes.h"
 #include "workspace/NewProblem.h"
 #include "workspace/frmPaper.h"
@@ -84,7 +84,9 @@ class BoxValues {
   public:
     explicit BoxValues(bool toList) : toList_(toList) {}
 
-    std::string Get(int box) const { return toList_ ? values_[Index(box)] : BoxText(static_cast<int16_t>(box)); }
+    std::string Get(int box) const {
+        return toList_ ? values_[Index(box)] : BoxText(static_cast<int16_t>(box));
+    }
     void Set(int box, const std::string& text) {
         if (toList_)
             values_[Index(box)] = text;

@@ -104,7 +104,8 @@ TEST_F(EquationCurveTest, VerticalLines) {
             EXPECT_DOUBLE_EQ(top, 20);
             ASSERT_EQ(window.items.size(), 41u);
             EXPECT_EQ(window.items.front(), c.first);
-            EXPECT_EQ(window.items[20], std::string(c.first).substr(0, std::string(c.first).find("y=")) + "y=0");
+            EXPECT_EQ(window.items[20],
+                      std::string(c.first).substr(0, std::string(c.first).find("y=")) + "y=0");
             EXPECT_EQ(window.items.back(), c.last);
         }
         GraphQuality = kHighestSpeed;

@@ -13,12 +13,12 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
+#include "engine/State.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
-#include "engine/State.h"
 #include "shell/TopicIds.h"
 #include "shell/qt/MainWindow.h"
 
