@@ -505,7 +505,8 @@ void compute_Click() {
     } catch (const RuntimeError& e) {
         ShowSolveError(e.Number());
         finished = false;
-    } catch (const std::exception&) {
+    } catch (...) {
+        // Nothing else may escape into the window's event loop.
         ShowSolveError(0);
         finished = false;
     }

@@ -2,11 +2,13 @@
 // its timers tick by hand.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QToolButton>
 
 #include "engine/EngineTest.h"
 #include "platform/Windows.h"
@@ -94,6 +96,28 @@ TEST_F(PaperFormTest, ReloadingBuildsAFreshWorkspace) {
     EXPECT_EQ(JoinInputChars(), "");
     EXPECT_EQ(form->Paper[9]->Label6->text(), QStringLiteral("Fraction Arithmetic (Page 10)"));
     EXPECT_TRUE(frmMain::IsEnabled(frmMain::Command::mnuErase));
+}
+
+TEST_F(PaperFormTest, SolveFromItsCommandThenEnterWalksTheStepsToTheCheckMark) {
+    frmMain::SetChecked(frmMain::Command::mnuShowStep, true);
+    PaperForm* form = Open("Fraction Arithmetic");
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form, "1/2+1/3");
+    QAction* solve = main.Action(frmMain::Command::mnuSolve);
+    ASSERT_NE(solve, nullptr);
+    EXPECT_EQ(solve->shortcut(), QKeySequence(Qt::Key_F2));
+    ASSERT_TRUE(solve->isEnabled());
+    solve->trigger();
+    EXPECT_EQ(CurStep, 2);
+    EXPECT_FALSE(form->Paper[0]->blinker->isHidden());
+    int presses = 0;
+    while (CurStep < StepCount - 1 && presses < 10) {
+        QTest::keyClick(form, Qt::Key_Return);
+        ++presses;
+    }
+    EXPECT_EQ(presses, 3);
+    EXPECT_TRUE(form->Paper[static_cast<size_t>(PaperPage)]->blinker->isHidden());
+    Save(main, "workspace_fractions_stepped.png");
 }
 
 }  // namespace

@@ -31,7 +31,12 @@ TEST_F(Solve, FractionArithmeticIsWorkedDrawnAndTurnsSolveOff) {
     Open("Fraction Arithmetic");
     Type("1/2+1/3");
     ASSERT_TRUE(frmMain::SolveEnabled());
+    UseFraction = false;
+    frmMain::SetButtonImage(frmMain::ButtonIndex("fracdec"), "fracdec2");
     Type("\r");
+    // The topic works in fractions, and the toolbar's picture says so.
+    EXPECT_TRUE(UseFraction);
+    EXPECT_EQ(frmMain::ButtonImage(frmMain::ButtonIndex("fracdec")), "fracdec");
     EXPECT_EQ(StepLines(),
               (std::vector<std::string>{"[#3/3#]*#1/2#+[#2/2#]*#1/3#", "#3/6#+#2/6#", "#(3+2)/6#", "#5/6#"}));
     bool check = false;
@@ -103,8 +108,8 @@ TEST_F(Solve, ErrorsShowTheirMessageAndLeaveSolveOn) {
          "The problem entered caused division by 0 (which is not mathematically possible)." + again,
          "Division by 0!"},
         {"Plotting A Point", "(3)", "The format of the entered problem was not recognized." + again, ""},
-        {"Calculating With Exponents", "179*479*6585^9/7", "The entered problem caused a data overflow." + again,
-         "Overflow!"},
+        {"Calculating With Exponents", "179*479*6585^9/7",
+         "The entered problem caused a data overflow." + again, "Overflow!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -89,6 +89,7 @@ SheetWidget::SheetWidget(QWidget* parent) : QWidget(parent), surface_(kSheetWidt
     blinker = new QToolButton(this);
     blinker->setText(QStringLiteral("Next Step"));
     blinker->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    blinker->setIcon(QPixmap::fromImage(PictureImage("arrow1")));
     blinker->setFocusPolicy(Qt::NoFocus);
     blinker->hide();
 }
@@ -415,6 +416,7 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
             auto* label = Label.at(static_cast<size_t>(c.index));
             // In the math font, so "{" shows the division sign.
             label->setText(qt::MathFontText(c.caption));
+            label->setAlignment(c.leftAligned ? Qt::AlignLeft : Qt::AlignRight);
             label->adjustSize();
             w = label;
         } else {
