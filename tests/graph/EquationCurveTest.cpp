@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "GraphFixture.h"
+#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "solver/SolveFixture.h"
 
