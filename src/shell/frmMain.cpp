@@ -5,6 +5,7 @@
 #include "platform/Windows.h"
 #include "shell/Startup.h"
 #include "shell/frmSelect.h"
+#include "workspace/Examples.h"
 #include "workspace/Motion.h"
 #include "workspace/frmPaper.h"
 
@@ -144,6 +145,9 @@ void Command_Click(Command id) {
             break;
         case Command::mnuSolve:
             frmPaper::compute_Click();
+            break;
+        case Command::mnuExample:
+            frmPaper::example_Click();
             break;
         case Command::mnuErase:
             frmPaper::clear_Click();

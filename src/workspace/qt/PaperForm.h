@@ -155,6 +155,8 @@ class PaperForm : public QWidget,
     bool NextStepVisible(int page) const override;
     void ShowExplanation() override;
     void PopupLightMenu() override;
+    void SelectUnit(int list, int index) override;
+    void RepaintNow(bool wholeWindow) override;
 
     // MotionControls: what the animations and drags move beside them.
     void RaisePencil() override;
