@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <map>
 
 #include "engine/State.h"
 #include "platform/Ui.h"
@@ -36,10 +37,13 @@ namespace {
 constexpr int kSheetWidth = 800;
 constexpr int kSheetHeight = 657;
 
-// A keyed picture at its own size, or stretched to `size`.
+// A keyed picture at its own size, or stretched to `size`; each is drawn once.
 QImage PictureImage(const std::string& key, QSize size = {}) {
     static const bool registered = (RegisterWorkspacePictures(), true);
     (void)registered;
+    static std::map<std::pair<std::string, std::pair<int, int>>, QImage> drawn;
+    const auto id = std::make_pair(key, std::make_pair(size.width(), size.height()));
+    if (auto it = drawn.find(id); it != drawn.end()) return it->second;
     QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
     if (!svg.isValid()) return {};
     QImage image(size.isValid() ? size : svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
@@ -47,6 +51,8 @@ QImage PictureImage(const std::string& key, QSize size = {}) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    p.end();
+    drawn[id] = image;
     return image;
 }
 
@@ -416,6 +422,7 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
             auto* label = Label.at(static_cast<size_t>(c.index));
             // In the math font, so "{" shows the division sign.
             label->setText(qt::MathFontText(c.caption));
+            label->setAlignment(c.leftAligned ? Qt::AlignLeft : Qt::AlignRight);
             label->adjustSize();
             w = label;
         } else {
