@@ -448,6 +448,15 @@ void PaperForm::SetBusy(bool busy) {
     else
         QGuiApplication::restoreOverrideCursor();
 }
+void PaperForm::SelectUnit(int list, int index) {
+    Combo.at(static_cast<size_t>(list))->setCurrentIndex(index);
+}
+void PaperForm::RepaintNow(bool wholeWindow) {
+    if (wholeWindow)
+        repaint();
+    else
+        Paper[0]->repaint();
+}
 bool PaperForm::NextStepVisible(int page) const {
     return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();
 }
