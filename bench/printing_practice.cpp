@@ -10,10 +10,10 @@ namespace {
 namespace pt = oz::frmPracticeTest;
 
 void CreateHundredProblems(benchmark::State& state) {
-    const char* topics[] = {"Arithmetic",        "Solving Equations",       "Fraction Arithmetic",
-                            "Simplifying Polynomials", "Volume of a Cone", "Means (Averages)",
-                            "Negative Exponents", "Rounding",               "Absolute Values",
-                            "Calculating Roots"};
+    const char* topics[] = {
+        "Arithmetic",       "Solving Equations", "Fraction Arithmetic", "Simplifying Polynomials",
+        "Volume of a Cone", "Means (Averages)",  "Negative Exponents",  "Rounding",
+        "Absolute Values",  "Calculating Roots"};
     pt::Form_Load("12/13/2026");
     for (int i = 0; i < pt::kRowCount; ++i) pt::Rows[static_cast<size_t>(i)] = {topics[i], 10, i % 2 == 1};
     for (auto _ : state) {

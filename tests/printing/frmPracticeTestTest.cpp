@@ -67,8 +67,8 @@ TEST_F(PracticeTestTest, TwoSectionsNumberTheirProblemsThroughTheTest) {
     EXPECT_EQ(TestLines(0), "");
     EXPECT_EQ(TestLines(1), "Round the following numbers:");
     for (int i = 2; i <= 4; ++i)
-        EXPECT_TRUE(Matches(TestLines(i), std::to_string(i - 1) +
-                                              R"(\) [1-9]+(\.[1-9]+)? Rounded to the nearest [a-z ]+)"))
+        EXPECT_TRUE(Matches(TestLines(i),
+                            std::to_string(i - 1) + R"(\) [1-9]+(\.[1-9]+)? Rounded to the nearest [a-z ]+)"))
             << TestLines(i);
     EXPECT_EQ(TestLines(5), "");
     EXPECT_EQ(TestLines(6), "Converting Feet To Inches");
@@ -106,8 +106,8 @@ TEST_F(PracticeTestTest, SectionTableGivesHeadingsSuffixesAndTopicNumbers) {
         {"Converting Kilometers To Miles", "Converting Kilometers To Miles", " kilometers = ? miles", 29},
         {"Converting Fahrenheit To Celsius", "Converting Fahrenheit To Celsius",
          " degrees fahrenheit = ? degrees celsius", 110},
-        {"Converting Regular To Scientific Notation", "Convert the following numbers to scientific notation:",
-         "", 65},
+        {"Converting Regular To Scientific Notation",
+         "Convert the following numbers to scientific notation:", "", 65},
     };
     for (const Case& c : cases) {
         TestSuffix.clear();
@@ -241,8 +241,10 @@ TEST_F(PracticeTestTest, EveryTopicGeneratesUnderAnyWorkspaceTopic) {
     for (const TopicEntry& e : TopicTable())
         if (e.leaf) topics.push_back(e.text);
     for (const char* workspace : {"", "Mixed To Fraction Notation", "Medians", "Rounding"}) {
-        if (*workspace) Open(workspace);
-        else TopicId = 0;
+        if (*workspace)
+            Open(workspace);
+        else
+            TopicId = 0;
         for (bool complex : {false, true}) {
             for (size_t first = 0; first < topics.size(); first += pt::kRowCount) {
                 pt::Form_Load("12/13/2026");
@@ -257,7 +259,8 @@ TEST_F(PracticeTestTest, EveryTopicGeneratesUnderAnyWorkspaceTopic) {
                         << workspace << " / " << topic << ": " << line;
                     if (topic == "Solving Equations" || topic == "Graphing A Linear Equation" ||
                         topic == "Arithmetic Principles")
-                        EXPECT_NE(line.find('='), std::string::npos) << workspace << " / " << topic << ": " << line;
+                        EXPECT_NE(line.find('='), std::string::npos)
+                            << workspace << " / " << topic << ": " << line;
                 }
                 pt::Form_Unload();
             }

@@ -125,9 +125,12 @@ PracticeTestDialog::PracticeTestDialog(QWidget* parent)
         headings->addWidget(box);
     }
     Text1->setObjectName("Text1"), Text2->setObjectName("Text2"), Text3->setObjectName("Text3");
-    connect(Text1, &QLineEdit::textChanged, this, [](const QString& t) { pt::TestHeadings.Text1 = t.toStdString(); });
-    connect(Text2, &QLineEdit::textChanged, this, [](const QString& t) { pt::TestHeadings.Text2 = t.toStdString(); });
-    connect(Text3, &QLineEdit::textChanged, this, [](const QString& t) { pt::TestHeadings.Text3 = t.toStdString(); });
+    connect(Text1, &QLineEdit::textChanged, this,
+            [](const QString& t) { pt::TestHeadings.Text1 = t.toStdString(); });
+    connect(Text2, &QLineEdit::textChanged, this,
+            [](const QString& t) { pt::TestHeadings.Text2 = t.toStdString(); });
+    connect(Text3, &QLineEdit::textChanged, this,
+            [](const QString& t) { pt::TestHeadings.Text3 = t.toStdString(); });
 
     Command2 = new QPushButton(QStringLiteral("Create Practice Test"), this);
     Command1 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -151,8 +154,10 @@ PracticeTestDialog::PracticeTestDialog(QWidget* parent)
         if (pt::TreeView1_Click(SelectedText(), SelectedHasChildren())) ShowRows();
     });
     // Opening or closing a folder selects it.
-    connect(TreeView1, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { TreeView1->setCurrentItem(item); });
-    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { TreeView1->setCurrentItem(item); });
+    connect(TreeView1, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { TreeView1->setCurrentItem(item); });
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { TreeView1->setCurrentItem(item); });
     connect(IndexList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (pt::IndexList_ItemCheck(item->text().toStdString())) ShowRows();
     });
