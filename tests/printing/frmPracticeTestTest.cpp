@@ -219,7 +219,9 @@ TEST_F(PracticeTestTest, ClosingPutsTheWorkspaceBackAsItWas) {
         if (c.solve) frmPaper::compute_Click();
         const Workspace before = Workspace::Now();
         ASSERT_EQ(before.solve, !c.solve) << c.topic;
-        if (c.solve) ASSERT_NE(before.graph.find('x'), std::string::npos) << "the graph's equation";
+        if (c.solve) {
+            ASSERT_NE(before.graph.find('x'), std::string::npos) << "the graph's equation";
+        }
 
         pt::Form_Load("12/13/2026");
         Row(0, "Solving Equations", 2);
@@ -258,9 +260,10 @@ TEST_F(PracticeTestTest, EveryTopicGeneratesUnderAnyWorkspaceTopic) {
                     ASSERT_TRUE(Matches(line, std::to_string(i / 3 + 1) + R"(\) .+)"))
                         << workspace << " / " << topic << ": " << line;
                     if (topic == "Solving Equations" || topic == "Graphing A Linear Equation" ||
-                        topic == "Arithmetic Principles")
+                        topic == "Arithmetic Principles") {
                         EXPECT_NE(line.find('='), std::string::npos)
                             << workspace << " / " << topic << ": " << line;
+                    }
                 }
                 pt::Form_Unload();
             }
