@@ -2,10 +2,10 @@
 // rules, and the workspace put back exactly as it was when the builder closes.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <regex>
 
 #include "engine/Engine.h"
+#include "fakes/SeededRandom.h"
 #include "printing/TestLines.h"
 #include "printing/frmPracticeTest.h"
 #include "runtime/Random.h"
@@ -16,23 +16,11 @@ namespace {
 
 namespace pt = frmPracticeTest;
 
-// Draws from a seeded generator; the clock stirs nothing, so a seed gives one run.
-class SeededSource : public RandomSource {
-  public:
-    explicit SeededSource(uint64_t seed) : gen_(seed) {}
-    double Next() override { return std::uniform_real_distribution<double>(0, 1)(gen_); }
-    void Seed(uint64_t seed) override { gen_.seed(seed); }
-    void Stir(uint64_t) override {}
-
-  private:
-    std::mt19937_64 gen_;
-};
-
 class PracticeTestTest : public WorkspaceTest {
   protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        SetRng(std::make_unique<SeededSource>(7));
+        SetRng(std::make_unique<testing::SeededRandom>(7));
         TestLines = {};
         TestLineCount = TestProblemNo = 0;
         pt::Form_Load("12/13/2026");

@@ -17,25 +17,6 @@ namespace pt = frmPracticeTest;
 
 namespace {
 
-// The key code the builder's tree event expects.
-int16_t KeyCode(const QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        default:
-            return event->key() < 128 ? static_cast<int16_t>(event->key()) : 0;
-    }
-}
-
 QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
@@ -43,7 +24,7 @@ QString Q(const std::string& s) {
 }  // namespace
 
 void PracticeTree::keyPressEvent(QKeyEvent* event) {
-    if (pt::TreeView1_KeyDown(KeyCode(event), dialog_->SelectedText(), dialog_->SelectedHasChildren()))
+    if (pt::TreeView1_KeyDown(KeyCodeOf(event), dialog_->SelectedText(), dialog_->SelectedHasChildren()))
         dialog_->ShowRows();
     QTreeWidget::keyPressEvent(event);
 }
