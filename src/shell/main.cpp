@@ -3,6 +3,7 @@
 
 #include "graph/qt/GraphWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "printing/qt/PrintingWindows.h"
 #include "shell/Startup.h"
 #include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     oz::ProgramFolder = QCoreApplication::applicationDirPath().toStdString();
 
     oz::qt::InstallGraphWindow();
+    oz::qt::InstallPrintingWindows();
     oz::MainWindow window;
     oz::InstallWorkspace(window);
     oz::QtLogoWindow logo;

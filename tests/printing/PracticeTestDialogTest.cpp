@@ -67,6 +67,8 @@ TEST_F(PracticeTestDialogTest, TwoTopicsFromTheIndexMakeAOnePageTest) {
     EXPECT_EQ(dialog->Text1->text(), "Corvanth Orvandelle Zintra!");
     EXPECT_EQ(dialog->Text2->text(), "Practice Test");
     dialog->show();
+    dialog->TreeView1->expandAll();
+    dialog->grab().save(QString::fromStdString(dir + "/practice-test-topic.png"));
 
     dialog->SSTab1->setCurrentIndex(1);
     Check(dialog->IndexList, "Rounding");
