@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "QtBench.h"
 #include "engine/Engine.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Commands.h"
@@ -19,13 +20,7 @@
 namespace {
 
 oz::MainWindow& Main() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    oz::bench::EnsureApplication();
     static oz::MainWindow* window = [] {
         auto* w = new oz::MainWindow;
         oz::InstallWorkspace(*w);
