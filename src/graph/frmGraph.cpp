@@ -11,6 +11,7 @@
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "shell/TopicIds.h"
+#include "shell/TopicTable.h"
 
 namespace oz::frmGraph {
 
@@ -107,8 +108,9 @@ EquationCurve& Curve() {
 
 void Form_Load() {
     Form& f = State();
-    f = Form{};  // the +-20 view, the checks as designed
+    f = Form{};
     f.Caption = TopicName;
+    f.View = GraphView{};
     if (g_window) {
         const double screenW = g_window->ScreenWidth() * kTwipsPerPixel;
         const double screenH = g_window->ScreenHeight() * kTwipsPerPixel;
@@ -205,10 +207,7 @@ void PlotGraph() {
 }
 
 void mnuGraphPrint_Click() {
-    if (FindWindow("frmPrintSetup")) {
-        ShowWindow("frmPrintSetup");
-        return;
-    }
+    if (g_window && g_window->ShowPrintOptions()) return;
     // Without the print options the graph goes to the printer plainly; a printer failure
     // abandons the document quietly.
     try {

@@ -5,6 +5,7 @@
 #include "platform/Windows.h"
 #include "shell/Startup.h"
 #include "shell/frmSelect.h"
+#include "workspace/Examples.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmMain {
@@ -145,6 +146,9 @@ void Command_Click(Command id) {
             break;
         case Command::mnuSolve:
             frmPaper::compute_Click();
+            break;
+        case Command::mnuExample:
+            frmPaper::example_Click();
             break;
         case Command::mnuErase:
             frmPaper::clear_Click();

@@ -67,6 +67,8 @@ class InertControls : public PaperControls {
     bool NextStepVisible(int) const override { return false; }
     void ShowExplanation() override {}
     void PopupLightMenu() override {}
+    void SelectUnit(int, int) override {}
+    void RepaintNow(bool) override {}
 };
 
 PaperControls* g_controls = nullptr;

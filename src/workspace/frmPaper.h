@@ -95,6 +95,12 @@ class PaperControls {
     // The explanation window, modeless; the light's pop-up menu at the mouse.
     virtual void ShowExplanation() = 0;
     virtual void PopupLightMenu() = 0;
+
+    // Selects an item of a unit list (1 Combo1, 2 Combo2).
+    virtual void SelectUnit(int list, int index) = 0;
+    // Repaints sheet 0, or the whole window, at once: a problem typed inside one handler shows as
+    // it grows.
+    virtual void RepaintNow(bool wholeWindow) = 0;
 };
 
 // The installed controls (never null: an inert set stands in until a window installs its own).

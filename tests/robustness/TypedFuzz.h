@@ -25,6 +25,7 @@
 #include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "solver/SolveProblem.h"
+#include "workspace/Examples.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::fuzz {
@@ -294,6 +295,17 @@ Case RandomCase(int16_t topic, Gen& gen) {
     c.roundDigits = static_cast<int16_t>(1 + pick(5));
     c.detail = static_cast<int16_t>(1 + pick(3));
     c.stepByStep = pick(3) == 0;
+    return c;
+}
+
+// An example problem of the topic, simple or complex, typed as the Example command types it,
+// with the settings and answers of a random case.
+template <class Gen>
+Case ExampleCase(int16_t topic, Gen& gen) {
+    Case c = RandomCase(topic, gen);
+    const bool complex = std::uniform_int_distribution<int>(0, 1)(gen) == 1;
+    c.keys =
+        frmPaper::ExampleText(topic, false, complex ? frmPaper::kComplexExample : frmPaper::kSimpleExample);
     return c;
 }
 

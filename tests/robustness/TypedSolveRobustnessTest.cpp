@@ -84,8 +84,9 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     };
     do {
         for (int16_t topic : kTypedTopics) {
-            for (int k = 0; k < perTopic; ++k) {
-                const Case c = RandomCase(topic, gen);
+            // Random keys, then half as many example problems of the topic.
+            for (int k = 0; k < perTopic + perTopic / 2; ++k) {
+                const Case c = k < perTopic ? RandomCase(topic, gen) : ExampleCase(topic, gen);
                 watchdog.Start(Describe(c));
                 const double before = elapsed();
                 const Outcome out = RunCase(c);

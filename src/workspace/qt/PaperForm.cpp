@@ -416,6 +416,7 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
             auto* label = Label.at(static_cast<size_t>(c.index));
             // In the math font, so "{" shows the division sign.
             label->setText(qt::MathFontText(c.caption));
+            label->setAlignment(c.leftAligned ? Qt::AlignLeft : Qt::AlignRight);
             label->adjustSize();
             w = label;
         } else {
@@ -440,6 +441,15 @@ void PaperForm::SetBusy(bool busy) {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QGuiApplication::restoreOverrideCursor();
+}
+void PaperForm::SelectUnit(int list, int index) {
+    Combo.at(static_cast<size_t>(list))->setCurrentIndex(index);
+}
+void PaperForm::RepaintNow(bool wholeWindow) {
+    if (wholeWindow)
+        repaint();
+    else
+        Paper[0]->repaint();
 }
 bool PaperForm::NextStepVisible(int page) const {
     return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();

@@ -151,6 +151,8 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     bool NextStepVisible(int page) const override;
     void ShowExplanation() override;
     void PopupLightMenu() override;
+    void SelectUnit(int list, int index) override;
+    void RepaintNow(bool wholeWindow) override;
 
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
     void Tick(frmPaper::Timer timer);

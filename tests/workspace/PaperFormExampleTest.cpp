@@ -1,0 +1,108 @@
+// F3 in the window: an example problem filled in or typed, and solved at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "engine/EngineTest.h"
+#include "fakes/ScriptedDialogs.h"
+#include "platform/Windows.h"
+#include "render/PaperState.h"
+#include "shell/Commands.h"
+#include "shell/TopicTable.h"
+#include "shell/qt/MainWindow.h"
+#include "workspace/frmPaper.h"
+#include "workspace/qt/PaperForm.h"
+
+namespace oz::test {
+namespace {
+
+class PaperFormExample : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetEngineState();
+        frmMain::ResetCommands();
+        frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
+        dialogs = &ScriptedDialogs::Install();
+        InstallWorkspace(main);
+        main.resize(1024, 768);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    }
+    void TearDown() override {
+        ComplexExamples = false;
+        frmPaper::Unload();
+        QApplication::processEvents();
+        // The closed window goes now, while the seam that owns it still stands.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RegisterWindow("frmPaper", nullptr);
+        Hooks().SetSolveEnabled = nullptr;
+        SetDialogs(nullptr);
+    }
+    PaperForm* Open(const std::string& topic) {
+        frmPaper::Unload();
+        frmSelect::TreeViewSelect(topic);
+        frmPaper::Show();
+        QApplication::processEvents();
+        auto* sub = main.MdiArea()->activeSubWindow();
+        return sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
+    }
+    void PressF3(PaperForm* form) {
+        QTest::keyClick(form, Qt::Key_F3);
+        QApplication::processEvents();
+    }
+    void Save(const QString& name) {
+        const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR);
+        QDir().mkpath(out);
+        EXPECT_TRUE(main.grab().save(out + "/" + name));
+    }
+
+    MainWindow main;
+    ScriptedDialogs* dialogs = nullptr;
+};
+
+TEST_F(PaperFormExample, F3InABoxTopicFillsTheBoxesAndDrawsTheSolution) {
+    PaperForm* form = Open("Volume of a Box/Cube");
+    ASSERT_NE(form, nullptr);
+    const QImage blank = form->Paper[0]->Surface().Image().copy();
+    PressF3(form);
+    for (int box = 1; box <= 3; ++box) EXPECT_FALSE(form->Text[box]->text().isEmpty()) << box;
+    EXPECT_GT(StepCount, 1);
+    EXPECT_NE(form->Paper[0]->Surface().Image(), blank);
+    EXPECT_TRUE(dialogs->messages.empty());
+    const QString first = form->Text[1]->text() + form->Text[2]->text() + form->Text[3]->text();
+    // A new problem each time (nine digits drawn afresh: the same three twice is a 1 in 729).
+    PressF3(form);
+    PressF3(form);
+    EXPECT_NE(form->Text[1]->text() + form->Text[2]->text() + form->Text[3]->text(), first);
+    Save("workspace_example_box.png");
+}
+
+TEST_F(PaperFormExample, F3InArithmeticTypesTheLineAndSolvesIt) {
+    PaperForm* form = Open("Arithmetic");
+    ASSERT_NE(form, nullptr);
+    PressF3(form);
+    EXPECT_FALSE(frmPaper::ProblemText.empty());
+    EXPECT_GT(StepCount, 1);
+    EXPECT_FALSE(frmPaper::InputEnabled) << "Solve ran";
+    EXPECT_TRUE(dialogs->messages.empty());
+    Save("workspace_example_arithmetic.png");
+}
+
+// For the developer to look at: a long Fraction Arithmetic example, worked.
+TEST_F(PaperFormExample, AComplexFractionArithmeticExampleWorked) {
+    PaperForm* form = Open("Fraction Arithmetic");
+    ASSERT_NE(form, nullptr);
+    ComplexExamples = true;
+    PressF3(form);
+    EXPECT_GT(StepCount, 2);
+    EXPECT_TRUE(dialogs->messages.empty());
+    Save("workspace_example_fractions.png");
+}
+
+}  // namespace
+}  // namespace oz::test
