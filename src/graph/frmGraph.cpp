@@ -11,7 +11,6 @@
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "shell/TopicIds.h"
-#include "shell/TopicTable.h"
 
 namespace oz::frmGraph {
 
@@ -108,9 +107,8 @@ EquationCurve& Curve() {
 
 void Form_Load() {
     Form& f = State();
-    f = Form{};
+    f = Form{};  // the +-20 view, the checks as designed
     f.Caption = TopicName;
-    f.View = GraphView{};
     if (g_window) {
         const double screenW = g_window->ScreenWidth() * kTwipsPerPixel;
         const double screenH = g_window->ScreenHeight() * kTwipsPerPixel;
@@ -207,7 +205,10 @@ void PlotGraph() {
 }
 
 void mnuGraphPrint_Click() {
-    if (g_window && g_window->ShowPrintOptions()) return;
+    if (FindWindow("frmPrintSetup")) {
+        ShowWindow("frmPrintSetup");
+        return;
+    }
     // Without the print options the graph goes to the printer plainly; a printer failure
     // abandons the document quietly.
     try {
