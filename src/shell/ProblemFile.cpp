@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -148,9 +147,12 @@ std::optional<ProblemRecord> ParseRecord(const std::string& Text) {
 }
 
 std::string DefaultProblemName(const std::string& topic, const std::tm& date) {
-    char stamp[16];
-    std::snprintf(stamp, sizeof stamp, "%02d-%02d-%02d", date.tm_mon + 1, date.tm_mday, date.tm_year % 100);
-    return Replace(topic, "/", "-") + " " + stamp;
+    auto two = [](int n) {
+        n = ((n % 100) + 100) % 100;
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    return Replace(topic, "/", "-") + " " + two(date.tm_mon + 1) + "-" + two(date.tm_mday) + "-" +
+           two(date.tm_year);
 }
 
 std::string DialogFileName(std::string FileName) {

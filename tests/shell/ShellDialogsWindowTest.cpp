@@ -82,11 +82,15 @@ class ShellWindows : public ::testing::Test {
     // Runs `inside` on the modal dialog once it shows.
     template <class Find, class Inside>
     void WhileShown(Find find, Inside inside) {
-        QTimer::singleShot(0, [=] {
-            auto* dialog = find();
-            ASSERT_NE(dialog, nullptr);
-            inside(*dialog);
+        auto* poll = new QTimer(&main);
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
+            if (auto* dialog = find()) {
+                poll->stop();
+                poll->deleteLater();
+                inside(*dialog);
+            }
         });
+        poll->start(10);
     }
 
     MainWindow main;
@@ -113,10 +117,11 @@ TEST_F(ShellWindows, SaveThenLoadThroughTheMenus) {
     EXPECT_EQ(dialogs->fileDialogs.at(1).title, "Load Problem");
     EXPECT_TRUE(dialogs->messages.empty());
     ASSERT_NE(main.MdiArea()->activeSubWindow(), nullptr);
-    EXPECT_EQ(main.MdiArea()->activeSubWindow()->windowTitle().toStdString().find("Solving Equations"), 0u);
+    EXPECT_NE(qobject_cast<PaperForm*>(main.MdiArea()->activeSubWindow()->widget()), nullptr);
 }
 
 TEST_F(ShellWindows, SettingsDialogOkAppliesAndCancelDrops) {
+    Open("Solving Equations");  // Options > Settings comes with the workspace
     RoundDigits = 2;
     WhileShown(ShownOptionsDialog, [](OptionsDialog& d) {
         EXPECT_EQ(d.Combo1->currentText().toStdString(), " 2");

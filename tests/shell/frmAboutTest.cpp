@@ -45,7 +45,9 @@ TEST(AboutBox, SystemInfoStartsTheToolFoundOnThePathOrSaysItIsUnavailable) {
         StartSysInfo();
         EXPECT_EQ(launcher.started, c.started) << c.why;
         ASSERT_EQ(dialogs.messages.size(), c.message ? 1u : 0u) << c.why;
-        if (c.message) EXPECT_EQ(dialogs.messages[0].text, kSysInfoUnavailable);
+        if (c.message) {
+            EXPECT_EQ(dialogs.messages[0].text, kSysInfoUnavailable);
+        }
         SetLauncher(nullptr);
     }
     SetDialogs(nullptr);
