@@ -2,16 +2,18 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "platform/Windows.h"
 #include "shell/frmAbout.h"
-#include "shell/qt/Pictures.h"
 
 namespace oz {
 
@@ -60,7 +62,18 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* Image1 = new QLabel;
-    Image1->setPixmap(SvgIcon(QStringLiteral(":/pictures/logo.svg"), 320).pixmap(320, 200));
+    // The product picture at its own proportions, sharp on a scaled screen.
+    QSvgRenderer logo(QStringLiteral(":/pictures/logo.svg"));
+    const qreal ratio = devicePixelRatioF();
+    QImage picture((QSizeF(384, 240) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        logo.render(&p);
+    }
+    picture.setDevicePixelRatio(ratio);
+    Image1->setPixmap(QPixmap::fromImage(picture));
     Image1->setAlignment(Qt::AlignCenter);
 
     auto* Label1 = new QLabel(
@@ -99,8 +112,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Frame3);
     layout->addWidget(notice);
     layout->addLayout(buttons);
-    setFixedWidth(400);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(10);
+    setFixedWidth(424);
 }
 
 void InstallAboutDialog(QWidget* parent) {
