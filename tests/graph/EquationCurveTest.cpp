@@ -4,6 +4,7 @@
 
 #include "GraphFixture.h"
 #include "shell/TopicIds.h"
+#include "shell/TopicTable.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {

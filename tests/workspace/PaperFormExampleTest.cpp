@@ -27,6 +27,8 @@ class PaperFormExample : public ::testing::Test {
         frmMain::ResetCommands();
         frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
         dialogs = &ScriptedDialogs::Install();
+        // A window another test closed goes now, while the seam that owns it still stands.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         InstallWorkspace(main);
         main.resize(1024, 768);
         main.show();

@@ -520,7 +520,7 @@ class PaperSeam : public WindowSeam {
         sub_->setWindowTitle(QStringLiteral("New Problem"));
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         // Closed by its own close box: the unload runs as for any other unload.
-        QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
+        closed_ = QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
             if (gone == form_) Detach();
         });
         frmPaper::SetControls(form_);
@@ -548,6 +548,8 @@ class PaperSeam : public WindowSeam {
   private:
     void Detach() {
         if (!form_) return;
+        // A window deleted later must not call back into a seam that may be gone by then.
+        QObject::disconnect(closed_);
         form_ = nullptr;
         sub_ = nullptr;
         frmPaper::Form_Unload();
@@ -558,6 +560,7 @@ class PaperSeam : public WindowSeam {
     MainWindow& main_;
     PaperForm* form_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
+    QMetaObject::Connection closed_;
 };
 
 }  // namespace
