@@ -1,5 +1,6 @@
 // The graph window redraws everything on every change of view, quality, size or colour: at
-// Highest Quality one drawing of grid, axes, labels, numerals and a 4001-point curve.
+// Highest Quality 4001 evaluations of the equation, and one drawing of grid, axes, labels,
+// numerals and the curve into the picture.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/State.h"
+#include "graph/EquationCurve.h"
 #include "graph/frmGraph.h"
 #include "platform/qt/QtSurface.h"
 
@@ -22,6 +24,17 @@ void HandOver() {
     for (const auto& e : elements) oz::GraphTokens(i++) = e;
     oz::GraphMode = 3;
 }
+
+void BM_ParseAnd4001Evaluations(benchmark::State& state) {
+    HandOver();
+    oz::EquationCurve curve;
+    for (auto _ : state) {
+        curve.ParseEquation();
+        for (int k = 0; k <= 4000; ++k) curve.EvaluateEquation(-20 + k * 0.01);
+        benchmark::DoNotOptimize(curve.ValueCount);
+    }
+}
+BENCHMARK(BM_ParseAnd4001Evaluations)->Unit(benchmark::kMillisecond);
 
 class ImageWindow : public oz::frmGraph::GraphWindow, public oz::ListSink {
   public:
@@ -46,10 +59,10 @@ void BM_PlotGraphIntoImage(benchmark::State& state) {
     static int argc = 1;
     static char name[] = "bench_graph";
     static char* argv[] = {name, nullptr};
-    if (!qApp) {
+    static std::unique_ptr<QGuiApplication> app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        new QGuiApplication(argc, argv);
-    }
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }();
     HandOver();
     ImageWindow window;
     oz::frmGraph::SetWindow(&window);

@@ -7,10 +7,12 @@
 #include "engine/Tokens.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
+#include "printing/frmPrintSetup.h"
 #include "render/PrintLines.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "shell/TopicIds.h"
+#include "shell/frmMain.h"
 
 namespace oz::frmGraph {
 
@@ -206,7 +208,8 @@ void PlotGraph() {
 
 void mnuGraphPrint_Click() {
     if (FindWindow("frmPrintSetup")) {
-        ShowWindow("frmPrintSetup");
+        // From the graph the print options stay modeless beside it.
+        frmPrintSetup::Show(false);
         return;
     }
     // Without the print options the graph goes to the printer plainly; a printer failure
@@ -219,6 +222,10 @@ void mnuGraphPrint_Click() {
         } catch (const std::exception&) {
         }
     }
+}
+
+void mnuGraphPrintSetup_Click() {
+    frmMain::mnuPrintSetup_Click();
 }
 
 void mnuGraphExit_Click() {

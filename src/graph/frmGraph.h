@@ -77,6 +77,7 @@ void PlotGraph();
 // Menus. Print shows the print options ("frmPrintSetup") when they are there, else prints the
 // graph without headings.
 void mnuGraphPrint_Click();
+void mnuGraphPrintSetup_Click();  // the main window's printer set-up
 void mnuGraphExit_Click();
 void mnuToggleZoomButtons_Click();
 void mnuToggleCoordinates_Click();

@@ -7,6 +7,7 @@
 #include "shell/Startup.h"
 #include "shell/frmSelect.h"
 #include "workspace/Examples.h"
+#include "workspace/Motion.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmMain {
@@ -63,12 +64,10 @@ void ShowStepByStep() {
 // size; the zoom timers' ticks belong to the workspace.
 void ZoomAssistant(bool in) {
     if (in) {
-        frmPaper::WizScale = 10.0;
         frmPaper::Controls().SetWizardPicture("");
-        frmPaper::Controls().SetTimerEnabled(frmPaper::Timer::wizIn, true);
+        frmPaper::StartZoomIn();
     } else {
-        frmPaper::WizScale = 1.0;
-        frmPaper::Controls().SetTimerEnabled(frmPaper::Timer::WizOut, true);
+        frmPaper::StartZoomOut();
     }
 }
 

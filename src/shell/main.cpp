@@ -4,11 +4,13 @@
 
 #include "graph/qt/GraphWindow.h"
 #include "platform/qt/QtPlatform.h"
+#include "printing/qt/PrintingWindows.h"
 #include "shell/Startup.h"
 #include "shell/qt/AboutDialog.h"
 #include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/OptionsDialog.h"
+#include "workspace/qt/ExplainForm.h"
 #include "workspace/qt/PaperForm.h"
 
 int main(int argc, char** argv) {
@@ -21,8 +23,10 @@ int main(int argc, char** argv) {
     oz::DataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString();
 
     oz::qt::InstallGraphWindow();
+    oz::qt::InstallPrintingWindows();
     oz::MainWindow window;
     oz::InstallWorkspace(window);
+    oz::InstallExplanation(window);
     oz::InstallOptionsDialog(&window);
     oz::InstallAboutDialog(&window);
     oz::QtLogoWindow logo;

@@ -158,8 +158,20 @@ void SolveFractionArithmetic(int16_t& Term) {
                 const Parts b = OperandParts(tokens[i + 1]);
                 text.erase(text.size() - tokens[i - 1].size());
                 if (t == "*") {
-                    text += Dt64(ToDouble(a.num) * ToDouble(b.num)) + "/" +
-                            Dt64(ToDouble(a.den) * ToDouble(b.den));
+                    double num = ToDouble(a.num) * ToDouble(b.num);
+                    double den = ToDouble(a.den) * ToDouble(b.den);
+                    // A product past the seven digits of the number texts is written in lowest terms
+                    // when that brings it back within them (4815/60*9994 is 1604037/2).
+                    if ((num >= 1e7 || den >= 1e7) && WholeDigits(Dt64(num)) && WholeDigits(Dt64(den)) &&
+                        num < 9e15 && den < 9e15) {
+                        const long long common =
+                            std::gcd(static_cast<long long>(num), static_cast<long long>(den));
+                        if (common > 1) {
+                            num /= static_cast<double>(common);
+                            den /= static_cast<double>(common);
+                        }
+                    }
+                    text += Dt64(num) + "/" + Dt64(den);
                     NextStepExplain = "Multiply the numerators and denominators to form the new fraction.";
                 } else {
                     text += a.num + "/" + a.den + "*" + b.den + "/" + b.num;
@@ -260,6 +272,12 @@ void AddFractionsLCD(int16_t& Term) {
     NextStepExplain = "Combine all the terms in the numerator using arithmetic.";
     Record(prefix + sign + Dt64(magnitude) + "/" + lcd + suffix);
 
+    // Numerators that cancel leave 0, not 0 over the denominator.
+    if (magnitude == 0) {
+        NextStepExplain = "0 divided by any number equals 0.";
+        Record(prefix + "+0" + suffix);
+        return;
+    }
     const std::string reduced = ReduceFraction(magnitude, ToDouble(lcd));
     if (magnitude > LeadingValue(reduced.substr(0, reduced.find('/')))) {
         NextStepExplain = "Simplify the fraction.";

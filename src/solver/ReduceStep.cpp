@@ -97,6 +97,23 @@ struct LikeTermRec {
     std::string DenVarText;
 };
 
+// The digits after the point of a number text; none for a text in exponent form.
+int DecimalPlaces(const std::string& text) {
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || text.find('E') != std::string::npos) return 0;
+    return static_cast<int>(text.size() - point - 1);
+}
+
+// The magnitude of num/den as the number text writes it, with both parts moved past their decimal
+// points as the exact fraction to write: 512.53 is 51253/100 and .66/718 is 66/71800, where the
+// search alone would find a nearby fraction.
+std::string ExactText(float value, float num, float den) {
+    const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
+    const double scale = std::pow(10.0, places);
+    return AbsNumberText(value, static_cast<float>(std::round(std::fabs(num) * scale)),
+                         static_cast<float>(std::round(std::fabs(den) * scale)));
+}
+
 // One call of the step: its working state and its sections.
 class SingleStep {
   public:
@@ -358,14 +375,14 @@ void SingleStep::NumberRule(TermRec& t) {
         ++constantsFolded_;
     }
     std::string sumText = SumText();
-    const std::string written = AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den);
+    const std::string written = ExactText(Quotient(t.Num, t.Den), t.Num, t.Den);
     std::string own = Dt(std::abs(acc.Num));
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
     // A fraction with a power on a part is written out even when the power leaves the value as
     // written (1^2/2): folded in, it would stand in the answer with its power.
     if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + AbsNumberText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
+        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
         acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);
         FoldExact(-acc.Num, acc.Den);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
@@ -378,13 +395,6 @@ void SingleStep::NumberRule(TermRec& t) {
     if (acc.Sum < 0) sumText = "-" + sumText;
     if (Has(sumText, "/")) sumText = "#" + sumText + "#";
     if (constantsFolded_ == 2) NextStepExplain += sumText + ").";
-}
-
-// The digits after the point of a number text; none for a text in exponent form.
-int DecimalPlaces(const std::string& text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos || text.find('E') != std::string::npos) return 0;
-    return static_cast<int>(text.size() - point - 1);
 }
 
 void SingleStep::FoldExact(float num, float den) {
@@ -419,6 +429,35 @@ std::string SingleStep::SumText() const {
     return AbsNumberText(sum);
 }
 
+// The square factors of a whole radicand taken out in whole numbers (9*~12 is 18*~3, 2~25 is 10), as
+// the root topic writes them; false when the coefficient or the radicand is not a whole number.
+bool TakeOutSquares(LikeTermRec& g) {
+    const double radicand = LeadingValue(Replace(g.NumVarText, "~", ""));
+    if (TopicId != 82 || RemovePowerOne(g.NumVarText) != "~" + Dt64(radicand) || radicand < 1 ||
+        radicand != std::floor(radicand) || radicand > 2147483647.0 || g.Num != std::floor(g.Num))
+        return false;
+    auto rest = static_cast<long long>(radicand);
+    long long outside = 1;
+    for (long long k = 2; k * k <= rest; ++k) {
+        while (rest % (k * k) == 0) {
+            rest /= k * k;
+            outside *= k;
+        }
+    }
+    g.Num = static_cast<float>(static_cast<double>(g.Num) * static_cast<double>(outside));
+    RadicandText.clear();
+    if (rest == 1) {
+        RadicalFound = false;
+        g.NumVarText.clear();
+        g.Sum = g.Num;
+    } else {
+        RadicalFound = true;
+        g.NumVarText = "~" + std::to_string(rest);
+        g.Sum = Quotient(g.Num, g.Den);
+    }
+    return true;
+}
+
 void SingleStep::NewGroupRule(TermRec& t) {
     const int16_t slot = likeCount_;
     LikeTermRec& g = like_(slot);
@@ -437,7 +476,9 @@ void SingleStep::NewGroupRule(TermRec& t) {
     }
     g.Sum = Quotient(g.Num, g.Den);
 
-    if (Has(g.NumVarText, "~")) {
+    if (Has(g.NumVarText, "~") && TakeOutSquares(g)) {
+        // A whole number under the root: its square factors come out exactly.
+    } else if (Has(g.NumVarText, "~")) {
         const float sign = g.Num >= 0 ? 1.0F : -1.0F;
         RadicandText = RemovePowerOne(g.NumVarText);
         const double root = SquareRoot(LeadingValue(Replace(g.NumVarText, "~", "")));
@@ -533,11 +574,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
-        // Both parts moved past their decimal points give the exact fraction: .66/718 is 66/71800.
-        const int places = std::max(DecimalPlaces(Dt(t.Num)), DecimalPlaces(Dt(t.Den)));
-        const double scale = std::pow(10.0, places);
-        const std::string w = AbsNumberText(v, static_cast<float>(std::round(std::fabs(t.Num) * scale)),
-                                            static_cast<float>(std::round(std::fabs(t.Den) * scale)));
+        const std::string w = ExactText(v, t.Num, t.Den);
         newText_ += t.Op + WithLettersBelow(w, t);
         const Fraction f = SplitFraction(w);
         if (!UseFraction)

@@ -496,6 +496,11 @@ void compute_Click() {
 
     const bool stepByStep = frmMain::IsChecked(Command::mnuShowStep);
     bool finished = true;
+    // What the graph plots for the equation and quadrant topics; the step-by-step display sets it
+    // again at its last step. Left to the display alone, Create Graph after a Solve shown all at
+    // once would plot whatever the problem before left.
+    if (TopicId == kTopicGraphLinearEquation) GraphMode = 3;
+    if (TopicId == kTopicPointQuadrant) GraphMode = 1;
     try {
         if (TopicId == kTopicGraphLinearEquation) EnableGraphCommands();
         if (SolveTypedProblem(TopicId, stepByStep, true))

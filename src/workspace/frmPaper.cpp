@@ -11,6 +11,7 @@
 #include "shell/Commands.h"
 #include "shell/TopicIds.h"
 #include "workspace/Boxes.h"
+#include "workspace/Motion.h"
 #include "workspace/NewProblem.h"
 
 namespace oz::frmPaper {
@@ -215,9 +216,10 @@ void Form_Load() {
 
     frmMain::SetEnabled(Command::mnuHideWiz, true);
     if (frmMain::IsChecked(Command::mnuHideWiz) && !c.WizardVisible()) {
-        // Shown at full size; the zoom-in is the assistant timer's.
-        WizScale = 1;
+        // It grows from a tenth of its size (the zoom-in timer paints it).
+        c.SetWizardPicture("");
         c.SetWizardVisible(true);
+        StartZoomIn();
     }
     desk.RaiseLightAndWizard();
 

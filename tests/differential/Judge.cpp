@@ -124,6 +124,28 @@ bool Unfinished(const std::string& answer) {
     return false;
 }
 
+// Whether the engine's own working wrote a whole number of more than seven digits (its unreduced
+// products can outgrow the number texts where the problem's value does not).
+bool WritesLongNumber(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+        if (line.find("E+") != std::string::npos) return true;
+        int run = 0;
+        bool fraction = false;  // digits after a decimal point are not the whole part
+        for (char ch : line) {
+            if (ch == '.') {
+                fraction = true;
+                run = 0;
+            } else if (std::isdigit(static_cast<unsigned char>(ch))) {
+                if (!fraction && ++run > 7) return true;
+            } else {
+                fraction = false;
+                run = 0;
+            }
+        }
+    }
+    return false;
+}
+
 Judgement Make(Verdict v, std::string detail = {}) {
     return {v, std::move(detail)};
 }
@@ -236,7 +258,7 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         }
     }
     if (out.end == End::RuntimeError) {
-        if (out.error == kOverflow && big) return Make(Verdict::Right);
+        if (out.error == kOverflow && (big || WritesLongNumber(out.lines))) return Make(Verdict::Right);
         return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error));
     }
     if (out.lines.empty()) return Make(Verdict::SkippedAnswer);

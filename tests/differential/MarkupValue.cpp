@@ -112,6 +112,11 @@ class Reader {
     }
 
     void Note(const GiNaC::ex& e) {
+        // The numbers of a sum or product count too: 10130705 times a root is as long as 10130705.
+        if (GiNaC::is_a<GiNaC::add>(e) || GiNaC::is_a<GiNaC::mul>(e)) {
+            for (std::size_t k = 0; k < e.nops(); ++k) Note(e.op(k));
+            return;
+        }
         if (!GiNaC::is_a<GiNaC::numeric>(e)) return;
         const GiNaC::numeric& n = GiNaC::ex_to<GiNaC::numeric>(e);
         // The number texts write seven digits: a whole number of eight is beyond them.

@@ -4,7 +4,6 @@
 
 #include "GraphFixture.h"
 #include "shell/TopicIds.h"
-#include "shell/TopicTable.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {

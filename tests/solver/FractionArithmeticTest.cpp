@@ -69,7 +69,8 @@ TEST(FractionArithmetic, AddsOverTheLeastCommonDenominator) {
          {{"[#3/3#]*#1/2#+[#2/2#]*#1/3#-[#1/1#]*#5/6#", Lcd("6")},
           {"#3/6#+#2/6#-#5/6#", SameDenominator("#5/6#=#5/6#")},
           {"#(3+2-5)/6#", kCombine},
-          {"#0/6#", kSum}}},
+          {"#0/6#", kSum},
+          {"0", "0 divided by any number equals 0."}}},
     });
 }
 

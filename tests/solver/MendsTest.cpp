@@ -198,6 +198,12 @@ TEST(Mends, RootTermsAreNotAddedToNumbers) {
     const char* const by10 = "Multiply 81 by 10 using the order of operations.";
     ExpectSolves({
         {82, "1+~58*9", {{"1+9~58~", "Multiply ~58~ by 9 using the order of operations."}}},
+        // A whole coefficient times a whole radicand stays whole, however large.
+        {82,
+         "2183~5*3735-0",
+         {{"8153505~5~-0", "Multiply 2183~5~ by 3735 using the order of operations."},
+          {"8153505~5~",
+           "Simplfy the square roots by removing any perfect squares from under the radical."}}},
         // A large coefficient is not searched for a radical of its own.
         {82, "1080~11*75", {{"81000~11~", "Multiply 1080~11~ by 75 using the order of operations."}}},
         {82,
@@ -235,6 +241,22 @@ TEST(Mends, AnswersAreFinished) {
           {"5-6", "Add 3 and 2 to form the new term (5)."},
           {"-1", "Subtract 6 from 5 to form the new term (-1)."}}},
         {76, "6/8", {{"#3/4#", "Reduce fractions."}}},
+        {76,
+         "1/2*0+0",
+         {{"#0/2#+0", "Multiply the numerators and denominators to form the new fraction."},
+          {"[#1/1#]*#0/2#+[#2/2#]*#0/1#",
+           "Find the least common denominator of all the fractions (2), then multiply all of the fractions "
+           "by a "
+           "number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect the "
+           "value of the fraction) that will produce the common denominator (2) in all the fractions."},
+          {"#0/2#+#0/2#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed "
+           "the value of the fractions, we've changed their form (ex. #0/2#=#0/1#)."},
+          {"#(0+0)/2#", "Combine the numerators of each fraction and place over the common denominator."},
+          {"#0/2#", "Combine all the terms in the numerator using arithmetic."},
+          {"0", "0 divided by any number equals 0."}}},
         {76, "0/5", {{"0", "Reduce fractions."}}},
         {76, "-0", {{"0", "The opposite of 0 is 0."}}},
         {76, "3/4", {}},
@@ -284,6 +306,31 @@ TEST(Mends, AnswersAreFinished) {
            "the "
            "leading term. "},
           {"1", "0 times any number is 0."}}},
+    });
+}
+
+// A product of fractions past the seven digits of the number texts is written in lowest terms when
+// that brings it back within them.
+TEST(Mends, LargeFractionProductsAreReducedAsTheyAreMultiplied) {
+    const char* const multiply = "Multiply the numerators and denominators to form the new fraction.";
+    ExpectSolves({
+        {76,
+         "3*5+4815/60*9994",
+         {{"#15/1#+#4815/60#*9994", multiply},
+          {"#15/1#+#1604037/2#", multiply},
+          {"[#2/2#]*#15/1#+[#1/1#]*#1604037/2#",
+           "Find the least common denominator of all the fractions (2), then multiply all of the fractions "
+           "by a "
+           "number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect the "
+           "value of the fraction) that will produce the common denominator (2) in all the fractions."},
+          {"#30/2#+#1604037/2#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed "
+           "the value of the fractions, we've changed their form (ex. #1604037/2#=#1604037/2#)."},
+          {"#(30+1604037)/2#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#1604067/2#", "Combine all the terms in the numerator using arithmetic."}}},
     });
 }
 

@@ -349,6 +349,7 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
         {150, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
         {102, "b+1-1/9457", {{"b+#9456/9457#", "Combine fractions using fraction arithmetic."}}},
         {91, ".66/718", {{"#33/35900#", "Convert the decimal number to a fraction."}}},
+        {91, "512.53", {{"#51253/100#", "Convert the decimal number to a fraction."}}},
         // A power on the numerator after a product: the denominator is read as the term's own.
         {81,
          "1*2^2/3",

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "WorkspaceFixture.h"
+#include "fakes/SeededRandom.h"
 #include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperState.h"
@@ -21,17 +22,7 @@ namespace {
 using frmPaper::kComplexExample;
 using frmPaper::kSimpleExample;
 
-// Draws from a seeded generator; the clock stirs nothing, so a seed gives one run.
-class SeededRandom : public RandomSource {
-  public:
-    explicit SeededRandom(uint64_t seed) : gen_(seed) {}
-    double Next() override { return std::uniform_real_distribution<double>(0, 1)(gen_); }
-    void Seed(uint64_t seed) override { gen_.seed(seed); }
-    void Stir(uint64_t) override {}
-
-  private:
-    std::mt19937_64 gen_;
-};
+using testing::SeededRandom;
 
 // The boxes and lists as the generator leaves them, and each key as it was typed.
 class ExampleControls : public RecordingControls {

@@ -98,6 +98,27 @@ TEST_F(Solve, ThePointTopicsHandTheirPointsToTheGraph) {
     }
 }
 
+// A Solve shown all at once still tells the graph what to plot: the equation of the linear
+// topic, the point of the quadrant topic, never what the problem before left.
+TEST_F(Solve, ShowAllHandsTheGraphItsModeToo) {
+    struct Case {
+        std::string topic, typed;
+        int16_t mode;
+    };
+    for (const Case& c : std::vector<Case>{{"Graphing A Linear Equation", "y=2x+3", 3},
+                                           {"Calculating A Point's Quadrant", "(3,-4)", 1}}) {
+        SCOPED_TRACE(c.topic);
+        GraphMode = 2;  // two stale points
+        const int shown = paper.graphShown;
+        Open(c.topic);
+        Type(c.typed + "\r");
+        EXPECT_EQ(GraphMode, c.mode);
+        EXPECT_EQ(paper.graphShown, shown);  // shown all at once, the graph stays closed
+        EXPECT_TRUE(frmMain::IsEnabled(Command::mnuGraph));
+        frmPaper::Form_Unload();
+    }
+}
+
 TEST_F(Solve, ErrorsShowTheirMessageAndLeaveSolveOn) {
     struct Case {
         std::string topic, typed, text, title;

@@ -86,8 +86,12 @@ TEST_F(WorkspaceLoad, PlacesTheSheetPencilsLightAndAssistant) {
     EXPECT_EQ(controls.deskTop, 100);
     EXPECT_EQ(controls.wizardLeft, 700);  // placed before the sheet was centred
     EXPECT_EQ(controls.wizardTop, 250);
+    // Shown empty: the zoom-in paints its figure growing from a tenth of its size.
     EXPECT_TRUE(controls.wizardVisible);
-    EXPECT_EQ(controls.wizard, "wiz1");
+    EXPECT_EQ(controls.wizard, "");
+    EXPECT_EQ(frmPaper::WizImageKey, "wiz1");
+    EXPECT_EQ(frmPaper::WizScale, 10);
+    EXPECT_TRUE(controls.TimerEnabled(frmPaper::Timer::wizIn));
     EXPECT_EQ(controls.deskWidth, 1024);
     EXPECT_EQ(controls.deskHeight, 768);
     EXPECT_TRUE(controls.pencilVisible);

@@ -113,8 +113,7 @@ void GraphForm::BuildMenus() {
     };
     QMenu* file = menuBar_->addMenu(tr("&File"));
     add(file, {"mnuGraphPrint", "&Print", "Ctrl+P", false, &frmGraph::mnuGraphPrint_Click});
-    // The printer setup belongs to the main window; it is offered here once that is there.
-    add(file, {"mnuGraphPrintSetup", "Print &Setup", "", false, nullptr})->setEnabled(false);
+    add(file, {"mnuGraphPrintSetup", "Print &Setup", "", false, &frmGraph::mnuGraphPrintSetup_Click});
     file->addSeparator();
     add(file, {"mnuGraphExit", "&Exit", "Ctrl+X", false, &frmGraph::mnuGraphExit_Click});
 

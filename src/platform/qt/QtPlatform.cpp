@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QSettings>
 
+#include "platform/qt/QtPrinterSurface.h"
+
 namespace oz {
 
 namespace {
@@ -144,6 +146,7 @@ void InstallQtPlatform() {
     SetDialogs(std::make_unique<QtDialogs>());
     SetSettingsStore(std::make_unique<QtSettingsStore>());
     SetDesktop(std::make_unique<QtDesktop>());
+    qt::InstallQtPrinter();
 }
 
 }  // namespace oz

@@ -48,7 +48,7 @@ class QtDesktop : public Desktop {
     Opener opener_;
 };
 
-// Installs the Qt dialogs, settings store and desktop services; called once at start-up.
+// Installs the Qt dialogs, settings store, desktop services and printer; called once at start-up.
 void InstallQtPlatform();
 
 }  // namespace oz

@@ -1,6 +1,7 @@
 #include "platform/qt/QtSurface.h"
 
 #include <QSvgRenderer>
+#include <map>
 
 // The pictures are compiled into the static UI library; make sure they are registered even when
 // nothing else in the program has touched the resources yet.
@@ -48,7 +49,21 @@ QPainter& ImageSurface::Painter() {
 void ImageSurface::Cls() {
     QPainter& p = Painter();
     p.fillRect(image_.rect(), ToQColor(BackColor));
-    if (!background_.empty()) PaintPicture(p, background_, {0, 0});
+    if (!background_.empty()) {
+        // Every sheet is cleared to the same picture, often: it is drawn once and then copied.
+        static std::map<std::string, QImage> drawn;
+        auto it = drawn.find(background_);
+        if (it == drawn.end() || it->second.size() != image_.size()) {
+            QImage picture(image_.size(), QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            PaintPicture(painter, background_, {0, 0});
+            painter.end();
+            it = drawn.insert_or_assign(background_, std::move(picture)).first;
+        }
+        p.drawImage(0, 0, it->second);
+    }
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
 }

@@ -10,6 +10,7 @@
 #include "platform/Windows.h"
 #include "printing/PrintHooks.h"
 #include "printing/frmPrintSetup.h"
+#include "printing/qt/PracticeTestDialog.h"
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
 
@@ -65,6 +66,11 @@ class PrintPreviewWindow : public DialogWindow<PrintPreviewDialog> {
     bool Modal() const override { return true; }
 };
 
+class PracticeTestWindow : public DialogWindow<PracticeTestDialog> {
+  protected:
+    bool Modal() const override { return true; }
+};
+
 // The workspace dates its paper with the day in the platform's short form.
 class QtCaptions : public PrintHooks {
   public:
@@ -83,10 +89,12 @@ void ShowDeviceName(QLabel* label) {
 void InstallPrintingWindows() {
     static PrintSetupWindow setup;
     static PrintPreviewWindow preview;
+    static PracticeTestWindow practice;
     static QtCaptions captions;
     SetPrintHooks(&captions);
     RegisterWindow("frmPrintSetup", &setup);
     RegisterWindow("frmPrintPreview", &preview);
+    RegisterWindow("frmPracticeTest", &practice);
 }
 
 }  // namespace oz::qt

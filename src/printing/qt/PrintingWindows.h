@@ -1,6 +1,6 @@
 #pragma once
-// Registers the print options ("frmPrintSetup") and the practice test's preview
-// ("frmPrintPreview") with the window registry, and the workspace's captions as the platform
+// Registers the print options ("frmPrintSetup"), the practice-test builder ("frmPracticeTest")
+// and its preview ("frmPrintPreview") with the window registry, and the workspace's captions as the platform
 // writes them; called once at start-up.
 class QLabel;
 

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QToolBar>
 
 #include "platform/Ui.h"
@@ -169,7 +170,10 @@ void MainWindow::Load() {
 
 void MainWindow::Show() {
     Load();
-    show();
+    // The workspace centres its sheet on the screen, so the frame takes the whole screen (also
+    // where no window manager maximises it).
+    if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+    showMaximized();
 }
 
 void MainWindow::Unload() {

@@ -12,39 +12,6 @@
 
 namespace oz {
 
-namespace {
-
-// The key code the chooser's events expect (the letters and digits are their upper-case codes).
-int16_t KeyCode(const QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return 13;
-        case Qt::Key_Escape:
-            return 27;
-        case Qt::Key_PageUp:
-            return 33;
-        case Qt::Key_PageDown:
-            return 34;
-        case Qt::Key_End:
-            return 35;
-        case Qt::Key_Home:
-            return 36;
-        case Qt::Key_Left:
-            return 37;
-        case Qt::Key_Up:
-            return 38;
-        case Qt::Key_Right:
-            return 39;
-        case Qt::Key_Down:
-            return 40;
-        default:
-            return event->key() < 128 ? static_cast<int16_t>(event->key()) : 0;
-    }
-}
-
-}  // namespace
-
 SelectDialog::SelectDialog(QWidget* parent)
     : QDialog(parent),
       SSTab1(new QTabWidget(this)),
@@ -106,7 +73,7 @@ void SelectDialog::Highlighted(QTreeWidgetItem* item) {
 }
 
 bool SelectDialog::TreeKeyDown(QKeyEvent* event) {
-    const int16_t code = KeyCode(event);
+    const int16_t code = KeyCodeOf(event);
     frmSelect::TreeView1_KeyDown(code);
     if (!Alive) return false;
     if (code == 27) {
@@ -136,7 +103,7 @@ bool SelectDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    const int16_t code = KeyCode(key);
+    const int16_t code = KeyCodeOf(key);
     if (watched == Text1 && type == QEvent::KeyPress && (code == 13 || code == 27)) {
         int16_t KeyAscii = code;
         frmSelect::Text1_KeyPress(KeyAscii);

@@ -1,10 +1,39 @@
 #include "shell/qt/TopicTree.h"
 
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 #include "shell/qt/Pictures.h"
 
 namespace oz {
+
+int16_t KeyCodeOf(const QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_PageUp:
+            return 33;
+        case Qt::Key_PageDown:
+            return 34;
+        case Qt::Key_End:
+            return 35;
+        case Qt::Key_Home:
+            return 36;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        default:
+            return event->key() < 128 ? static_cast<int16_t>(event->key()) : 0;
+    }
+}
 
 void QtTopicTree::Clear() {
     tree_->clear();

@@ -6,10 +6,15 @@
 
 #include "shell/Catalogue.h"
 
+class QKeyEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace oz {
+
+// The key code the catalogue's tree and index events expect (the letters and digits are their
+// upper-case codes); 0 for a key they do not know.
+int16_t KeyCodeOf(const QKeyEvent* event);
 
 class QtTopicTree : public TopicTreeSink {
   public:

@@ -1,5 +1,6 @@
 #include "workspace/qt/PaperForm.h"
 
+#include <QAbstractItemView>
 #include <QDate>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <map>
+#include <memory>
 
 #include "engine/State.h"
 #include "platform/Ui.h"
@@ -35,11 +38,16 @@ namespace {
 
 constexpr int kSheetWidth = 800;
 constexpr int kSheetHeight = 657;
+constexpr int kWizardWidth = 108;
+constexpr int kWizardHeight = 128;
 
-// A keyed picture at its own size, or stretched to `size`.
+// A keyed picture at its own size, or stretched to `size`; each is drawn once.
 QImage PictureImage(const std::string& key, QSize size = {}) {
     static const bool registered = (RegisterWorkspacePictures(), true);
     (void)registered;
+    static std::map<std::pair<std::string, std::pair<int, int>>, QImage> drawn;
+    const auto id = std::make_pair(key, std::make_pair(size.width(), size.height()));
+    if (auto it = drawn.find(id); it != drawn.end()) return it->second;
     QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
     if (!svg.isValid()) return {};
     QImage image(size.isValid() ? size : svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
@@ -47,7 +55,35 @@ QImage PictureImage(const std::string& key, QSize size = {}) {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     svg.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
+    p.end();
+    drawn[id] = image;
     return image;
+}
+
+// The assistant's figures, parsed once: the zoom paints one every 10 ms.
+QSvgRenderer* Figure(const std::string& key) {
+    static std::map<std::string, std::unique_ptr<QSvgRenderer>> figures;
+    auto& svg = figures[key];
+    if (!svg) {
+        static const bool registered = (RegisterWorkspacePictures(), true);
+        (void)registered;
+        svg = std::make_unique<QSvgRenderer>(
+            QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
+    }
+    return svg->isValid() ? svg.get() : nullptr;
+}
+
+// Mouse buttons as the workspace's procedures take them: 1 left, 2 right, 4 middle.
+int16_t ButtonBits(Qt::MouseButtons buttons) {
+    return static_cast<int16_t>((buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+                                (buttons & Qt::MiddleButton ? 4 : 0));
+}
+
+// One of the main window's pop-up menus at the mouse.
+void PopupAt(frmMain::Menu which) {
+    MainWindow* main = MainWindow::Instance();
+    QMenu* menu = main ? main->Menu(which) : nullptr;
+    if (menu) menu->exec(QCursor::pos());
 }
 
 }  // namespace
@@ -189,6 +225,11 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
         Paper[static_cast<size_t>(i)] = sheet;
         connect(sheet->blinker, &QToolButton::clicked, this,
                 [i] { frmPaper::blinker_Click(static_cast<int16_t>(i)); });
+        // Moves with no button down reach the sheet too: a reset drag anchor is taken on them.
+        for (QWidget* target : {static_cast<QWidget*>(sheet), sheet->buffer}) {
+            target->setMouseTracking(true);
+            target->installEventFilter(this);
+        }
     }
     Label7 = new QLabel(Paper[0]->buffer);
     Label7->setFont(qt::MapFont("CorvanthFont", 15.75, false));
@@ -234,6 +275,15 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
     Wizard->setToolTip(QStringLiteral("Click me for an explanation!"));
     Wizard->resize(108, 128);
     Wizard->hide();
+    Click = new qt::PictureBox(Wizard);
+    Click->SetPicture("click");
+    Click->setGeometry(5, 8, 29, 32);
+    Click->hide();
+    for (QWidget* target : {Wizard, Click, Pencil, deskPencil}) target->installEventFilter(this);
+    Picture3->setMouseTracking(true);
+    Picture3->installEventFilter(this);
+    // A list's drop-down is its pop-up showing.
+    for (int n = 1; n <= 3; ++n) Combo[static_cast<size_t>(n)]->view()->window()->installEventFilter(this);
 
     const int intervals[kTimerCount] = {10, 400, 800, 10, 10};
     for (int i = 0; i < kTimerCount; ++i) {
@@ -245,20 +295,26 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
 
 PaperForm::~PaperForm() = default;
 
+void PaperForm::StopTimers() {
+    for (QTimer& t : timers_) t.stop();
+}
+
 void PaperForm::Tick(Timer timer) {
     switch (timer) {
         case Timer::Timer1:
             frmPaper::Timer1_Timer();
             break;
         case Timer::Timer2:
-            // The Next Step button's arrow blinks.
-            arrowPhase_ = !arrowPhase_;
-            Paper[static_cast<size_t>(PaperPage)]->blinker->setIcon(
-                QPixmap::fromImage(qt::PictureImage(arrowPhase_ ? "arrow2" : "arrow1")));
+            frmPaper::Timer2_Timer();
             break;
-        default:
-            // The assistant's animations are not shown yet: stop at once.
-            TimerOf(timer).stop();
+        case Timer::clickMe:
+            frmPaper::clickMe_Timer();
+            break;
+        case Timer::wizIn:
+            frmPaper::wizIn_Timer();
+            break;
+        case Timer::WizOut:
+            frmPaper::WizOut_Timer();
             break;
     }
 }
@@ -467,6 +523,114 @@ void PaperForm::PopupLightMenu() {
     }
 }
 
+void PaperForm::RaisePencil() {
+    Pencil->raise();
+}
+void PaperForm::SetNextStepPicture(int page, const std::string& key) {
+    Paper.at(static_cast<size_t>(page))->blinker->setIcon(QPixmap::fromImage(qt::PictureImage(key)));
+}
+bool PaperForm::ClickVisible() const {
+    return !Click->isHidden();
+}
+void PaperForm::SetClickVisible(bool visible) {
+    Click->setVisible(visible);
+}
+double PaperForm::WizardLeft() const {
+    return Wizard->x();
+}
+double PaperForm::WizardTop() const {
+    return Wizard->y();
+}
+double PaperForm::WizardWidth() const {
+    return Wizard->width();
+}
+double PaperForm::WizardHeight() const {
+    return Wizard->height();
+}
+void PaperForm::SizeWizard(double width, double height) {
+    Wizard->resize(std::max(1, qRound(width)), std::max(1, qRound(height)));
+}
+void PaperForm::PaintWizard(const std::string& key, double x, double y, double width, double height) {
+    QPixmap pixmap(Wizard->size());
+    pixmap.fill(Qt::transparent);
+    if (QSvgRenderer* svg = qt::Figure(key)) {
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg->render(&p, QRectF(x, y, width, height));
+    }
+    Wizard->setPixmap(pixmap);
+}
+double PaperForm::WizardImageWidth() const {
+    QSvgRenderer* svg = qt::Figure(frmPaper::WizImageKey);
+    return svg ? svg->defaultSize().width() : qt::kWizardWidth;
+}
+double PaperForm::WizardImageHeight() const {
+    QSvgRenderer* svg = qt::Figure(frmPaper::WizImageKey);
+    return svg ? svg->defaultSize().height() : qt::kWizardHeight;
+}
+double PaperForm::WindowHeight() const {
+    const QWidget* frame = parentWidget() ? parentWidget() : this;
+    return frame->height();
+}
+double PaperForm::ScreenOriginX() const {
+    return mapToGlobal(QPoint(0, 0)).x();
+}
+double PaperForm::ScreenOriginY() const {
+    return mapToGlobal(QPoint(0, 0)).y();
+}
+void PaperForm::SendSheetBack(int page) {
+    Paper.at(static_cast<size_t>(page))->lower();
+}
+void PaperForm::PopupAssistantMenu() {
+    qt::PopupAt(frmMain::Menu::PopupAssistant);
+}
+void PaperForm::PopupPencilMenu() {
+    qt::PopupAt(frmMain::Menu::PopupPencil);
+}
+
+bool PaperForm::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Show) {
+        if (watched == Combo[1]->view()->window()) frmPaper::Combo1_DropDown();
+        if (watched == Combo[2]->view()->window()) frmPaper::Combo2_DropDown();
+        if (watched == Combo[3]->view()->window()) frmPaper::Combo3_DropDown();
+    }
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const int16_t button = qt::ButtonBits(type == QEvent::MouseMove ? mouse->buttons() : mouse->button());
+    const auto x = static_cast<float>(mouse->position().x());
+    const auto y = static_cast<float>(mouse->position().y());
+    if (watched == Wizard) {
+        if (type == QEvent::MouseButtonPress) frmPaper::Wizard_MouseDown(button, 0, x, y);
+        if (type == QEvent::MouseMove) frmPaper::Wizard_MouseMove(button, 0, x, y);
+        if (type == QEvent::MouseButtonRelease) frmPaper::Wizard_MouseUp(button, 0, x, y);
+        return true;
+    }
+    if (watched == Click) {
+        if (type == QEvent::MouseButtonRelease) frmPaper::Click_MouseUp(button, 0, x, y);
+        return true;
+    }
+    if (watched == Picture3) {
+        if (type == QEvent::MouseButtonPress) frmPaper::Picture3_MouseDown(button, 0, x, y);
+        if (type == QEvent::MouseMove) frmPaper::Picture3_MouseMove(button, 0, x, y);
+        return type != QEvent::MouseButtonRelease;
+    }
+    if (watched == Pencil || watched == deskPencil) {
+        if (type == QEvent::MouseButtonRelease) frmPaper::Pencil_MouseUp(button, 0, x, y);
+        return true;
+    }
+    for (int i = 0; i < kSheetCount; ++i) {
+        qt::SheetWidget* sheet = Paper[static_cast<size_t>(i)];
+        if (watched != sheet && watched != sheet->buffer) continue;
+        const auto index = static_cast<int16_t>(i);
+        if (type == QEvent::MouseButtonPress) frmPaper::Paper_MouseDown(index, button, 0, x, y);
+        if (type == QEvent::MouseMove) frmPaper::Paper_MouseMove(index, button, 0, x, y);
+        return type != QEvent::MouseButtonRelease;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PaperForm::keyPressEvent(QKeyEvent* event) {
     int16_t ascii = 0;
     switch (event->key()) {
@@ -520,16 +684,19 @@ class PaperSeam : public WindowSeam {
         sub_->setWindowTitle(QStringLiteral("New Problem"));
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         // Closed by its own close box: the unload runs as for any other unload.
-        closed_ = QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
+        destroyed_ = QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
             if (gone == form_) Detach();
         });
         frmPaper::SetControls(form_);
+        frmPaper::SetMotion(form_);
         SetPaperHooks(form_);
         frmPaper::Form_Load();
     }
     void Unload() override {
         if (!form_) return;
         QPointer<QMdiSubWindow> sub = sub_;
+        // Until it is deleted its timers would tick into the next workspace's controls.
+        form_->StopTimers();
         Detach();
         if (sub) {
             // Not deleted at once: the unload may run inside one of the window's own events.
@@ -548,19 +715,19 @@ class PaperSeam : public WindowSeam {
   private:
     void Detach() {
         if (!form_) return;
-        // A window deleted later must not call back into a seam that may be gone by then.
-        QObject::disconnect(closed_);
+        QObject::disconnect(destroyed_);
         form_ = nullptr;
         sub_ = nullptr;
         frmPaper::Form_Unload();
         frmPaper::SetControls(nullptr);
+        frmPaper::SetMotion(nullptr);
         SetPaperHooks(nullptr);
     }
 
     MainWindow& main_;
     PaperForm* form_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
-    QMetaObject::Connection closed_;
+    QMetaObject::Connection destroyed_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/qt/QtSurface.h"
 #include "render/PaperHooks.h"
 #include "workspace/Boxes.h"
+#include "workspace/Motion.h"
 #include "workspace/frmPaper.h"
 
 class QToolButton;
@@ -93,7 +94,10 @@ class ShapePicture : public QWidget {
 
 }  // namespace qt
 
-class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperControls {
+class PaperForm : public QWidget,
+                  public PaperHooks,
+                  public frmPaper::PaperControls,
+                  public frmPaper::MotionControls {
     Q_OBJECT
   public:
     static constexpr int kTimerCount = 5;
@@ -154,8 +158,29 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     void SelectUnit(int list, int index) override;
     void RepaintNow(bool wholeWindow) override;
 
+    // MotionControls: what the animations and drags move beside them.
+    void RaisePencil() override;
+    void SetNextStepPicture(int page, const std::string& key) override;
+    bool ClickVisible() const override;
+    void SetClickVisible(bool visible) override;
+    double WizardLeft() const override;
+    double WizardTop() const override;
+    double WizardWidth() const override;
+    double WizardHeight() const override;
+    void SizeWizard(double width, double height) override;
+    void PaintWizard(const std::string& key, double x, double y, double width, double height) override;
+    double WizardImageWidth() const override;
+    double WizardImageHeight() const override;
+    double WindowHeight() const override;
+    double ScreenOriginX() const override;
+    double ScreenOriginY() const override;
+    void SendSheetBack(int page) override;
+    void PopupAssistantMenu() override;
+    void PopupPencilMenu() override;
+
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
     void Tick(frmPaper::Timer timer);
+    void StopTimers();
 
     // The controls, by the names the workspace gives them.
     std::array<qt::SheetWidget*, kSheetCount> Paper{};
@@ -164,6 +189,7 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     qt::PictureBox* Pencil = nullptr;
     qt::PictureBox* deskPencil = nullptr;
     qt::PictureBox* Wizard = nullptr;
+    qt::PictureBox* Click = nullptr;  // the hint balloon on the assistant
     qt::ShapePicture* Picture3 = nullptr;
     std::array<qt::BoxEdit*, 7> Text{};  // Text1..Text6 from index 1
     std::array<QLabel*, 9> Label{};      // Label1..Label5 and Label8
@@ -173,6 +199,8 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The mouse on the assistant, its balloon, the pencils, the sheets and their title strips.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QTimer& TimerOf(frmPaper::Timer timer) { return timers_[static_cast<size_t>(timer)]; }
@@ -180,7 +208,6 @@ class PaperForm : public QWidget, public PaperHooks, public frmPaper::PaperContr
 
     std::array<QTimer, kTimerCount> timers_;
     QImage desk_;
-    bool arrowPhase_ = false;
 };
 
 // Registers the workspace as the window "frmPaper", a child of the main window, and lets the typed
