@@ -1,6 +1,7 @@
 #include "shell/frmOptions.h"
 
 #include "engine/State.h"
+#include "workspace/Motion.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmOptions {
@@ -47,8 +48,9 @@ void Command1_Click(const Choices& choices) {
     frmPaper::WizImageKey = WhichAssistant == 1 ? "wiz1" : WhichAssistant == 2 ? "wiz2" : "wiz3";
     if (!frmPaper::IsLoaded()) return;
     frmPaper::PaperControls& c = frmPaper::Controls();
-    // The click hint blinks only while notification is on.
+    // The click hint blinks only while notification is on, and goes at once when it is off.
     c.SetTimerEnabled(frmPaper::Timer::clickMe, ClickNotify);
+    frmPaper::Motion().SetClickVisible(ClickNotify);
     c.SetWizardPicture(frmPaper::WizImageKey);
 }
 

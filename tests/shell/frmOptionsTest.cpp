@@ -2,6 +2,7 @@
 
 #include "engine/State.h"
 #include "shell/frmOptions.h"
+#include "workspace/MotionFixture.h"
 #include "workspace/WorkspaceFixture.h"
 
 namespace oz {
@@ -72,6 +73,9 @@ TEST_F(SettingsDialogTest, PictureClickStaysButOnlyOkChangesTheFigure) {
 }
 
 TEST_F(SettingsDialogTest, UncheckedNotificationStopsTheHintAtOnce) {
+    test::RecordingMotion balloon(controls);
+    balloon.click = true;
+    frmPaper::SetMotion(&balloon);
     ClickNotify = true;
     controls.timers[frmPaper::Timer::clickMe] = true;
     frmOptions::Choices c = frmOptions::Form_Load();
@@ -82,6 +86,9 @@ TEST_F(SettingsDialogTest, UncheckedNotificationStopsTheHintAtOnce) {
     EXPECT_FALSE(ClickNotify);
     EXPECT_TRUE(ComplexExamples);
     EXPECT_FALSE(controls.TimerEnabled(frmPaper::Timer::clickMe));
+    EXPECT_FALSE(balloon.click);
+    frmPaper::SetMotion(nullptr);
+    ClickNotify = true, ComplexExamples = false;
 }
 
 }  // namespace
