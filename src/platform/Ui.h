@@ -15,6 +15,17 @@ enum class MsgIcon { None, Information, Exclamation, Critical, Question };
 // The answer of a box acknowledged without thought: Ok where there is one, otherwise Yes.
 MsgAnswer Affirmative(MsgButtons buttons);
 
+// A file dialog's settings: its title, the filter's text and pattern, the suffix added to a name
+// typed without one, the folder it opens in and the name it offers.
+struct FileDialogSpec {
+    std::string title;
+    std::string filterText;
+    std::string filterPattern;
+    std::string suffix;
+    std::string folder;
+    std::string fileName;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -23,6 +34,10 @@ class Dialogs {
     // The text typed, or nothing on Cancel.
     virtual std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText = "") = 0;
+    // The path of the file chosen, or nothing on Cancel. The save dialog asks before it lets an
+    // existing file be chosen; the open dialog accepts only a file that exists.
+    virtual std::optional<std::string> SaveFileName(const FileDialogSpec&) { return std::nullopt; }
+    virtual std::optional<std::string> OpenFileName(const FileDialogSpec&) { return std::nullopt; }
 };
 
 // Per-user settings store, by application, section and key, values as strings.

@@ -5,6 +5,7 @@
 #include "engine/State.h"
 #include "runtime/Strings.h"
 #include "shell/Commands.h"
+#include "shell/ProblemFile.h"
 #include "shell/Settings.h"
 #include "shell/frmMain.h"
 #include "shell/frmSelect.h"
@@ -56,10 +57,13 @@ namespace frmMain {
 void MDIForm_Load() {
     CmdLineFile = Trim(Replace(CommandLine, "\"", ""));
     SetButtonImage(ButtonIndex("fracdec"), UseFraction ? "fracdec" : "fracdec2");
-    // The folder for problem files; a failure leaves the file dialogs starting elsewhere.
-    if (!ProgramFolder.empty()) {
+    // The folder for problem files, in the user's data folder since the program's own folder is
+    // read-only; a failure leaves the file dialogs starting elsewhere.
+    if (!DataFolder.empty()) {
+        const std::filesystem::path folder = std::filesystem::path(DataFolder) / "Saved Problems";
         std::error_code ignored;
-        std::filesystem::create_directories(std::filesystem::path(ProgramFolder) / "Saved Problems", ignored);
+        std::filesystem::create_directories(folder, ignored);
+        SavedProblemsFolder = folder.string();
     }
     if (!CmdLineFile.empty()) mnuLoad_Click();
 }
@@ -67,10 +71,6 @@ void MDIForm_Load() {
 void MDIForm_Unload() {
     UnloadWindow("frmGraph");
     WriteSettings();
-}
-
-void mnuLoad_Click() {
-    // Problem files come with the file commands; until then a named file is not opened.
 }
 
 }  // namespace frmMain

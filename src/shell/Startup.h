@@ -16,6 +16,8 @@ inline std::string CmdLineFile;
 // folder the program lives in.
 inline std::string CommandLine;
 inline std::string ProgramFolder;
+// The user's own data folder, which holds the problem files' folder; set by main.
+inline std::string DataFolder;
 
 // Start-up: the splash window (which does the start-up work), the main window, then the chooser
 // unless a problem file was named.

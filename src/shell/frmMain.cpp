@@ -3,6 +3,7 @@
 #include "engine/State.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
+#include "shell/ProblemFile.h"
 #include "shell/Startup.h"
 #include "shell/frmSelect.h"
 #include "workspace/Examples.h"
@@ -101,6 +102,10 @@ void SetFrame(Frame* f) {
     frame = f;
 }
 
+void SetMousePointer(int16_t pointer) {
+    TheFrame().SetMousePointer(pointer);
+}
+
 void SetPrinterSetup(PrinterSetup* dialog) {
     printerSetup = dialog;
 }
@@ -127,6 +132,9 @@ void Command_Click(Command id) {
             break;
         case Command::mnuPrintSetup:
             mnuPrintSetup_Click();
+            break;
+        case Command::mnuSave:
+            mnuSave_Click();
             break;
         case Command::mnuLoad:
             mnuLoad_Click();
@@ -217,7 +225,7 @@ void Command_Click(Command id) {
             ShowWindow("frmAbout");
             break;
         default:
-            // Example and Save Problem come with the workspace's examples and the problem files.
+            // Commands without a handler of their own.
             break;
     }
 }

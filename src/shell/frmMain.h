@@ -25,6 +25,7 @@ class Frame {
     virtual void SetMousePointer(int16_t) {}
 };
 void SetFrame(Frame* frame);
+void SetMousePointer(int16_t pointer);
 
 // File > New Problem: the chooser, then a fresh workspace for the chosen topic unless cancelled.
 void mnuNew_Click();

@@ -49,6 +49,16 @@ class ScriptedDialogs : public Dialogs {
         return *this;
     }
 
+    // The file dialogs' answers, shared by both: a path, or Cancel.
+    ScriptedDialogs& ChooseFile(std::string path) {
+        files.emplace_back(std::move(path));
+        return *this;
+    }
+    ScriptedDialogs& CancelFile() {
+        files.emplace_back(std::nullopt);
+        return *this;
+    }
+
     MsgAnswer MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                          MsgIcon icon) override {
         messages.push_back({text, title, buttons, icon});
@@ -67,10 +77,24 @@ class ScriptedDialogs : public Dialogs {
         return input;
     }
 
+    std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override { return NextFile(spec); }
+    std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override { return NextFile(spec); }
+
     std::deque<MsgAnswer> answers;
+    std::deque<std::optional<std::string>> files;
+    std::vector<FileDialogSpec> fileDialogs;
     std::deque<std::optional<std::string>> inputs;
     std::vector<Message> messages;
     std::vector<Prompt> prompts;
+
+  private:
+    std::optional<std::string> NextFile(const FileDialogSpec& spec) {
+        fileDialogs.push_back(spec);
+        if (files.empty()) return std::nullopt;
+        std::optional<std::string> file = files.front();
+        files.pop_front();
+        return file;
+    }
 };
 
 }  // namespace oz

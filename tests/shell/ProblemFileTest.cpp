@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "engine/State.h"
+#include "engine/Tokens.h"
+#include "shell/ProblemFile.h"
+#include "shell/Startup.h"
+#include "shell/frmMain.h"
+#include "workspace/WorkspaceFixture.h"
+
+namespace oz {
+namespace {
+
+using test::WorkspaceTest;
+
+std::string Record(const std::string& topic, const std::string& problem, const std::string& boxes,
+                   const std::string& lists, const std::string& id) {
+    // boxes and lists are given already joined by the separator.
+    return topic + " BB " + problem + " BB " + boxes + " BB " + lists + " BB " + id + "\r\n";
+}
+const std::string kNoBoxes = " BB  BB  BB  BB  BB ";
+const std::string kNoLists = "-1 BB -1 BB 0";
+
+TEST(ProblemFileNames, DefaultNameAndDialogName) {
+    std::tm march7{};
+    march7.tm_year = 102, march7.tm_mon = 2, march7.tm_mday = 7;
+    EXPECT_EQ(DefaultProblemName("Prime/Composite", march7), "Prime-Composite 03-07-02");
+    EXPECT_EQ(DefaultProblemName("Amount = N% of Base", march7), "Amount = N% of Base 03-07-02");
+    EXPECT_EQ(DialogFileName("2*3/4 x"), "2x3-4 x");
+}
+
+TEST(ProblemFileCodec, RecordRoundTrips) {
+    ProblemRecord r;
+    r.topic = "Solving Equations";
+    r.problem = "2x+3=7";
+    r.lists = {-1, -1, 0};
+    r.topicId = 101;
+    const std::string line = BuildRecord(r);
+    EXPECT_EQ(line, "Solving Equations BB 2x+3=7 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101");
+    const auto back = ParseRecord(line + "\r\n");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->problem, "2x+3=7");
+    EXPECT_EQ(back->lists, r.lists);
+    EXPECT_EQ(back->topicId, 101);
+}
+
+TEST(ProblemFileCodec, RefusesWhatIsNoProblemFile) {
+    const std::string good = Record("Meter Conversions", "", "5 BB  BB  BB  BB  BB ", "2 BB 3 BB 0", "23");
+    ASSERT_TRUE(ParseRecord(good));
+    const std::vector<std::pair<const char*, std::string>> bad = {
+        {"field 11 letters", Record("Solving Equations", "2x", kNoBoxes, kNoLists, "abc")},
+        {"eleven fields", "Solving Equations BB 2x BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0\r\n"},
+        {"list index past the units", Record("Meter Conversions", "", kNoBoxes, "7 BB 0 BB 0", "23")},
+        {"list index not a number", Record("Meter Conversions", "", kNoBoxes, "x BB 0 BB 0", "23")},
+        {"unit list the topic lacks", Record("Solving Equations", "2x", kNoBoxes, "0 BB -1 BB 0", "101")},
+        {"box not a number", Record("Volume of a Cone", "", "12a BB  BB  BB  BB  BB ", kNoLists, "3")},
+        {"box too long", Record("Volume of a Cone", "", "12345678901 BB  BB  BB  BB  BB ", kNoLists, "3")},
+        {"unknown topic", Record("Juggling", "2x", kNoBoxes, kNoLists, "101")},
+        {"control key in the problem", Record("Solving Equations", "2x\b", kNoBoxes, kNoLists, "101")},
+    };
+    for (const auto& [why, text] : bad) EXPECT_FALSE(ParseRecord(text)) << why;
+}
+
+// A workspace window whose load and unload are the workspace's own.
+struct PaperWindow : WindowSeam {
+    bool loaded = false;
+    PaperWindow() { RegisterWindow("frmPaper", this); }
+    ~PaperWindow() override { RegisterWindow("frmPaper", nullptr); }
+    bool IsLoaded() const override { return loaded; }
+    void Load() override {
+        loaded = true;
+        frmPaper::Form_Load();
+    }
+    void Unload() override {
+        loaded = false;
+        frmPaper::Form_Unload();
+    }
+    void Show() override {}
+};
+
+class ProblemFileFlow : public WorkspaceTest {
+  protected:
+    void SetUp() override {
+        WorkspaceTest::SetUp();
+        folder =
+            std::filesystem::temp_directory_path() /
+            ("oz-problems-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        SavedProblemsFolder = folder.string();
+        controls.listIndex = {-1, -1, -1, 0};
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        SavedProblemsFolder.clear();
+        CmdLineFile.clear();
+        WorkspaceTest::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path.string();
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Load(const std::string& path) {
+        dialogs->ChooseFile(path);
+        frmMain::mnuLoad_Click();
+    }
+    void OpenTyped(const std::string& topic, const std::string& keys) {
+        window.Load();
+        Open(topic);
+        Type(keys);
+    }
+
+    std::filesystem::path folder;
+    PaperWindow window;
+};
+
+TEST_F(ProblemFileFlow, SaveWritesOneRecordLineInTheProblemFolder) {
+    OpenTyped("Solving Equations", "2x+3=7");
+    frmPaper::compute_Click();
+    const std::string path = (folder / "saved.qzv").string();
+    dialogs->ChooseFile(path);
+    frmMain::mnuSave_Click();
+
+    ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
+    const FileDialogSpec& spec = dialogs->fileDialogs[0];
+    EXPECT_EQ(spec.title, "Save Problem As");
+    EXPECT_EQ(spec.filterText, "Orvandelle Zintra! files (.qzv)");
+    EXPECT_EQ(spec.filterPattern, "*.qzv");
+    EXPECT_EQ(spec.suffix, "qzv");
+    EXPECT_EQ(spec.folder, folder.string());
+    EXPECT_EQ(spec.fileName.rfind("Solving Equations ", 0), 0u);
+
+    const std::string text = Read(path);
+    EXPECT_EQ(text, "Solving Equations BB 2x+3=7 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n");
+    std::size_t separators = 0;
+    for (std::size_t at = 0; (at = text.find(" BB ", at)) != std::string::npos; at += 4) ++separators;
+    EXPECT_EQ(separators, 11u);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ProblemFileFlow, CancelledSaveIsSilentAndAFailedWriteIsReported) {
+    OpenTyped("Solving Equations", "2x=4");
+    dialogs->CancelFile();
+    frmMain::mnuSave_Click();
+    EXPECT_TRUE(dialogs->messages.empty());
+
+    dialogs->ChooseFile((folder / "no such folder" / "x.qzv").string());
+    frmMain::mnuSave_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
+    EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
+}
+
+TEST_F(ProblemFileFlow, LoadRetypesTheProblemAndSolvesItAsTypingWould) {
+    OpenTyped("Solving Equations", "2x+3=7");
+    frmPaper::compute_Click();
+    const std::string direct = SheetText();
+    const std::string steps = StepExplains(1);
+
+    OpenTyped("Arithmetic", "1+1");
+    Load(Write("eq.qzv", Record("Solving Equations", "2x+3=7", kNoBoxes, kNoLists, "55")));
+    EXPECT_EQ(dialogs->fileDialogs.at(0).title, "Load Problem");
+    EXPECT_EQ(dialogs->fileDialogs.at(0).fileName, "");
+    EXPECT_EQ(TopicId, kTopicSolvingEquations);
+    EXPECT_EQ(TopicName, "Solving Equations");
+    EXPECT_EQ(Typed(), "2x+3=7");
+    EXPECT_EQ(SheetText(), direct);
+    EXPECT_EQ(StepExplains(1), steps);
+    EXPECT_TRUE(ResetDragAnchor);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ProblemFileFlow, TopicNumberWithItsLineEndLoads) {
+    window.Load();
+    Open("Arithmetic");
+    Load(Write("end.qzv", Record("Solving Equations", "x=1", kNoBoxes, kNoLists, "101")));
+    EXPECT_EQ(TopicId, kTopicSolvingEquations);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ProblemFileFlow, ABadFileLeavesTheOpenProblemAsItWas) {
+    std::string tooLong(kMaxProblemFileSize, '1');
+    const std::vector<std::pair<const char*, std::string>> bad = {
+        {"field 11 letters", Record("Solving Equations", "2x", kNoBoxes, kNoLists, "abc")},
+        {"eleven fields", "Solving Equations BB 2x BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0\r\n"},
+        {"Combo1 index 7", Record("Meter Conversions", "", kNoBoxes, "7 BB 0 BB 0", "23")},
+        {"box 12a", Record("Volume of a Cone", "", "12a BB  BB  BB  BB  BB ", kNoLists, "3")},
+        {"unknown topic", Record("Juggling", "2x", kNoBoxes, kNoLists, "101")},
+        {"over 64 KiB", Record("Solving Equations", "x=" + tooLong, kNoBoxes, kNoLists, "101")},
+    };
+    OpenTyped("Simplifying Polynomials", "3x+2x");
+    for (const auto& [why, text] : bad) {
+        dialogs->messages.clear();
+        Load(Write("bad.qzv", text));
+        ASSERT_EQ(dialogs->messages.size(), 1u) << why;
+        EXPECT_EQ(dialogs->messages[0].text, kOpenFailed) << why;
+        EXPECT_EQ(TopicName, "Simplifying Polynomials") << why;
+        EXPECT_EQ(Typed(), "3x+2x") << why;
+        EXPECT_TRUE(window.loaded) << why;
+    }
+}
+
+TEST_F(ProblemFileFlow, CancelledOrEmptyLoadChangesNothing) {
+    OpenTyped("Simplifying Polynomials", "3x");
+    dialogs->CancelFile();
+    frmMain::mnuLoad_Click();
+    Load(Write("empty.qzv", ""));
+    EXPECT_EQ(Typed(), "3x");
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+TEST_F(ProblemFileFlow, ARefusedLineComesBackAsTheKeyboardWouldLeaveIt) {
+    const std::string keys = "2x+3==7";
+    OpenTyped("Solving Equations", keys);
+    const std::string typed = Typed();
+    ASSERT_LT(typed.size(), keys.size()) << "the topic refuses a key of this line";
+    Open("Arithmetic");
+    Load(Write("refused.qzv", Record("Solving Equations", keys, kNoBoxes, kNoLists, "101")));
+    EXPECT_EQ(Typed(), typed);
+}
+
+TEST_F(ProblemFileFlow, ABoxTopicFillsItsBoxesBeforeSolve) {
+    window.Load();
+    Open("Arithmetic");
+    Load(Write("cone.qzv", Record("Volume of a Cone", "", "3 BB 2 BB  BB  BB  BB ", kNoLists, "3")));
+    EXPECT_EQ(TopicId, kTopicVolumeCone);
+    EXPECT_EQ(controls.boxes[1], "3");
+    EXPECT_EQ(controls.boxes[2], "2");
+    EXPECT_NE(SheetText(), "") << "Solve worked on the filled boxes";
+}
+
+TEST_F(ProblemFileFlow, QuotedCommandLineNameLoadsAsUnquoted) {
+    window.Load();
+    Open("Arithmetic");
+    CmdLineFile =
+        "\"" + Write("cmd line.qzv", Record("Solving Equations", "x=2", kNoBoxes, kNoLists, "101")) + "\"";
+    frmMain::mnuLoad_Click();
+    EXPECT_TRUE(dialogs->fileDialogs.empty());
+    EXPECT_EQ(TopicId, kTopicSolvingEquations);
+    EXPECT_EQ(Typed(), "x=2");
+
+    CmdLineFile = (folder / "missing.qzv").string();
+    frmMain::mnuLoad_Click();
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, kOpenFailed);
+}
+
+}  // namespace
+}  // namespace oz
