@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/Windows.h"
+#include "platform/qt/ModalDialogSeam.h"
 #include "shell/frmAbout.h"
 
 namespace oz {
@@ -32,27 +33,6 @@ class PathLauncher : public frmAbout::Launcher {
     bool Start(const std::string& path) override {
         return QProcess::startDetached(QString::fromStdString(path), {});
     }
-};
-
-class AboutSeam : public WindowSeam {
-  public:
-    explicit AboutSeam(QWidget* parent) : parent_(parent) {}
-    bool IsLoaded() const override { return dialog_ != nullptr; }
-    void Load() override {
-        if (!dialog_) dialog_ = std::make_unique<AboutDialog>(parent_);
-    }
-    void Unload() override { dialog_.reset(); }
-    void Show() override {
-        Load();
-        shown = dialog_.get();
-        dialog_->exec();
-        shown = nullptr;
-        Unload();
-    }
-
-  private:
-    QWidget* parent_;
-    std::unique_ptr<AboutDialog> dialog_;
 };
 
 }  // namespace
@@ -119,9 +99,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 void InstallAboutDialog(QWidget* parent) {
     static PathLauncher launcher;
-    static std::unique_ptr<AboutSeam> seam;
+    static std::unique_ptr<qt::ModalDialogSeam<AboutDialog>> seam;
     frmAbout::SetLauncher(&launcher);
-    seam = std::make_unique<AboutSeam>(parent);
+    seam = std::make_unique<qt::ModalDialogSeam<AboutDialog>>(parent, shown);
     RegisterWindow("frmAbout", seam.get());
 }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/qt/ModalDialogSeam.h"
 #include "shell/frmOptions.h"
 #include "shell/qt/Pictures.h"
 
@@ -25,27 +26,6 @@ OptionsDialog* shown = nullptr;
 QPixmap SvgPixmap(const char* key, int size) {
     return SvgIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(key)), size).pixmap(size, size);
 }
-
-class OptionsSeam : public WindowSeam {
-  public:
-    explicit OptionsSeam(QWidget* parent) : parent_(parent) {}
-    bool IsLoaded() const override { return dialog_ != nullptr; }
-    void Load() override {
-        if (!dialog_) dialog_ = std::make_unique<OptionsDialog>(parent_);
-    }
-    void Unload() override { dialog_.reset(); }
-    void Show() override {
-        Load();
-        shown = dialog_.get();
-        dialog_->exec();
-        shown = nullptr;
-        Unload();
-    }
-
-  private:
-    QWidget* parent_;
-    std::unique_ptr<OptionsDialog> dialog_;
-};
 
 }  // namespace
 
@@ -145,8 +125,8 @@ void OptionsDialog::accept() {
 }
 
 void InstallOptionsDialog(QWidget* parent) {
-    static std::unique_ptr<OptionsSeam> seam;
-    seam = std::make_unique<OptionsSeam>(parent);
+    static std::unique_ptr<qt::ModalDialogSeam<OptionsDialog>> seam;
+    seam = std::make_unique<qt::ModalDialogSeam<OptionsDialog>>(parent, shown);
     RegisterWindow("frmOptions", seam.get());
 }
 
