@@ -1,5 +1,6 @@
 #include "solver/Parentheses.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -143,6 +144,9 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     bool bareMinus = false;
     int16_t k = 0;
     const int16_t count = TermCount(Level, Group);
+    // Four places clear the float noise of a product; decimal terms keep every place the student
+    // chose to round to, or a third place of a product like 3*.00292 would be rounded away.
+    const int places = std::max<int>(4, RoundDigits);
     for (int16_t i = 1; i <= count; ++i) {
         const TermRec& t = Terms(CurSide, Level, Group, i);
         if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
@@ -151,10 +155,10 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         // A product past the float range is an overflow, never a term worth infinity. A term too
         // small to show at four places is still there: only a zero product drops out.
         const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
-        e.Value = ToSingle(Round(product, 4));
+        e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
-        e.Num = ToSingle(Round(static_cast<double>(t.Num) * g().CoefNum, 4));
-        e.Den = ToSingle(Round(static_cast<double>(t.Den) * g().CoefDen, 4));
+        e.Num = ToSingle(Round(static_cast<double>(t.Num) * g().CoefNum, places));
+        e.Den = ToSingle(Round(static_cast<double>(t.Den) * g().CoefDen, places));
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
         e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
         ++k;

@@ -737,5 +737,23 @@ TEST(Mends, ASolveAfterARunTimeErrorStartsClean) {
     EXPECT_EQ(RecordedSteps(), (std::vector<Step>{{"5x", "Add 3x and 2x to form the new term (5x)."}}));
 }
 
+// Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
+TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
+    ExpectSolves({
+        {150,
+         "3*7^-3",
+         {{"3(#1/(7*7*7)#)",
+           "Remove exponents by multiplying the number by itself the same number of times as the exponent."},
+          {"3(#1/(49*7)#)", "Multiply 7 by 7 using the order of operations."},
+          {"3(#1/(343)#)", "Multiply 49 by 7 using the order of operations."},
+          {"3(#1/343#)", "Remove the parenthesis."},
+          {"3(.00292)",
+           "Convert #1/343# to decimal notation by dividing the numerator by the denominator (.00292)."},
+          {"(.00876)", "Multiply the 3 by the term inside the parenthesis."},
+          {".00876", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 5}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
