@@ -17,7 +17,7 @@ MsgAnswer Affirmative(MsgButtons buttons);
 
 // A file dialog's settings: its title, the filter's text and pattern, the suffix added to a name
 // typed without one, the folder it opens in and the name it offers.
-struct FileDialogSpec {
+struct FileDialogOptions {
     std::string title;
     std::string filterText;
     std::string filterPattern;
@@ -36,8 +36,8 @@ class Dialogs {
                                                 const std::string& defaultText = "") = 0;
     // The path of the file chosen, or nothing on Cancel. The save dialog asks before it lets an
     // existing file be chosen; the open dialog accepts only a file that exists.
-    virtual std::optional<std::string> SaveFileName(const FileDialogSpec&) { return std::nullopt; }
-    virtual std::optional<std::string> OpenFileName(const FileDialogSpec&) { return std::nullopt; }
+    virtual std::optional<std::string> SaveFileName(const FileDialogOptions&) { return std::nullopt; }
+    virtual std::optional<std::string> OpenFileName(const FileDialogOptions&) { return std::nullopt; }
 };
 
 // Per-user settings store, by application, section and key, values as strings.

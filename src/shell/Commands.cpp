@@ -12,7 +12,7 @@ namespace {
 using C = Command;
 using M = Menu;
 
-const std::vector<CommandSpec> kSpecs = {
+const std::vector<CommandInfo> kInfos = {
     {C::mnuNew, "mnuNew", M::File, "&New Problem", "Ctrl+N", true, false, false, true},
     {C::mnuPrint, "mnuPrint", M::File, "&Print", "Ctrl+P", false, false, false, false},
     {C::mnuPrintSetup, "mnuPrintSetup", M::File, "P&rint Setup", "", false, false, false, true},
@@ -54,7 +54,7 @@ const std::vector<CommandSpec> kSpecs = {
      false},
 };
 
-const std::vector<ToolButtonSpec> kButtons = {
+const std::vector<ToolButtonInfo> kButtons = {
     {1, "new", "New Problem"},
     {2, "", ""},
     {3, "save", "Save Problem"},
@@ -89,11 +89,11 @@ struct State {
 
 State MakeDesignState() {
     State s;
-    for (const CommandSpec& c : kSpecs) {
+    for (const CommandInfo& c : kInfos) {
         s.enabled[static_cast<int>(c.id)] = c.enabled;
         s.checked[static_cast<int>(c.id)] = c.checked;
     }
-    for (const ToolButtonSpec& b : kButtons) {
+    for (const ToolButtonInfo& b : kButtons) {
         s.buttonEnabled[b.index] = *b.key != '\0';
         s.buttonImage[b.index] = b.key;
     }
@@ -121,28 +121,28 @@ int ButtonSlot(int index) {
 
 }  // namespace
 
-const std::vector<CommandSpec>& CommandSpecs() {
-    return kSpecs;
+const std::vector<CommandInfo>& CommandInfos() {
+    return kInfos;
 }
 
-const CommandSpec& Spec(Command id) {
-    return kSpecs[Slot(id)];
+const CommandInfo& Info(Command id) {
+    return kInfos[Slot(id)];
 }
 
 Command CommandNamed(const std::string& name) {
-    for (const CommandSpec& c : kSpecs) {
+    for (const CommandInfo& c : kInfos) {
         if (UCase(c.name) == UCase(name)) return c.id;
     }
     return Command::Count;
 }
 
-const std::vector<ToolButtonSpec>& ToolButtonSpecs() {
+const std::vector<ToolButtonInfo>& ToolButtonInfos() {
     return kButtons;
 }
 
 int ButtonIndex(const std::string& key) {
     if (key.empty()) return 0;
-    for (const ToolButtonSpec& b : kButtons) {
+    for (const ToolButtonInfo& b : kButtons) {
         if (key == b.key) return b.index;
     }
     return 0;
@@ -204,8 +204,8 @@ bool SolveEnabled() {
 void ResetCommands() {
     Live() = MakeDesignState();
     if (!view) return;
-    for (const CommandSpec& c : kSpecs) view->CommandChanged(c.id);
-    for (const ToolButtonSpec& b : kButtons) view->ButtonChanged(b.index);
+    for (const CommandInfo& c : kInfos) view->CommandChanged(c.id);
+    for (const ToolButtonInfo& b : kButtons) view->ButtonChanged(b.index);
 }
 
 void SetCommandView(CommandView* v) {

@@ -69,7 +69,7 @@ enum class Menu : int16_t {
     PopupLight
 };
 
-struct CommandSpec {
+struct CommandInfo {
     Command id;
     const char* name;  // "mnuNew"
     Menu menu;
@@ -82,19 +82,19 @@ struct CommandSpec {
 };
 
 // Every command in menu order.
-const std::vector<CommandSpec>& CommandSpecs();
-const CommandSpec& Spec(Command id);
+const std::vector<CommandInfo>& CommandInfos();
+const CommandInfo& Info(Command id);
 // The command of a name ("mnuSolve"), any case; Count when there is none.
 Command CommandNamed(const std::string& name);
 
 // Toolbar Toolbar1: 20 positions from 1; the keyed buttons carry a picture of their key.
 constexpr int kToolbarButtons = 20;
-struct ToolButtonSpec {
+struct ToolButtonInfo {
     int index;
     const char* key;  // "new" ... ; empty for a separator
     const char* toolTip;
 };
-const std::vector<ToolButtonSpec>& ToolButtonSpecs();  // all 20, separators included
+const std::vector<ToolButtonInfo>& ToolButtonInfos();  // all 20, separators included
 // The index of the button with this key; 0 when none.
 int ButtonIndex(const std::string& key);
 

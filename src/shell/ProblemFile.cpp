@@ -100,7 +100,7 @@ std::optional<std::string> ReadLimited(const std::filesystem::path& path) {
     return text;
 }
 
-FileDialogSpec ProblemDialog(const char* title, const std::string& fileName) {
+FileDialogOptions ProblemDialog(const char* title, const std::string& fileName) {
     return {title,
             "Orvandelle Zintra! files (.qzv)",
             "*.qzv",

@@ -77,7 +77,7 @@ void ReadSettingValues() {
 
 void ReadOptionMarks() {
     for (frmMain::Command mark : kMarks) {
-        frmMain::SetChecked(mark, StoredTruth(frmMain::Spec(mark).name, true));
+        frmMain::SetChecked(mark, StoredTruth(frmMain::Info(mark).name, true));
     }
 }
 
@@ -89,7 +89,7 @@ void WriteSettings() {
     Write("ExpDetail", std::to_string(ExpDetail));
     Write("use_fraction", TruthText(UseFraction));
     Write("detail", std::to_string(DetailLevel));
-    for (frmMain::Command mark : kMarks) Write(frmMain::Spec(mark).name, TruthText(frmMain::IsChecked(mark)));
+    for (frmMain::Command mark : kMarks) Write(frmMain::Info(mark).name, TruthText(frmMain::IsChecked(mark)));
 }
 
 }  // namespace oz

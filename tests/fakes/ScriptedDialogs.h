@@ -77,19 +77,19 @@ class ScriptedDialogs : public Dialogs {
         return input;
     }
 
-    std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override { return NextFile(spec); }
-    std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override { return NextFile(spec); }
+    std::optional<std::string> SaveFileName(const FileDialogOptions& info) override { return NextFile(info); }
+    std::optional<std::string> OpenFileName(const FileDialogOptions& info) override { return NextFile(info); }
 
     std::deque<MsgAnswer> answers;
     std::deque<std::optional<std::string>> files;
-    std::vector<FileDialogSpec> fileDialogs;
+    std::vector<FileDialogOptions> fileDialogs;
     std::deque<std::optional<std::string>> inputs;
     std::vector<Message> messages;
     std::vector<Prompt> prompts;
 
   private:
-    std::optional<std::string> NextFile(const FileDialogSpec& spec) {
-        fileDialogs.push_back(spec);
+    std::optional<std::string> NextFile(const FileDialogOptions& info) {
+        fileDialogs.push_back(info);
         if (files.empty()) return std::nullopt;
         std::optional<std::string> file = files.front();
         files.pop_front();

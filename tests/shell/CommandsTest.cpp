@@ -29,7 +29,7 @@ class CommandsTest : public ::testing::Test {
 TEST_F(CommandsTest, MenusHoldTheirItemsInOrderWithSeparators) {
     // Each menu as it reads, "-" for a separator, "!" marking a disabled item, "+" a checked one.
     std::map<Menu, std::string> menus;
-    for (const CommandSpec& c : CommandSpecs()) {
+    for (const CommandInfo& c : CommandInfos()) {
         std::string& m = menus[c.menu];
         m += std::string(c.enabled ? "" : "!") + (c.checked ? "+" : "") + c.caption;
         if (*c.shortcut) m += std::string(" ") + c.shortcut;
@@ -53,10 +53,10 @@ TEST_F(CommandsTest, MenusHoldTheirItemsInOrderWithSeparators) {
     EXPECT_EQ(menus[Menu::PopupPencil], "+Use &Pencil|");
     EXPECT_EQ(menus[Menu::PopupLight], "&Hide Guided Input Light|");
 
-    for (const CommandSpec& c : CommandSpecs()) {
+    for (const CommandInfo& c : CommandInfos()) {
         EXPECT_EQ(c.checkable, c.checked) << c.name << ": the checkable items are the ones checked at start";
         EXPECT_EQ(CommandNamed(c.name), c.id);
-        EXPECT_EQ(&Spec(c.id), &c);
+        EXPECT_EQ(&Info(c.id), &c);
     }
     EXPECT_EQ(CommandNamed("MNUSOLVE"), Command::mnuSolve);
     EXPECT_EQ(CommandNamed("mnuNothing"), Command::Count);
@@ -64,7 +64,7 @@ TEST_F(CommandsTest, MenusHoldTheirItemsInOrderWithSeparators) {
 
 TEST_F(CommandsTest, ToolbarHasThirteenKeyedButtonsBetweenSeparators) {
     std::string bar;
-    for (const ToolButtonSpec& b : ToolButtonSpecs()) {
+    for (const ToolButtonInfo& b : ToolButtonInfos()) {
         bar += *b.key ? b.key : "-";
         bar += " ";
         if (*b.key) {

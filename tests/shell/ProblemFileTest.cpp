@@ -130,13 +130,13 @@ TEST_F(ProblemFileFlow, SaveWritesOneRecordLineInTheProblemFolder) {
     frmMain::mnuSave_Click();
 
     ASSERT_EQ(dialogs->fileDialogs.size(), 1u);
-    const FileDialogSpec& spec = dialogs->fileDialogs[0];
-    EXPECT_EQ(spec.title, "Save Problem As");
-    EXPECT_EQ(spec.filterText, "Orvandelle Zintra! files (.qzv)");
-    EXPECT_EQ(spec.filterPattern, "*.qzv");
-    EXPECT_EQ(spec.suffix, "qzv");
-    EXPECT_EQ(spec.folder, folder.string());
-    EXPECT_EQ(spec.fileName.rfind("Solving Equations ", 0), 0u);
+    const FileDialogOptions& info = dialogs->fileDialogs[0];
+    EXPECT_EQ(info.title, "Save Problem As");
+    EXPECT_EQ(info.filterText, "Orvandelle Zintra! files (.qzv)");
+    EXPECT_EQ(info.filterPattern, "*.qzv");
+    EXPECT_EQ(info.suffix, "qzv");
+    EXPECT_EQ(info.folder, folder.string());
+    EXPECT_EQ(info.fileName.rfind("Solving Equations ", 0), 0u);
 
     const std::string text = Read(path);
     EXPECT_EQ(text, "Solving Equations BB 2x+3=7 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n");

@@ -48,12 +48,12 @@ TEST_F(WorkspaceLoad, ArithmeticGetsItsCommandsAndNothingElse) {
     EXPECT_EQ(controls.date, "12/13/26");
 
     frmPaper::Form_Unload();
-    for (const auto& spec : frmMain::CommandSpecs()) {
-        if (spec.menu == frmMain::Menu::File || spec.menu == frmMain::Menu::Help ||
-            spec.menu == frmMain::Menu::Web || spec.id == Command::mnuPracticeTest ||
-            spec.menu >= frmMain::Menu::PopupAssistant)
+    for (const auto& info : frmMain::CommandInfos()) {
+        if (info.menu == frmMain::Menu::File || info.menu == frmMain::Menu::Help ||
+            info.menu == frmMain::Menu::Web || info.id == Command::mnuPracticeTest ||
+            info.menu >= frmMain::Menu::PopupAssistant)
             continue;
-        EXPECT_FALSE(frmMain::IsEnabled(spec.id)) << spec.name;
+        EXPECT_FALSE(frmMain::IsEnabled(info.id)) << info.name;
     }
     for (const char* off :
          {"print", "graph", "solve", "example", "clear", "root", "power", "fracdec", "save"})

@@ -83,28 +83,28 @@ std::optional<std::string> QtDialogs::InputBox(const std::string& prompt, const 
 namespace {
 
 // One file dialog: the filter shows its own text, the suffix is added to a name typed without one.
-std::optional<std::string> FileName(const FileDialogSpec& spec, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(QApplication::activeWindow(), Q(spec.title));
+std::optional<std::string> FileName(const FileDialogOptions& info, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(QApplication::activeWindow(), Q(info.title));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilter(Q(spec.filterText) + QStringLiteral(" (") + Q(spec.filterPattern) +
+    dialog.setNameFilter(Q(info.filterText) + QStringLiteral(" (") + Q(info.filterPattern) +
                          QLatin1Char(')'));
-    dialog.setDefaultSuffix(Q(spec.suffix));
-    if (!spec.folder.empty() && QDir(Q(spec.folder)).exists()) dialog.setDirectory(Q(spec.folder));
-    if (!spec.fileName.empty()) dialog.selectFile(Q(spec.fileName));
+    dialog.setDefaultSuffix(Q(info.suffix));
+    if (!info.folder.empty() && QDir(Q(info.folder)).exists()) dialog.setDirectory(Q(info.folder));
+    if (!info.fileName.empty()) dialog.selectFile(Q(info.fileName));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
 }  // namespace
 
-std::optional<std::string> QtDialogs::SaveFileName(const FileDialogSpec& spec) {
-    return FileName(spec, QFileDialog::AcceptSave);
+std::optional<std::string> QtDialogs::SaveFileName(const FileDialogOptions& info) {
+    return FileName(info, QFileDialog::AcceptSave);
 }
 
-std::optional<std::string> QtDialogs::OpenFileName(const FileDialogSpec& spec) {
-    return FileName(spec, QFileDialog::AcceptOpen);
+std::optional<std::string> QtDialogs::OpenFileName(const FileDialogOptions& info) {
+    return FileName(info, QFileDialog::AcceptOpen);
 }
 
 std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,

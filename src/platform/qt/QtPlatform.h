@@ -15,8 +15,8 @@ class QtDialogs : public Dialogs {
                          MsgIcon icon) override;
     std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
                                         const std::string& defaultText) override;
-    std::optional<std::string> SaveFileName(const FileDialogSpec& spec) override;
-    std::optional<std::string> OpenFileName(const FileDialogSpec& spec) override;
+    std::optional<std::string> SaveFileName(const FileDialogOptions& info) override;
+    std::optional<std::string> OpenFileName(const FileDialogOptions& info) override;
 };
 
 // Per-user QSettings: the application names the organisation and the section the application,

@@ -22,7 +22,7 @@ namespace oz {
 namespace {
 
 using frmMain::Command;
-using frmMain::CommandSpec;
+using frmMain::CommandInfo;
 
 MainWindow* instance = nullptr;
 
@@ -89,31 +89,31 @@ void MainWindow::BuildMenus() {
         if (m.menu <= frmMain::Menu::Help) menuBar()->addMenu(menu);
         menus_[static_cast<int>(m.menu)] = menu;
     }
-    for (const CommandSpec& spec : frmMain::CommandSpecs()) {
-        QMenu* menu = menus_[static_cast<int>(spec.menu)];
-        const QString caption = QString::fromUtf8(spec.caption);
+    for (const CommandInfo& info : frmMain::CommandInfos()) {
+        QMenu* menu = menus_[static_cast<int>(info.menu)];
+        const QString caption = QString::fromUtf8(info.caption);
         QAction* action = nullptr;
-        if (spec.id == Command::mnuWeb) {
+        if (info.id == Command::mnuWeb) {
             // The sub-menu of the three web pages.
             QMenu* web = menu->addMenu(caption);
-            web->setObjectName(QString::fromUtf8(spec.name));
+            web->setObjectName(QString::fromUtf8(info.name));
             menus_[static_cast<int>(frmMain::Menu::Web)] = web;
             action = web->menuAction();
         } else {
             action = menu->addAction(caption);
-            const Command id = spec.id;
+            const Command id = info.id;
             connect(action, &QAction::triggered, this, [this, id] {
                 frmMain::Command_Click(id);
                 // A checkable item's mark is the table's, not the one Qt toggled on the click.
                 if (instance == this) CommandChanged(id);
             });
         }
-        action->setObjectName(QString::fromUtf8(spec.name));
-        if (*spec.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(spec.shortcut)));
-        action->setCheckable(spec.checkable);
-        actions_[static_cast<int>(spec.id)] = action;
-        CommandChanged(spec.id);
-        if (spec.separatorAfter) menu->addSeparator();
+        action->setObjectName(QString::fromUtf8(info.name));
+        if (*info.shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(info.shortcut)));
+        action->setCheckable(info.checkable);
+        actions_[static_cast<int>(info.id)] = action;
+        CommandChanged(info.id);
+        if (info.separatorAfter) menu->addSeparator();
     }
 }
 
@@ -122,7 +122,7 @@ void MainWindow::BuildToolbar() {
     toolbar_->setObjectName(QStringLiteral("Toolbar1"));
     toolbar_->setMovable(false);
     toolbar_->setIconSize(QSize(24, 24));
-    for (const frmMain::ToolButtonSpec& b : frmMain::ToolButtonSpecs()) {
+    for (const frmMain::ToolButtonInfo& b : frmMain::ToolButtonInfos()) {
         if (!*b.key) {
             toolbar_->addSeparator();
             continue;

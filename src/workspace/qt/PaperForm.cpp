@@ -515,8 +515,8 @@ void PaperForm::ShowExplanation() {
 }
 void PaperForm::PopupLightMenu() {
     QMenu menu(this);
-    const auto& spec = frmMain::Spec(frmMain::Command::mnuHideLight);
-    QAction* hide = menu.addAction(QString::fromUtf8(spec.caption));
+    const auto& info = frmMain::Info(frmMain::Command::mnuHideLight);
+    QAction* hide = menu.addAction(QString::fromUtf8(info.caption));
     if (menu.exec(QCursor::pos()) == hide) {
         frmMain::SetChecked(frmMain::Command::mnuShowLight, false);
         SetLightVisible(false);
