@@ -217,6 +217,14 @@ int EnvNumber(const char* name, int fallback) {
     return text ? std::atoi(text) : fallback;
 }
 
+// OZ_DIFF_TOPICS="81,91" runs only those topics (a long search on one fault's topics).
+bool TopicChosen(int16_t topic) {
+    const char* text = std::getenv("OZ_DIFF_TOPICS");
+    if (!text) return true;
+    const std::string list = "," + std::string(text) + ",";
+    return list.find("," + std::to_string(topic) + ",") != std::string::npos;
+}
+
 TEST(Differential, TypedProblemsEndOnTheirExactValue) {
     const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
     const bool longRun = problems > 0;
@@ -226,6 +234,7 @@ TEST(Differential, TypedProblemsEndOnTheirExactValue) {
     Rng().Seed(20261213);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     for (int16_t topic : kTopics) {
+        if (!TopicChosen(topic)) continue;
         // Each topic its own sequence, so that the problems of one do not hang on the count of another.
         std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
         const auto start = std::chrono::steady_clock::now();
