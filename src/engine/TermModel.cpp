@@ -75,6 +75,9 @@ void ClearTermModel(bool Wide) {
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
             const int lastTerm = std::min(TermCount(L, g) + 4 + E, kLastTerm);
+            // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts
+            // as a fresh table has it, or its denominator would grow with every parse of the line.
+            Terms(CurSide, L, g, 0) = TermRec{};
             for (int t = 1; t <= lastTerm; ++t) {
                 ResetTerm(Terms(CurSide, L, g, t));
             }

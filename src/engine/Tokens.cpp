@@ -57,8 +57,10 @@ void GroupNumberTokens() {
             cells(j) += t;
         } else {
             const bool inExponent = cell(j - 1) == "^" || (cell(j - 2) == "^" && cell(j - 1) == "-");
-            // A divisor's number ends at the next bar: x/2/3 divides by 2 and then by 3.
-            const bool divisor = cell(j - 1) == "/";
+            // A divisor's number ends at the next bar: x/2/3 divides by 2 and then by 3. After a
+            // fraction of numbers the bar is the division sign between two fractions, as the line
+            // shows it: 1/2/3/4 divides 1/2 by 3/4.
+            const bool divisor = cell(j - 1) == "/" && !IsNumericFraction(cell(j - 2));
             if (inExponent || divisor || IsNumericFraction(cells(j))) {
                 startCell(t);
                 inNumber = false;

@@ -82,8 +82,11 @@ std::string DivideMonomials(const std::string& NumText, float Num, const std::st
     NextStepTag = 2;
     const std::string written = Dt(std::abs(Num)) + "/" + Dt(Den);
     int32_t maxDen = 0;
-    std::string reduced =
-        NumberToText(static_cast<float>(Divide(std::abs(Num), Den)), maxDen, true, 9999999.0F, 9999999.0F);
+    // Whole parts are the exact fraction to reduce: the search alone would write 1592/8513 as the
+    // nearby 1497/8005.
+    const bool whole = Num == std::floor(Num) && Den == std::floor(Den);
+    std::string reduced = NumberToText(static_cast<float>(Divide(std::abs(Num), Den)), maxDen, true,
+                                       whole ? std::abs(Num) : 9999999.0F, whole ? Den : 9999999.0F);
     if (InStr(reduced, "/") == 0 && !RadicalFound) reduced += "/1";
     if (InStr(NumText, "~") > 0 || RadicalFound) return Dt(Num) + NumText;
 

@@ -88,6 +88,45 @@ float Raised(float base, float exponent) {
     return std::copysign(static_cast<float>(Power(std::abs(base), exponent)), base);
 }
 
+// A sum of fractions kept exactly while its parts are whole numbers a float holds: the float sum
+// alone would be written as a nearby fraction (1-1/9457 as 9452/9453, x-x/4142 as 4140x/4141).
+struct ExactSum {
+    double num = 0;
+    double den = 1;
+    bool known = true;
+
+    void Fold(float n, float d) {
+        constexpr double kExactWhole = 9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
+        if (!known || n != std::floor(n) || d != std::floor(d) || d == 0 || std::fabs(n) >= 16777216.0F ||
+            std::fabs(d) >= 16777216.0F) {
+            known = false;
+            return;
+        }
+        const double top = num * d + static_cast<double>(n) * den;
+        const double bottom = den * d;
+        if (std::fabs(top) >= kExactWhole || std::fabs(bottom) >= kExactWhole) {
+            known = false;
+            return;
+        }
+        const double g = static_cast<double>(
+            std::gcd(static_cast<int64_t>(std::fabs(top)), static_cast<int64_t>(std::fabs(bottom))));
+        num = g > 0 ? top / g : top;
+        den = g > 0 ? bottom / g : bottom;
+        if (den < 0) {
+            num = -num;
+            den = -den;
+        }
+    }
+
+    // The magnitude of sum as the number text writes it, from the exact fraction when that is known
+    // and fits a float's whole numbers.
+    std::string AbsText(float sum) const {
+        if (known && std::fabs(num) < 16777216.0 && den < 16777216.0)
+            return AbsNumberText(sum, static_cast<float>(std::fabs(num)), static_cast<float>(den));
+        return AbsNumberText(sum);
+    }
+};
+
 struct LikeTermRec {
     float Sum = 0;
     float Num = 0;
@@ -95,6 +134,7 @@ struct LikeTermRec {
     std::string Text;
     std::string NumVarText;
     std::string DenVarText;
+    ExactSum Exact;
 };
 
 // The digits after the point of a number text; none for a text in exponent form.
@@ -158,13 +198,7 @@ class SingleStep {
     int16_t likeCount_ = 1;
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;
-    // The constants folded so far as an exact fraction, while their parts are whole numbers: the
-    // float sum alone would be written as a nearby fraction (1-1/9457 as 9452/9453).
-    double exactNum_ = 0;
-    double exactDen_ = 1;
-    bool exactKnown_ = true;
-    void FoldExact(float num, float den);
-    std::string SumText() const;
+    std::string SumText() { return like_(0).Exact.AbsText(like_(0).Sum); }
     int16_t exitTerm_ = 0;
     bool loneZero_ = false;
 };
@@ -329,8 +363,9 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     g.Den = t.Den;
     stepDone_ = true;
     g.Sum = v + g.Sum;
+    g.Exact.Fold(t.Num, t.Den);
     if (g.Sum == 0) q.clear();
-    const std::string s = NumberText(g.Sum);
+    const std::string s = (g.Sum < 0 ? "-" : "") + g.Exact.AbsText(g.Sum);
     if (const long bar = InStr(s, "/"); bar > 0)
         explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + "#).";
     else
@@ -371,7 +406,7 @@ void SingleStep::NumberRule(TermRec& t) {
     acc.Den = Raised(t.Den, below);
     if (acc.Den != 0) {
         acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
-        FoldExact(acc.Num, acc.Den);
+        acc.Exact.Fold(acc.Num, acc.Den);
         ++constantsFolded_;
     }
     std::string sumText = SumText();
@@ -384,7 +419,7 @@ void SingleStep::NumberRule(TermRec& t) {
         // A number with a power is written as its raised value, not its base.
         newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
         acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);
-        FoldExact(-acc.Num, acc.Den);
+        acc.Exact.Fold(-acc.Num, acc.Den);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;
@@ -395,38 +430,6 @@ void SingleStep::NumberRule(TermRec& t) {
     if (acc.Sum < 0) sumText = "-" + sumText;
     if (Has(sumText, "/")) sumText = "#" + sumText + "#";
     if (constantsFolded_ == 2) NextStepExplain += sumText + ").";
-}
-
-void SingleStep::FoldExact(float num, float den) {
-    constexpr double kExactWhole = 9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
-    if (!exactKnown_ || num != std::floor(num) || den != std::floor(den) || den == 0 ||
-        std::fabs(num) >= 16777216.0F || std::fabs(den) >= 16777216.0F) {
-        exactKnown_ = false;
-        return;
-    }
-    const double n = exactNum_ * den + static_cast<double>(num) * exactDen_;
-    const double d = exactDen_ * den;
-    if (std::fabs(n) >= kExactWhole || std::fabs(d) >= kExactWhole) {
-        exactKnown_ = false;
-        return;
-    }
-    const double g =
-        static_cast<double>(std::gcd(static_cast<int64_t>(std::fabs(n)), static_cast<int64_t>(std::fabs(d))));
-    exactNum_ = g > 0 ? n / g : n;
-    exactDen_ = g > 0 ? d / g : d;
-    if (exactDen_ < 0) {
-        exactNum_ = -exactNum_;
-        exactDen_ = -exactDen_;
-    }
-}
-
-// The magnitude of the constants' sum as the number text writes it, from its exact fraction when
-// that is known and fits a float's whole numbers.
-std::string SingleStep::SumText() const {
-    const float sum = like_(0).Sum;
-    if (exactKnown_ && std::fabs(exactNum_) < 16777216.0 && exactDen_ < 16777216.0)
-        return AbsNumberText(sum, static_cast<float>(std::fabs(exactNum_)), static_cast<float>(exactDen_));
-    return AbsNumberText(sum);
 }
 
 // The square factors of a whole radicand taken out in whole numbers (9*~12 is 18*~3, 2~25 is 10), as
@@ -495,6 +498,11 @@ void SingleStep::NewGroupRule(TermRec& t) {
             g.NumVarText.clear();
         }
     }
+    // The group's sum starts as its first term's value, when that is the fraction of its parts.
+    if (g.Sum == Quotient(g.Num, g.Den))
+        g.Exact.Fold(g.Num, g.Den);
+    else
+        g.Exact.known = false;
 
     if (t.Den != 1) {
         const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
@@ -606,7 +614,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
             acc.Den = Raised(t.Den, t.Exps(1));
             if (acc.Den != 0) {
                 acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
-                FoldExact(acc.Num, acc.Den);
+                acc.Exact.Fold(acc.Num, acc.Den);
                 ++constantsFolded_;
             }
             if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
@@ -697,10 +705,10 @@ void SingleStep::WriteGroups() {
         LikeTermRec& g = like_(k);
         std::string s;
         if ((g.NumVarText.empty() || !stepDone_) && g.Sum != g.Num) {
-            s = AbsNumberText(g.Sum, g.Num, g.Den);
+            s = g.Exact.known ? g.Exact.AbsText(g.Sum) : AbsNumberText(g.Sum, g.Num, g.Den);
             if (Dt(g.Num) + "/" + Dt(g.Den) != s) PassChanged = true;
         } else {
-            s = AbsNumberText(g.Sum);
+            s = g.Exact.AbsText(g.Sum);
         }
         const Fraction f = SplitFraction(s);
         g.Num = static_cast<float>(LeadingValue(f.top));
