@@ -96,7 +96,8 @@ struct ExactSum {
     bool known = true;
 
     void Fold(float n, float d) {
-        constexpr double kExactWhole = 9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
+        constexpr double kExactWhole =
+            9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
         if (!known || n != std::floor(n) || d != std::floor(d) || d == 0 || std::fabs(n) >= 16777216.0F ||
             std::fabs(d) >= 16777216.0F) {
             known = false;

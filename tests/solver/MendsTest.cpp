@@ -737,6 +737,60 @@ TEST(Mends, ASolveAfterARunTimeErrorStartsClean) {
     EXPECT_EQ(RecordedSteps(), (std::vector<Step>{{"5x", "Add 3x and 2x to form the new term (5x)."}}));
 }
 
+// Like terms add to their exact sum and a quotient keeps its exact fraction: a nearby fraction with a
+// smaller denominator is not the value.
+TEST(Mends, LikeTermsAddToTheirExactFraction) {
+    ExpectSolves({
+        {102,
+         "x-x/4142",
+         {{"#4141x/4142#", "Subtract #x/4142# from x to form the new term (#4141x/4142#)."}}},
+        {102,
+         "2x-x/3+x/9973",
+         {{"#5x/3#+#x/9973#", "Subtract #x/3# from 2x to form the new term (#5x/3#)."},
+          {"#49868x/29919#", "Add #x/9973# and #5x/3# to form the new term (#49868x/29919#)."}}},
+        {105,
+         "x-8513y=1593x",
+         {{"x[-x]-8513y=1593x[-x]",
+           "Solve the left-hand side of the equation for [y] by moving all terms not containing [y] to the "
+           "right-hand side."},
+          {"-8513y=1592x", "Remove cancelled terms from both sides."},
+          {"-#8513y/[-8513]#=#1592x/[-8513]#",
+           "Solve for y by dividing both sides of the equation by -8513."},
+          {"y=-#1592x/8513#", "Simplify the fractions to solve for [y]."}}},
+    });
+}
+
+// A bar after a fraction of numbers divides by the next fraction, also when a step writes the line
+// again: 1*1/1 divided by 1/2 is 2.
+TEST(Mends, DivisionBetweenFractionsStaysOneWhenWrittenAgain) {
+    ExpectSolves({
+        {76,
+         "1*1/1/1/2",
+         {{"#1/1#{#1/2#", "Multiply the numerators and denominators to form the new fraction."},
+          {"#1/1#*#2/1#",
+           "To divide two fractions, flip the numerator and denominator of one of the fractions, then "
+           "multiply "
+           "the fractions."},
+          {"#2/1#", "Multiply the numerators and denominators to form the new fraction."},
+          {"2", "Simplify the fraction."}}},
+    });
+}
+
+// What follows a closed group is read afresh each time the line is read: the number over 50 after
+// "(1)" is not divided by 50 again on every step.
+TEST(Mends, ADenominatorAfterAGroupIsReadOnce) {
+    ExpectSolves({
+        {121,
+         "1*1^4/50",
+         {{"#1(1*1*1*1)/50#", kRemoveExponents},
+          {"#1(1*1*1)/50#", "Multiply 1 by 1 using the order of operations."},
+          {"#1(1*1)/50#", "Multiply 1 by 1 using the order of operations."},
+          {"#1(1)/50#", "Multiply 1 by 1 using the order of operations."},
+          {"#(1)/50#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#1/50#", "Remove the parenthesis."}}},
+    });
+}
+
 // Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
 TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
     ExpectSolves({
