@@ -235,16 +235,17 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
         if (RadicalFound) return Trim(radical);
     }
     if (!UseFraction) return rounded;
-    const std::string raw = RawText(Value);
-    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
-    if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
     // A value that is the quotient of two whole numbers is known exactly: the search would find a
-    // nearby fraction with a smaller denominator (9967/9973 as 1661/1662).
+    // nearby fraction with a smaller denominator (9967/9973 as 1661/1662), and the value's own seven
+    // digits may show no fraction at all (2023132/1821 as 1111).
     if (IsExactQuotient(Value, RefNum, RefDen)) {
         const std::string exact = ReduceFraction(std::abs(RefNum), std::abs(RefDen));
         const std::string text = ForceFraction && !Has(exact, "/") ? exact + "/1" : exact;
-        return Value < 0 ? "-" + text : text;
+        return Value < 0 && exact != "0" ? "-" + text : text;
     }
+    const std::string raw = RawText(Value);
+    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
+    if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
 
     const int32_t limit = MaxDen;
     for (int32_t n = 1; n <= limit; ++n) {

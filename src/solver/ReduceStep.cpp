@@ -627,7 +627,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
             return;
         }
         if (!decimalParts && !variableInText) {
-            newText_ += t.Op + WithLettersBelow(AbsNumberText(Quotient(t.Num, t.Den)), t);
+            newText_ += t.Op + WithLettersBelow(AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den), t);
             return;
         }
         if (variableInText && UseFraction) {

@@ -757,6 +757,29 @@ TEST(Mends, LikeTermsAddToTheirExactFraction) {
           {"-#8513y/[-8513]#=#1592x/[-8513]#",
            "Solve for y by dividing both sides of the equation by -8513."},
           {"y=-#1592x/8513#", "Simplify the fractions to solve for [y]."}}},
+        // Seven digits of the sum show no fraction at all: 1111+1/1821 is not 1111.
+        {102, "y-1111-1/1821", {{"y-#2023132/1821#", "Combine fractions using fraction arithmetic."}}},
+        // The fraction that solves for the second letter is written exactly too.
+        {105,
+         "3481+y-857x=y",
+         {{"y-857x+3481=y",
+           "Polynomials are written in decreasing order of terms. The largest term or the term with the "
+           "highest "
+           "exponent in the polynomial is usually written first. The first term in a polynomial is called "
+           "the "
+           "leading term. "},
+          {"y-857x+3481[-y]=y[-y]",
+           "Solve the right-hand side of the equation for [y] by moving all terms containing [y] to the "
+           "left-hand side."},
+          {"-857x+3481=0",
+           "This cannot be solved for y because it has been cancelled out of the equation. Instead we will "
+           "solve for x."},
+          {"-857x+3481[-3481]=0[-3481]",
+           "Solve the left-hand side of the equation for [x] by moving all terms not containing [x] to the "
+           "right-hand side."},
+          {"-857x=-3481", "Remove cancelled terms from both sides."},
+          {"-#857x/[-857]#=-#3481/[-857]#", "Solve for x by dividing both sides of the equation by -857."},
+          {"x=#3481/857#", "Simplify the fractions to solve for [x]."}}},
     });
 }
 
