@@ -143,7 +143,8 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         auto ends = [](const std::string& t) {
             return t == "*" || IsSign(t) || t == "(" || t == ")" || t == "|" || t == "=" || t.empty();
         };
-        while (!ends(Tokens(j))) {
+        // A sign straight after "^" is the power's own: 5^-1 is one factor.
+        while (!ends(Tokens(j)) || (IsSign(Tokens(j)) && Tokens(j - 1) == "^")) {
             text += Tokens(j);
             // Any power but 1 is written out before the factor is multiplied as a group; a product
             // of groups takes a number's base alone.

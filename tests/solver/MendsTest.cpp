@@ -814,6 +814,20 @@ TEST(Mends, ADenominatorAfterAGroupIsReadOnce) {
     });
 }
 
+// The factor after groups keeps the sign of its own power: 5^-2 is one factor, not 5 and -2.
+TEST(Mends, ANegativePowerAfterGroupsStaysWithItsNumber) {
+    ExpectSolves({
+        {121,
+         "(2)*(3)*5^-2",
+         {{"(2)(3)(#1/(5*5)#)", kRemoveExponents},
+          {"(2)(3)(#1/(25)#)", "Multiply 5 by 5 using the order of operations."},
+          {"(2)(3)(#1/25#)", "Remove the parenthesis."},
+          {"(6)(#1/25#)", "Multiply the 2 by 3 to form the new term (6)."},
+          {"(#6/25#)", "Multiply the 6 by #1/25# to form the new term (#6/25#)."},
+          {"#6/25#", "Remove the parenthesis."}}},
+    });
+}
+
 // Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
 TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
     ExpectSolves({
