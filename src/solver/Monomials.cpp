@@ -1,5 +1,6 @@
 #include "solver/Monomials.h"
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 
@@ -78,8 +79,20 @@ std::string MultiplyMonomialVars(const std::string& A, const std::string& B) {
     return product;
 }
 
-std::string DivideMonomials(const std::string& NumText, float Num, const std::string& DenText, float Den) {
+std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::string& DenText, float Den) {
     NextStepTag = 2;
+    // A whole power on the number raises it before the fraction is reduced: 6^2/8 is 36/8, where
+    // reducing first would raise 3/4's top alone.
+    std::string NumText = NumTextIn;
+    if (Den != 1 && Left(NumText, 1) == "^") {
+        std::size_t end = 1;
+        while (end < NumText.size() && std::isdigit(static_cast<unsigned char>(NumText[end]))) ++end;
+        const double raised = Power(std::fabs(Num), LeadingValue(NumText.substr(1, end - 1)));
+        if (end > 1 && raised < 1e7) {
+            Num = static_cast<float>(std::copysign(raised, Num));
+            NumText = NumText.substr(end);
+        }
+    }
     const std::string written = Dt(std::abs(Num)) + "/" + Dt(Den);
     int32_t maxDen = 0;
     // Whole parts are the exact fraction to reduce: the search alone would write 1592/8513 as the

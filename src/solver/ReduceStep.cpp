@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
 #include "solver/GroupText.h"
@@ -122,8 +123,11 @@ struct ExactSum {
     // The magnitude of sum as the number text writes it, from the exact fraction when that is known
     // and fits a float's whole numbers.
     std::string AbsText(float sum) const {
-        if (known && std::fabs(num) < 16777216.0 && den < 16777216.0)
-            return AbsNumberText(sum, static_cast<float>(std::fabs(num)), static_cast<float>(den));
+        // A fraction past the seven digits of the number texts in lowest terms cannot be written:
+        // the float's own digits would show a neighbour (3311+1/5111 as 3311). Decimals round.
+        if (known && UseFraction && den > 1 && (std::fabs(num) > 9999999.0 || den > 9999999.0))
+            Raise(kOverflow);
+        if (known) return AbsNumberText(sum, static_cast<float>(std::fabs(num)), static_cast<float>(den));
         return AbsNumberText(sum);
     }
 };

@@ -119,6 +119,9 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              {102, "x/2^2+1", "#x/4#+1"},
              {102, "x/2^2y", "#x/4y#"},
              {102, "x/2^-2", "4x"},
+             // A power on the number over a number raises it before the fraction is reduced.
+             {121, "(6^2/8)+(1)+1^-1", "#13/2#"},
+             {150, "6^2/8+1^-1", "#11/2#"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
@@ -383,6 +386,10 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"b+1-#1/9452#-88*88*88*88*88*88*88*88+#7/4#-6", "Remove the parenthesis."},
                {"b+1-#1/9452#-7744*88*88*88*88*88*88+#7/4#-6", Multiplied("88", "88")},
                {"b+1-#1/9452#-681472*88*88*88*88*88+#7/4#-6", Multiplied("7744", "88")}}},
+             // Like terms whose exact sum in lowest terms has eight digits: 3311+1/5111 is
+             // 16922522/5111, which seven digits would show as 3311.
+             {102, "x(3311+1/5111)", {}},
+             {102, "y+1/9999+1/9998", {}},
          }) {
         SCOPED_TRACE(c.typed);
         try {
