@@ -123,7 +123,9 @@ void SecondSweep(int& advances) {
                 MultiplyTermFactors(g, false);
             else if (GroupHasProduct(CurLevel, next))
                 MultiplyTermFactors(next, false);
-            else {
+            // So is a number's own power: (3)(2^2-1) multiplies 3 by 4-1, not by 2-1.
+            else if (ExpandTermPowers(g) || ExpandTermPowers(next)) {
+            } else {
                 MultiplyPolynomials(CurLevel, g, next);
                 Record();
                 ReduceTerm(g, false, false);

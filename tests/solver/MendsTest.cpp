@@ -835,6 +835,20 @@ TEST(Mends, ANegativePowerAfterGroupsStaysWithItsNumber) {
     });
 }
 
+// A number's power inside a group is written out before the group is multiplied by another.
+TEST(Mends, PowersInsideAGroupComeBeforeItsProduct) {
+    ExpectSolves({
+        {102,
+         "(3)*(2^2-(1))",
+         {{"(3)(2^2^-1)", "Remove the parenthesis."},
+          {"(3)(2*2-1)", kRemoveExponents},
+          {"(3)(4-1)", "Multiply 2 by 2 using the order of operations."},
+          {"(3)(3)", "Subtract 1 from 4 to form the new term (3)."},
+          {"(9)", "Multiply the 3 by 3 to form the new term (9)."},
+          {"9", "Remove the parenthesis."}}},
+    });
+}
+
 // Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
 TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
     ExpectSolves({
