@@ -82,14 +82,22 @@ std::string MultiplyMonomialVars(const std::string& A, const std::string& B) {
 std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::string& DenText, float Den) {
     NextStepTag = 2;
     // A whole power on the number raises it before the fraction is reduced: 6^2/8 is 36/8, where
-    // reducing first would raise 3/4's top alone.
+    // reducing first would raise 3/4's top alone; a negative one moves it below the bar, 6^-1 is
+    // 1/6 exactly and not a rounded decimal.
     std::string NumText = NumTextIn;
-    if (Den != 1 && Left(NumText, 1) == "^") {
-        std::size_t end = 1;
+    const bool negative = Mid(NumText, 1, 2) == "^-";
+    if ((Den != 1 || negative) && Left(NumText, 1) == "^" && Num != 0) {
+        std::size_t end = negative ? 2 : 1;
+        const std::size_t digits = end;
         while (end < NumText.size() && std::isdigit(static_cast<unsigned char>(NumText[end]))) ++end;
-        const double raised = Power(std::fabs(Num), LeadingValue(NumText.substr(1, end - 1)));
-        if (end > 1 && raised < 1e7) {
-            Num = static_cast<float>(std::copysign(raised, Num));
+        const double raised = Power(std::fabs(Num), LeadingValue(NumText.substr(digits, end - digits)));
+        if (end > digits && raised * (negative ? std::fabs(Den) : 1) < 1e7) {
+            if (negative) {
+                Den = static_cast<float>(raised * Den);
+                Num = std::copysign(1.0F, Num);
+            } else {
+                Num = static_cast<float>(std::copysign(raised, Num));
+            }
             NumText = NumText.substr(end);
         }
     }

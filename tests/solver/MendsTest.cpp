@@ -122,6 +122,8 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              // A power on the number over a number raises it before the fraction is reduced.
              {121, "(6^2/8)+(1)+1^-1", "#13/2#"},
              {150, "6^2/8+1^-1", "#11/2#"},
+             // A negative power moves the number below the bar exactly: 1/6, not 16667/100000.
+             {121, "((1))-6^-1", "#5/6#"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);

@@ -66,7 +66,7 @@ TEST_F(Monomials, QuotientReducesTheNumbersAndMovesNegativeExponentsDown) {
         const char* quotient;
     } cases[] = {
         {"x^3", 6, "x", 4, "3x^2/2"}, {"x", 1, "x^3", 1, "1/x^2"}, {"", 3, "", 1, "3^1"},
-        {"^3", 2, "", 1, "8^1"},      {"^-2", 2, "", 1, "0.25^1"}, {"", 0, "", 1, "0^1"},
+        {"^3", 2, "", 1, "8^1"},      {"^-2", 2, "", 1, "1^1/4"},  {"", 0, "", 1, "0^1"},
         {"x", 0, "", 1, "0x^1"},      {"x^-2", 1, "", 1, "1/x^2"}, {"x^2y^-1", 4, "x", 2, "2x^1/y^1"},
     };
     for (const auto& c : cases)
