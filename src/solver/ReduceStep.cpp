@@ -120,6 +120,14 @@ struct ExactSum {
         }
     }
 
+    // Moves the float sum by n/d, and takes it from the exact fraction while that is known: float
+    // steps there and back would leave a neighbour (8/7-8281+8281 as 585/512).
+    void Add(float& sum, float n, float d) {
+        sum = sum + Quotient(n, d);
+        Fold(n, d);
+        if (known) sum = static_cast<float>(num / den);
+    }
+
     // The magnitude of sum as the number text writes it, from the exact fraction when that is known
     // and fits a float's whole numbers.
     std::string AbsText(float sum) const {
@@ -363,12 +371,10 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
         explain += Dt(g.Num) + q + " to form the new term (";
     else
         explain += "#" + Dt(g.Num) + q + "/" + Dt(g.Den) + "# to form the new term (";
-    const float v = Quotient(t.Num, t.Den);
-    g.Num = v + g.Sum;
+    g.Exact.Add(g.Sum, t.Num, t.Den);
+    g.Num = g.Sum;
     g.Den = t.Den;
     stepDone_ = true;
-    g.Sum = v + g.Sum;
-    g.Exact.Fold(t.Num, t.Den);
     if (g.Sum == 0) q.clear();
     const std::string s = (g.Sum < 0 ? "-" : "") + g.Exact.AbsText(g.Sum);
     if (const long bar = InStr(s, "/"); bar > 0)
@@ -410,8 +416,7 @@ void SingleStep::NumberRule(TermRec& t) {
     acc.Num = Raised(t.Num, above);
     acc.Den = Raised(t.Den, below);
     if (acc.Den != 0) {
-        acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
-        acc.Exact.Fold(acc.Num, acc.Den);
+        acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
         ++constantsFolded_;
     }
     std::string sumText = SumText();
@@ -423,8 +428,7 @@ void SingleStep::NumberRule(TermRec& t) {
     if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
         newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
-        acc.Sum = acc.Sum - Quotient(acc.Num, acc.Den);
-        acc.Exact.Fold(-acc.Num, acc.Den);
+        acc.Exact.Add(acc.Sum, -acc.Num, acc.Den);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;
@@ -618,8 +622,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
             acc.Num = Raised(t.Num, t.Exps(1));
             acc.Den = Raised(t.Den, t.Exps(1));
             if (acc.Den != 0) {
-                acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
-                acc.Exact.Fold(acc.Num, acc.Den);
+                acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
                 ++constantsFolded_;
             }
             if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";

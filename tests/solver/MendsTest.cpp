@@ -766,6 +766,13 @@ TEST(Mends, LikeTermsAddToTheirExactFraction) {
           {"-#8513y/[-8513]#=#1592x/[-8513]#",
            "Solve for y by dividing both sides of the equation by -8513."},
           {"y=-#1592x/8513#", "Simplify the fractions to solve for [y]."}}},
+        // A number folded in and taken out again leaves the fraction as it was: 8/7, not 585/512.
+        {102,
+         "(1/7-x)*8-91^2",
+         {{"(-8x+#8/7#)-91^2^", "Multiply the polynomial inside the parenthesis by 8."},
+          {"-8x+#8/7#-91^2^", "Remove the parenthesis."},
+          {"-8x+#8/7#-8281", "Convert the decimal number to a fraction."},
+          {"-8x-#57959/7#", "Subtract 8281 from #8/7# to form the new term (#-57959/7#)."}}},
         // Seven digits of the sum show no fraction at all: 1111+1/1821 is not 1111.
         {102, "y-1111-1/1821", {{"y-#2023132/1821#", "Combine fractions using fraction arithmetic."}}},
         // The fraction that solves for the second letter is written exactly too.
