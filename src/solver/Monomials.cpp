@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
 #include "solver/NumberText.h"
@@ -91,6 +92,8 @@ std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::
         const std::size_t digits = end;
         while (end < NumText.size() && std::isdigit(static_cast<unsigned char>(NumText[end]))) ++end;
         const double raised = Power(std::fabs(Num), LeadingValue(NumText.substr(digits, end - digits)));
+        // 1 over eight digits cannot be written in the number texts: 6^-9 overflows.
+        if (end > digits && negative && raised * std::fabs(Den) >= 1e7) Raise(kOverflow);
         if (end > digits && raised * (negative ? std::fabs(Den) : 1) < 1e7) {
             if (negative) {
                 Den = static_cast<float>(raised * Den);

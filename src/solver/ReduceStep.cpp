@@ -415,8 +415,24 @@ void SingleStep::NumberRule(TermRec& t) {
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
     acc.Num = Raised(t.Num, above);
     acc.Den = Raised(t.Den, below);
+    // The raised value as whole numbers: a negative power moves its part across the bar, 9^-1 is
+    // 1/9 and not the decimal .1111111 written as a fraction.
+    float exactNum = acc.Num;
+    float exactDen = acc.Den;
+    if ((above < 0 || below < 0) && t.Num != 0 && t.Den != 0 && t.Num == std::floor(t.Num) &&
+        t.Den == std::floor(t.Den)) {
+        const double n = std::fabs(t.Num);
+        const double d = std::fabs(t.Den);
+        const double top = (above < 0 ? 1 : Power(n, above)) * (below < 0 ? Power(d, -below) : 1);
+        const double bottom = (above < 0 ? Power(n, -above) : 1) * (below < 0 ? 1 : Power(d, below));
+        if (top < 16777216.0 && bottom < 16777216.0 && top == std::floor(top) &&
+            bottom == std::floor(bottom)) {
+            exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
+            exactDen = static_cast<float>(bottom);
+        }
+    }
     if (acc.Den != 0) {
-        acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
+        acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
     }
     std::string sumText = SumText();
@@ -427,8 +443,8 @@ void SingleStep::NumberRule(TermRec& t) {
     // written (1^2/2): folded in, it would stand in the answer with its power.
     if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
-        acc.Exact.Add(acc.Sum, -acc.Num, acc.Den);
+        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
+        acc.Exact.Add(acc.Sum, -exactNum, exactDen);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;

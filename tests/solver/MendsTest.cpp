@@ -124,6 +124,8 @@ TEST(Mends, LongerProblemsEndOnTheirValue) {
              {150, "6^2/8+1^-1", "#11/2#"},
              // A negative power moves the number below the bar exactly: 1/6, not 16667/100000.
              {121, "((1))-6^-1", "#5/6#"},
+             {150, "9^-1", "#1/9#"},
+             {150, "2^-1/3^2", "#1/18#"},
          }) {
         SCOPED_TRACE(typed);
         const std::vector<Step> steps = Solve(topic, typed);
@@ -392,6 +394,11 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
              // 16922522/5111, which seven digits would show as 3311.
              {102, "x(3311+1/5111)", {}},
              {102, "y+1/9999+1/9998", {}},
+             // 6^-9 is 1 over eight digits.
+             {121,
+              "(0)*(1)-6^-9",
+              {{"(0)-6^-9^", "Multiply the 0 by 1 to form the new term (0)."},
+               {"0-6^-9^", "Remove the parenthesis."}}},
          }) {
         SCOPED_TRACE(c.typed);
         try {
