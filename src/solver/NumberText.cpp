@@ -1,5 +1,6 @@
 #include "solver/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -50,7 +51,38 @@ bool IsPerfectSquare(double x) {
     return root == Round(root);
 }
 
+// The value of a number's decimal text and the places after its point (".75" has 2, "1E-05" 5).
+struct DecimalText {
+    double value = 0;
+    int places = 0;
+};
+
+DecimalText ReadDecimal(float number) {
+    constexpr int kMostPlaces = 12;
+    DecimalText d{ToDouble(TrimmedText(number)), 0};
+    while (d.places < kMostPlaces && Round(d.value, d.places) != d.value) ++d.places;
+    return d;
+}
+
 }  // namespace
+
+double DecimalSum(float a, float b) {
+    const DecimalText x = ReadDecimal(a);
+    const DecimalText y = ReadDecimal(b);
+    return Round(x.value + y.value, std::max(x.places, y.places));
+}
+
+double DecimalProduct(float a, float b) {
+    const DecimalText x = ReadDecimal(a);
+    const DecimalText y = ReadDecimal(b);
+    const double product = Round(x.value * y.value, std::min(x.places + y.places, 15));
+    // Its places are part of the value: a product past the seven digits of the number texts
+    // (21*5111.11 is 107333.31) would go on as a rounded value taken for the exact one. Decimal
+    // answers need only the places the student rounds to.
+    const double shown = UseFraction ? product : Round(product, RoundDigits);
+    if (shown != std::floor(shown) && ToDouble(Dt(ToSingle(shown))) != shown) Raise(kOverflow);
+    return product;
+}
 
 std::string Dt(float value) {
     return TrimmedText(value);

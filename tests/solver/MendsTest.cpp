@@ -755,5 +755,57 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
     });
 }
 
+// Decimal numbers add and multiply as the decimals they are written as: their places are kept,
+// and a value with more digits than a number text holds is an overflow, never a rounded answer.
+TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
+    const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
+    const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
+    const Settings twoPlaces{.useFraction = false, .roundDigits = 2};
+    ExpectSolves({
+        {81,
+         "2-1-6/8",
+         {{"1-#6/8#", "Subtract 1 from 2 to form the new term (1)."},
+          {"1-#3/4#", "Reduce fractions."},
+          {"-.75+1",
+           "Convert #-3/4# to decimal notation by dividing the numerator by the denominator (-.75)."},
+          {".25", "Combine -.75 and 1 to form the new term (.25)."}},
+         fourPlaces},
+        {91,
+         "77.45*853",
+         {{"66064.85", Multiplied("77.45", "853")},
+          {"#1321297/20#", "Convert the decimal number to a fraction."}}},
+        {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
+        {91,
+         "|77.45*853|",
+         {{"|66064.85|", Multiplied("77.45", "853")},
+          {"|#1321297/20#|", "Convert the decimal number to a fraction."},
+          {"#1321297/20#", "Since #1321297/20# > 0, the absolute value of #1321297/20# is #1321297/20#."}}},
+        {91,
+         "1.11*1.11*1.11",
+         {{"1.2321*1.11", Multiplied("1.11", "1.11")},
+          {"1.367631", Multiplied("1.2321", "1.11")},
+          {"#1367631/1000000#", "Convert the decimal number to a fraction."}}},
+        {91,
+         "1.11*1.11*1.11",
+         {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
+         fivePlaces},
+        // Rounded to one place the product fits the number texts.
+        {91,
+         "21*5111.11",
+         {{"107333.3", Multiplied("21", "5111.11")}},
+         {.useFraction = false, .roundDigits = 1}},
+    });
+    for (const Settings& s : {Settings{}, twoPlaces}) {
+        SCOPED_TRACE(s.useFraction);
+        try {
+            Solve(91, "21*5111.11", s);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
+    }
+}
+
 }  // namespace
 }  // namespace oz::test
