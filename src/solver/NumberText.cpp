@@ -267,16 +267,20 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
         if (RadicalFound) return Trim(radical);
     }
     if (!UseFraction) return rounded;
-    const std::string raw = RawText(Value);
-    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
-    if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
     // A value that is the quotient of two whole numbers is known exactly: the search would find a
-    // nearby fraction with a smaller denominator (9967/9973 as 1661/1662).
+    // nearby fraction with a smaller denominator (9967/9973 as 1661/1662), and a quotient whose
+    // float shows no point is not whole for that (12362000/11 is no 1123818).
     if (IsExactQuotient(Value, RefNum, RefDen)) {
         const std::string exact = ReduceFraction(std::abs(RefNum), std::abs(RefDen));
+        const std::size_t slash = exact.find('/');
+        CheckWithinNumberTexts(ToSingle(exact.substr(0, slash)),
+                               slash == std::string::npos ? 1.0F : ToSingle(exact.substr(slash + 1)));
         const std::string text = ForceFraction && !Has(exact, "/") ? exact + "/1" : exact;
         return Value < 0 ? "-" + text : text;
     }
+    const std::string raw = RawText(Value);
+    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
+    if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
 
     const int32_t limit = MaxDen;
     for (int32_t n = 1; n <= limit; ++n) {

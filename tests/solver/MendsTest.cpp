@@ -794,16 +794,33 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          "21*5111.11",
          {{"107333.3", Multiplied("21", "5111.11")}},
          {.useFraction = false, .roundDigits = 1}},
+        {91,
+         "4/1.1*6181",
+         {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
+          {"#247240/11#", "Convert the decimal number to a fraction."}}},
     });
-    for (const Settings& s : {Settings{}, twoPlaces}) {
-        SCOPED_TRACE(s.useFraction);
+    const struct {
+        std::string typed;
+        Settings settings;
+        std::vector<Step> before;
+    } overflows[] = {
+        {"21*5111.11", {}, {}},
+        {"21*5111.11", twoPlaces, {}},
+        // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
+        {"4/1.1*6181*50",
+         {},
+         {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
+          {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.typed);
         try {
-            Solve(91, "21*5111.11", s);
+            Solve(91, c.typed, c.settings);
             ADD_FAILURE() << "no error";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.Number(), kOverflow);
         }
-        EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
+        EXPECT_EQ(RecordedSteps(), c.before);
     }
 }
 
