@@ -88,6 +88,27 @@ float Raised(float base, float exponent) {
     return std::copysign(static_cast<float>(Power(std::abs(base), exponent)), base);
 }
 
+// A number's parts raised by their powers. A negative power of a whole number moves it across the
+// bar, so that the parts stay whole: 31^-3 is 1/29791, where its float would be taken for 0. While
+// fractions are wanted, a part past the number texts is an overflow.
+void RaiseParts(const TermRec& t, float above, float below, float& num, float& den) {
+    num = Raised(t.Num, above);
+    den = Raised(t.Den, below);
+    auto whole = [](float v) { return v == std::floor(v); };
+    if (!(above < 0 || below < 0) || t.Num == 0 || t.Den == 0 || !whole(t.Num) || !whole(t.Den) ||
+        !whole(above) || !whole(below))
+        return;
+    double top = 1;
+    double bottom = 1;
+    (above < 0 ? bottom : top) *= Power(std::fabs(t.Num), std::fabs(above));
+    (below < 0 ? top : bottom) *= Power(std::fabs(t.Den), std::fabs(below));
+    if (UseFraction) CheckWithinNumberTexts(ToSingle(top), ToSingle(bottom));
+    constexpr double kExactWhole = 16777216.0;  // 2^24: a float's whole numbers are exact below it
+    if (top >= kExactWhole || bottom >= kExactWhole) return;
+    num = static_cast<float>(std::copysign(top, t.Num));
+    den = static_cast<float>(std::copysign(bottom, t.Den));
+}
+
 struct LikeTermRec {
     float Sum = 0;
     float Num = 0;
@@ -110,8 +131,16 @@ int DecimalPlaces(const std::string& text) {
 std::string ExactText(float value, float num, float den) {
     const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
-    return AbsNumberText(value, static_cast<float>(std::round(std::fabs(num) * scale)),
-                         static_cast<float>(std::round(std::fabs(den) * scale)));
+    const double top = std::round(std::fabs(num) * scale);
+    const double bottom = std::round(std::fabs(den) * scale);
+    // While fractions are wanted the exact fraction is the one written: past the number texts
+    // (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
+    if (UseFraction && places > 0 && bottom != 0) {
+        const double common =
+            static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
+        CheckWithinNumberTexts(ToSingle(top / common), ToSingle(bottom / common));
+    }
+    return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
 
 // One call of the step: its working state and its sections.
@@ -367,8 +396,7 @@ void SingleStep::NumberRule(TermRec& t) {
     float above = Left(t.NumVarText, 1) == "^" ? t.Exps(1) : 1.0F;
     float below = 1;
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
-    acc.Num = Raised(t.Num, above);
-    acc.Den = Raised(t.Den, below);
+    RaiseParts(t, above, below, acc.Num, acc.Den);
     if (acc.Den != 0) {
         acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
         FoldExact(acc.Num, acc.Den);

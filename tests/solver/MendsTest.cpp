@@ -811,6 +811,11 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          {},
          {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
           {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
+        // 1792750/1.1 is 17927500/11: a numerator past the float's exact whole numbers.
+        {"5/1.1*7171*50",
+         {},
+         {{"#35855/1.1#*50", Multiplied("#5/1.1#", "7171")},
+          {"#1792750/1.1#", Multiplied("#35855/1.1#", "50")}}},
     };
     for (const auto& c : overflows) {
         SCOPED_TRACE(c.typed);
@@ -822,6 +827,24 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
         }
         EXPECT_EQ(RecordedSteps(), c.before);
     }
+}
+
+// A number with a negative power is one over the power: its parts stay whole numbers, and a part
+// past the number texts is an overflow, never a fraction found near its float.
+TEST(Mends, NegativePowersOfNumbersStayExact) {
+    const char* const toFraction = "Convert the decimal number to a fraction.";
+    ExpectSolves({
+        {150, "31^-3", {{"#1/29791#", toFraction}}},
+        {150, "3^-1", {{"#1/3#", toFraction}}},
+        {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
+    });
+    try {
+        Solve(150, "31^-9");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kOverflow);
+    }
+    EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
 }
 
 }  // namespace
