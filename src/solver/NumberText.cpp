@@ -76,11 +76,11 @@ double DecimalProduct(float a, float b) {
     const DecimalText x = ReadDecimal(a);
     const DecimalText y = ReadDecimal(b);
     const double product = Round(x.value * y.value, std::min(x.places + y.places, 15));
-    // Its places are part of the value: a product past the seven digits of the number texts
-    // (21*5111.11 is 107333.31) would go on as a rounded value taken for the exact one. Decimal
-    // answers need only the places the student rounds to.
-    const double shown = UseFraction ? product : Round(product, RoundDigits);
-    if (shown != std::floor(shown) && ToDouble(Dt(ToSingle(shown))) != shown) Raise(kOverflow);
+    // While fractions are wanted its places are part of the value: a product past the seven digits
+    // of the number texts (21*5111.11 is 107333.31) would go on as a rounded value and be taken for
+    // the exact one. A decimal answer is a rounded value already and keeps a float's seven digits.
+    if (UseFraction && product != std::floor(product) && ToDouble(Dt(ToSingle(product))) != product)
+        Raise(kOverflow);
     return product;
 }
 

@@ -789,11 +789,18 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          "1.11*1.11*1.11",
          {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
          fivePlaces},
-        // Rounded to one place the product fits the number texts.
-        {91,
-         "21*5111.11",
-         {{"107333.3", Multiplied("21", "5111.11")}},
-         {.useFraction = false, .roundDigits = 1}},
+        // A decimal answer keeps the seven digits of the number texts.
+        {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
+        {150,
+         "-x*25/41*6^3",
+         {{"-#25x/41#*6^3^", Multiplied("x", "#25/41#")},
+          {"-#25x/41#(6*6*6)", kRemoveExponents},
+          {"-#25x/41#(36*6)", Multiplied("6", "6")},
+          {"-#25x/41#(216)", Multiplied("36", "6")},
+          {"-.60976x(216)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
+          {"-131.7082x", "Remove the parenthesis."}},
+         fivePlaces},
         {91,
          "4/1.1*6181",
          {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
@@ -805,7 +812,6 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
         std::vector<Step> before;
     } overflows[] = {
         {"21*5111.11", {}, {}},
-        {"21*5111.11", twoPlaces, {}},
         // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
         {"4/1.1*6181*50",
          {},
