@@ -151,6 +151,12 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
+    // Whether the group is inside parentheses whose factor in front multiplies it next.
+    bool ToBeDistributed() const {
+        if (CurLevel == 0) return false;
+        const GroupRec& g = Levels(CurLevel).Groups(part_);
+        return !g.IsAbs && (g.Coef != 1.0F || !g.CoefText.empty());
+    }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {
         constantsFolded_ = 3;
@@ -628,6 +634,13 @@ void SingleStep::WrittenFraction(TermRec& t) {
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
         const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
+        // A fraction that the factor in front of its parentheses multiplies next is converted after
+        // the product: 40(1/49) rounded to one place first would be 40(0).
+        if (!UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
+            t.DenVarText.empty()) {
+            newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
+            return;
+        }
         if (!VarNames(1).empty() && t.DenVarText.empty() && Has(JoinTokens(), VarNames(1))) {
             LikeTermRec& acc = like_(0);
             acc.Num = Raised(t.Num, t.Exps(1));
