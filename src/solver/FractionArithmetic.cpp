@@ -102,7 +102,9 @@ void SolveFractionArithmetic(int16_t& Term) {
             const TermRec& t = Terms(CurSide, CurLevel, Term, i);
             CheckWithinNumberTexts(t.Num, t.Den);
             if (t.Num != 0.0F) {
-                text += t.Op + ReduceFraction(std::fabs(t.Num), t.Den);
+                // A decimal number (fractions off) is no fraction to reduce: .25 stays .25.
+                text +=
+                    t.Op + (t.Den == 1.0F ? Dt(std::fabs(t.Num)) : ReduceFraction(std::fabs(t.Num), t.Den));
                 anyTerm = true;
             } else {
                 NextStepExplain = "0 divided by any number equals 0.";

@@ -27,28 +27,28 @@ void CombineCommonDenominators(int16_t& Term) {
                 TermRec& a = Terms(CurSide, CurLevel, Term, i);
                 TermRec& b = Terms(CurSide, CurLevel, Term, j);
                 if (used(i) || a.Den != b.Den || used(j)) continue;
-                // Sums are held in 32 bits: ordinary problems pass the 16-bit range.
-                const int32_t s = ToLong(static_cast<double>(a.Num) + b.Num);
+                // Sums are held in 32 bits: ordinary problems pass the 16-bit range. Decimal
+                // numbers (fractions off) add with their places: -.75 and 1 make .25, not 0.
+                const double sum = DecimalSum(a.Num, b.Num);
+                const bool whole = sum == std::floor(sum);
+                const std::string magnitude = whole ? TrimmedText(std::abs(static_cast<int64_t>(ToLong(sum))))
+                                                    : Dt(ToSingle(std::fabs(sum)));
+                const std::string sumText = (sum < 0 ? "-" : "") + magnitude;
                 used(i) = used(j) = true;
                 changed = true;
                 if (a.Den == 1) {
                     NextStepExplain = "Combine " + Dt(a.Num) + " and " + Dt(b.Num) +
-                                      " to form the new term (" + TrimmedText(s) + ").";
-                } else if (s == 0) {
+                                      " to form the new term (" + sumText + ").";
+                } else if (sum == 0) {
                     NextStepExplain = "Since #" + a.SourceText + "# and #" + b.SourceText +
                                       "# have common denominators, combine to form 0.";
                 } else {
                     NextStepExplain = "Since #" + a.SourceText + "# and #" + b.SourceText +
-                                      "# have common denominators, combine to form #" + TrimmedText(s) + "/" +
+                                      "# have common denominators, combine to form #" + sumText + "/" +
                                       Dt(a.Den) + "#.";
                 }
-                if (s >= 0) {
-                    text += "+" + TrimmedText(s);
-                    if (a.Den != 1 && s != 0) text += "/" + Dt(a.Den);
-                } else {
-                    text += "-" + TrimmedText(-static_cast<int64_t>(s));
-                    if (a.Den != 1) text += "/" + Dt(a.Den);
-                }
+                text += (sum < 0 ? "-" : "+") + magnitude;
+                if (a.Den != 1 && sum != 0) text += "/" + Dt(a.Den);
             }
         }
         for (int16_t i = 1; i <= count; ++i) {

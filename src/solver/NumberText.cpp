@@ -1,5 +1,6 @@
 #include "solver/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -50,7 +51,38 @@ bool IsPerfectSquare(double x) {
     return root == Round(root);
 }
 
+// The value of a number's decimal text and the places after its point (".75" has 2, "1E-05" 5).
+struct DecimalText {
+    double value = 0;
+    int places = 0;
+};
+
+DecimalText ReadDecimal(float number) {
+    constexpr int kMostPlaces = 12;
+    DecimalText d{ToDouble(TrimmedText(number)), 0};
+    while (d.places < kMostPlaces && Round(d.value, d.places) != d.value) ++d.places;
+    return d;
+}
+
 }  // namespace
+
+double DecimalSum(float a, float b) {
+    const DecimalText x = ReadDecimal(a);
+    const DecimalText y = ReadDecimal(b);
+    return Round(x.value + y.value, std::max(x.places, y.places));
+}
+
+double DecimalProduct(float a, float b) {
+    const DecimalText x = ReadDecimal(a);
+    const DecimalText y = ReadDecimal(b);
+    const double product = Round(x.value * y.value, std::min(x.places + y.places, 15));
+    // While fractions are wanted its places are part of the value: a product past the seven digits
+    // of the number texts (21*5111.11 is 107333.31) would go on as a rounded value and be taken for
+    // the exact one. A decimal answer is a rounded value already and keeps a float's seven digits.
+    if (UseFraction && product != std::floor(product) && ToDouble(Dt(ToSingle(product))) != product)
+        Raise(kOverflow);
+    return product;
+}
 
 std::string Dt(float value) {
     return TrimmedText(value);
@@ -237,9 +269,13 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     if (!UseFraction) return rounded;
     // A value that is the quotient of two whole numbers is known exactly: the search would find a
     // nearby fraction with a smaller denominator (9967/9973 as 1661/1662), and the value's own seven
-    // digits may show no fraction at all (2023132/1821 as 1111).
+    // digits may show no fraction at all (2023132/1821 as 1111),
+    // and a quotient whose float shows no point is not whole for that (12362000/11 is no 1123818).
     if (IsExactQuotient(Value, RefNum, RefDen)) {
         const std::string exact = ReduceFraction(std::abs(RefNum), std::abs(RefDen));
+        const std::size_t slash = exact.find('/');
+        CheckWithinNumberTexts(ToSingle(exact.substr(0, slash)),
+                               slash == std::string::npos ? 1.0F : ToSingle(exact.substr(slash + 1)));
         const std::string text = ForceFraction && !Has(exact, "/") ? exact + "/1" : exact;
         return Value < 0 && exact != "0" ? "-" + text : text;
     }

@@ -14,6 +14,11 @@ std::string Dt(float value);
 // The same for a value formed in 64-bit floats.
 std::string Dt64(double value);
 
+// Sums and products of the decimal numbers the student sees: worked on their decimal texts, so
+// that 77.45*853 is 66064.85 and -.75+1 is .25, not the float error of their binary values.
+double DecimalSum(float a, float b);
+double DecimalProduct(float a, float b);
+
 // The prime factors of a whole number, smallest first, joined by "*" ("2*2*3" for 12).
 std::string PrimeFactorString(const std::string& N, int16_t Unused = 0);
 

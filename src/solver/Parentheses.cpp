@@ -13,6 +13,7 @@
 #include "solver/AbsoluteValues.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupText.h"
+#include "solver/NumberText.h"
 #include "solver/Powers.h"
 #include "solver/Simplifier.h"
 
@@ -144,9 +145,12 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     bool bareMinus = false;
     int16_t k = 0;
     const int16_t count = TermCount(Level, Group);
-    // Four places clear the float noise of a product; decimal terms keep every place the student
-    // chose to round to, or a third place of a product like 3*.00292 would be rounded away.
+    // Four places clear the float noise of a product's value; decimal terms keep every place the
+    // student chose to round to, or a third place of a product like 3*.00292 would be rounded away.
+    // Numerators and denominators are multiplied as the decimals they are written as, and keep all
+    // their places while fractions are wanted: 1.11*1.11*1.11 is 1.367631, not 3419/2500.
     const int places = std::max<int>(4, RoundDigits);
+    auto kept = [places](double product) { return ToSingle(UseFraction ? product : Round(product, places)); };
     for (int16_t i = 1; i <= count; ++i) {
         const TermRec& t = Terms(CurSide, Level, Group, i);
         if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
@@ -157,8 +161,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
         e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
-        e.Num = ToSingle(Round(static_cast<double>(t.Num) * g().CoefNum, places));
-        e.Den = ToSingle(Round(static_cast<double>(t.Den) * g().CoefDen, places));
+        e.Num = kept(DecimalProduct(t.Num, g().CoefNum));
+        e.Den = kept(DecimalProduct(t.Den, g().CoefDen));
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
         e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
         ++k;

@@ -11,6 +11,7 @@
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
 #include "solver/GroupText.h"
+#include "solver/NumberText.h"
 #include "solver/Parentheses.h"
 #include "solver/Powers.h"
 #include "solver/Simplifier.h"
@@ -93,9 +94,9 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
                 const Factor a = ReadFactor(Tokens(i - 1));
                 const Factor b = ReadFactor(Tokens(i + 1));
                 out.erase(out.size() - std::min(lastLength, out.size()));
-                out += Dt(static_cast<float>(static_cast<double>(a.num) * b.num));
+                out += Dt(ToSingle(DecimalProduct(a.num, b.num)));
                 if (!(a.den == 1.0F && b.den == 1.0F))
-                    out += "/" + Dt(static_cast<float>(Round(static_cast<double>(a.den) * b.den, 4)));
+                    out += "/" + Dt(ToSingle(DecimalProduct(a.den, b.den)));
                 pair = Tokens(i - 1) + "," + Tokens(i + 1);
                 if (Tokens(i - 2) == "/")
                     for (long k = i - 3; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;

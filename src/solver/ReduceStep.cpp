@@ -140,6 +140,27 @@ struct ExactSum {
     }
 };
 
+// A number's parts raised by their powers. A negative power of a whole number moves it across the
+// bar, so that the parts stay whole: 31^-3 is 1/29791, where its float would be taken for 0. While
+// fractions are wanted, a part past the number texts is an overflow.
+void RaiseParts(const TermRec& t, float above, float below, float& num, float& den) {
+    num = Raised(t.Num, above);
+    den = Raised(t.Den, below);
+    auto whole = [](float v) { return v == std::floor(v); };
+    if (!(above < 0 || below < 0) || t.Num == 0 || t.Den == 0 || !whole(t.Num) || !whole(t.Den) ||
+        !whole(above) || !whole(below))
+        return;
+    double top = 1;
+    double bottom = 1;
+    (above < 0 ? bottom : top) *= Power(std::fabs(t.Num), std::fabs(above));
+    (below < 0 ? top : bottom) *= Power(std::fabs(t.Den), std::fabs(below));
+    if (UseFraction) CheckWithinNumberTexts(ToSingle(top), ToSingle(bottom));
+    constexpr double kExactWhole = 16777216.0;  // 2^24: a float's whole numbers are exact below it
+    if (top >= kExactWhole || bottom >= kExactWhole) return;
+    num = static_cast<float>(std::copysign(top, t.Num));
+    den = static_cast<float>(std::copysign(bottom, t.Den));
+}
+
 struct LikeTermRec {
     float Sum = 0;
     float Num = 0;
@@ -163,8 +184,16 @@ int DecimalPlaces(const std::string& text) {
 std::string ExactText(float value, float num, float den) {
     const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
-    return AbsNumberText(value, static_cast<float>(std::round(std::fabs(num) * scale)),
-                         static_cast<float>(std::round(std::fabs(den) * scale)));
+    const double top = std::round(std::fabs(num) * scale);
+    const double bottom = std::round(std::fabs(den) * scale);
+    // While fractions are wanted the exact fraction is the one written: past the number texts
+    // (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
+    if (UseFraction && places > 0 && bottom != 0) {
+        const double common =
+            static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
+        CheckWithinNumberTexts(ToSingle(top / common), ToSingle(bottom / common));
+    }
+    return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
 
 // One call of the step: its working state and its sections.
@@ -175,6 +204,12 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
+    // Whether the group is inside parentheses whose factor in front multiplies it next.
+    bool ToBeDistributed() const {
+        if (CurLevel == 0) return false;
+        const GroupRec& g = Levels(CurLevel).Groups(part_);
+        return !g.IsAbs && (g.Coef != 1.0F || !g.CoefText.empty());
+    }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {
         constantsFolded_ = 3;
@@ -413,26 +448,9 @@ void SingleStep::NumberRule(TermRec& t) {
     float above = Left(t.NumVarText, 1) == "^" ? t.Exps(1) : 1.0F;
     float below = 1;
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
-    acc.Num = Raised(t.Num, above);
-    acc.Den = Raised(t.Den, below);
-    // The raised value as whole numbers: a negative power moves its part across the bar, 9^-1 is
-    // 1/9 and not the decimal .1111111 written as a fraction.
-    float exactNum = acc.Num;
-    float exactDen = acc.Den;
-    if ((above < 0 || below < 0) && t.Num != 0 && t.Den != 0 && t.Num == std::floor(t.Num) &&
-        t.Den == std::floor(t.Den)) {
-        const double n = std::fabs(t.Num);
-        const double d = std::fabs(t.Den);
-        const double top = (above < 0 ? 1 : Power(n, above)) * (below < 0 ? Power(d, -below) : 1);
-        const double bottom = (above < 0 ? Power(n, -above) : 1) * (below < 0 ? 1 : Power(d, below));
-        if (top < 16777216.0 && bottom < 16777216.0 && top == std::floor(top) &&
-            bottom == std::floor(bottom)) {
-            exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
-            exactDen = static_cast<float>(bottom);
-        }
-    }
+    RaiseParts(t, above, below, acc.Num, acc.Den);
     if (acc.Den != 0) {
-        acc.Exact.Add(acc.Sum, exactNum, exactDen);
+        acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
         ++constantsFolded_;
     }
     std::string sumText = SumText();
@@ -633,6 +651,13 @@ void SingleStep::WrittenFraction(TermRec& t) {
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
         const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
+        // A fraction that the factor in front of its parentheses multiplies next is converted after
+        // the product: 40(1/49) rounded to one place first would be 40(0).
+        if (!UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
+            t.DenVarText.empty()) {
+            newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
+            return;
+        }
         if (!VarNames(1).empty() && t.DenVarText.empty() && Has(JoinTokens(), VarNames(1))) {
             LikeTermRec& acc = like_(0);
             acc.Num = Raised(t.Num, t.Exps(1));

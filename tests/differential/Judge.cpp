@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 
 #include "MarkupValue.h"
 #include "runtime/RuntimeError.h"
@@ -146,6 +147,20 @@ bool WritesLongNumber(const std::vector<std::string>& lines) {
     return false;
 }
 
+// The significant digits of a rational's decimal; 0 when it does not end.
+int DecimalDigits(const GiNaC::numeric& q) {
+    GiNaC::numeric scaled = GiNaC::abs(q);
+    for (int places = 0; !scaled.is_integer(); ++places) {
+        if (places > 20) return 0;
+        scaled *= 10;
+    }
+    const GiNaC::numeric ten(10);
+    while (!scaled.is_zero() && GiNaC::irem(scaled, ten).is_zero()) scaled /= ten;
+    std::ostringstream text;
+    text << scaled;
+    return static_cast<int>(text.str().size());
+}
+
 Judgement Make(Verdict v, std::string detail = {}) {
     return {v, std::move(detail)};
 }
@@ -255,6 +270,9 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         if (GiNaC::is_a<GiNaC::numeric>(*problem)) {
             const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(*problem);
             if (q.is_rational() && (GiNaC::abs(q.numer()) > 9999999 || q.denom() > 9999999)) big = true;
+            // A problem typed with decimals is worked in decimals: a value whose decimal needs more
+            // than seven digits outgrows the number texts, though its fraction may not.
+            if (HasDecimalNumber(out.markup) && DecimalDigits(q) > 7) big = true;
         }
     }
     if (out.end == End::RuntimeError) {
