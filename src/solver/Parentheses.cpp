@@ -13,6 +13,7 @@
 #include "solver/AbsoluteValues.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupText.h"
+#include "solver/NumberText.h"
 #include "solver/Powers.h"
 #include "solver/Simplifier.h"
 
@@ -157,8 +158,11 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
         e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
-        e.Num = ToSingle(Round(static_cast<double>(t.Num) * g().CoefNum, places));
-        e.Den = ToSingle(Round(static_cast<double>(t.Den) * g().CoefDen, places));
+        double num = Round(static_cast<double>(t.Num) * g().CoefNum, places);
+        double den = Round(static_cast<double>(t.Den) * g().CoefDen, places);
+        CancelPastNumberTexts(num, den);
+        e.Num = ToSingle(num);
+        e.Den = ToSingle(den);
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
         e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
         ++k;

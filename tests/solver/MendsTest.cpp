@@ -331,6 +331,25 @@ TEST(Mends, LargeFractionProductsAreReducedAsTheyAreMultiplied) {
           {"#(30+1604037)/2#",
            "Combine the numerators of each fraction and place over the common denominator."},
           {"#1604067/2#", "Combine all the terms in the numerator using arithmetic."}}},
+        // Multiplied in the order of operations, the product is written in lowest terms as well.
+        {91,
+         "1111/2*1812*5",
+         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")},
+          {"5032830", Multiplied("#2013132/2#", "5")}}},
+        {121,
+         "1111/2*1812*5",
+         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")},
+          {"5032830", Multiplied("#2013132/2#", "5")}}},
+        {121,
+         "3111(7/8)*512",
+         {{"(#21777/8#)*512", "Multiply the 3111 by the term inside the parenthesis."},
+          {"#21777/8#*512", "Remove the parenthesis."},
+          {"1393728", Multiplied("#21777/8#", "512")}}},
+        {102,
+         "5/2*5911(342)",
+         {{"#5/2#*(2021562)", "Multiply the 5911 by the term inside the parenthesis."},
+          {"(5053905)", "Multiply the #5/2# by the term inside the parenthesis."},
+          {"5053905", "Remove the parenthesis."}}},
     });
 }
 
@@ -366,6 +385,13 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
                {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
              {76, "2011*9302", {}},
+             // Lowest terms do not bring these back within seven digits.
+             {121, "2221/4*4447*3", {{"#9876787/4#*3", Multiplied("#2221/4#", "4447")}}},
+             {102,
+              "21x*81^3",
+              {{"21x*81*81*81", kRemoveExponents},
+               {"1701x*81*81", Multiplied("21x", "81")},
+               {"137781x*81", Multiplied("1701x", "81")}}},
              // A numerator past seven digits is not reduced or added as a rounded value.
              {76,
               "1+2473/2*6785",
