@@ -367,8 +367,12 @@ void SingleStep::NumberRule(TermRec& t) {
     float above = Left(t.NumVarText, 1) == "^" ? t.Exps(1) : 1.0F;
     float below = 1;
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
-    acc.Num = Raised(t.Num, above);
-    acc.Den = Raised(t.Den, below);
+    // A negative power moves its part across the bar, so that both parts stay whole numbers: 3^-1 is
+    // 1 over 3, where the float .3333333 would be written as a fraction of seven digits.
+    acc.Num = 1;
+    acc.Den = 1;
+    (above < 0 ? acc.Den : acc.Num) = Raised(t.Num, std::fabs(above));
+    (below < 0 ? acc.Num : acc.Den) *= Raised(t.Den, std::fabs(below));
     if (acc.Den != 0) {
         acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
         FoldExact(acc.Num, acc.Den);
