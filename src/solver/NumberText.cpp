@@ -142,6 +142,17 @@ void CancelPastNumberTexts(double& Num, double& Den) {
     Den /= static_cast<double>(common);
 }
 
+void SplitSquareFactors(long long Number, long long& Outside, long long& Rest) {
+    Outside = 1;
+    Rest = Number;
+    for (long long k = 2; k * k <= Rest; ++k) {
+        while (Rest % (k * k) == 0) {
+            Rest /= k * k;
+            Outside *= k;
+        }
+    }
+}
+
 std::string ValueToRadical(float Value) {
     if (TopicId != kTopicRoots) {
         RadicalFound = false;

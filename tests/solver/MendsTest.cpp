@@ -229,6 +229,28 @@ TEST(Mends, RootTermsAreNotAddedToNumbers) {
     });
 }
 
+// A product of roots past seven digits under the root has its square factors found exactly, not
+// from the float value of its root.
+TEST(Mends, LargeRadicandsAreSplitExactly) {
+    ExpectSolves({
+        {82, "~2587*1~4777", {{"~12358099~", "Multiply ~2587~ by ~4777~ using the order of operations."}}},
+        {82,
+         "~5001*1~5001",
+         {{"~25010001~", "Multiply ~5001~ by ~5001~ using the order of operations."},
+          {"5001",
+           "Simplify the square root by removing any perfect squares from under the radical "
+           "(~25010001~=5001)."}}},
+        {82,
+         "~3001*1~3001*1~3",
+         {{"~9006001~*~3~", "Multiply ~3001~ by ~3001~ using the order of operations."},
+          {"~27018003~", "Multiply 1~9006001~ by ~3~ using the order of operations."},
+          {"3001~3~",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem (27018003=9006001*3) there is a perfect square factor (9006001) that can be moved outside "
+           "the radical (~9006001~ = 3001)."}}},
+    });
+}
+
 // The last line is one simplified value: fractions that came to whole numbers are added up, and a 0
 // left beside other terms or after a minus goes in a step of its own.
 TEST(Mends, AnswersAreFinished) {
