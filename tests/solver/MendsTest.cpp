@@ -372,6 +372,18 @@ TEST(Mends, LargeFractionProductsAreReducedAsTheyAreMultiplied) {
          {{"#5/2#*(2021562)", "Multiply the 5911 by the term inside the parenthesis."},
           {"(5053905)", "Multiply the #5/2# by the term inside the parenthesis."},
           {"5053905", "Remove the parenthesis."}}},
+        // And so is a term of a polynomial multiplied by a fraction.
+        {102,
+         "(x+4^7)*701/8",
+         {{"(x+4*4*4*4*4*4*4)*#701/8#", kRemoveExponents},
+          {"(x+16*4*4*4*4*4)*#701/8#", Multiplied("4", "4")},
+          {"(x+64*4*4*4*4)*#701/8#", Multiplied("16", "4")},
+          {"(x+256*4*4*4)*#701/8#", Multiplied("64", "4")},
+          {"(x+1024*4*4)*#701/8#", Multiplied("256", "4")},
+          {"(x+4096*4)*#701/8#", Multiplied("1024", "4")},
+          {"(x+16384)*#701/8#", Multiplied("4096", "4")},
+          {"(#701x/8#+1435648)", "Multiply the polynomial inside the parenthesis by #701/8#."},
+          {"#701x/8#+1435648", "Remove the parenthesis."}}},
     });
 }
 
