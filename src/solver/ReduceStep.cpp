@@ -373,6 +373,8 @@ void SingleStep::NumberRule(TermRec& t) {
     acc.Den = 1;
     (above < 0 ? acc.Den : acc.Num) = Raised(t.Num, std::fabs(above));
     (below < 0 ? acc.Num : acc.Den) *= Raised(t.Den, std::fabs(below));
+    // A part past seven digits (261^-3 is 1 over 17779581) cannot be written exactly.
+    CheckWithinNumberTexts(acc.Num, acc.Den);
     if (acc.Den != 0) {
         acc.Sum = acc.Sum + Quotient(acc.Num, acc.Den);
         FoldExact(acc.Num, acc.Den);

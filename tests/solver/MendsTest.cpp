@@ -419,6 +419,8 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
                {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
              {76, "2011*9302", {}},
+             // 1 over 17779581: not 0.
+             {150, "261^-3", {}},
              // Lowest terms do not bring these back within seven digits.
              {121, "2221/4*4447*3", {{"#9876787/4#*3", Multiplied("#2221/4#", "4447")}}},
              {102,

@@ -300,6 +300,7 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
         {150, "3^-1", {{"#1/3#", "Convert the decimal number to a fraction."}}},
         {150, "-7^-2", {{"-#1/49#", "Convert the decimal number to a fraction."}}},
         {150, "3^-1/2", {{"#1/6#", "Convert the decimal number to a fraction."}}},
+        {150, "215^-3", {{"#1/9938375#", "Convert the decimal number to a fraction."}}},
         {121,
          "(1^2/2)+(1)",
          {{"#1^2^/2#+(1)", "Remove the parenthesis."},
