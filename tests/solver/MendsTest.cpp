@@ -246,7 +246,8 @@ TEST(Mends, LargeRadicandsAreSplitExactly) {
           {"~27018003~", "Multiply 1~9006001~ by ~3~ using the order of operations."},
           {"3001~3~",
            "Simplify the square root by removing any perfect square factors from under the radical.  In this "
-           "problem (27018003=9006001*3) there is a perfect square factor (9006001) that can be moved outside "
+           "problem (27018003=9006001*3) there is a perfect square factor (9006001) that can be moved "
+           "outside "
            "the radical (~9006001~ = 3001)."}}},
     });
 }
@@ -356,12 +357,10 @@ TEST(Mends, LargeFractionProductsAreReducedAsTheyAreMultiplied) {
         // Multiplied in the order of operations, the product is written in lowest terms as well.
         {91,
          "1111/2*1812*5",
-         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")},
-          {"5032830", Multiplied("#2013132/2#", "5")}}},
+         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")}, {"5032830", Multiplied("#2013132/2#", "5")}}},
         {121,
          "1111/2*1812*5",
-         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")},
-          {"5032830", Multiplied("#2013132/2#", "5")}}},
+         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")}, {"5032830", Multiplied("#2013132/2#", "5")}}},
         {121,
          "3111(7/8)*512",
          {{"(#21777/8#)*512", "Multiply the 3111 by the term inside the parenthesis."},
