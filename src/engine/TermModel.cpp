@@ -74,6 +74,10 @@ void ClearTermModel(bool Wide) {
             group.CoefText.clear();
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
+            // The slot before the first term takes what is read before a group's first term opens
+            // (a denominator after a closed group): each parse starts it empty, or a line parsed
+            // again and again would divide by its denominator once more each time.
+            Terms(CurSide, L, g, 0) = TermRec{};
             const int lastTerm = std::min(TermCount(L, g) + 4 + E, kLastTerm);
             for (int t = 1; t <= lastTerm; ++t) {
                 ResetTerm(Terms(CurSide, L, g, t));

@@ -798,6 +798,27 @@ TEST(Mends, ASolveAfterARunTimeErrorStartsClean) {
     EXPECT_EQ(RecordedSteps(), (std::vector<Step>{{"5x", "Add 3x and 2x to form the new term (5x)."}}));
 }
 
+// Every parse of a line reads it afresh: a denominator after a closed group is not divided by once
+// more for each time the line was parsed before (937 to the 13th power overflowed).
+TEST(Mends, ALineParsedAgainReadsTheSame) {
+    ExpectSolves({
+        {102,
+         "x*4^2/937",
+         {{"#x(4*4)/937#", kRemoveExponents},
+          {"#x(16)/937#", Multiplied("4", "4")},
+          {"#(16x)/937#", "Multiply the x by the term inside the parenthesis."},
+          {"#16x/937#", "Remove the parenthesis."}}},
+        {102,
+         "(x)*4^2/9370",
+         {{"x*#4^2^/9370#", "Remove the parenthesis."},
+          {"#x(4*4)/9370#", kRemoveExponents},
+          {"#x(16)/9370#", Multiplied("4", "4")},
+          {"#(16x)/9370#", "Multiply the x by the term inside the parenthesis."},
+          {"#16x/9370#", "Remove the parenthesis."},
+          {"#8x/4685#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+    });
+}
+
 // Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
 TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
     ExpectSolves({
