@@ -74,6 +74,10 @@ void ClearTermModel(bool Wide) {
             group.CoefText.clear();
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
+            // The slot before the first term takes what is read before a group's first term opens
+            // (a denominator after a closed group): each parse starts it empty, or a line parsed
+            // again and again would divide by its denominator once more each time.
+            Terms(CurSide, L, g, 0) = TermRec{};
             const int lastTerm = std::min(TermCount(L, g) + 4 + E, kLastTerm);
             // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts
             // as a fresh table has it, or its denominator would grow with every parse of the line.

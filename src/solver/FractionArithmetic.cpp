@@ -162,17 +162,7 @@ void SolveFractionArithmetic(int16_t& Term) {
                 if (t == "*") {
                     double num = ToDouble(a.num) * ToDouble(b.num);
                     double den = ToDouble(a.den) * ToDouble(b.den);
-                    // A product past the seven digits of the number texts is written in lowest terms
-                    // when that brings it back within them (4815/60*9994 is 1604037/2).
-                    if ((num >= 1e7 || den >= 1e7) && WholeDigits(Dt64(num)) && WholeDigits(Dt64(den)) &&
-                        num < 9e15 && den < 9e15) {
-                        const long long common =
-                            std::gcd(static_cast<long long>(num), static_cast<long long>(den));
-                        if (common > 1) {
-                            num /= static_cast<double>(common);
-                            den /= static_cast<double>(common);
-                        }
-                    }
+                    CancelPastNumberTexts(num, den);
                     text += Dt64(num) + "/" + Dt64(den);
                     NextStepExplain = "Multiply the numerators and denominators to form the new fraction.";
                 } else {

@@ -162,6 +162,29 @@ void CheckWithinNumberTexts(float Num, float Den) {
     if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
 }
 
+void CancelPastNumberTexts(double& Num, double& Den) {
+    // Whole numbers below 2^53 are exact in a double, so their common factor is exact too.
+    constexpr double kExact = 9007199254740992.0;
+    auto whole = [&](double v) { return v == std::floor(v) && std::fabs(v) < kExact; };
+    if (std::fabs(Num) < 1e7 && std::fabs(Den) < 1e7) return;
+    if (!whole(Num) || !whole(Den) || Den == 0) return;
+    const long long common = std::gcd(static_cast<long long>(Num), static_cast<long long>(Den));
+    if (common < 2) return;
+    Num /= static_cast<double>(common);
+    Den /= static_cast<double>(common);
+}
+
+void SplitSquareFactors(long long Number, long long& Outside, long long& Rest) {
+    Outside = 1;
+    Rest = Number;
+    for (long long k = 2; k * k <= Rest; ++k) {
+        while (Rest % (k * k) == 0) {
+            Rest /= k * k;
+            Outside *= k;
+        }
+    }
+}
+
 std::string ValueToRadical(float Value) {
     if (TopicId != kTopicRoots) {
         RadicalFound = false;

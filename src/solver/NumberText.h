@@ -33,6 +33,14 @@ std::string ReduceFraction(double Num, double Den);
 // texts: worked on further, its rounded value would be taken for the exact one.
 void CheckWithinNumberTexts(float Num, float Den);
 
+// A product of whole-number parts (num/den) past the seven digits of the number texts, put in
+// lowest terms when both parts are exact whole numbers: cancelling first brings an answer that fits
+// back within them (4815/60*9994 is 1604037/2). Anything else is left as it is.
+void CancelPastNumberTexts(double& Num, double& Den);
+
+// A whole number as Outside squared times Rest, with Rest free of square factors (12 is 2*2 times 3).
+void SplitSquareFactors(long long Number, long long& Outside, long long& Rest);
+
 // Topic 82 only: a root value written as coefficient, "~" and radicand ("2~2" for the root of 8),
 // or the whole root when it is one. Sets RadicalFound.
 std::string ValueToRadical(float Value);

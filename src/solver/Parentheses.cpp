@@ -150,7 +150,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     // Numerators and denominators are multiplied as the decimals they are written as, and keep all
     // their places while fractions are wanted: 1.11*1.11*1.11 is 1.367631, not 3419/2500.
     const int places = std::max<int>(4, RoundDigits);
-    auto kept = [places](double product) { return ToSingle(UseFraction ? product : Round(product, places)); };
+    auto kept = [places](double product) { return UseFraction ? product : Round(product, places); };
     for (int16_t i = 1; i <= count; ++i) {
         const TermRec& t = Terms(CurSide, Level, Group, i);
         if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
@@ -161,8 +161,11 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
         e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
-        e.Num = kept(DecimalProduct(t.Num, g().CoefNum));
-        e.Den = kept(DecimalProduct(t.Den, g().CoefDen));
+        double num = kept(DecimalProduct(t.Num, g().CoefNum));
+        double den = kept(DecimalProduct(t.Den, g().CoefDen));
+        CancelPastNumberTexts(num, den);
+        e.Num = ToSingle(num);
+        e.Den = ToSingle(den);
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
         e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
         ++k;

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "runtime/Strings.h"
 #include "solver/GroupText.h"
+#include "solver/NumberText.h"
 #include "solver/Simplifier.h"
 
 namespace oz {
@@ -33,9 +34,11 @@ std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int1
     if (countA == 1 && countB == 1) {
         if (a.NumVarText.empty() && b.NumVarText.empty()) {
             // Fractions are named whole: their numerators alone would misstate the product.
-            std::string product = Dt(static_cast<float>(static_cast<double>(a.Num) * b.Num));
-            const float den = static_cast<float>(static_cast<double>(a.Den) * b.Den);
-            if (den != 1.0F) product = "#" + product + "/" + Dt(den) + "#";
+            double num = static_cast<double>(a.Num) * b.Num;
+            double den = static_cast<double>(a.Den) * b.Den;
+            CancelPastNumberTexts(num, den);
+            std::string product = Dt(static_cast<float>(num));
+            if (den != 1.0) product = "#" + product + "/" + Dt(static_cast<float>(den)) + "#";
             return "Multiply the " + Quoted(a) + " by " + Quoted(b) + " to form the new term (" + product +
                    ").";
         }
@@ -63,8 +66,10 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
         for (int16_t j = 1; j <= countB; ++j) {
             const TermRec& a = Terms(CurSide, Level, Group, i);
             const TermRec& b = Terms(CurSide, Level, Next, j);
-            products.push_back({static_cast<float>(static_cast<double>(b.Num) * a.Num),
-                                static_cast<float>(static_cast<double>(b.Den) * a.Den),
+            double num = static_cast<double>(b.Num) * a.Num;
+            double den = static_cast<double>(b.Den) * a.Den;
+            CancelPastNumberTexts(num, den);
+            products.push_back({static_cast<float>(num), static_cast<float>(den),
                                 MultiplyMonomialVars(a.NumVarText, b.NumVarText),
                                 MultiplyMonomialVars(a.DenVarText, b.DenVarText)});
         }

@@ -482,14 +482,9 @@ bool TakeOutSquares(LikeTermRec& g) {
     if (TopicId != 82 || RemovePowerOne(g.NumVarText) != "~" + Dt64(radicand) || radicand < 1 ||
         radicand != std::floor(radicand) || radicand > 2147483647.0 || g.Num != std::floor(g.Num))
         return false;
-    auto rest = static_cast<long long>(radicand);
     long long outside = 1;
-    for (long long k = 2; k * k <= rest; ++k) {
-        while (rest % (k * k) == 0) {
-            rest /= k * k;
-            outside *= k;
-        }
-    }
+    long long rest = 1;
+    SplitSquareFactors(static_cast<long long>(radicand), outside, rest);
     g.Num = static_cast<float>(static_cast<double>(g.Num) * static_cast<double>(outside));
     RadicandText.clear();
     if (rest == 1) {

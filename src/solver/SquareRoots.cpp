@@ -23,14 +23,28 @@ struct RadicalChange {
     std::string product;
 };
 
+// The root of a radicand written as coefficient, "~" and what stays under the root, or as the
+// whole root. A whole radicand is split exactly: from the float value of its root, the square
+// factors of one past seven digits would be found wrongly (12358099 read as 9.000001*1373122).
+std::string RadicalOf(const std::string& radicand) {
+    const double value = LeadingValue(radicand);
+    if (!IsNumeric(radicand) || value < 1 || value != std::floor(value) || value > 1e15)
+        return ValueToRadical(static_cast<float>(SquareRoot(value)));
+    long long outside = 1;
+    long long rest = 1;
+    SplitSquareFactors(static_cast<long long>(value), outside, rest);
+    RadicalFound = rest != 1;
+    if (rest == 1) return Dt64(static_cast<double>(outside));
+    return Dt64(static_cast<double>(outside)) + "~" + Dt64(static_cast<double>(rest));
+}
+
 RadicalChange WorkRadical(float n, const std::string& v, const std::string& sign) {
     RadicalChange out;
     const long rootAt = InStr(v, "~");
     std::string radicand = Mid(v, rootAt + 1);
     if (const long second = InStr(radicand, "~"); second > 0) radicand = Left(radicand, second - 1);
 
-    std::string r =
-        radicand == "0" ? "0" : ValueToRadical(static_cast<float>(SquareRoot(LeadingValue(radicand))));
+    std::string r = radicand == "0" ? "0" : RadicalOf(radicand);
     const std::vector<std::string> pieces = Split(r, "~");
     if (InStr(r, "~") == 0) {
         r = Dt(std::abs(static_cast<float>(LeadingValue(r) * n)));

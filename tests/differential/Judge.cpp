@@ -161,6 +161,40 @@ int DecimalDigits(const GiNaC::numeric& q) {
     return static_cast<int>(text.str().size());
 }
 
+// Whether a term of the value, written with its roots in simplest form, has a number past seven
+// digits: 10784210 times the root of 13 is as long as 10784210, though 5392105 times the root of 52
+// is how it was typed.
+bool RootTermOutgrows(const GiNaC::ex& value) {
+    const GiNaC::ex sum = GiNaC::expand(value);
+    const bool several = GiNaC::is_a<GiNaC::add>(sum);
+    for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
+        const GiNaC::ex term = several ? sum.op(k) : sum;
+        const bool product = GiNaC::is_a<GiNaC::mul>(term);
+        GiNaC::numeric coefficient = 1;
+        for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
+            const GiNaC::ex factor = product ? term.op(f) : term;
+            if (GiNaC::is_a<GiNaC::numeric>(factor)) {
+                coefficient *= GiNaC::ex_to<GiNaC::numeric>(factor);
+            } else if (GiNaC::is_a<GiNaC::power>(factor) && factor.op(0).info(GiNaC::info_flags::posint) &&
+                       factor.op(1).is_equal(GiNaC::numeric(1, 2))) {
+                // The square factors of the radicand come out in front.
+                long outside = 1;
+                long left = GiNaC::ex_to<GiNaC::numeric>(factor.op(0)).to_long();
+                for (long root = 2; root * root <= left && root < 100000; ++root)
+                    while (left % (root * root) == 0) {
+                        left /= root * root;
+                        outside *= root;
+                    }
+                coefficient *= outside;
+            }
+        }
+        if (coefficient.is_rational() &&
+            (GiNaC::abs(coefficient.numer()) > 9999999 || coefficient.denom() > 9999999))
+            return true;
+    }
+    return false;
+}
+
 Judgement Make(Verdict v, std::string detail = {}) {
     return {v, std::move(detail)};
 }
@@ -267,6 +301,7 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
             if (!GiNaC::is_a<GiNaC::numeric>(n) || !GiNaC::ex_to<GiNaC::numeric>(n).is_real())
                 return Make(Verdict::SkippedProblem);
         }
+        big = big || RootTermOutgrows(*problem);
         if (GiNaC::is_a<GiNaC::numeric>(*problem)) {
             const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(*problem);
             if (q.is_rational() && (GiNaC::abs(q.numer()) > 9999999 || q.denom() > 9999999)) big = true;

@@ -236,6 +236,29 @@ TEST(Mends, RootTermsAreNotAddedToNumbers) {
     });
 }
 
+// A product of roots past seven digits under the root has its square factors found exactly, not
+// from the float value of its root.
+TEST(Mends, LargeRadicandsAreSplitExactly) {
+    ExpectSolves({
+        {82, "~2587*1~4777", {{"~12358099~", "Multiply ~2587~ by ~4777~ using the order of operations."}}},
+        {82,
+         "~5001*1~5001",
+         {{"~25010001~", "Multiply ~5001~ by ~5001~ using the order of operations."},
+          {"5001",
+           "Simplify the square root by removing any perfect squares from under the radical "
+           "(~25010001~=5001)."}}},
+        {82,
+         "~3001*1~3001*1~3",
+         {{"~9006001~*~3~", "Multiply ~3001~ by ~3001~ using the order of operations."},
+          {"~27018003~", "Multiply 1~9006001~ by ~3~ using the order of operations."},
+          {"3001~3~",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem (27018003=9006001*3) there is a perfect square factor (9006001) that can be moved "
+           "outside "
+           "the radical (~9006001~ = 3001)."}}},
+    });
+}
+
 // The last line is one simplified value: fractions that came to whole numbers are added up, and a 0
 // left beside other terms or after a minus goes in a step of its own.
 TEST(Mends, AnswersAreFinished) {
@@ -338,6 +361,35 @@ TEST(Mends, LargeFractionProductsAreReducedAsTheyAreMultiplied) {
           {"#(30+1604037)/2#",
            "Combine the numerators of each fraction and place over the common denominator."},
           {"#1604067/2#", "Combine all the terms in the numerator using arithmetic."}}},
+        // Multiplied in the order of operations, the product is written in lowest terms as well.
+        {91,
+         "1111/2*1812*5",
+         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")}, {"5032830", Multiplied("#2013132/2#", "5")}}},
+        {121,
+         "1111/2*1812*5",
+         {{"#2013132/2#*5", Multiplied("#1111/2#", "1812")}, {"5032830", Multiplied("#2013132/2#", "5")}}},
+        {121,
+         "3111(7/8)*512",
+         {{"(#21777/8#)*512", "Multiply the 3111 by the term inside the parenthesis."},
+          {"#21777/8#*512", "Remove the parenthesis."},
+          {"1393728", Multiplied("#21777/8#", "512")}}},
+        {102,
+         "5/2*5911(342)",
+         {{"#5/2#*(2021562)", "Multiply the 5911 by the term inside the parenthesis."},
+          {"(5053905)", "Multiply the #5/2# by the term inside the parenthesis."},
+          {"5053905", "Remove the parenthesis."}}},
+        // And so is a term of a polynomial multiplied by a fraction.
+        {102,
+         "(x+4^7)*701/8",
+         {{"(x+4*4*4*4*4*4*4)*#701/8#", kRemoveExponents},
+          {"(x+16*4*4*4*4*4)*#701/8#", Multiplied("4", "4")},
+          {"(x+64*4*4*4*4)*#701/8#", Multiplied("16", "4")},
+          {"(x+256*4*4*4)*#701/8#", Multiplied("64", "4")},
+          {"(x+1024*4*4)*#701/8#", Multiplied("256", "4")},
+          {"(x+4096*4)*#701/8#", Multiplied("1024", "4")},
+          {"(x+16384)*#701/8#", Multiplied("4096", "4")},
+          {"(#701x/8#+1435648)", "Multiply the polynomial inside the parenthesis by #701/8#."},
+          {"#701x/8#+1435648", "Remove the parenthesis."}}},
     });
 }
 
@@ -373,6 +425,15 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
                {"#(234256*22*22*22)/61#", Multiplied("10648", "22")},
                {"#(5153632*22*22)/61#", Multiplied("234256", "22")}}},
              {76, "2011*9302", {}},
+             // 1 over 17779581: not 0.
+             {150, "261^-3", {}},
+             // Lowest terms do not bring these back within seven digits.
+             {121, "2221/4*4447*3", {{"#9876787/4#*3", Multiplied("#2221/4#", "4447")}}},
+             {102,
+              "21x*81^3",
+              {{"21x*81*81*81", kRemoveExponents},
+               {"1701x*81*81", Multiplied("21x", "81")},
+               {"137781x*81", Multiplied("1701x", "81")}}},
              // A numerator past seven digits is not reduced or added as a rounded value.
              {76,
               "1+2473/2*6785",
@@ -862,143 +923,165 @@ TEST(Mends, PowersInsideAGroupComeBeforeItsProduct) {
           {"(3)(3)", "Subtract 1 from 4 to form the new term (3)."},
           {"(9)", "Multiply the 3 by 3 to form the new term (9)."},
           {"9", "Remove the parenthesis."}}},
-    });
-}
-
-// Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
-TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
-    ExpectSolves({
-        {150,
-         "3*7^-3",
-         {{"3(#1/(7*7*7)#)",
-           "Remove exponents by multiplying the number by itself the same number of times as the exponent."},
-          {"3(#1/(49*7)#)", "Multiply 7 by 7 using the order of operations."},
-          {"3(#1/(343)#)", "Multiply 49 by 7 using the order of operations."},
-          {"3(#1/343#)", "Remove the parenthesis."},
-          {"(#3/343#)", "Multiply the 3 by the term inside the parenthesis."},
-          {"#3/343#", "Remove the parenthesis."},
-          {".00875",
-           "Convert #3/343# to decimal notation by dividing the numerator by the denominator (.00875)."}},
-         {.useFraction = false, .roundDigits = 5}},
-        // The fraction a factor multiplies is converted after the product: rounded first, 9(1/22)
-        // would be 9(.05), and 40b(1/49) at one place 40b(0).
-        {150,
-         "y-9*22^-1",
-         {{"y-9(#1/(22)#)", kRemoveExponents},
-          {"y-9(#1/22#)", "Remove the parenthesis."},
-          {"y+(-#9/22#)", "Multiply the -9 by the term inside the parenthesis."},
-          {"y-#9/22#", "Remove the parenthesis."},
-          {"y-.41",
-           "Convert #-9/22# to decimal notation by dividing the numerator by the denominator (-.41)."}},
-         {.useFraction = false, .roundDigits = 2}},
-        {150,
-         "40b*7^-2",
-         {{"40b(#1/(7*7)#)", kRemoveExponents},
-          {"40b(#1/(49)#)", "Multiply 7 by 7 using the order of operations."},
-          {"40b(#1/49#)", "Remove the parenthesis."},
-          {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
-          {"#40b/49#", "Remove the parenthesis."}},
-         {.useFraction = false, .roundDigits = 1}},
-    });
-}
-
-// Decimal numbers add and multiply as the decimals they are written as: their places are kept,
-// and a value with more digits than a number text holds is an overflow, never a rounded answer.
-TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
-    const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
-    const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
-    const Settings twoPlaces{.useFraction = false, .roundDigits = 2};
-    ExpectSolves({
-        {81,
-         "2-1-6/8",
-         {{"1-#6/8#", "Subtract 1 from 2 to form the new term (1)."},
-          {"1-#3/4#", "Reduce fractions."},
-          {"-.75+1",
-           "Convert #-3/4# to decimal notation by dividing the numerator by the denominator (-.75)."},
-          {".25", "Combine -.75 and 1 to form the new term (.25)."}},
-         fourPlaces},
-        {91,
-         "77.45*853",
-         {{"66064.85", Multiplied("77.45", "853")},
-          {"#1321297/20#", "Convert the decimal number to a fraction."}}},
-        {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
-        {91,
-         "|77.45*853|",
-         {{"|66064.85|", Multiplied("77.45", "853")},
-          {"|#1321297/20#|", "Convert the decimal number to a fraction."},
-          {"#1321297/20#", "Since #1321297/20# > 0, the absolute value of #1321297/20# is #1321297/20#."}}},
-        {91,
-         "1.11*1.11*1.11",
-         {{"1.2321*1.11", Multiplied("1.11", "1.11")},
-          {"1.367631", Multiplied("1.2321", "1.11")},
-          {"#1367631/1000000#", "Convert the decimal number to a fraction."}}},
-        {91,
-         "1.11*1.11*1.11",
-         {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
-         fivePlaces},
-        // A decimal answer keeps the seven digits of the number texts.
-        {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
-        {150,
-         "-x*25/41*6^3",
-         {{"-#25x/41#*6^3^", Multiplied("x", "#25/41#")},
-          {"-#25x/41#(6*6*6)", kRemoveExponents},
-          {"-#25x/41#(36*6)", Multiplied("6", "6")},
-          {"-#25x/41#(216)", Multiplied("36", "6")},
-          {"-.60976x(216)", "Reduce the term in front of the parenthesis before multiplying."},
-          {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
-          {"-131.7082x", "Remove the parenthesis."}},
-         fivePlaces},
-        {91,
-         "4/1.1*6181",
-         {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
-          {"#247240/11#", "Convert the decimal number to a fraction."}}},
-    });
-    const struct {
-        std::string typed;
-        Settings settings;
-        std::vector<Step> before;
-    } overflows[] = {
-        {"21*5111.11", {}, {}},
-        // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
-        {"4/1.1*6181*50",
-         {},
-         {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
-          {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
-        // 1792750/1.1 is 17927500/11: a numerator past the float's exact whole numbers.
-        {"5/1.1*7171*50",
-         {},
-         {{"#35855/1.1#*50", Multiplied("#5/1.1#", "7171")},
-          {"#1792750/1.1#", Multiplied("#35855/1.1#", "50")}}},
-    };
-    for (const auto& c : overflows) {
-        SCOPED_TRACE(c.typed);
-        try {
-            Solve(91, c.typed, c.settings);
-            ADD_FAILURE() << "no error";
-        } catch (const RuntimeError& e) {
-            EXPECT_EQ(e.Number(), kOverflow);
+            // Every parse of a line reads it afresh: a denominator after a closed group is not divided by
+            // once more for each time the line was parsed before (937 to the 13th power overflowed).
+            TEST(Mends, ALineParsedAgainReadsTheSame) {
+            ExpectSolves({
+                {102,
+                 "x*4^2/937",
+                 {{"#x(4*4)/937#", kRemoveExponents},
+                  {"#x(16)/937#", Multiplied("4", "4")},
+                  {"#(16x)/937#", "Multiply the x by the term inside the parenthesis."},
+                  {"#16x/937#", "Remove the parenthesis."}}},
+                {102,
+                 "(x)*4^2/9370",
+                 {{"x*#4^2^/9370#", "Remove the parenthesis."},
+                  {"#x(4*4)/9370#", kRemoveExponents},
+                  {"#x(16)/9370#", Multiplied("4", "4")},
+                  {"#(16x)/9370#", "Multiply the x by the term inside the parenthesis."},
+                  {"#16x/9370#", "Remove the parenthesis."},
+                  {"#8x/4685#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+            });
         }
-        EXPECT_EQ(RecordedSteps(), c.before);
-    }
-}
 
-// A number with a negative power is one over the power: its parts stay whole numbers, and a part
-// past the number texts is an overflow, never a fraction found near its float.
-TEST(Mends, NegativePowersOfNumbersStayExact) {
-    const char* const toFraction = "Convert the decimal number to a fraction.";
-    ExpectSolves({
-        {150, "31^-3", {{"#1/29791#", toFraction}}},
-        {150, "3^-1", {{"#1/3#", toFraction}}},
-        {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
-    });
-    try {
-        Solve(150, "31^-9");
-        ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), kOverflow);
-    }
-    EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
-}
+        // Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
+        TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
+            ExpectSolves({
+                {150,
+                 "3*7^-3",
+                 {{"3(#1/(7*7*7)#)",
+                   "Remove exponents by multiplying the number by itself the same number of times as the "
+                   "exponent."},
+                  {"3(#1/(49*7)#)", "Multiply 7 by 7 using the order of operations."},
+                  {"3(#1/(343)#)", "Multiply 49 by 7 using the order of operations."},
+                  {"3(#1/343#)", "Remove the parenthesis."},
+                  {"(#3/343#)", "Multiply the 3 by the term inside the parenthesis."},
+                  {"#3/343#", "Remove the parenthesis."},
+                  {".00875",
+                   "Convert #3/343# to decimal notation by dividing the numerator by the denominator "
+                   "(.00875)."}},
+                 {.useFraction = false, .roundDigits = 5}},
+                // The fraction a factor multiplies is converted after the product: rounded first, 9(1/22)
+                // would be 9(.05), and 40b(1/49) at one place 40b(0).
+                {150,
+                 "y-9*22^-1",
+                 {{"y-9(#1/(22)#)", kRemoveExponents},
+                  {"y-9(#1/22#)", "Remove the parenthesis."},
+                  {"y+(-#9/22#)", "Multiply the -9 by the term inside the parenthesis."},
+                  {"y-#9/22#", "Remove the parenthesis."},
+                  {"y-.41",
+                   "Convert #-9/22# to decimal notation by dividing the numerator by the denominator "
+                   "(-.41)."}},
+                 {.useFraction = false, .roundDigits = 2}},
+                {150,
+                 "40b*7^-2",
+                 {{"40b(#1/(7*7)#)", kRemoveExponents},
+                  {"40b(#1/(49)#)", "Multiply 7 by 7 using the order of operations."},
+                  {"40b(#1/49#)", "Remove the parenthesis."},
+                  {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
+                  {"#40b/49#", "Remove the parenthesis."}},
+                 {.useFraction = false, .roundDigits = 1}},
+            });
+        }
+
+        // Decimal numbers add and multiply as the decimals they are written as: their places are kept,
+        // and a value with more digits than a number text holds is an overflow, never a rounded answer.
+        TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
+            const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
+            const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
+            const Settings twoPlaces{.useFraction = false, .roundDigits = 2};
+            ExpectSolves({
+                {81,
+                 "2-1-6/8",
+                 {{"1-#6/8#", "Subtract 1 from 2 to form the new term (1)."},
+                  {"1-#3/4#", "Reduce fractions."},
+                  {"-.75+1",
+                   "Convert #-3/4# to decimal notation by dividing the numerator by the denominator (-.75)."},
+                  {".25", "Combine -.75 and 1 to form the new term (.25)."}},
+                 fourPlaces},
+                {91,
+                 "77.45*853",
+                 {{"66064.85", Multiplied("77.45", "853")},
+                  {"#1321297/20#", "Convert the decimal number to a fraction."}}},
+                {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
+                {91,
+                 "|77.45*853|",
+                 {{"|66064.85|", Multiplied("77.45", "853")},
+                  {"|#1321297/20#|", "Convert the decimal number to a fraction."},
+                  {"#1321297/20#",
+                   "Since #1321297/20# > 0, the absolute value of #1321297/20# is #1321297/20#."}}},
+                {91,
+                 "1.11*1.11*1.11",
+                 {{"1.2321*1.11", Multiplied("1.11", "1.11")},
+                  {"1.367631", Multiplied("1.2321", "1.11")},
+                  {"#1367631/1000000#", "Convert the decimal number to a fraction."}}},
+                {91,
+                 "1.11*1.11*1.11",
+                 {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
+                 fivePlaces},
+                // A decimal answer keeps the seven digits of the number texts.
+                {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
+                {150,
+                 "-x*25/41*6^3",
+                 {{"-#25x/41#*6^3^", Multiplied("x", "#25/41#")},
+                  {"-#25x/41#(6*6*6)", kRemoveExponents},
+                  {"-#25x/41#(36*6)", Multiplied("6", "6")},
+                  {"-#25x/41#(216)", Multiplied("36", "6")},
+                  {"-.60976x(216)", "Reduce the term in front of the parenthesis before multiplying."},
+                  {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
+                  {"-131.7082x", "Remove the parenthesis."}},
+                 fivePlaces},
+                {91,
+                 "4/1.1*6181",
+                 {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
+                  {"#247240/11#", "Convert the decimal number to a fraction."}}},
+            });
+            const struct {
+                std::string typed;
+                Settings settings;
+                std::vector<Step> before;
+            } overflows[] = {
+                {"21*5111.11", {}, {}},
+                // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
+                {"4/1.1*6181*50",
+                 {},
+                 {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
+                  {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
+                // 1792750/1.1 is 17927500/11: a numerator past the float's exact whole numbers.
+                {"5/1.1*7171*50",
+                 {},
+                 {{"#35855/1.1#*50", Multiplied("#5/1.1#", "7171")},
+                  {"#1792750/1.1#", Multiplied("#35855/1.1#", "50")}}},
+            };
+            for (const auto& c : overflows) {
+                SCOPED_TRACE(c.typed);
+                try {
+                    Solve(91, c.typed, c.settings);
+                    ADD_FAILURE() << "no error";
+                } catch (const RuntimeError& e) {
+                    EXPECT_EQ(e.Number(), kOverflow);
+                }
+                EXPECT_EQ(RecordedSteps(), c.before);
+            }
+        }
+
+        // A number with a negative power is one over the power: its parts stay whole numbers, and a part
+        // past the number texts is an overflow, never a fraction found near its float.
+        TEST(Mends, NegativePowersOfNumbersStayExact) {
+            const char* const toFraction = "Convert the decimal number to a fraction.";
+            ExpectSolves({
+                {150, "31^-3", {{"#1/29791#", toFraction}}},
+                {150, "3^-1", {{"#1/3#", toFraction}}},
+                {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
+            });
+            try {
+                Solve(150, "31^-9");
+                ADD_FAILURE() << "no error";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.Number(), kOverflow);
+            }
+            EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
+        }
 
 }  // namespace
 }  // namespace oz::test

@@ -296,6 +296,11 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
     ExpectSolves({
         // A power written on the numerator raises the numerator only.
         {150, "1^2/2", {{"#1/2#", "Convert the decimal number to a fraction."}}},
+        // A negative power takes its number below the bar, as a whole number: no fraction of seven digits.
+        {150, "3^-1", {{"#1/3#", "Convert the decimal number to a fraction."}}},
+        {150, "-7^-2", {{"-#1/49#", "Convert the decimal number to a fraction."}}},
+        {150, "3^-1/2", {{"#1/6#", "Convert the decimal number to a fraction."}}},
+        {150, "215^-3", {{"#1/9938375#", "Convert the decimal number to a fraction."}}},
         {121,
          "(1^2/2)+(1)",
          {{"#1^2^/2#+(1)", "Remove the parenthesis."},
