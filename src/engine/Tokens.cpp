@@ -31,8 +31,8 @@ void SplitToTokens(const std::string& Text) {
     if (length > 2001) Raise(kSubscriptOutOfRange);
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
-    for (long i = 0; i <= clearTo; ++i) Tokens(i).clear();
-    for (long i = 0; i < length; ++i) Tokens(i) = Text.substr(static_cast<std::size_t>(i), 1);
+    Tokens.ClearRange(0, clearTo);
+    for (long i = 0; i < length; ++i) Tokens(i).assign(1, Text[static_cast<std::size_t>(i)]);
     TokenCount = static_cast<int16_t>(length + 1);
 }
 
@@ -76,10 +76,9 @@ void GroupNumberTokens() {
             }
         }
     }
-    for (long k = 0; k <= 2000; ++k) {
-        Tokens(k) = k <= j ? std::move(cells(k)) : std::string();
-        cells(k).clear();
-    }
+    for (long k = 0; k <= j; ++k) Tokens(k) = std::move(cells(k));
+    Tokens.ClearFrom(j + 1);
+    cells.Clear();
     TokenCount = static_cast<int16_t>(j + 4);
 }
 
@@ -134,7 +133,7 @@ void NormalizeTokens() {
     for (long k = 1; k <= n; ++k) Tokens(k) = std::move(out(k));
     TokenCount = static_cast<int16_t>(n + 1);
     // Everything after the new end is cleared, the old expression's cells included.
-    for (long k = TokenCount; k <= 2000; ++k) Tokens(k).clear();
+    Tokens.ClearFrom(TokenCount);
     for (long k = 0; k <= n; ++k) out(k).clear();
 }
 
@@ -152,7 +151,7 @@ std::string JoinLayout() {
 
 std::string JoinInputChars() {
     std::string s;
-    for (long i = 0; i <= 2000; ++i) s += InputChars(i);
+    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += InputChars(i);
     return s;
 }
 
