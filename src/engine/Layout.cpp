@@ -23,7 +23,9 @@ void RunLayoutPasses() {
 
 std::string JoinLayoutCells(long last) {
     std::string s;
-    for (long i = 0; i <= last; ++i) s += Layout(i);
+    for (long i = 0; i <= last; ++i) {
+        if (const std::string& cell = Layout(i); !cell.empty()) s += cell;
+    }
     return s;
 }
 

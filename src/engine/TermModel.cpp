@@ -8,18 +8,39 @@
 
 namespace oz {
 
-TermRec& TermTable::operator()(long side, long level, long group, long term) {
+std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
     if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
         term < 0 || term >= kTerms) {
         Raise(kSubscriptOutOfRange);
     }
-    auto& block = blocks_[static_cast<std::size_t>((side * kLevels + level) * kGroups + group)];
+    return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
+}
+
+TermTable::Block& TermTable::BlockAt(std::size_t index) {
+    auto& block = blocks_[index];
     if (!block) block = std::make_unique<Block>();
-    return (*block)[static_cast<std::size_t>(term)];
+    return *block;
+}
+
+TermRec& TermTable::operator()(long side, long level, long group, long term) {
+    const std::size_t index = BlockIndex(side, level, group, term);
+    // The caller may change the record: from here on it needs the next reset again.
+    if (term >= 1 && term <= resetUpTo_[index]) resetUpTo_[index] = static_cast<int16_t>(term - 1);
+    return BlockAt(index)[static_cast<std::size_t>(term)];
+}
+
+void TermTable::ResetTerms(long side, long level, long group, long last) {
+    if (last < 1) return;
+    const std::size_t index = BlockIndex(side, level, group, last);
+    if (last <= resetUpTo_[index]) return;
+    Block& block = BlockAt(index);
+    for (long t = resetUpTo_[index] + 1; t <= last; ++t) ResetTerm(block[static_cast<std::size_t>(t)]);
+    resetUpTo_[index] = static_cast<int16_t>(last);
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
+    resetUpTo_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {
@@ -74,10 +95,7 @@ void ClearTermModel(bool Wide) {
             group.CoefText.clear();
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
-            const int lastTerm = std::min(TermCount(L, g) + 4 + E, kLastTerm);
-            for (int t = 1; t <= lastTerm; ++t) {
-                ResetTerm(Terms(CurSide, L, g, t));
-            }
+            Terms.ResetTerms(CurSide, L, g, std::min(TermCount(L, g) + 4 + E, kLastTerm));
             TermCount(L, g) = 0;
         }
         level.GroupCount = 0;

@@ -85,19 +85,24 @@ void GroupNumberTokens() {
 void NormalizeTokens() {
     static TextTable copy;
     static TextTable out;
-    for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
     if (!IsSign(Tokens(0))) {
+        // The cells up to the count move one on (the cell at the count is dropped) for the sign.
+        for (long k = TokenCount; k >= 1; --k) Tokens(k) = std::move(Tokens(k - 1));
         Tokens(0) = "+";
-        for (long k = 1; k <= TokenCount; ++k) Tokens(k) = copy(k - 1);
         ++TokenCount;
     }
-    for (long k = 0; k <= TokenCount; ++k) copy(k) = Tokens(k);
-    // Every "=" is followed by a sign.
+    // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
+    // before the first one, taken when it is first needed.
+    bool copied = false;
     const long scanTo = TokenCount + 1;
     for (long i = 0; i <= scanTo; ++i) {
         if (Tokens(i) != "=") continue;
         ++i;
         if (IsSign(Tokens(i))) continue;
+        if (!copied) {
+            for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+            copied = true;
+        }
         Tokens(i) = "+";
         for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
         ++TokenCount;
@@ -182,15 +187,18 @@ int16_t FindEquals() {
 }
 
 bool IsLetter(const std::string& S) {
-    return (S >= "A" && S <= "Z") || (S >= "a" && S <= "z");
+    // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
+    if (S.empty()) return false;
+    const char c = S[0];
+    return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || S == "Z" || S == "z";
 }
 
 bool IsOperator(const std::string& S) {
-    return S == "-" || S == "+" || S == "*" || S == "/";
+    return S.size() == 1 && (S[0] == '-' || S[0] == '+' || S[0] == '*' || S[0] == '/');
 }
 
 bool IsSign(const std::string& S) {
-    return S == "-" || S == "+";
+    return S.size() == 1 && (S[0] == '-' || S[0] == '+');
 }
 
 bool IsNumericFraction(const std::string& S) {
