@@ -1,7 +1,9 @@
 #include "solver/NumberText.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <numeric>
@@ -48,6 +50,25 @@ int CountOf(const PrimeCounts& counts, long p) {
 bool IsPerfectSquare(double x) {
     const double root = std::sqrt(x);
     return root == Round(root);
+}
+
+// The greatest divisor of v (v >= 1) that is not above limit.
+int32_t LargestDivisorUpTo(int32_t v, int32_t limit) {
+    if (v <= limit) return v;
+    int32_t best = 1;
+    for (int32_t q = 1; int64_t{q} * q <= v; ++q) {
+        if (v % q != 0) continue;
+        if (q <= limit) best = std::max(best, q);
+        if (v / q <= limit) best = std::max(best, v / q);
+    }
+    return best;
+}
+
+// Whether a multiple p can pass the searches' test below at all: p taken to four places, through
+// a float on either side, never lands on a whole number further away than this. The test rounds
+// through text; this bound spares it for the many multiples nowhere near a whole number.
+bool NearWhole(double p, int32_t whole) {
+    return std::abs(p - whole) <= 1e-4 + std::abs(p) * 1e-6;
 }
 
 }  // namespace
@@ -108,13 +129,9 @@ std::string ReduceFraction(double Num, double Den) {
     const int32_t n = ToLong(Num);
     const int32_t d = ToLong(Den);
     if (g >= 2) {
-        // Counting down from the start, the first common divisor is the greatest one not above it.
-        const int32_t gcd = std::gcd(n, d);
-        if (gcd >= 2 && gcd <= g) {
-            g = gcd;
-        } else {
-            while (g >= 2 && !(n % g == 0 && d % g == 0)) --g;
-        }
+        // Counting down from the start, the first common divisor is the greatest divisor of the
+        // greatest common divisor that is not above it (1 when there is none from 2 up).
+        g = LargestDivisorUpTo(std::gcd(n, d), g);
     }
     if (g >= 2) {
         const std::string top = TrimmedText(ToLong(Num / g));
@@ -249,8 +266,10 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     const int32_t limit = MaxDen;
     for (int32_t n = 1; n <= limit; ++n) {
         const double p = static_cast<double>(Value) * n;
+        const int32_t whole = ToLong(p);
+        if (!NearWhole(p, whole)) continue;
         const double near = Round(p, 4);
-        if (static_cast<double>(static_cast<float>(near)) != static_cast<double>(ToLong(p))) continue;
+        if (static_cast<double>(static_cast<float>(near)) != static_cast<double>(whole)) continue;
         if (std::abs(near) <= std::abs(RefNum) || Has(RawText(RefNum), "."))
             return FractionForm(Value, p, n, ForceFraction);
         const std::string ref = Dt(std::abs(RefNum)) + "/" + Dt(RefDen);
@@ -258,8 +277,10 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     }
     for (int32_t n = 1; n <= 100000000; ++n) {
         const double p = static_cast<double>(Value) * n;
+        const int32_t whole = ToLong(p);
+        if (!NearWhole(p, whole)) continue;
         const float narrowed = static_cast<float>(Round(static_cast<float>(p), 4));
-        if (static_cast<double>(narrowed) == static_cast<double>(ToLong(p)))
+        if (static_cast<double>(narrowed) == static_cast<double>(whole))
             return FractionForm(Value, p, n, ForceFraction);
     }
     return rounded;
