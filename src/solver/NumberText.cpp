@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -64,11 +65,14 @@ int32_t LargestDivisorUpTo(int32_t v, int32_t limit) {
     return best;
 }
 
-// Whether a multiple p can pass the searches' test below at all: p taken to four places, through
-// a float on either side, never lands on a whole number further away than this. The test rounds
-// through text; this bound spares it for the many multiples nowhere near a whole number.
-bool NearWhole(double p, int32_t whole) {
-    return std::abs(p - whole) <= 1e-4 + std::abs(p) * 1e-6;
+// Whether a multiple x can pass the searches' test below at all: that test takes x to four places
+// (through its 15-digit text) and then to a float, which lands on the whole number only from within
+// the float spacing there. The test rounds through text; this bound spares it for the many
+// multiples nowhere near a whole number.
+bool NearWhole(double x, int32_t whole) {
+    const float magnitude = std::abs(static_cast<float>(whole));
+    const double spacing = std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+    return std::abs(x - whole) <= 1e-4 + 1e-14 * std::abs(x) + spacing;
 }
 
 }  // namespace
@@ -86,6 +90,9 @@ std::string PrimeFactorString(const std::string& N, int16_t /*Unused*/) {
     std::string factors;
     int32_t d = 2;
     while (d < std::abs(static_cast<double>(n))) {
+        // Below 2^24 a quotient is a whole float exactly when d divides n, so once d is past the
+        // square root, what is left is 1 or a prime.
+        if (std::abs(int64_t{n}) < (int64_t{1} << 24) && int64_t{d} * d > std::abs(int64_t{n})) break;
         const double q = static_cast<double>(n) / d;
         // A quotient whose float is not whole can never equal its rounding; skipping the exact
         // test there keeps a seven-digit prime from taking seconds per factor.
@@ -277,11 +284,16 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     }
     for (int32_t n = 1; n <= 100000000; ++n) {
         const double p = static_cast<double>(Value) * n;
+        const float single = static_cast<float>(p);
         const int32_t whole = ToLong(p);
-        if (!NearWhole(p, whole)) continue;
-        const float narrowed = static_cast<float>(Round(static_cast<float>(p), 4));
-        if (static_cast<double>(narrowed) == static_cast<double>(whole))
-            return FractionForm(Value, p, n, ForceFraction);
+        // Above 4096 the floats lie more than twice the four-place rounding apart, so the float of
+        // the rounding is the float itself.
+        const bool hit =
+            std::abs(single) > 4096
+                ? static_cast<double>(single) == static_cast<double>(whole)
+                : NearWhole(single, whole) &&
+                      static_cast<double>(static_cast<float>(Round(single, 4))) == static_cast<double>(whole);
+        if (hit) return FractionForm(Value, p, n, ForceFraction);
     }
     return rounded;
 }
