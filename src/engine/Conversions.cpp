@@ -1,10 +1,15 @@
 #include "engine/Conversions.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
 #include <vector>
 
 #include "engine/State.h"
 #include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 
 namespace oz {
@@ -46,13 +51,35 @@ std::string CalcLCM(const std::string& List) {
     }
     const std::string& largest = items.front();
     const double largestValue = ToDouble(largest);
-    for (long m = 1;; ++m) {
-        std::size_t counted = 0;
-        for (std::size_t k = 1; k < items.size(); ++k) {
-            if (items[k] == "0" || largest == "0") return "0";
-            if (Mod(ToLong(largestValue * static_cast<double>(m)), ToLong(items[k])) == 0) ++counted;
+    // The first multiple is checked item by item: that pass decides a "0" in the list, a divisor
+    // that rounds to 0 and an item beyond the 32-bit range, in the order they have always been met.
+    std::size_t counted = 0;
+    for (std::size_t k = 1; k < items.size(); ++k) {
+        if (items[k] == "0" || largest == "0") return "0";
+        if (Mod(ToLong(largestValue), ToLong(items[k])) == 0) ++counted;
+    }
+    if (counted == items.size() - 1) return std::to_string(ToLong(largestValue));
+    std::vector<int64_t> divisors;
+    for (std::size_t k = 1; k < items.size(); ++k) divisors.push_back(std::abs(int64_t{ToLong(items[k])}));
+    if (largestValue == std::floor(largestValue)) {
+        // largest*m is a multiple of d exactly when m is a multiple of d / gcd(d, largest), so the
+        // first multiple of them all is at the LCM of those steps. Every multiple before it is
+        // smaller, so it overflows 32 bits exactly when one before it would have.
+        const int64_t whole = std::abs(static_cast<int64_t>(largestValue));
+        int64_t m = 1;
+        for (int64_t d : divisors) {
+            m = std::lcm(m, d / std::gcd(d, whole));
+            if (m > std::numeric_limits<int32_t>::max()) Raise(kOverflow);
         }
-        if (counted == items.size() - 1) return std::to_string(ToLong(largestValue * static_cast<double>(m)));
+        return std::to_string(ToLong(largestValue * static_cast<double>(m)));
+    }
+    // A fractional largest item rounds each multiple to a whole number, which only counting follows.
+    for (long m = 2;; ++m) {
+        const int32_t multiple = ToLong(largestValue * static_cast<double>(m));
+        counted = 0;
+        for (int64_t d : divisors)
+            if (multiple % d == 0) ++counted;
+        if (counted == divisors.size()) return std::to_string(multiple);
     }
 }
 

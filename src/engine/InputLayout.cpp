@@ -38,7 +38,7 @@ bool HasZeroDenominator() {
 }  // namespace
 
 void InputToLayout() {
-    for (long k = 0; k <= 2000; ++k) Layout(k).clear();
+    Layout.Clear();
     long n = 0;
     bool inNumber = false;
     bool afterRaise = false;
@@ -83,7 +83,7 @@ void InputToLayout() {
 void LayoutToTokens() {
     CollectVariables();
     // A new expression: nothing of an earlier Solve may follow it.
-    for (long k = 0; k <= 2000; ++k) Tokens(k).clear();
+    Tokens.Clear();
     TokenCount = 0;
     if (Layout(4) != "-") {
         Tokens(0) = "+";

@@ -7,6 +7,7 @@
 #include "engine/Tokens.h"
 #include "platform/Ui.h"
 #include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "shell/TopicIds.h"
 
@@ -22,7 +23,9 @@ void RunLayoutPasses() {
 
 std::string JoinLayoutCells(long last) {
     std::string s;
-    for (long i = 0; i <= last; ++i) s += Layout(i);
+    for (long i = 0; i <= last; ++i) {
+        if (const std::string& cell = Layout(i); !cell.empty()) s += cell;
+    }
     return s;
 }
 
@@ -85,7 +88,7 @@ class LayoutPass {
 
 void LayoutPass::Run() {
     const long startCount = LayoutCount;
-    for (long k = 0; k <= 2000; ++k) LayoutIn(k).clear();
+    LayoutIn.Clear();
     long j = 4;
     for (long k = 0; k <= LayoutCount + 1; ++k) {
         if (Layout(k).empty()) continue;
@@ -96,9 +99,9 @@ void LayoutPass::Run() {
     level_ = 0;
     LayoutOutPos = 4;
     for (long i = 4; i <= j; i += 4) {
-        const std::string c = LayoutIn(i);
-        const std::string prev = In(i - 4);
-        const std::string next = LayoutIn(i + 4);
+        const std::string& c = LayoutIn(i);
+        const std::string& prev = In(i - 4);
+        const std::string& next = LayoutIn(i + 4);
         if (c == "^" || c == "?") {
             LayoutOut(Pos()) = "^";
             LayoutOutPos += 4;
@@ -156,12 +159,12 @@ void LayoutPass::Run() {
     }
     SwitchSolve(startCount);
     ClosePending();
-    for (long k = 0; k <= 2000; ++k) Layout(k).clear();
+    Layout.Clear();
     for (long k = 0; k <= Pos() + 20; ++k) {
         if (!LayoutOut(k).empty()) Layout(k) = LayoutOut(k);
     }
-    for (long k = 0; k <= 2000; ++k) LayoutOut(k).clear();
-    for (long k = 0; k <= 2000; ++k) LayoutIn(k).clear();
+    LayoutOut.Clear();
+    LayoutIn.Clear();
     LayoutCount = static_cast<int16_t>(Pos());
 }
 
@@ -356,7 +359,9 @@ bool FormatLayoutPass() {
 }
 
 std::string TokensToLayout() {
-    for (long i = 0; i <= LayoutCount + 300; ++i) Layout(i).clear();
+    const long clearTo = LayoutCount + 300;
+    Layout.ClearRange(0, clearTo);
+    if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     long w = 1;
     long bars = 0;
     for (long i = 0; i <= TokenCount + 1; ++i) {

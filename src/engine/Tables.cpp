@@ -5,12 +5,10 @@
 namespace oz {
 
 void ClearProblem(bool ClearSteps) {
-    for (int i = 0; i <= 2000; ++i) {
-        InputChars(i).clear();
-        Layout(i).clear();
-        Tokens(i).clear();
-        GraphTokens(i).clear();
-    }
+    InputChars.Clear();
+    Layout.Clear();
+    Tokens.Clear();
+    GraphTokens.Clear();
     InputCharCount = 0;
     TokenCount = 0;
     LayoutCount = 0;

@@ -8,18 +8,39 @@
 
 namespace oz {
 
-TermRec& TermTable::operator()(long side, long level, long group, long term) {
+std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
     if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
         term < 0 || term >= kTerms) {
         Raise(kSubscriptOutOfRange);
     }
-    auto& block = blocks_[static_cast<std::size_t>((side * kLevels + level) * kGroups + group)];
+    return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
+}
+
+TermTable::Block& TermTable::BlockAt(std::size_t index) {
+    auto& block = blocks_[index];
     if (!block) block = std::make_unique<Block>();
-    return (*block)[static_cast<std::size_t>(term)];
+    return *block;
+}
+
+TermRec& TermTable::operator()(long side, long level, long group, long term) {
+    const std::size_t index = BlockIndex(side, level, group, term);
+    // The caller may change the record: from here on it needs the next reset again.
+    if (term >= 1 && term <= resetUpTo_[index]) resetUpTo_[index] = static_cast<int16_t>(term - 1);
+    return BlockAt(index)[static_cast<std::size_t>(term)];
+}
+
+void TermTable::ResetTerms(long side, long level, long group, long last) {
+    if (last < 1) return;
+    const std::size_t index = BlockIndex(side, level, group, last);
+    if (last <= resetUpTo_[index]) return;
+    Block& block = BlockAt(index);
+    for (long t = resetUpTo_[index] + 1; t <= last; ++t) ResetTerm(block[static_cast<std::size_t>(t)]);
+    resetUpTo_[index] = static_cast<int16_t>(last);
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
+    resetUpTo_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {
@@ -74,17 +95,10 @@ void ClearTermModel(bool Wide) {
             group.CoefText.clear();
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
-            // The slot before the first term takes what is read before a group's first term opens
-            // (a denominator after a closed group): each parse starts it empty, or a line parsed
-            // again and again would divide by its denominator once more each time.
-            Terms(CurSide, L, g, 0) = TermRec{};
-            const int lastTerm = std::min(TermCount(L, g) + 4 + E, kLastTerm);
             // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts
             // as a fresh table has it, or its denominator would grow with every parse of the line.
             Terms(CurSide, L, g, 0) = TermRec{};
-            for (int t = 1; t <= lastTerm; ++t) {
-                ResetTerm(Terms(CurSide, L, g, t));
-            }
+            Terms.ResetTerms(CurSide, L, g, std::min(TermCount(L, g) + 4 + E, kLastTerm));
             TermCount(L, g) = 0;
         }
         level.GroupCount = 0;

@@ -31,8 +31,8 @@ void SplitToTokens(const std::string& Text) {
     if (length > 2001) Raise(kSubscriptOutOfRange);
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
-    for (long i = 0; i <= clearTo; ++i) Tokens(i).clear();
-    for (long i = 0; i < length; ++i) Tokens(i) = Text.substr(static_cast<std::size_t>(i), 1);
+    Tokens.ClearRange(0, clearTo);
+    for (long i = 0; i < length; ++i) Tokens(i).assign(1, Text[static_cast<std::size_t>(i)]);
     TokenCount = static_cast<int16_t>(length + 1);
 }
 
@@ -78,29 +78,33 @@ void GroupNumberTokens() {
             }
         }
     }
-    for (long k = 0; k <= 2000; ++k) {
-        Tokens(k) = k <= j ? std::move(cells(k)) : std::string();
-        cells(k).clear();
-    }
+    for (long k = 0; k <= j; ++k) Tokens(k) = std::move(cells(k));
+    Tokens.ClearFrom(j + 1);
+    cells.Clear();
     TokenCount = static_cast<int16_t>(j + 4);
 }
 
 void NormalizeTokens() {
     static TextTable copy;
     static TextTable out;
-    for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
     if (!IsSign(Tokens(0))) {
+        // The cells up to the count move one on (the cell at the count is dropped) for the sign.
+        for (long k = TokenCount; k >= 1; --k) Tokens(k) = std::move(Tokens(k - 1));
         Tokens(0) = "+";
-        for (long k = 1; k <= TokenCount; ++k) Tokens(k) = copy(k - 1);
         ++TokenCount;
     }
-    for (long k = 0; k <= TokenCount; ++k) copy(k) = Tokens(k);
-    // Every "=" is followed by a sign.
+    // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
+    // before the first one, taken when it is first needed.
+    bool copied = false;
     const long scanTo = TokenCount + 1;
     for (long i = 0; i <= scanTo; ++i) {
         if (Tokens(i) != "=") continue;
         ++i;
         if (IsSign(Tokens(i))) continue;
+        if (!copied) {
+            for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+            copied = true;
+        }
         Tokens(i) = "+";
         for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
         ++TokenCount;
@@ -136,7 +140,7 @@ void NormalizeTokens() {
     for (long k = 1; k <= n; ++k) Tokens(k) = std::move(out(k));
     TokenCount = static_cast<int16_t>(n + 1);
     // Everything after the new end is cleared, the old expression's cells included.
-    for (long k = TokenCount; k <= 2000; ++k) Tokens(k).clear();
+    Tokens.ClearFrom(TokenCount);
     for (long k = 0; k <= n; ++k) out(k).clear();
 }
 
@@ -154,7 +158,7 @@ std::string JoinLayout() {
 
 std::string JoinInputChars() {
     std::string s;
-    for (long i = 0; i <= 2000; ++i) s += InputChars(i);
+    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += InputChars(i);
     return s;
 }
 
@@ -185,15 +189,18 @@ int16_t FindEquals() {
 }
 
 bool IsLetter(const std::string& S) {
-    return (S >= "A" && S <= "Z") || (S >= "a" && S <= "z");
+    // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
+    if (S.empty()) return false;
+    const char c = S[0];
+    return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || S == "Z" || S == "z";
 }
 
 bool IsOperator(const std::string& S) {
-    return S == "-" || S == "+" || S == "*" || S == "/";
+    return S.size() == 1 && (S[0] == '-' || S[0] == '+' || S[0] == '*' || S[0] == '/');
 }
 
 bool IsSign(const std::string& S) {
-    return S == "-" || S == "+";
+    return S.size() == 1 && (S[0] == '-' || S[0] == '+');
 }
 
 bool IsNumericFraction(const std::string& S) {

@@ -20,18 +20,37 @@ struct Decimal {
     int exponent = 0;
 };
 
-// printf rounds the exact binary value to the requested digits, ties to even, and never depends
-// on the locale for "%e".
-Decimal ToDecimal(double magnitude, int digits) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, magnitude);
+// Reads "d.ddde+XX" as written by to_chars.
+Decimal ReadScientific(const char* text, const char* end) {
     Decimal d;
-    const char* p = buf;
-    for (; *p != 'e'; ++p) {
+    const char* p = text;
+    for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') d.digits += *p;
     }
-    d.exponent = std::atoi(p + 1);
+    // The exponent after "e" has its sign; from_chars takes a "-" but not a "+".
+    if (p != end && p + 1 != end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
     return d;
+}
+
+// The exact binary value rounded to the requested digits, ties to even, as printf's "%e" gives it,
+// never depending on the locale.
+Decimal ToDecimal(double magnitude, int digits) {
+    char buf[64];
+    // The shortest text that reads back as a normal value lies within half a unit of its last
+    // binary place; with at most 15 digits asked for that is less than half a unit of the last
+    // digit asked for, so when it has no more digits it is the rounded value as well.
+    constexpr int kExactDigits = 15;
+    if (digits <= kExactDigits && magnitude >= DBL_MIN) {
+        const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+        Decimal d = ReadScientific(buf, end);
+        if (static_cast<int>(d.digits.size()) <= digits) {
+            d.digits.append(digits - d.digits.size(), '0');
+            return d;
+        }
+    }
+    const auto end =
+        std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1).ptr;
+    return ReadScientific(buf, end);
 }
 
 bool IsDigit(char c) {

@@ -1,6 +1,10 @@
 #pragma once
 // Fixed-size tables with explicit lower and upper bounds in every dimension, as the program's
 // state is laid out: an index outside raises run-time error 9, never a resize.
+//
+// A table remembers how far into it writing access has reached, so that clearing and scanning stop
+// at the last cell that can hold anything: a line of 20 cells costs 20 cells, not the whole table.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,7 +32,9 @@ class Table {
     template <class... I>
     T& operator()(I... idx) {
         static_assert(sizeof...(I) == sizeof...(Dims), "wrong number of subscripts");
-        return data_[Offset(static_cast<long>(idx)...)];
+        const std::size_t offset = Offset(static_cast<long>(idx)...);
+        if (offset >= used_) used_ = offset + 1;
+        return data_[offset];
     }
     template <class... I>
     const T& operator()(I... idx) const {
@@ -40,11 +46,38 @@ class Table {
     static constexpr long Lower(int d = 0) { return kLowers[d]; }
     static constexpr long Upper(int d = 0) { return kUppers[d]; }
 
-    void Fill(const T& value) { data_.fill(value); }
-    T* begin() { return data_.data(); }
-    T* end() { return data_.data() + kSize; }
+    void Fill(const T& value) {
+        data_.fill(value);
+        used_ = kSize;
+    }
     const T* begin() const { return data_.data(); }
     const T* end() const { return data_.data() + kSize; }
+    T* begin() {
+        used_ = kSize;
+        return data_.data();
+    }
+    T* end() {
+        used_ = kSize;
+        return data_.data() + kSize;
+    }
+
+    // One-dimensional tables: the highest index that may hold anything but the initial value
+    // (Lower() - 1 when none does). Every cell above it is as the table started.
+    long LastUsed() const {
+        static_assert(kRank == 1);
+        return kLowers[0] + static_cast<long>(used_) - 1;
+    }
+    // One-dimensional tables: the cells from index `from` to `to` (both clipped to the bounds) back
+    // to their initial value; strings keep their storage for the next line.
+    void ClearRange(long from, long to) {
+        static_assert(kRank == 1);
+        const long lo = std::max(from, kLowers[0]);
+        const long hi = std::min(to, LastUsed());
+        for (long k = lo; k <= hi; ++k) ResetCell(data_[static_cast<std::size_t>(k - kLowers[0])]);
+        if (hi == LastUsed() && lo <= hi) used_ = static_cast<std::size_t>(lo - kLowers[0]);
+    }
+    void ClearFrom(long from) { ClearRange(from, kUppers[0]); }
+    void Clear() { ClearFrom(kLowers[0]); }
 
   private:
     static constexpr std::array<long, sizeof...(Dims)> kLowers{Dims::lo...};
@@ -62,7 +95,16 @@ class Table {
         return offset;
     }
 
+    static void ResetCell(T& cell) {
+        if constexpr (requires { cell.clear(); }) {
+            cell.clear();
+        } else {
+            cell = T{};
+        }
+    }
+
     std::array<T, kSize> data_{};
+    std::size_t used_ = 0;  // cells from offset used_ on were never handed out for writing
 };
 
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).

@@ -1,6 +1,7 @@
 #include "solver/GroupReduction.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/RuntimeError.h"
@@ -11,6 +12,7 @@
 #include "solver/Parentheses.h"
 #include "solver/Products.h"
 #include "solver/Simplifier.h"
+#include "solver/TopicDrivers.h"
 
 namespace oz {
 
@@ -66,6 +68,46 @@ bool GroupHasNumberPower(int16_t term) {
     return false;
 }
 
+// What a pass of the reduction loop reads and leaves behind. A pass that leaves it as it found it
+// would be repeated unchanged up to the pass limit, recording nothing, so the loop stops there.
+struct PassState {
+    std::string tokens, prevStep, explain, variables, radicand;
+    int16_t tokenCount, stepCount, lastTermCount, tag, level, side, term, groupCount, termCount, varCount,
+        tryRadical, absCount;
+    bool noChange, passChanged, hasProduct, simpleArithmetic, radicalFound, cancelled;
+    std::string reorderExplained;
+    bool operator==(const PassState&) const = default;
+};
+
+PassState CurrentPassState(int16_t term) {
+    PassState s;
+    s.tokens = JoinTokens();
+    s.prevStep = PrevStep;
+    s.explain = NextStepExplain;
+    for (long i = 0; i <= 25; ++i) s.variables += VarNames(i) + ",";
+    s.radicand = RadicandText;
+    s.tokenCount = TokenCount;
+    s.stepCount = StepCount;
+    s.lastTermCount = LastTermCount;
+    s.tag = NextStepTag;
+    s.level = CurLevel;
+    s.side = CurSide;
+    s.term = term;
+    s.groupCount = Levels(CurLevel).GroupCount;
+    s.termCount = TermCount(CurLevel, 0);
+    s.varCount = VarCount;
+    s.tryRadical = TryRadicalText;
+    s.absCount = AbsCount;
+    s.noChange = NoChange;
+    s.passChanged = PassChanged;
+    s.hasProduct = term >= 0 && term <= 100 && GroupHasProduct(CurLevel, term);
+    s.simpleArithmetic = SimpleArithmetic;
+    s.radicalFound = RadicalFound;
+    s.cancelled = SolveCancelled;
+    for (long i = 0; i <= 20; ++i) s.reorderExplained += ReorderExplained(i) ? '1' : '0';
+    return s;
+}
+
 }  // namespace
 
 void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
@@ -74,6 +116,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     NextStepTag = 2;
     if (Levels(CurLevel).GroupCount < 0) return;
 
+    PassState last = CurrentPassState(Term);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
         if (!Contains(JoinTokens(), "|") && CurLevel > 0) {
             RemoveParentheses(false);
@@ -103,6 +146,9 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             SolveFractionArithmetic(Term);
             break;
         }
+        PassState now = CurrentPassState(Term);
+        if (now == last) break;
+        last = std::move(now);
     }
 
     const int f = familytext::CountSlashTokens(0, TokenCount);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <numeric>
 
@@ -49,6 +51,28 @@ int CountOf(const PrimeCounts& counts, long p) {
 bool IsPerfectSquare(double x) {
     const double root = std::sqrt(x);
     return root == Round(root);
+}
+
+// The greatest divisor of v (v >= 1) that is not above limit.
+int32_t LargestDivisorUpTo(int32_t v, int32_t limit) {
+    if (v <= limit) return v;
+    int32_t best = 1;
+    for (int32_t q = 1; int64_t{q} * q <= v; ++q) {
+        if (v % q != 0) continue;
+        if (q <= limit) best = std::max(best, q);
+        if (v / q <= limit) best = std::max(best, v / q);
+    }
+    return best;
+}
+
+// Whether a multiple x can pass the searches' test below at all: that test takes x to four places
+// (through its 15-digit text) and then to a float, which lands on the whole number only from within
+// the float spacing there. The test rounds through text; this bound spares it for the many
+// multiples nowhere near a whole number.
+bool NearWhole(double x, int32_t whole) {
+    const float magnitude = std::abs(static_cast<float>(whole));
+    const double spacing = std::nextafter(magnitude, std::numeric_limits<float>::infinity()) - magnitude;
+    return std::abs(x - whole) <= 1e-4 + 1e-14 * std::abs(x) + spacing;
 }
 
 // The value of a number's decimal text and the places after its point (".75" has 2, "1E-05" 5).
@@ -97,6 +121,9 @@ std::string PrimeFactorString(const std::string& N, int16_t /*Unused*/) {
     std::string factors;
     int32_t d = 2;
     while (d < std::abs(static_cast<double>(n))) {
+        // Below 2^24 a quotient is a whole float exactly when d divides n, so once d is past the
+        // square root, what is left is 1 or a prime.
+        if (std::abs(int64_t{n}) < (int64_t{1} << 24) && int64_t{d} * d > std::abs(int64_t{n})) break;
         const double q = static_cast<double>(n) / d;
         // A quotient whose float is not whole can never equal its rounding; skipping the exact
         // test there keeps a seven-digit prime from taking seconds per factor.
@@ -140,13 +167,9 @@ std::string ReduceFraction(double Num, double Den) {
     const int32_t n = ToLong(Num);
     const int32_t d = ToLong(Den);
     if (g >= 2) {
-        // Counting down from the start, the first common divisor is the greatest one not above it.
-        const int32_t gcd = std::gcd(n, d);
-        if (gcd >= 2 && gcd <= g) {
-            g = gcd;
-        } else {
-            while (g >= 2 && !(n % g == 0 && d % g == 0)) --g;
-        }
+        // Counting down from the start, the first common divisor is the greatest divisor of the
+        // greatest common divisor that is not above it (1 when there is none from 2 up).
+        g = LargestDivisorUpTo(std::gcd(n, d), g);
     }
     if (g >= 2) {
         const std::string top = TrimmedText(ToLong(Num / g));
@@ -309,8 +332,10 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     const int32_t limit = MaxDen;
     for (int32_t n = 1; n <= limit; ++n) {
         const double p = static_cast<double>(Value) * n;
+        const int32_t whole = ToLong(p);
+        if (!NearWhole(p, whole)) continue;
         const double near = Round(p, 4);
-        if (static_cast<double>(static_cast<float>(near)) != static_cast<double>(ToLong(p))) continue;
+        if (static_cast<double>(static_cast<float>(near)) != static_cast<double>(whole)) continue;
         if (std::abs(near) <= std::abs(RefNum) || Has(RawText(RefNum), "."))
             return FractionForm(Value, p, n, ForceFraction);
         const std::string ref = Dt(std::abs(RefNum)) + "/" + Dt(RefDen);
@@ -318,9 +343,16 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     }
     for (int32_t n = 1; n <= 100000000; ++n) {
         const double p = static_cast<double>(Value) * n;
-        const float narrowed = static_cast<float>(Round(static_cast<float>(p), 4));
-        if (static_cast<double>(narrowed) == static_cast<double>(ToLong(p)))
-            return FractionForm(Value, p, n, ForceFraction);
+        const float single = static_cast<float>(p);
+        const int32_t whole = ToLong(p);
+        // Above 4096 the floats lie more than twice the four-place rounding apart, so the float of
+        // the rounding is the float itself.
+        const bool hit =
+            std::abs(single) > 4096
+                ? static_cast<double>(single) == static_cast<double>(whole)
+                : NearWhole(single, whole) &&
+                      static_cast<double>(static_cast<float>(Round(single, 4))) == static_cast<double>(whole);
+        if (hit) return FractionForm(Value, p, n, ForceFraction);
     }
     return rounded;
 }

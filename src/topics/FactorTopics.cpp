@@ -1,6 +1,8 @@
 #include "topics/FactorTopics.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/Conversions.h"
@@ -101,6 +103,9 @@ void PrimeFactorization(const std::string& P) {
     std::string extracted;
     bool any = false;
     for (int32_t p = 2; p <= limit; ++p) {
+        // Past the square root of what is left, what is left is 1 or a prime, whose extraction
+        // would end in 1 and add no line.
+        if (int64_t{p} * p > std::abs(int64_t{WholeValue(Q)})) break;
         while (WholeValue(Q) % p == 0) {
             Q = NumText(NumberOf(Q) / p);
             extracted += WholeText(p) + "*";

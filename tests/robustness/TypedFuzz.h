@@ -3,6 +3,7 @@
 // target: keys go through the workspace's key filter exactly as a student's do, then the Solve chain runs,
 // draws every step and answers its input boxes from a script. A run may end normally or with a run-time error
 // (Solve's handler turns that into a message); anything else is a fault.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -61,13 +62,17 @@ enum class End { Solved, NotSolvable, RuntimeError, NoChain, GaveUp, Fault };
 
 struct Outcome {
     End end = End::Solved;
-    int error = 0;                   // the run-time error's number
-    std::string typed;               // the characters the filter let through
-    std::string markup;              // the typed line as the workspace lays it out
-    std::string fault;               // what went wrong, for End::Fault
-    int steps = 0;                   // StepCount after the Solve
-    std::vector<std::string> lines;  // the steps recorded
-    bool overLimits = false;         // a line too long for the renderer was reported as such
+    int error = 0;                      // the run-time error's number
+    std::string errorText;              // and its message
+    std::string typed;                  // the characters the filter let through
+    std::string markup;                 // the typed line as the workspace lays it out
+    std::string fault;                  // what went wrong, for End::Fault
+    int steps = 0;                      // StepCount after the Solve
+    std::vector<std::string> lines;     // the steps recorded
+    std::vector<std::string> explains;  // and their explanations
+    std::vector<std::string> messages;  // every message box shown, in order
+    double solveSeconds = 0;            // the Solve alone, without typing or drawing the explanations
+    bool overLimits = false;            // a line too long for the renderer was reported as such
 };
 
 // A student who keeps cancelling a question that asks again and again gives up in the end; the
@@ -184,11 +189,13 @@ inline void StartCase(const Case& c, FuzzDialogs& dialogs) {
 // window would.
 inline void Solve(const Case& c, Outcome& out, FuzzDialogs& dialogs) {
     dialogs.where = " in the steps";
+    const auto start = std::chrono::steady_clock::now();
     try {
         if (!SolveTypedProblem(TopicId, c.stepByStep, true)) out.end = End::NoChain;
     } catch (const RuntimeError& e) {
         out.end = End::RuntimeError;
         out.error = e.Number();
+        out.errorText = e.what();
         // A Solve that fills the step store or the recursion guard is one that would never end.
         if (e.Number() == kOutOfStackSpace) dialogs.faults.push_back("runaway recursion");
         if (e.Number() == kSubscriptOutOfRange && StepCount >= 200)
@@ -196,6 +203,7 @@ inline void Solve(const Case& c, Outcome& out, FuzzDialogs& dialogs) {
     } catch (const GaveUp&) {
         out.end = End::GaveUp;
     }
+    out.solveSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     // Next Step, clicked until the check mark; nothing handles an error raised there.
     if (c.stepByStep && out.end == End::Solved) {
         while (CurStep > 0 && CurStep < StepCount - 1 && !render::SheetsExhausted) {
@@ -205,7 +213,10 @@ inline void Solve(const Case& c, Outcome& out, FuzzDialogs& dialogs) {
         }
     }
     out.steps = StepCount;
-    for (long i = 1; i < StepCount && i <= 200; ++i) out.lines.push_back(Steps(i));
+    for (long i = 1; i < StepCount && i <= 200; ++i) {
+        out.lines.push_back(Steps(i));
+        out.explains.push_back(StepExplains(i));
+    }
     BlankSurface window;
     window.FontSize = 10;
     for (long i = 1; i < StepCount && i <= 200; ++i) {
@@ -241,6 +252,7 @@ inline Outcome RunCase(const Case& c) {
         else
             out.end = End::NotSolvable;
         out.overLimits = dialogs.overLimitErrors > 0;
+        for (const auto& m : dialogs.messages) out.messages.push_back(m.title + ": " + m.text);
         if (!dialogs.faults.empty()) {
             out.end = End::Fault;
             out.fault = dialogs.faults.front();
