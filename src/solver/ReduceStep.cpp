@@ -461,8 +461,8 @@ void SingleStep::NumberRule(TermRec& t) {
     // written (1^2/2): folded in, it would stand in the answer with its power.
     if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
-        acc.Exact.Add(acc.Sum, -exactNum, exactDen);
+        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
+        acc.Exact.Add(acc.Sum, -acc.Num, acc.Den);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;

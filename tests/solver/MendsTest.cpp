@@ -923,165 +923,167 @@ TEST(Mends, PowersInsideAGroupComeBeforeItsProduct) {
           {"(3)(3)", "Subtract 1 from 4 to form the new term (3)."},
           {"(9)", "Multiply the 3 by 3 to form the new term (9)."},
           {"9", "Remove the parenthesis."}}},
-            // Every parse of a line reads it afresh: a denominator after a closed group is not divided by
-            // once more for each time the line was parsed before (937 to the 13th power overflowed).
-            TEST(Mends, ALineParsedAgainReadsTheSame) {
-            ExpectSolves({
-                {102,
-                 "x*4^2/937",
-                 {{"#x(4*4)/937#", kRemoveExponents},
-                  {"#x(16)/937#", Multiplied("4", "4")},
-                  {"#(16x)/937#", "Multiply the x by the term inside the parenthesis."},
-                  {"#16x/937#", "Remove the parenthesis."}}},
-                {102,
-                 "(x)*4^2/9370",
-                 {{"x*#4^2^/9370#", "Remove the parenthesis."},
-                  {"#x(4*4)/9370#", kRemoveExponents},
-                  {"#x(16)/9370#", Multiplied("4", "4")},
-                  {"#(16x)/9370#", "Multiply the x by the term inside the parenthesis."},
-                  {"#16x/9370#", "Remove the parenthesis."},
-                  {"#8x/4685#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
-            });
-        }
+    });
+}
 
-        // Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
-        TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
-            ExpectSolves({
-                {150,
-                 "3*7^-3",
-                 {{"3(#1/(7*7*7)#)",
-                   "Remove exponents by multiplying the number by itself the same number of times as the "
-                   "exponent."},
-                  {"3(#1/(49*7)#)", "Multiply 7 by 7 using the order of operations."},
-                  {"3(#1/(343)#)", "Multiply 49 by 7 using the order of operations."},
-                  {"3(#1/343#)", "Remove the parenthesis."},
-                  {"(#3/343#)", "Multiply the 3 by the term inside the parenthesis."},
-                  {"#3/343#", "Remove the parenthesis."},
-                  {".00875",
-                   "Convert #3/343# to decimal notation by dividing the numerator by the denominator "
-                   "(.00875)."}},
-                 {.useFraction = false, .roundDigits = 5}},
-                // The fraction a factor multiplies is converted after the product: rounded first, 9(1/22)
-                // would be 9(.05), and 40b(1/49) at one place 40b(0).
-                {150,
-                 "y-9*22^-1",
-                 {{"y-9(#1/(22)#)", kRemoveExponents},
-                  {"y-9(#1/22#)", "Remove the parenthesis."},
-                  {"y+(-#9/22#)", "Multiply the -9 by the term inside the parenthesis."},
-                  {"y-#9/22#", "Remove the parenthesis."},
-                  {"y-.41",
-                   "Convert #-9/22# to decimal notation by dividing the numerator by the denominator "
-                   "(-.41)."}},
-                 {.useFraction = false, .roundDigits = 2}},
-                {150,
-                 "40b*7^-2",
-                 {{"40b(#1/(7*7)#)", kRemoveExponents},
-                  {"40b(#1/(49)#)", "Multiply 7 by 7 using the order of operations."},
-                  {"40b(#1/49#)", "Remove the parenthesis."},
-                  {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
-                  {"#40b/49#", "Remove the parenthesis."}},
-                 {.useFraction = false, .roundDigits = 1}},
-            });
-        }
+// Every parse of a line reads it afresh: a denominator after a closed group is not divided by
+// once more for each time the line was parsed before (937 to the 13th power overflowed).
+TEST(Mends, ALineParsedAgainReadsTheSame) {
+    ExpectSolves({
+        {102,
+         "x*4^2/937",
+         {{"#x(4*4)/937#", kRemoveExponents},
+          {"#x(16)/937#", Multiplied("4", "4")},
+          {"#(16x)/937#", "Multiply the x by the term inside the parenthesis."},
+          {"#16x/937#", "Remove the parenthesis."}}},
+        {102,
+         "(x)*4^2/9370",
+         {{"x*#4^2^/9370#", "Remove the parenthesis."},
+          {"#x(4*4)/9370#", kRemoveExponents},
+          {"#x(16)/9370#", Multiplied("4", "4")},
+          {"#(16x)/9370#", "Multiply the x by the term inside the parenthesis."},
+          {"#16x/9370#", "Remove the parenthesis."},
+          {"#8x/4685#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+    });
+}
 
-        // Decimal numbers add and multiply as the decimals they are written as: their places are kept,
-        // and a value with more digits than a number text holds is an overflow, never a rounded answer.
-        TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
-            const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
-            const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
-            const Settings twoPlaces{.useFraction = false, .roundDigits = 2};
-            ExpectSolves({
-                {81,
-                 "2-1-6/8",
-                 {{"1-#6/8#", "Subtract 1 from 2 to form the new term (1)."},
-                  {"1-#3/4#", "Reduce fractions."},
-                  {"-.75+1",
-                   "Convert #-3/4# to decimal notation by dividing the numerator by the denominator (-.75)."},
-                  {".25", "Combine -.75 and 1 to form the new term (.25)."}},
-                 fourPlaces},
-                {91,
-                 "77.45*853",
-                 {{"66064.85", Multiplied("77.45", "853")},
-                  {"#1321297/20#", "Convert the decimal number to a fraction."}}},
-                {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
-                {91,
-                 "|77.45*853|",
-                 {{"|66064.85|", Multiplied("77.45", "853")},
-                  {"|#1321297/20#|", "Convert the decimal number to a fraction."},
-                  {"#1321297/20#",
-                   "Since #1321297/20# > 0, the absolute value of #1321297/20# is #1321297/20#."}}},
-                {91,
-                 "1.11*1.11*1.11",
-                 {{"1.2321*1.11", Multiplied("1.11", "1.11")},
-                  {"1.367631", Multiplied("1.2321", "1.11")},
-                  {"#1367631/1000000#", "Convert the decimal number to a fraction."}}},
-                {91,
-                 "1.11*1.11*1.11",
-                 {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
-                 fivePlaces},
-                // A decimal answer keeps the seven digits of the number texts.
-                {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
-                {150,
-                 "-x*25/41*6^3",
-                 {{"-#25x/41#*6^3^", Multiplied("x", "#25/41#")},
-                  {"-#25x/41#(6*6*6)", kRemoveExponents},
-                  {"-#25x/41#(36*6)", Multiplied("6", "6")},
-                  {"-#25x/41#(216)", Multiplied("36", "6")},
-                  {"-.60976x(216)", "Reduce the term in front of the parenthesis before multiplying."},
-                  {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
-                  {"-131.7082x", "Remove the parenthesis."}},
-                 fivePlaces},
-                {91,
-                 "4/1.1*6181",
-                 {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
-                  {"#247240/11#", "Convert the decimal number to a fraction."}}},
-            });
-            const struct {
-                std::string typed;
-                Settings settings;
-                std::vector<Step> before;
-            } overflows[] = {
-                {"21*5111.11", {}, {}},
-                // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
-                {"4/1.1*6181*50",
-                 {},
-                 {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
-                  {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
-                // 1792750/1.1 is 17927500/11: a numerator past the float's exact whole numbers.
-                {"5/1.1*7171*50",
-                 {},
-                 {{"#35855/1.1#*50", Multiplied("#5/1.1#", "7171")},
-                  {"#1792750/1.1#", Multiplied("#35855/1.1#", "50")}}},
-            };
-            for (const auto& c : overflows) {
-                SCOPED_TRACE(c.typed);
-                try {
-                    Solve(91, c.typed, c.settings);
-                    ADD_FAILURE() << "no error";
-                } catch (const RuntimeError& e) {
-                    EXPECT_EQ(e.Number(), kOverflow);
-                }
-                EXPECT_EQ(RecordedSteps(), c.before);
-            }
-        }
+// Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
+TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
+    ExpectSolves({
+        {150,
+         "3*7^-3",
+         {{"3(#1/(7*7*7)#)",
+           "Remove exponents by multiplying the number by itself the same number of times as the "
+           "exponent."},
+          {"3(#1/(49*7)#)", "Multiply 7 by 7 using the order of operations."},
+          {"3(#1/(343)#)", "Multiply 49 by 7 using the order of operations."},
+          {"3(#1/343#)", "Remove the parenthesis."},
+          {"(#3/343#)", "Multiply the 3 by the term inside the parenthesis."},
+          {"#3/343#", "Remove the parenthesis."},
+          {".00875",
+           "Convert #3/343# to decimal notation by dividing the numerator by the denominator "
+           "(.00875)."}},
+         {.useFraction = false, .roundDigits = 5}},
+        // The fraction a factor multiplies is converted after the product: rounded first, 9(1/22)
+        // would be 9(.05), and 40b(1/49) at one place 40b(0).
+        {150,
+         "y-9*22^-1",
+         {{"y-9(#1/(22)#)", kRemoveExponents},
+          {"y-9(#1/22#)", "Remove the parenthesis."},
+          {"y+(-#9/22#)", "Multiply the -9 by the term inside the parenthesis."},
+          {"y-#9/22#", "Remove the parenthesis."},
+          {"y-.41",
+           "Convert #-9/22# to decimal notation by dividing the numerator by the denominator "
+           "(-.41)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {150,
+         "40b*7^-2",
+         {{"40b(#1/(7*7)#)", kRemoveExponents},
+          {"40b(#1/(49)#)", "Multiply 7 by 7 using the order of operations."},
+          {"40b(#1/49#)", "Remove the parenthesis."},
+          {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
+          {"#40b/49#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 1}},
+    });
+}
 
-        // A number with a negative power is one over the power: its parts stay whole numbers, and a part
-        // past the number texts is an overflow, never a fraction found near its float.
-        TEST(Mends, NegativePowersOfNumbersStayExact) {
-            const char* const toFraction = "Convert the decimal number to a fraction.";
-            ExpectSolves({
-                {150, "31^-3", {{"#1/29791#", toFraction}}},
-                {150, "3^-1", {{"#1/3#", toFraction}}},
-                {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
-            });
-            try {
-                Solve(150, "31^-9");
-                ADD_FAILURE() << "no error";
-            } catch (const RuntimeError& e) {
-                EXPECT_EQ(e.Number(), kOverflow);
-            }
-            EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
+// Decimal numbers add and multiply as the decimals they are written as: their places are kept,
+// and a value with more digits than a number text holds is an overflow, never a rounded answer.
+TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
+    const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
+    const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
+    const Settings twoPlaces{.useFraction = false, .roundDigits = 2};
+    ExpectSolves({
+        {81,
+         "2-1-6/8",
+         {{"1-#6/8#", "Subtract 1 from 2 to form the new term (1)."},
+          {"1-#3/4#", "Reduce fractions."},
+          {"-.75+1",
+           "Convert #-3/4# to decimal notation by dividing the numerator by the denominator (-.75)."},
+          {".25", "Combine -.75 and 1 to form the new term (.25)."}},
+         fourPlaces},
+        {91,
+         "77.45*853",
+         {{"66064.85", Multiplied("77.45", "853")},
+          {"#1321297/20#", "Convert the decimal number to a fraction."}}},
+        {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
+        {91,
+         "|77.45*853|",
+         {{"|66064.85|", Multiplied("77.45", "853")},
+          {"|#1321297/20#|", "Convert the decimal number to a fraction."},
+          {"#1321297/20#", "Since #1321297/20# > 0, the absolute value of #1321297/20# is #1321297/20#."}}},
+        {91,
+         "1.11*1.11*1.11",
+         {{"1.2321*1.11", Multiplied("1.11", "1.11")},
+          {"1.367631", Multiplied("1.2321", "1.11")},
+          {"#1367631/1000000#", "Convert the decimal number to a fraction."}}},
+        {91,
+         "1.11*1.11*1.11",
+         {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
+         fivePlaces},
+        // A decimal answer keeps the seven digits of the number texts.
+        {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
+        {150,
+         "-x*25/41*6^3",
+         {{"-#25x/41#*6^3^", Multiplied("x", "#25/41#")},
+          {"-#25x/41#(6*6*6)", kRemoveExponents},
+          {"-#25x/41#(36*6)", Multiplied("6", "6")},
+          {"-#25x/41#(216)", Multiplied("36", "6")},
+          {"-.60976x(216)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
+          {"-131.7082x", "Remove the parenthesis."}},
+         fivePlaces},
+        {91,
+         "4/1.1*6181",
+         {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
+          {"#247240/11#", "Convert the decimal number to a fraction."}}},
+    });
+    const struct {
+        std::string typed;
+        Settings settings;
+        std::vector<Step> before;
+    } overflows[] = {
+        {"21*5111.11", {}, {}},
+        // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
+        {"4/1.1*6181*50",
+         {},
+         {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
+          {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
+        // 1792750/1.1 is 17927500/11: a numerator past the float's exact whole numbers.
+        {"5/1.1*7171*50",
+         {},
+         {{"#35855/1.1#*50", Multiplied("#5/1.1#", "7171")},
+          {"#1792750/1.1#", Multiplied("#35855/1.1#", "50")}}},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Solve(91, c.typed, c.settings);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
         }
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+}
+
+// A number with a negative power is one over the power: its parts stay whole numbers, and a part
+// past the number texts is an overflow, never a fraction found near its float.
+TEST(Mends, NegativePowersOfNumbersStayExact) {
+    const char* const toFraction = "Convert the decimal number to a fraction.";
+    ExpectSolves({
+        {150, "31^-3", {{"#1/29791#", toFraction}}},
+        {150, "3^-1", {{"#1/3#", toFraction}}},
+        {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
+    });
+    try {
+        Solve(150, "31^-9");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kOverflow);
+    }
+    EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
+}
 
 }  // namespace
 }  // namespace oz::test
