@@ -415,20 +415,27 @@ void SingleStep::NumberRule(TermRec& t) {
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
     acc.Num = Raised(t.Num, above);
     acc.Den = Raised(t.Den, below);
-    // The raised value as whole numbers: a negative power moves its part across the bar, 9^-1 is
-    // 1/9 and not the decimal .1111111 written as a fraction.
+    // The raised value as whole numbers in lowest terms: a negative power moves its part across the
+    // bar (9^-1 is 1/9, not the decimal .1111111 written as a fraction), and a value past the seven
+    // digits of the number texts overflows (311^3/4 is not the float's 7520058).
     float exactNum = acc.Num;
     float exactDen = acc.Den;
-    if ((above < 0 || below < 0) && t.Num != 0 && t.Den != 0 && t.Num == std::floor(t.Num) &&
-        t.Den == std::floor(t.Den)) {
+    if ((above != 1 || below != 1) && t.Num != 0 && t.Den != 0 && t.Num == std::floor(t.Num) &&
+        t.Den == std::floor(t.Den) && above == std::floor(above) && below == std::floor(below)) {
         const double n = std::fabs(t.Num);
         const double d = std::fabs(t.Den);
-        const double top = (above < 0 ? 1 : Power(n, above)) * (below < 0 ? Power(d, -below) : 1);
-        const double bottom = (above < 0 ? Power(n, -above) : 1) * (below < 0 ? 1 : Power(d, below));
-        if (top < 16777216.0 && bottom < 16777216.0 && top == std::floor(top) &&
-            bottom == std::floor(bottom)) {
-            exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
-            exactDen = static_cast<float>(bottom);
+        double top = (above < 0 ? 1 : Power(n, above)) * (below < 0 ? Power(d, -below) : 1);
+        double bottom = (above < 0 ? Power(n, -above) : 1) * (below < 0 ? 1 : Power(d, below));
+        if (top < 9007199254740992.0 && bottom < 9007199254740992.0) {
+            const auto common =
+                static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
+            top /= common;
+            bottom /= common;
+            if (UseFraction && (top > 9999999.0 || bottom > 9999999.0)) Raise(kOverflow);
+            if (top < 16777216.0 && bottom < 16777216.0) {
+                exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
+                exactDen = static_cast<float>(bottom);
+            }
         }
     }
     if (acc.Den != 0) {
