@@ -140,27 +140,6 @@ struct ExactSum {
     }
 };
 
-// A number's parts raised by their powers. A negative power of a whole number moves it across the
-// bar, so that the parts stay whole: 31^-3 is 1/29791, where its float would be taken for 0. While
-// fractions are wanted, a part past the number texts is an overflow.
-void RaiseParts(const TermRec& t, float above, float below, float& num, float& den) {
-    num = Raised(t.Num, above);
-    den = Raised(t.Den, below);
-    auto whole = [](float v) { return v == std::floor(v); };
-    if (!(above < 0 || below < 0) || t.Num == 0 || t.Den == 0 || !whole(t.Num) || !whole(t.Den) ||
-        !whole(above) || !whole(below))
-        return;
-    double top = 1;
-    double bottom = 1;
-    (above < 0 ? bottom : top) *= Power(std::fabs(t.Num), std::fabs(above));
-    (below < 0 ? top : bottom) *= Power(std::fabs(t.Den), std::fabs(below));
-    if (UseFraction) CheckWithinNumberTexts(ToSingle(top), ToSingle(bottom));
-    constexpr double kExactWhole = 16777216.0;  // 2^24: a float's whole numbers are exact below it
-    if (top >= kExactWhole || bottom >= kExactWhole) return;
-    num = static_cast<float>(std::copysign(top, t.Num));
-    den = static_cast<float>(std::copysign(bottom, t.Den));
-}
-
 struct LikeTermRec {
     float Sum = 0;
     float Num = 0;
@@ -448,9 +427,33 @@ void SingleStep::NumberRule(TermRec& t) {
     float above = Left(t.NumVarText, 1) == "^" ? t.Exps(1) : 1.0F;
     float below = 1;
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
-    RaiseParts(t, above, below, acc.Num, acc.Den);
+    acc.Num = Raised(t.Num, above);
+    acc.Den = Raised(t.Den, below);
+    // The raised value as whole numbers in lowest terms: a negative power moves its part across the
+    // bar (9^-1 is 1/9, not the decimal .1111111 written as a fraction), and a value past the seven
+    // digits of the number texts overflows (311^3/4 is not the float's 7520058).
+    float exactNum = acc.Num;
+    float exactDen = acc.Den;
+    if ((above != 1 || below != 1) && t.Num != 0 && t.Den != 0 && t.Num == std::floor(t.Num) &&
+        t.Den == std::floor(t.Den) && above == std::floor(above) && below == std::floor(below)) {
+        const double n = std::fabs(t.Num);
+        const double d = std::fabs(t.Den);
+        double top = (above < 0 ? 1 : Power(n, above)) * (below < 0 ? Power(d, -below) : 1);
+        double bottom = (above < 0 ? Power(n, -above) : 1) * (below < 0 ? 1 : Power(d, below));
+        if (top < 9007199254740992.0 && bottom < 9007199254740992.0) {
+            const auto common =
+                static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
+            top /= common;
+            bottom /= common;
+            if (UseFraction && (top > 9999999.0 || bottom > 9999999.0)) Raise(kOverflow);
+            if (top < 16777216.0 && bottom < 16777216.0) {
+                exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
+                exactDen = static_cast<float>(bottom);
+            }
+        }
+    }
     if (acc.Den != 0) {
-        acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
+        acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
     }
     std::string sumText = SumText();
@@ -461,8 +464,8 @@ void SingleStep::NumberRule(TermRec& t) {
     // written (1^2/2): folded in, it would stand in the answer with its power.
     if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
         // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), acc.Num, acc.Den);
-        acc.Exact.Add(acc.Sum, -acc.Num, acc.Den);
+        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
+        acc.Exact.Add(acc.Sum, -exactNum, exactDen);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;

@@ -30,7 +30,7 @@ inline const std::vector<int16_t> kTopics = {76, 81, 82, 91, 101, 102, 105, 121,
 // printed; the full check (OZ_DIFF_FULL=1) fails on every kind in every topic.
 bool Asserted(int16_t topic, Verdict v) {
     static const std::map<Verdict, std::set<int16_t>> mended = {
-        {Verdict::WrongValue, {81, 82, 101, 102, 105, 150}},
+        {Verdict::WrongValue, {76, 81, 82, 101, 102, 105, 150}},
         {Verdict::ErrorMessage, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::Unfinished, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::Unreadable, {76, 81, 82, 91, 101, 102, 105, 121, 150}},

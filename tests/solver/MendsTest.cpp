@@ -455,6 +455,12 @@ TEST(Mends, ValuesPastTheNumberTextsOverflow) {
              // 16922522/5111, which seven digits would show as 3311.
              {102, "x(3311+1/5111)", {}},
              {102, "y+1/9999+1/9998", {}},
+             // 311^3 over 4 has eight digits above the bar, in lowest terms.
+             {121,
+              "311^3/4+(1-1)*1",
+              {{"#311^3^/4#+(0)(1)", "Subtract 1 from 1 to form the new term (0)."},
+               {"#311^3^/4#+(0)", "Multiply the 0 by 1 to form the new term (0)."},
+               {"#311^3^/4#+0", "Remove the parenthesis."}}},
              // 6^-9 is 1 over eight digits.
              {121,
               "(0)*(1)-6^-9",
