@@ -1,5 +1,6 @@
 #include "engine/Conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -73,7 +74,27 @@ std::string CalcLCM(const std::string& List) {
         }
         return std::to_string(ToLong(largestValue * static_cast<double>(m)));
     }
-    // A fractional largest item rounds each multiple to a whole number, which only counting follows.
+    // A fractional largest item rounds each multiple to a whole number. Those grow with m, so the
+    // first that every divisor divides is the first common multiple of the divisors that some m
+    // rounds to; the m that can round to a value v lie within one step of v / largest.
+    if (largestValue > 0) {
+        int64_t common = 1;
+        for (int64_t d : divisors) {
+            common = std::lcm(common, d);
+            if (common > std::numeric_limits<int32_t>::max()) Raise(kOverflow);
+        }
+        constexpr double kLongEnd = std::numeric_limits<int32_t>::max() + 0.5;
+        for (int64_t v = common; v <= std::numeric_limits<int32_t>::max(); v += common) {
+            const double v0 = static_cast<double>(v);
+            for (double m = std::max(2.0, std::floor((v0 - 0.5) / largestValue) - 1);
+                 m <= std::ceil((v0 + 0.5) / largestValue) + 1; ++m) {
+                if (largestValue * m >= kLongEnd) break;
+                if (ToLong(largestValue * m) == v) return std::to_string(v);
+            }
+        }
+        Raise(kOverflow);
+    }
+    // A negative one, which only a list that reads as one number can hold, is counted as always.
     for (long m = 2;; ++m) {
         const int32_t multiple = ToLong(largestValue * static_cast<double>(m));
         counted = 0;

@@ -42,7 +42,14 @@ TEST_F(EngineTest, CalcLCMOfLists) {
                                                    {"0", "0"},
                                                    {"3,0", "0"},
                                                    {"-2,3", "6"},
-                                                   {"12,18,30", "180"}}) {
+                                                   {"12,18,30", "180"},
+                                                   // The first common multiple far out, and just
+                                                   // inside the 32-bit range.
+                                                   {"2,3,5,7,11,13,17,19,23", "223092870"},
+                                                   {"1073741823,2", "2147483646"},
+                                                   // A fractional largest item rounds its multiples.
+                                                   {"2.5,7", "14"},
+                                                   {"23.5,23,22,21,19,17,13,11", "803134332"}}) {
         EXPECT_EQ(CalcLCM(c.in), c.out) << c.in;
     }
 }
@@ -59,6 +66,9 @@ TEST_F(EngineTest, ConversionFailuresRaiseTheirErrors) {
         {[] { CalcLCM("2,x"); }, kTypeMismatch},
         {[] { CalcLCM("5,0.0"); }, kDivisionByZero},
         {[] { CalcLCM("99991,99989,99971"); }, kOverflow},
+        {[] { CalcLCM("97,89,83,79,73"); }, kOverflow},
+        {[] { CalcLCM("1073741825,2"); }, kOverflow},
+        {[] { CalcLCM("99991.5,99989,99971"); }, kOverflow},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         try {

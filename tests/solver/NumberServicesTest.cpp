@@ -64,8 +64,10 @@ TEST_F(NumberServices, ReduceFractionToLowestTerms) {
     const struct {
         double num, den;
         const char* text;
-    } cases[] = {{4, 6, "2/3"}, {8, 4, "2"},   {6, 1, "6"},     {3, 7, "3/7"},
-                 {0, 4, "0/4"}, {5, 0, "5/0"}, {12, 18, "2/3"}, {182, 1000, "91/500"}};
+    } cases[] = {{4, 6, "2/3"},          {8, 4, "2"},           {6, 1, "6"},
+                 {3, 7, "3/7"},          {0, 4, "0/4"},         {5, 0, "5/0"},
+                 {12, 18, "2/3"},        {182, 1000, "91/500"}, {9967, 9973, "9967/9973"},
+                 {1000, 999, "1000/999"}};
     for (const auto& c : cases) EXPECT_EQ(ReduceFraction(c.num, c.den), c.text) << c.num << "/" << c.den;
 }
 
@@ -95,6 +97,9 @@ TEST_F(NumberServices, NumberTextAsFractionsOrDecimals) {
         // Negative values keep their sign in fraction form.
         {true, -0.5F, false, "-1/2"},
         {true, -2.5F, true, "-5/2"},
+        // Found only far into the search for a denominator.
+        {true, 1.0F / 9828.0F, false, "1/9828"},
+        {true, 621.000567F, false, "1060048/1707"},
     };
     for (const auto& c : cases) {
         UseFraction = c.fractions;
