@@ -261,7 +261,9 @@ void SingleStep::NegativeExponents() {
             } else {
                 text += t.SourceText;
             }
-        } else if (negSeen) {
+        } else if (negSeen || Left(t.NumVarText, 1) == "^") {
+            // A number's own power is worked by the number rule, on the numerator it is written on:
+            // divided first, 3^-2/1587 would raise 1/529.
             text += Dt(std::abs(t.Num)) + t.NumVarText;
             if (!(std::abs(t.Den) == 1 && t.DenVarText.empty()))
                 text += "/" + Dt(std::abs(t.Den)) + t.DenVarText;

@@ -863,6 +863,24 @@ TEST(Mends, NegativePowersOfNumbersStayExact) {
         {150, "3^-1", {{"#1/3#", toFraction}}},
         {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
     });
+    // A number's own negative power over a number raises the numerator it is written on, not the
+    // quotient: 3^-2/1587 is 1/14283, never 1/529 or .002^-2.
+    const std::vector<Step> before = {
+        {"(4(5*5))*6+#3^-2^/1587#", kRemoveExponents},
+        {"(4(25))*6+#3^-2^/1587#", Multiplied("5", "5")},
+        {"((100))*6+#3^-2^/1587#", "Multiply the 4 by the term inside the parenthesis."},
+        {"(100)*6+#3^-2^/1587#", "Remove the parenthesis."},
+        {"(600)+#3^-2^/1587#", "Multiply the 100 by 6 to form the new term (600)."},
+        {"600+#3^-2^/1587#", "Remove the parenthesis."}};
+    std::vector<Step> decimals = before;
+    decimals.push_back({"0+600", toFraction});
+    decimals.push_back({"600", "Add 600 and 0 to form the new term (600)."});
+    EXPECT_EQ(Solve(121, "(4*(5^2))*6+3^-2/1587", {.useFraction = false, .roundDigits = 3}), decimals);
+    const std::vector<Step> fractions = Solve(121, "(4*(5^2))*6+3^-2/1587");
+    ASSERT_GT(fractions.size(), before.size());
+    EXPECT_EQ(fractions[before.size()], (Step{"#1/14283#+600", toFraction}));
+    EXPECT_EQ(fractions.back(),
+              (Step{"#8569801/14283#", "Combine all the terms in the numerator using arithmetic."}));
     try {
         Solve(150, "31^-9");
         ADD_FAILURE() << "no error";
