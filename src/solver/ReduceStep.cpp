@@ -131,14 +131,17 @@ int DecimalPlaces(const std::string& text) {
 std::string ExactText(float value, float num, float den) {
     const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
-    const double top = std::round(std::fabs(num) * scale);
-    const double bottom = std::round(std::fabs(den) * scale);
-    // While fractions are wanted the exact fraction is the one written: past the number texts
-    // (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
+    double top = std::round(std::fabs(num) * scale);
+    double bottom = std::round(std::fabs(den) * scale);
+    // While fractions are wanted the exact fraction is the one written, in lowest terms so that the
+    // parts stay within a float's whole numbers (1368704/718.54 is 1849600/971); past the number
+    // texts (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
     if (UseFraction && places > 0 && bottom != 0) {
         const double common =
             static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
-        CheckWithinNumberTexts(ToSingle(top / common), ToSingle(bottom / common));
+        top /= common;
+        bottom /= common;
+        CheckWithinNumberTexts(ToSingle(top), ToSingle(bottom));
     }
     return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
@@ -589,7 +592,7 @@ std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& val
 
 void SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
-    const std::string w = AbsNumberText(v, t.Num, t.Den);
+    const std::string w = ExactText(v, t.Num, t.Den);
     if (w == t.SourceText) return;
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
     const Fraction f = SplitFraction(w);

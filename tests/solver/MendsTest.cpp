@@ -825,6 +825,14 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
           {"#247240/11#", "Convert the decimal number to a fraction."}}},
     });
+    // A fraction with a decimal part is written exactly in lowest terms, however large its parts
+    // are before they are reduced: 1368704/718.54 is 136870400/71854, or 1849600/971.
+    const std::vector<Step> exact = Solve(121, "544*68/718.54*37-1");
+    ASSERT_GE(exact.size(), 3U);
+    EXPECT_EQ(exact[1], (Step{"#1368704/718.54#-1", Multiplied("#36992/718.54#", "37")}));
+    EXPECT_EQ(exact[2], (Step{"#1849600/971#-1", "Convert the decimal number to a fraction."}));
+    EXPECT_EQ(exact.back(),
+              (Step{"#1848629/971#", "Combine all the terms in the numerator using arithmetic."}));
     const struct {
         std::string typed;
         Settings settings;
