@@ -820,6 +820,8 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
           {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
           {"-131.7082x", "Remove the parenthesis."}},
          fivePlaces},
+        // Moved past the point from its text: the float of 272213.4 would give 27221341/36.
+        {121, "272213.4/0.36", {{"#2268445/3#", "Convert the decimal number to a fraction."}}},
         {91,
          "4/1.1*6181",
          {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
