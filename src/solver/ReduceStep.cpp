@@ -131,9 +131,12 @@ int DecimalPlaces(const std::string& text) {
 std::string ExactText(float value, float num, float den) {
     const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
-    // Scaled from the texts: the float of 272213.4 is 272213.40625, a unit off once moved past the point.
-    double top = std::round(std::fabs(ToDouble(Dt(num))) * scale);
-    double bottom = std::round(std::fabs(ToDouble(Dt(den))) * scale);
+    // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
+    auto scaled = [&](float part) {
+        return std::round(places > 0 ? std::fabs(ToDouble(Dt(part))) * scale : std::fabs(part));
+    };
+    double top = scaled(num);
+    double bottom = scaled(den);
     // While fractions are wanted the exact fraction is the one written, in lowest terms so that the
     // parts stay within a float's whole numbers (1368704/718.54 is 1849600/971); past the number
     // texts (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
