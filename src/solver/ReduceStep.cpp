@@ -539,7 +539,8 @@ void SingleStep::NewGroupRule(TermRec& t) {
         }
     }
 
-    if (t.Den != 1) {
+    // Only whole numbers have common factors: .057b/2 is no 0b/2.
+    if (t.Den != 1 && t.Num == std::floor(t.Num) && t.Den == std::floor(t.Den)) {
         const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
         if (Dt(std::abs(t.Num)) + "/" + Dt(t.Den) != lowest) {
             const Fraction f = SplitFraction(lowest);

@@ -808,6 +808,15 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          "1.11*1.11*1.11",
          {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
          fivePlaces},
+        // A decimal over a number has no common factor to divide by: .057b/2 stays, never 0b/2.
+        {150,
+         "41b/722*2^-1",
+         {{"#41b/722#(#1/(2)#)", kRemoveExponents},
+          {"#41b/722#(#1/2#)", "Remove the parenthesis."},
+          {".057b(#1/2#)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"(#.057b/2#)", "Multiply the .057b by the term inside the parenthesis."},
+          {"#.057b/2#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 3}},
         // A decimal answer keeps the seven digits of the number texts.
         {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
         {150,
