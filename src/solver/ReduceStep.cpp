@@ -163,14 +163,21 @@ int DecimalPlaces(const std::string& text) {
 std::string ExactText(float value, float num, float den) {
     const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
-    const double top = std::round(std::fabs(num) * scale);
-    const double bottom = std::round(std::fabs(den) * scale);
-    // While fractions are wanted the exact fraction is the one written: past the number texts
-    // (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
+    // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
+    auto scaled = [&](float part) {
+        return std::round(places > 0 ? std::fabs(ToDouble(Dt(part))) * scale : std::fabs(part));
+    };
+    double top = scaled(num);
+    double bottom = scaled(den);
+    // While fractions are wanted the exact fraction is the one written, in lowest terms so that the
+    // parts stay within a float's whole numbers (1368704/718.54 is 1849600/971); past the number
+    // texts (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
     if (UseFraction && places > 0 && bottom != 0) {
         const double common =
             static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
-        CheckWithinNumberTexts(ToSingle(top / common), ToSingle(bottom / common));
+        top /= common;
+        bottom /= common;
+        CheckWithinNumberTexts(ToSingle(top), ToSingle(bottom));
     }
     return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
@@ -287,7 +294,9 @@ void SingleStep::NegativeExponents() {
             } else {
                 text += t.SourceText;
             }
-        } else if (negSeen) {
+        } else if (negSeen || Left(t.NumVarText, 1) == "^") {
+            // A number's own power is worked by the number rule, on the numerator it is written on:
+            // divided first, 3^-2/1587 would raise 1/529.
             text += Dt(std::abs(t.Num)) + t.NumVarText;
             if (!(std::abs(t.Den) == 1 && t.DenVarText.empty()))
                 text += "/" + Dt(std::abs(t.Den)) + t.DenVarText;
@@ -545,7 +554,8 @@ void SingleStep::NewGroupRule(TermRec& t) {
     else
         g.Exact.known = false;
 
-    if (t.Den != 1) {
+    // Only whole numbers have common factors: .057b/2 is no 0b/2.
+    if (t.Den != 1 && t.Num == std::floor(t.Num) && t.Den == std::floor(t.Den)) {
         const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
         if (Dt(std::abs(t.Num)) + "/" + Dt(t.Den) != lowest) {
             const Fraction f = SplitFraction(lowest);
@@ -602,7 +612,7 @@ std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& val
 
 void SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
-    const std::string w = AbsNumberText(v, t.Num, t.Den);
+    const std::string w = ExactText(v, t.Num, t.Den);
     if (w == t.SourceText) return;
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
     const Fraction f = SplitFraction(w);

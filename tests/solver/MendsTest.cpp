@@ -1027,6 +1027,15 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          "1.11*1.11*1.11",
          {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
          fivePlaces},
+        // A decimal over a number has no common factor to divide by: .057b/2 stays, never 0b/2.
+        {150,
+         "41b/722*2^-1",
+         {{"#41b/722#(#1/(2)#)", kRemoveExponents},
+          {"#41b/722#(#1/2#)", "Remove the parenthesis."},
+          {".057b(#1/2#)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"(#.057b/2#)", "Multiply the .057b by the term inside the parenthesis."},
+          {"#.057b/2#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 3}},
         // A decimal answer keeps the seven digits of the number texts.
         {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
         {150,
@@ -1039,11 +1048,21 @@ TEST(Mends, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
           {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
           {"-131.7082x", "Remove the parenthesis."}},
          fivePlaces},
+        // Moved past the point from its text: the float of 272213.4 would give 27221341/36.
+        {121, "272213.4/0.36", {{"#2268445/3#", "Convert the decimal number to a fraction."}}},
         {91,
          "4/1.1*6181",
          {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
           {"#247240/11#", "Convert the decimal number to a fraction."}}},
     });
+    // A fraction with a decimal part is written exactly in lowest terms, however large its parts
+    // are before they are reduced: 1368704/718.54 is 136870400/71854, or 1849600/971.
+    const std::vector<Step> exact = Solve(121, "544*68/718.54*37-1");
+    ASSERT_GE(exact.size(), 3U);
+    EXPECT_EQ(exact[1], (Step{"#1368704/718.54#-1", Multiplied("#36992/718.54#", "37")}));
+    EXPECT_EQ(exact[2], (Step{"#1849600/971#-1", "Convert the decimal number to a fraction."}));
+    EXPECT_EQ(exact.back(),
+              (Step{"#1848629/971#", "Combine all the terms in the numerator using arithmetic."}));
     const struct {
         std::string typed;
         Settings settings;
@@ -1082,6 +1101,24 @@ TEST(Mends, NegativePowersOfNumbersStayExact) {
         {150, "3^-1", {{"#1/3#", toFraction}}},
         {150, "31^-3", {{"3E-05", toFraction}}, {.useFraction = false, .roundDigits = 5}},
     });
+    // A number's own negative power over a number raises the numerator it is written on, not the
+    // quotient: 3^-2/1587 is 1/14283, never 1/529 or .002^-2.
+    const std::vector<Step> before = {
+        {"(4(5*5))*6+#3^-2^/1587#", kRemoveExponents},
+        {"(4(25))*6+#3^-2^/1587#", Multiplied("5", "5")},
+        {"((100))*6+#3^-2^/1587#", "Multiply the 4 by the term inside the parenthesis."},
+        {"(100)*6+#3^-2^/1587#", "Remove the parenthesis."},
+        {"(600)+#3^-2^/1587#", "Multiply the 100 by 6 to form the new term (600)."},
+        {"600+#3^-2^/1587#", "Remove the parenthesis."}};
+    std::vector<Step> decimals = before;
+    decimals.push_back({"0+600", toFraction});
+    decimals.push_back({"600", "Add 600 and 0 to form the new term (600)."});
+    EXPECT_EQ(Solve(121, "(4*(5^2))*6+3^-2/1587", {.useFraction = false, .roundDigits = 3}), decimals);
+    const std::vector<Step> fractions = Solve(121, "(4*(5^2))*6+3^-2/1587");
+    ASSERT_GT(fractions.size(), before.size());
+    EXPECT_EQ(fractions[before.size()], (Step{"#1/14283#+600", toFraction}));
+    EXPECT_EQ(fractions.back(),
+              (Step{"#8569801/14283#", "Combine all the terms in the numerator using arithmetic."}));
     try {
         Solve(150, "31^-9");
         ADD_FAILURE() << "no error";
