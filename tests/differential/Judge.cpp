@@ -171,23 +171,28 @@ bool RootTermOutgrows(const GiNaC::ex& value) {
         const GiNaC::ex term = several ? sum.op(k) : sum;
         const bool product = GiNaC::is_a<GiNaC::mul>(term);
         GiNaC::numeric coefficient = 1;
+        // Roots of one term multiply into one radicand, as the engine writes them (~6*~27 is 9~2).
+        long radicand = 1;
         for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
             const GiNaC::ex factor = product ? term.op(f) : term;
             if (GiNaC::is_a<GiNaC::numeric>(factor)) {
                 coefficient *= GiNaC::ex_to<GiNaC::numeric>(factor);
             } else if (GiNaC::is_a<GiNaC::power>(factor) && factor.op(0).info(GiNaC::info_flags::posint) &&
                        factor.op(1).is_equal(GiNaC::numeric(1, 2))) {
-                // The square factors of the radicand come out in front.
-                long outside = 1;
-                long left = GiNaC::ex_to<GiNaC::numeric>(factor.op(0)).to_long();
-                for (long root = 2; root * root <= left && root < 100000; ++root)
-                    while (left % (root * root) == 0) {
-                        left /= root * root;
-                        outside *= root;
-                    }
-                coefficient *= outside;
+                // Past 2^62 no engine text holds the product: an outgrowing term either way.
+                if (__builtin_mul_overflow(radicand, GiNaC::ex_to<GiNaC::numeric>(factor.op(0)).to_long(),
+                                           &radicand))
+                    return true;
             }
         }
+        // The square factors of the radicand come out in front.
+        long outside = 1;
+        for (long root = 2; root * root <= radicand && root < 100000; ++root)
+            while (radicand % (root * root) == 0) {
+                radicand /= root * root;
+                outside *= root;
+            }
+        coefficient *= outside;
         if (coefficient.is_rational() &&
             (GiNaC::abs(coefficient.numer()) > 9999999 || coefficient.denom() > 9999999))
             return true;
