@@ -8,17 +8,19 @@
 
 namespace oz {
 
-std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
+// Both run on every access to a term record: inline here, the rare raise and allocation aside.
+inline std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
     if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
-        term < 0 || term >= kTerms) {
+        term < 0 || term >= kTerms) [[unlikely]] {
         Raise(kSubscriptOutOfRange);
     }
     return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
 }
 
-TermTable::Block& TermTable::BlockAt(std::size_t index) {
+inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
     auto& block = blocks_[index];
-    if (!block) block = std::make_unique<Block>();
+    if (!block) [[unlikely]]
+        block = std::make_unique<Block>();
     return *block;
 }
 
