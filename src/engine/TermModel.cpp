@@ -25,24 +25,17 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
 }
 
 TermRec& TermTable::operator()(long side, long level, long group, long term) {
-    const std::size_t index = BlockIndex(side, level, group, term);
-    // The caller may change the record: from here on it needs the next reset again.
-    if (term >= 1 && term <= resetUpTo_[index]) resetUpTo_[index] = static_cast<int16_t>(term - 1);
-    return BlockAt(index)[static_cast<std::size_t>(term)];
+    return BlockAt(BlockIndex(side, level, group, term))[static_cast<std::size_t>(term)];
 }
 
 void TermTable::ResetTerms(long side, long level, long group, long last) {
     if (last < 1) return;
-    const std::size_t index = BlockIndex(side, level, group, last);
-    if (last <= resetUpTo_[index]) return;
-    Block& block = BlockAt(index);
-    for (long t = resetUpTo_[index] + 1; t <= last; ++t) ResetTerm(block[static_cast<std::size_t>(t)]);
-    resetUpTo_[index] = static_cast<int16_t>(last);
+    Block& block = BlockAt(BlockIndex(side, level, group, last));
+    for (long t = 1; t <= last; ++t) ResetTerm(block[static_cast<std::size_t>(t)]);
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
-    resetUpTo_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {

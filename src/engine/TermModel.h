@@ -58,8 +58,7 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // ResetTerm on records 1 to `last` of one group. A record still as the last reset left it
-    // (not handed out since) is skipped: the reset's margin costs nothing where no line reached.
+    // ResetTerm on records 1 to `last` of one group, which is looked up once for them all.
     void ResetTerms(long side, long level, long group, long last);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
@@ -71,8 +70,6 @@ class TermTable {
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
-    // Per block: records 1 to this one hold what ResetTerm left and were not handed out since.
-    std::array<int16_t, kBlocks> resetUpTo_{};
 };
 
 inline TermTable Terms;

@@ -62,6 +62,18 @@ TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
     EXPECT_EQ(Levels(0).Groups(0).NextGroup, -1);
 }
 
+// A caller may keep a record's reference across steps: whatever it writes there is reset again.
+TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
+    ClearTermModel(false);
+    TermRec& kept = Terms(0, 0, 0, 3);
+    ClearTermModel(false);
+    kept.Num = 5;
+    kept.NumVarText = "x";
+    ClearTermModel(false);
+    EXPECT_EQ(Terms(0, 0, 0, 3).Num, 1.0f);
+    EXPECT_EQ(Terms(0, 0, 0, 3).NumVarText, "");
+}
+
 TEST_F(EngineTest, ClearTermModelSetsGroupBoundsBySide) {
     SetTokens({"+", "x", "=", "+", "3"});
     CurSide = 1;
