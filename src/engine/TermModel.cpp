@@ -25,13 +25,17 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
 }
 
 TermRec& TermTable::operator()(long side, long level, long group, long term) {
-    return BlockAt(BlockIndex(side, level, group, term))[static_cast<std::size_t>(term)];
+    Block& block = BlockAt(BlockIndex(side, level, group, term));
+    block.handedOut = true;
+    return block.records[static_cast<std::size_t>(term)];
 }
 
 void TermTable::ResetTerms(long side, long level, long group, long last) {
     if (last < 1) return;
     Block& block = BlockAt(BlockIndex(side, level, group, last));
-    for (long t = 1; t <= last; ++t) ResetTerm(block[static_cast<std::size_t>(t)]);
+    const long first = block.handedOut ? 1 : block.resetTo + 1;
+    for (long t = first; t <= last; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    if (!block.handedOut) block.resetTo = std::max(block.resetTo, last);
 }
 
 void TermTable::Reset() {
