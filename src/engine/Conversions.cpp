@@ -28,7 +28,7 @@ std::string FractionToDecimalStr(const std::string& Text, bool Rounded) {
     double denominator = 0;
     bool found = false;
     for (long i = 1; i <= Len(Text); ++i) {
-        if (Mid(Text, i, 1) != "/") continue;
+        if (Text[static_cast<std::size_t>(i - 1)] != '/') continue;
         numerator = ToDouble(Left(Text, i - 1));
         denominator = ToDouble(Mid(Text, i + 1));
         found = true;

@@ -8,39 +8,38 @@
 
 namespace oz {
 
-std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
+// Both run on every access to a term record: inline here, the rare raise and allocation aside.
+inline std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
     if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
-        term < 0 || term >= kTerms) {
+        term < 0 || term >= kTerms) [[unlikely]] {
         Raise(kSubscriptOutOfRange);
     }
     return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
 }
 
-TermTable::Block& TermTable::BlockAt(std::size_t index) {
+inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
     auto& block = blocks_[index];
-    if (!block) block = std::make_unique<Block>();
+    if (!block) [[unlikely]]
+        block = std::make_unique<Block>();
     return *block;
 }
 
 TermRec& TermTable::operator()(long side, long level, long group, long term) {
-    const std::size_t index = BlockIndex(side, level, group, term);
-    // The caller may change the record: from here on it needs the next reset again.
-    if (term >= 1 && term <= resetUpTo_[index]) resetUpTo_[index] = static_cast<int16_t>(term - 1);
-    return BlockAt(index)[static_cast<std::size_t>(term)];
+    Block& block = BlockAt(BlockIndex(side, level, group, term));
+    block.handedOut = true;
+    return block.records[static_cast<std::size_t>(term)];
 }
 
 void TermTable::ResetTerms(long side, long level, long group, long last) {
     if (last < 1) return;
-    const std::size_t index = BlockIndex(side, level, group, last);
-    if (last <= resetUpTo_[index]) return;
-    Block& block = BlockAt(index);
-    for (long t = resetUpTo_[index] + 1; t <= last; ++t) ResetTerm(block[static_cast<std::size_t>(t)]);
-    resetUpTo_[index] = static_cast<int16_t>(last);
+    Block& block = BlockAt(BlockIndex(side, level, group, last));
+    const long first = block.handedOut ? 1 : block.resetTo + 1;
+    for (long t = first; t <= last; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    if (!block.handedOut) block.resetTo = std::max(block.resetTo, last);
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
-    resetUpTo_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {

@@ -58,21 +58,24 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // ResetTerm on records 1 to `last` of one group. A record still as the last reset left it
-    // (not handed out since) is skipped: the reset's margin costs nothing where no line reached.
+    // ResetTerm on records 1 to `last` of one group. A group none of whose records was ever handed
+    // out holds what earlier resets wrote and nothing else, so only records no reset reached yet are
+    // written: the reset's wide margin costs nothing where no line ever went.
     void ResetTerms(long side, long level, long group, long last);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
 
   private:
-    using Block = std::array<TermRec, kTerms>;
+    struct Block {
+        std::array<TermRec, kTerms> records;
+        bool handedOut = false;  // a record was given to a caller, who may have changed it
+        long resetTo = 0;        // while not handed out: records 1 to this one hold their defaults
+    };
     static constexpr std::size_t kBlocks = kSides * kLevels * kGroups;
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
-    // Per block: records 1 to this one hold what ResetTerm left and were not handed out since.
-    std::array<int16_t, kBlocks> resetUpTo_{};
 };
 
 inline TermTable Terms;

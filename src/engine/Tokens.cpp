@@ -146,13 +146,17 @@ void NormalizeTokens() {
 
 std::string JoinTokens() {
     std::string s;
-    for (long i = 0; i <= TokenCount + 5; ++i) s += Tokens(i);
+    for (long i = 0; i <= TokenCount + 5; ++i) {
+        if (const std::string& t = Tokens(i); !t.empty()) s += t;
+    }
     return s;
 }
 
 std::string JoinLayout() {
     std::string s;
-    for (long i = 0; i <= LayoutCount; ++i) s += Layout(i);
+    for (long i = 0; i <= LayoutCount; ++i) {
+        if (const std::string& cell = Layout(i); !cell.empty()) s += cell;
+    }
     return s;
 }
 

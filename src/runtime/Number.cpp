@@ -117,6 +117,13 @@ std::string Unsigned(std::string out, double magnitude, int digits, bool leading
     if (magnitude == 0) return out += '0';
     if (std::isnan(magnitude)) return out += "NaN";
     if (std::isinf(magnitude)) return out += "Inf";
+    // A whole number with no more digits than asked for is its own text (below 10^15 every whole
+    // number is exact).
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        char whole[24];
+        const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<uint64_t>(magnitude)).ptr;
+        if (end - whole <= digits) return out.append(whole, end);
+    }
     Decimal d = ToDecimal(magnitude, digits);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
     const int n = static_cast<int>(d.digits.size());

@@ -98,9 +98,20 @@ std::vector<std::string> Split(const std::string& s, const std::string& delimite
 }
 
 std::string SplitPart(const std::string& s, const std::string& delimiter, long index) {
-    const auto parts = Split(s, delimiter);
-    if (index < 0 || index >= static_cast<long>(parts.size())) Raise(kSubscriptOutOfRange);
-    return parts[index];
+    // The part Split would give, found in place: no list of all the parts is built.
+    if (index < 0 || s.empty()) Raise(kSubscriptOutOfRange);
+    if (delimiter.empty()) {
+        if (index != 0) Raise(kSubscriptOutOfRange);
+        return s;
+    }
+    std::size_t from = 0;
+    for (long k = 0; k < index; ++k) {
+        const auto at = s.find(delimiter, from);
+        if (at == std::string::npos) Raise(kSubscriptOutOfRange);
+        from = at + delimiter.size();
+    }
+    const auto at = s.find(delimiter, from);
+    return s.substr(from, at == std::string::npos ? std::string::npos : at - from);
 }
 
 std::string LTrim(const std::string& s) {

@@ -62,6 +62,27 @@ TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
     EXPECT_EQ(Levels(0).Groups(0).NextGroup, -1);
 }
 
+// A caller may keep a record's reference across steps: whatever it writes there is reset again.
+TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
+    ClearTermModel(false);
+    TermRec& kept = Terms(0, 0, 0, 3);
+    ClearTermModel(false);
+    kept.Num = 5;
+    kept.NumVarText = "x";
+    ClearTermModel(false);
+    EXPECT_EQ(Terms(0, 0, 0, 3).Num, 1.0f);
+    EXPECT_EQ(Terms(0, 0, 0, 3).NumVarText, "");
+}
+
+// A group no line reached keeps what the resets wrote: a wider reset still reaches past a narrow one.
+TEST_F(EngineTest, AWideResetReachesRecordsANarrowOneLeft) {
+    ClearTermModel(false);  // level 3, group 2: records 1 to 4
+    ClearTermModel(true);   // records 1 to 14
+    EXPECT_EQ(Terms(0, 3, 2, 14).Den, 1.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 14).VarSlot, 1);
+    EXPECT_EQ(Terms(0, 3, 2, 15).Den, 0.0f);
+}
+
 TEST_F(EngineTest, ClearTermModelSetsGroupBoundsBySide) {
     SetTokens({"+", "x", "=", "+", "3"});
     CurSide = 1;

@@ -33,5 +33,30 @@ TEST(Table, LowerBoundAboveZero) {
     EXPECT_EQ((Array<std::string, 1, 3>::Upper()), 3);
 }
 
+// Clearing stops at the last cell written, so it must know every cell a write can reach.
+TEST(Table, ClearingReachesEveryCellWrittenAndNoOther) {
+    Array<std::string, 0, 10> cells;
+    EXPECT_EQ(cells.LastUsed(), -1);
+    cells(2) = "a";
+    cells(7) = "b";
+    EXPECT_EQ(cells.LastUsed(), 7);
+    cells.ClearRange(3, 5);  // nothing there: 7 stays
+    EXPECT_EQ(cells(7), "b");
+    EXPECT_EQ(cells.LastUsed(), 7);
+    cells.ClearFrom(3);
+    EXPECT_EQ(cells(7), "");
+    EXPECT_EQ(cells(2), "a");
+    cells.ClearRange(-5, 20);  // clipped to the bounds, never raises
+    EXPECT_EQ(cells(2), "");
+
+    for (std::string& cell : cells) cell = "x";  // a write through the iterators reaches every cell
+    cells.Clear();
+    EXPECT_EQ(cells(10), "");
+    cells(10) = "y";
+    EXPECT_EQ(cells.LastUsed(), 10);
+    cells.ClearFrom(10);
+    EXPECT_EQ(cells(10), "");
+}
+
 }  // namespace
 }  // namespace oz
