@@ -235,6 +235,7 @@ class SingleStep {
     std::string SumText() { return like_(0).Exact.AbsText(like_(0).Sum); }
     int16_t exitTerm_ = 0;
     bool loneZero_ = false;
+    int16_t numberTerms_ = 0;
 };
 
 void SingleStep::Run() {
@@ -339,6 +340,7 @@ void SingleStep::TermLoop() {
         zero = t.Num == 0;
     }
     loneZero_ = numbers == 1 && zero && (count > 1 || TermAt(1).Op == "-");
+    numberTerms_ = numbers;
     for (int16_t j = 1; j <= count; ++j) {
         if (stepDone_ || constantsFolded_ >= 2) {
             exitTerm_ = j;
@@ -469,9 +471,11 @@ void SingleStep::NumberRule(TermRec& t) {
     const std::string written = ExactText(Quotient(t.Num, t.Den), t.Num, t.Den);
     std::string own = Dt(std::abs(acc.Num));
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
-    // A fraction with a power on a part is written out even when the power leaves the value as
-    // written (1^2/2): folded in, it would stand in the answer with its power.
-    if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
+    // A fraction with a power on a part, or the group's only number with a power, is written out
+    // even when the power leaves the value as written (1^2/2, 1^2): folded in with nothing to add it
+    // to, it would stand in the answer with its power.
+    const bool raised = above != 1 || (powerBelow && below != 1);
+    if (own != written || (raised && (t.Den != 1 || numberTerms_ == 1))) {
         // A number with a power is written as its raised value, not its base.
         newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
         acc.Exact.Add(acc.Sum, -exactNum, exactDen);

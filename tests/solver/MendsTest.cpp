@@ -1128,5 +1128,19 @@ TEST(Mends, NegativePowersOfNumbersStayExact) {
     EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
 }
 
+// A lone number whose power leaves its value as written still loses the power in a step of its own,
+// as 2^2 becomes 4; beside another number it is added up as before.
+TEST(Mends, APowerThatKeepsTheValueIsStillWorkedOut) {
+    const char* const toFraction = "Convert the decimal number to a fraction.";
+    ExpectSolves({
+        {150, "1^2", {{"1", toFraction}}},
+        {150, "2^2", {{"4", toFraction}}},
+        {150, "1^-1", {{"1", toFraction}}},
+        {150, "1^-1", {{"1", toFraction}}, {.useFraction = false, .roundDigits = 2}},
+        {150, "0^5", {{"0", toFraction}}, {.useFraction = false, .roundDigits = 2}},
+        {150, "1-1^2", {{"0", "Subtract 1 from 1 to form the new term (0)."}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
