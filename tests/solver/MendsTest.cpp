@@ -1142,5 +1142,33 @@ TEST(Mends, APowerThatKeepsTheValueIsStillWorkedOut) {
     });
 }
 
+// Letters below the bar of the factor in front of parentheses go below the bar of the product, and
+// the factor is named with them.
+TEST(Mends, LettersBelowTheFactorsBarStayInTheProduct) {
+    const char* const reduceFront = "Reduce the term in front of the parenthesis before multiplying.";
+    ExpectSolves({
+        {150,
+         "a^-1*1*1^1",
+         {{"a^-1^*1", "Multiply a^-1^ by 1 using the order of operations."},
+          {"a^-1^(1)", kRemoveExponents},
+          {"#1/a#(1)", reduceFront},
+          {"(#1/a#)", "Multiply the #1/a# by the term inside the parenthesis."},
+          {"#1/a#", "Remove the parenthesis."}}},
+        {150,
+         "65a^-1*21^3",
+         {{"65a^-1^(21*21*21)", kRemoveExponents},
+          {"65a^-1^(441*21)", Multiplied("21", "21")},
+          {"65a^-1^(9261)", Multiplied("441", "21")},
+          {"#65/a#(9261)", reduceFront},
+          {"(#601965/a#)", "Multiply the #65/a# by the term inside the parenthesis."},
+          {"#601965/a#", "Remove the parenthesis."}}},
+        {102,
+         "2x/(a^2)(3b)",
+         {{"#2x/a^2^#(3b)", "Remove the parenthesis."},
+          {"(#6xb/a^2^#)", "Multiply the #2x/a^2^# by the term inside the parenthesis."},
+          {"#6xb/a^2^#", "Remove the parenthesis."}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
