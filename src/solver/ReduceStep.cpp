@@ -190,11 +190,13 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
-    // Whether the group is inside parentheses whose factor in front multiplies it next.
+    // Whether the group is inside parentheses that the factor in front of them, or the group beside
+    // them, multiplies next.
     bool ToBeDistributed() const {
         if (CurLevel == 0) return false;
         const GroupRec& g = Levels(CurLevel).Groups(part_);
-        return !g.IsAbs && (g.Coef != 1.0F || !g.CoefText.empty());
+        if (g.IsAbs) return false;
+        return g.Coef != 1.0F || !g.CoefText.empty() || g.NextGroup > -1 || Tokens(g.StartTok - 1) == ")";
     }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {

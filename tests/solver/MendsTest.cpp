@@ -990,6 +990,22 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
           {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
           {"#40b/49#", "Remove the parenthesis."}},
          {.useFraction = false, .roundDigits = 1}},
+        // So is the fraction a group beside it multiplies, on either side: (11)(.1) would be 1.1.
+        {121,
+         "(11)*(7^-1)",
+         {{"(11)(#1/(7)#)", kRemoveExponents},
+          {"(11)(#1/7#)", "Remove the parenthesis."},
+          {"(#11/7#)", "Multiply the 11 by #1/7# to form the new term (#11/7#)."},
+          {"#11/7#", "Remove the parenthesis."},
+          {"1.6", "Convert #11/7# to decimal notation by dividing the numerator by the denominator (1.6)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        {121,
+         "(1/7)(11)(2)",
+         {{"(#11/7#)(2)", "Multiply the #1/7# by 11 to form the new term (#11/7#)."},
+          {"(#22/7#)", "Multiply the #11/7# by 2 to form the new term (#22/7#)."},
+          {"#22/7#", "Remove the parenthesis."},
+          {"3.1", "Convert #22/7# to decimal notation by dividing the numerator by the denominator (3.1)."}},
+         {.useFraction = false, .roundDigits = 1}},
     });
 }
 
