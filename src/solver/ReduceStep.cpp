@@ -463,6 +463,8 @@ void SingleStep::NumberRule(TermRec& t) {
                 exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
                 exactDen = static_cast<float>(bottom);
             }
+        } else if (UseFraction) {
+            Raise(kOverflow);  // far past the number texts: 211^-7 is not the float's 0
         }
     }
     if (acc.Den != 0) {
@@ -654,9 +656,12 @@ void SingleStep::WrittenFraction(TermRec& t) {
         return;
     }
 
-    // 0 over a number is 0, even when no like group is open to take it (decimals convert it below).
-    if (UseFraction && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() && t.DenVarText.empty() &&
-        !IsRaisedWrittenFraction(t)) {
+    // 0 over a number is 0, even when no like group is open to take it. Decimals convert it below,
+    // where the line's letters are this term's; beside letters it would be written as 0 unexplained,
+    // and the step lost.
+    const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
+    if ((UseFraction || !variableInText) && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() &&
+        t.DenVarText.empty() && !IsRaisedWrittenFraction(t)) {
         newText_ += t.Op + "0";
         NextStepExplain = kZeroOver;
         MarkChange();
@@ -664,7 +669,6 @@ void SingleStep::WrittenFraction(TermRec& t) {
     }
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
-        const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
         // A fraction that the factor in front of its parentheses multiplies next is converted after
         // the product: 40(1/49) rounded to one place first would be 40(0).
         if (!UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&

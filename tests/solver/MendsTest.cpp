@@ -1135,13 +1135,17 @@ TEST(Mends, NegativePowersOfNumbersStayExact) {
     EXPECT_EQ(fractions[before.size()], (Step{"#1/14283#+600", toFraction}));
     EXPECT_EQ(fractions.back(),
               (Step{"#8569801/14283#", "Combine all the terms in the numerator using arithmetic."}));
-    try {
-        Solve(150, "31^-9");
-        ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), kOverflow);
+    // 211^7 is past even a double's whole numbers: an overflow all the same, never the float's 0.
+    for (const char* typed : {"31^-9", "211^-7"}) {
+        SCOPED_TRACE(typed);
+        try {
+            Solve(150, typed);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
     }
-    EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
 }
 
 // A lone number whose power leaves its value as written still loses the power in a step of its own,
@@ -1155,6 +1159,12 @@ TEST(Mends, APowerThatKeepsTheValueIsStillWorkedOut) {
         {150, "1^-1", {{"1", toFraction}}, {.useFraction = false, .roundDigits = 2}},
         {150, "0^5", {{"0", toFraction}}, {.useFraction = false, .roundDigits = 2}},
         {150, "1-1^2", {{"0", "Subtract 1 from 1 to form the new term (0)."}}},
+        // So does 0 over a number that a letter's power 0 left, in decimals too.
+        {150,
+         "0x^0/2",
+         {{"#0/2#", "Any variable or number raised to the 0th power is 1."},
+          {"0", "0 divided by any number equals 0."}},
+         {.useFraction = false, .roundDigits = 2}},
     });
 }
 
