@@ -150,6 +150,17 @@ struct LikeTermRec {
     ExactSum Exact;
 };
 
+// A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:
+// rounded, a^2/201 at two places would be 0a^2 and vanish. `rounded` is the sum's magnitude as the
+// number text writes it.
+std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded) {
+    if (UseFraction || g.Sum == 0 || LeadingValue(rounded) != 0 || g.NumVarText.empty() ||
+        Has(g.NumVarText, "~"))
+        return rounded;
+    if (!g.Exact.known) return Dt(std::fabs(g.Sum));
+    return Dt(static_cast<float>(std::fabs(g.Exact.num))) + "/" + Dt(static_cast<float>(g.Exact.den));
+}
+
 // The digits after the point of a number text; none for a text in exponent form.
 int DecimalPlaces(const std::string& text) {
     const std::size_t point = text.find('.');
@@ -403,7 +414,7 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     g.Den = t.Den;
     stepDone_ = true;
     if (g.Sum == 0) q.clear();
-    const std::string s = (g.Sum < 0 ? "-" : "") + g.Exact.AbsText(g.Sum);
+    const std::string s = (g.Sum < 0 ? "-" : "") + ShownUnrounded(g, g.Exact.AbsText(g.Sum));
     if (const long bar = InStr(s, "/"); bar > 0)
         explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + "#).";
     else
@@ -777,6 +788,7 @@ void SingleStep::WriteGroups() {
         } else {
             s = g.Exact.AbsText(g.Sum);
         }
+        s = ShownUnrounded(g, s);
         const Fraction f = SplitFraction(s);
         g.Num = static_cast<float>(LeadingValue(f.top));
         g.Text = f.top + g.NumVarText;

@@ -1006,6 +1006,21 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
           {"#22/7#", "Remove the parenthesis."},
           {"3.1", "Convert #22/7# to decimal notation by dividing the numerator by the denominator (3.1)."}},
          {.useFraction = false, .roundDigits = 1}},
+        // A letter term too small to show at the chosen places keeps its fraction or its own decimal,
+        // where rounded it would be 0a^2 and vanish as "0 times any number is 0.".
+        {102, "a^2/201", {}, {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "a/1000+a/2000+1",
+         {{"#3a/2000#+1", "Add #a/2000# and #a/1000# to form the new term (#3a/2000#)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         ".001a+.002a",
+         {{".003a", "Add .002a and .001a to form the new term (.003a)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "a/201+a/402",
+         {{".01a", "Add #a/402# and #a/201# to form the new term (.01a)."}},
+         {.useFraction = false, .roundDigits = 2}},
     });
 }
 
