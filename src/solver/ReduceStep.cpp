@@ -151,10 +151,11 @@ struct LikeTermRec {
 };
 
 // A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:
-// rounded, a^2/201 at two places would be 0a^2 and vanish. `rounded` is the sum's magnitude as the
-// number text writes it.
-std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded) {
-    if (UseFraction || g.Sum == 0 || LeadingValue(rounded) != 0 || g.NumVarText.empty() ||
+// rounded, a^2/201 at two places would be 0a^2 and vanish. So does one that a factor multiplies next
+// (`beforeProduct`): 2(x/6) is .33x, not 2(.17x). `rounded` is the sum's magnitude as the number
+// text writes it.
+std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, bool beforeProduct = false) {
+    if (UseFraction || g.Sum == 0 || (LeadingValue(rounded) != 0 && !beforeProduct) || g.NumVarText.empty() ||
         Has(g.NumVarText, "~"))
         return rounded;
     if (!g.Exact.known) return Dt(std::fabs(g.Sum));
@@ -208,6 +209,12 @@ class SingleStep {
         const GroupRec& g = Levels(CurLevel).Groups(part_);
         if (g.IsAbs) return false;
         return g.Coef != 1.0F || !g.CoefText.empty() || g.NextGroup > -1 || Tokens(g.StartTok - 1) == ")";
+    }
+    // A number over a number that decimal mode converts after the product, not before: 40(1/49)
+    // rounded to one place first would be 40(0).
+    bool ConvertedAfterProduct(const TermRec& t) const {
+        return !UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
+               t.DenVarText.empty();
     }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {
@@ -414,7 +421,8 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     g.Den = t.Den;
     stepDone_ = true;
     if (g.Sum == 0) q.clear();
-    const std::string s = (g.Sum < 0 ? "-" : "") + ShownUnrounded(g, g.Exact.AbsText(g.Sum));
+    const std::string s =
+        (g.Sum < 0 ? "-" : "") + ShownUnrounded(g, g.Exact.AbsText(g.Sum), ToBeDistributed());
     if (const long bar = InStr(s, "/"); bar > 0)
         explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + "#).";
     else
@@ -632,7 +640,7 @@ std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& val
 void SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
     const std::string w = ExactText(v, t.Num, t.Den);
-    if (w == t.SourceText) return;
+    if (w == t.SourceText || ConvertedAfterProduct(t)) return;
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
     const Fraction f = SplitFraction(w);
     if (UseFraction) {
@@ -650,6 +658,10 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
 
 void SingleStep::WrittenFraction(TermRec& t) {
     const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
+    if (decimalParts && ConvertedAfterProduct(t)) {
+        newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
+        return;
+    }
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
         const std::string w = ExactText(v, t.Num, t.Den);
@@ -680,10 +692,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     }
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
-        // A fraction that the factor in front of its parentheses multiplies next is converted after
-        // the product: 40(1/49) rounded to one place first would be 40(0).
-        if (!UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
-            t.DenVarText.empty()) {
+        if (ConvertedAfterProduct(t)) {
             newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
             return;
         }
@@ -788,7 +797,7 @@ void SingleStep::WriteGroups() {
         } else {
             s = g.Exact.AbsText(g.Sum);
         }
-        s = ShownUnrounded(g, s);
+        s = ShownUnrounded(g, s, ToBeDistributed());
         const Fraction f = SplitFraction(s);
         g.Num = static_cast<float>(LeadingValue(f.top));
         g.Text = f.top + g.NumVarText;
