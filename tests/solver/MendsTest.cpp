@@ -1243,5 +1243,49 @@ TEST(Mends, LettersBelowTheFactorsBarStayInTheProduct) {
     });
 }
 
+// A number's power beside a fraction is written out before the fractions are brought to a common
+// denominator, which would read 2^2 as 2.
+TEST(Mends, ANumbersPowerIsWorkedBeforeTheFractions) {
+    const char* const toFraction = "Convert the decimal number to a fraction.";
+    const auto commonDenominator = [](const std::string& d) {
+        return "Find the least common denominator of all the fractions (" + d +
+               "), then multiply all of the fractions by a number over itself (which will be equivalent to "
+               "multiplying the fraction by 1 and will not affect the value of the fraction) that will "
+               "produce "
+               "the common denominator (" +
+               d + ") in all the fractions.";
+    };
+    const auto sameDenominator = [](const std::string& example) {
+        return "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+               "changed the value of the fractions, we've changed their form (ex. " +
+               example + ").";
+    };
+    const char* const combine =
+        "Combine the numerators of each fraction and place over the common denominator.";
+    const char* const arithmetic = "Combine all the terms in the numerator using arithmetic.";
+    ExpectSolves({
+        {150,
+         "2^-1-2^2",
+         {{"#1/2#-2^2^", toFraction},
+          {"#1/2#-4", toFraction},
+          {"#[1/1#]*#1/2#-#[2/2#]*#4/1#", commonDenominator("2")},
+          {"#1/2#-#8/2#", sameDenominator("#8/2#=#4/1#")},
+          {"#(1-8)/2#", combine},
+          {"-#7/2#", arithmetic}}},
+        {121,
+         "((1)*2/10)-2^2",
+         {{"(1*#2/10#)-2^2^", "Remove the parenthesis."},
+          {"(#2/10#)-2^2^", "Multiply 1 by #2/10# using the order of operations."},
+          {"#2/10#-2^2^", "Remove the parenthesis."},
+          {"#1/5#-2^2^",
+           "Reduce #2/10# by dividing the numerator and denominator by 2. ( #2/10# = #2*1/2*5# )"},
+          {"#1/5#-4", toFraction},
+          {"#[1/1#]*#1/5#-#[5/5#]*#4/1#", commonDenominator("5")},
+          {"#1/5#-#20/5#", sameDenominator("#20/5#=#4/1#")},
+          {"#(1-20)/5#", combine},
+          {"-#19/5#", arithmetic}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
