@@ -499,8 +499,13 @@ void SingleStep::NumberRule(TermRec& t) {
     // to, it would stand in the answer with its power.
     const bool raised = above != 1 || (powerBelow && below != 1);
     if (own != written || (raised && (t.Den != 1 || numberTerms_ == 1))) {
-        // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
+        // A number with a power is written as its raised value, not its base; as a fraction still
+        // when decimal mode converts it after the product a factor makes: 11(3^-3+1) is not 11(0+1).
+        if (!UseFraction && ToBeDistributed() && exactDen != 1 && exactNum == std::floor(exactNum) &&
+            exactDen == std::floor(exactDen))
+            newText_ += t.Op + Dt(std::fabs(exactNum)) + "/" + Dt(exactDen);
+        else
+            newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
         acc.Exact.Add(acc.Sum, -exactNum, exactDen);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;

@@ -1038,6 +1038,17 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
           {"3.438",
            "Convert #27.5/8# to decimal notation by dividing the numerator by the denominator (3.438)."}},
          {.useFraction = false, .roundDigits = 3}},
+        // And a number's negative power: rounded first, 11(3^-3+1) would be 11(0+1).
+        {121,
+         "11((3^-3)+(1))",
+         {{"11(3^-3^+(1))", "Remove the parenthesis."},
+          {"11(3^-3^+1)", "Remove the parenthesis."},
+          {"11(#1/27#+1)", "Convert the decimal number to a fraction."},
+          {"(#11/27#+11)", "Multiply the 11 by each one of the terms inside the parenthesis."},
+          {"#11/27#+11", "Remove the parenthesis."},
+          {".4+11", "Convert #11/27# to decimal notation by dividing the numerator by the denominator (.4)."},
+          {"11.4", "Add 11 and .4 to form the new term (11.4)."}},
+         {.useFraction = false, .roundDigits = 1}},
         // A letter term too small to show at the chosen places keeps its fraction or its own decimal,
         // where rounded it would be 0a^2 and vanish as "0 times any number is 0.".
         {102, "a^2/201", {}, {.useFraction = false, .roundDigits = 2}},
