@@ -202,13 +202,14 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
-    // Whether the group is inside parentheses that the factor in front of them, or the group beside
-    // them, multiplies next.
+    // Whether the group is inside parentheses that a factor in front of them or after their "*", or
+    // the group beside them, multiplies next.
     bool ToBeDistributed() const {
         if (CurLevel == 0) return false;
         const GroupRec& g = Levels(CurLevel).Groups(part_);
         if (g.IsAbs) return false;
-        return g.Coef != 1.0F || !g.CoefText.empty() || g.NextGroup > -1 || Tokens(g.StartTok - 1) == ")";
+        return g.Coef != 1.0F || !g.CoefText.empty() || g.CoefDen != 1.0F || g.NextGroup > -1 ||
+               Tokens(g.StartTok - 1) == ")" || Tokens(g.EndTok + 1) == "*";
     }
     // A number over a number that decimal mode converts after the product, not before: 40(1/49)
     // rounded to one place first would be 40(0).
