@@ -209,7 +209,7 @@ class SingleStep {
         const GroupRec& g = Levels(CurLevel).Groups(part_);
         if (g.IsAbs) return false;
         return g.Coef != 1.0F || !g.CoefText.empty() || g.CoefDen != 1.0F || g.NextGroup > -1 ||
-               Tokens(g.StartTok - 1) == ")" || Tokens(g.EndTok + 1) == "*";
+               Tokens(g.StartTok - 1) == ")" || Tokens(g.StartTok - 1) == "*" || Tokens(g.EndTok + 1) == "*";
     }
     // A number over a number that decimal mode converts after the product, not before: 40(1/49)
     // rounded to one place first would be 40(0).
