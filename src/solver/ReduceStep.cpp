@@ -159,6 +159,7 @@ std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, boo
         Has(g.NumVarText, "~"))
         return rounded;
     if (!g.Exact.known) return Dt(std::fabs(g.Sum));
+    if (g.Exact.den == 1) return rounded;
     return Dt(static_cast<float>(std::fabs(g.Exact.num))) + "/" + Dt(static_cast<float>(g.Exact.den));
 }
 

@@ -1031,6 +1031,13 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
           {"#26x/42#", "Remove the parenthesis."},
           {"#13x/21#", "Reduce fraction by dividing the numerator and denominator by 2."}},
          {.useFraction = false, .roundDigits = 2}},
+        // A whole sum is named as the whole number it is.
+        {102,
+         "2(x/2+x/2)",
+         {{"2(x)", "Add #x/2# and #x/2# to form the new term (x)."},
+          {"(2x)", "Multiply the 2 by the term inside the parenthesis."},
+          {"2x", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 2}},
         {121,
          "11(2.5/8)",
          {{"(#27.5/8#)", "Multiply the 11 by the term inside the parenthesis."},
