@@ -47,17 +47,6 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
     return text;
 }
 
-bool HandsOverInLoop(int16_t term) {
-    const int16_t n = TermCount(CurLevel, term);
-    const int f = familytext::CountSlashTokens(0, TokenCount);
-    const std::string x = JoinTokens();
-    const std::string g = GroupTextForFractions(term, x);
-    if (n <= 1 || Contains(g, ".") || !Contains(g, "/")) return false;
-    const std::string& v = VarNames(1);
-    return (Contains(x, "|") && CurLevel == 1) || (v.empty() && CurLevel == 0 && f >= n - 1) ||
-           (!v.empty() && !Contains(x, v));
-}
-
 // A term that is a number written with its own exponent blocks the closing fraction work.
 bool GroupHasNumberPower(int16_t term) {
     for (int16_t k = 1; k <= TermCount(CurLevel, term); ++k) {
@@ -66,6 +55,18 @@ bool GroupHasNumberPower(int16_t term) {
             return true;
     }
     return false;
+}
+
+bool HandsOverInLoop(int16_t term) {
+    const int16_t n = TermCount(CurLevel, term);
+    const int f = familytext::CountSlashTokens(0, TokenCount);
+    const std::string x = JoinTokens();
+    const std::string g = GroupTextForFractions(term, x);
+    // A number's power is written out first: the fraction work would read 2^2 as 2.
+    if (n <= 1 || Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;
+    const std::string& v = VarNames(1);
+    return (Contains(x, "|") && CurLevel == 1) || (v.empty() && CurLevel == 0 && f >= n - 1) ||
+           (!v.empty() && !Contains(x, v));
 }
 
 // What a pass of the reduction loop reads and leaves behind. A pass that leaves it as it found it

@@ -42,8 +42,11 @@ std::string FactorName(const GroupRec& g) {
     } else {
         c = Dt(g.CoefNum) + g.CoefText;
         if (c.find('^', 1) != std::string::npos) c += "^";
-        if (g.CoefNum != 0.0F && g.CoefDen != 1.0F) {
-            c += "/" + Dt(g.CoefDen);
+        // Letters below the factor's bar are part of its name: #65/a#, not 65.
+        const std::string below = BeginsWith(g.CoefExpText, "^") ? "" : g.CoefExpText;
+        if (g.CoefNum != 0.0F && (g.CoefDen != 1.0F || !below.empty())) {
+            c += "/" + (g.CoefDen != 1.0F || below.empty() ? Dt(g.CoefDen) : "") + below +
+                 (Contains(below, "^") ? "^" : "");
             if (c.find('/', 1) != std::string::npos) c = "#" + c + "#";
         }
     }
@@ -167,7 +170,9 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         e.Num = ToSingle(num);
         e.Den = ToSingle(den);
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
-        e.DenVarText = MultiplyMonomialVars(t.DenVarText, "");
+        // Letters below the factor's bar go below each product's bar: 1/a times 3 is 3/a, not 3.
+        e.DenVarText =
+            MultiplyMonomialVars(t.DenVarText, BeginsWith(g().CoefExpText, "^") ? "" : g().CoefExpText);
         ++k;
     }
 

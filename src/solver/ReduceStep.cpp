@@ -150,6 +150,19 @@ struct LikeTermRec {
     ExactSum Exact;
 };
 
+// A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:
+// rounded, a^2/201 at two places would be 0a^2 and vanish. So does one that a factor multiplies next
+// (`beforeProduct`): 2(x/6) is .33x, not 2(.17x). `rounded` is the sum's magnitude as the number
+// text writes it.
+std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, bool beforeProduct = false) {
+    if (UseFraction || g.Sum == 0 || (LeadingValue(rounded) != 0 && !beforeProduct) || g.NumVarText.empty() ||
+        Has(g.NumVarText, "~"))
+        return rounded;
+    if (!g.Exact.known) return Dt(std::fabs(g.Sum));
+    if (g.Exact.den == 1) return rounded;
+    return Dt(static_cast<float>(std::fabs(g.Exact.num))) + "/" + Dt(static_cast<float>(g.Exact.den));
+}
+
 // The digits after the point of a number text; none for a text in exponent form.
 int DecimalPlaces(const std::string& text) {
     const std::size_t point = text.find('.');
@@ -190,11 +203,20 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
-    // Whether the group is inside parentheses whose factor in front multiplies it next.
+    // Whether the group is inside parentheses that a factor in front of them or after their "*", or
+    // the group beside them, multiplies next.
     bool ToBeDistributed() const {
         if (CurLevel == 0) return false;
         const GroupRec& g = Levels(CurLevel).Groups(part_);
-        return !g.IsAbs && (g.Coef != 1.0F || !g.CoefText.empty());
+        if (g.IsAbs) return false;
+        return g.Coef != 1.0F || !g.CoefText.empty() || g.CoefDen != 1.0F || g.NextGroup > -1 ||
+               Tokens(g.StartTok - 1) == ")" || Tokens(g.StartTok - 1) == "*" || Tokens(g.EndTok + 1) == "*";
+    }
+    // A number over a number that decimal mode converts after the product, not before: 40(1/49)
+    // rounded to one place first would be 40(0).
+    bool ConvertedAfterProduct(const TermRec& t) const {
+        return !UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
+               t.DenVarText.empty();
     }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {
@@ -235,6 +257,7 @@ class SingleStep {
     std::string SumText() { return like_(0).Exact.AbsText(like_(0).Sum); }
     int16_t exitTerm_ = 0;
     bool loneZero_ = false;
+    int16_t numberTerms_ = 0;
 };
 
 void SingleStep::Run() {
@@ -339,6 +362,7 @@ void SingleStep::TermLoop() {
         zero = t.Num == 0;
     }
     loneZero_ = numbers == 1 && zero && (count > 1 || TermAt(1).Op == "-");
+    numberTerms_ = numbers;
     for (int16_t j = 1; j <= count; ++j) {
         if (stepDone_ || constantsFolded_ >= 2) {
             exitTerm_ = j;
@@ -399,7 +423,8 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     g.Den = t.Den;
     stepDone_ = true;
     if (g.Sum == 0) q.clear();
-    const std::string s = (g.Sum < 0 ? "-" : "") + g.Exact.AbsText(g.Sum);
+    const std::string s =
+        (g.Sum < 0 ? "-" : "") + ShownUnrounded(g, g.Exact.AbsText(g.Sum), ToBeDistributed());
     if (const long bar = InStr(s, "/"); bar > 0)
         explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + "#).";
     else
@@ -459,6 +484,8 @@ void SingleStep::NumberRule(TermRec& t) {
                 exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
                 exactDen = static_cast<float>(bottom);
             }
+        } else if (UseFraction) {
+            Raise(kOverflow);  // far past the number texts: 211^-7 is not the float's 0
         }
     }
     if (acc.Den != 0) {
@@ -469,11 +496,18 @@ void SingleStep::NumberRule(TermRec& t) {
     const std::string written = ExactText(Quotient(t.Num, t.Den), t.Num, t.Den);
     std::string own = Dt(std::abs(acc.Num));
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
-    // A fraction with a power on a part is written out even when the power leaves the value as
-    // written (1^2/2): folded in, it would stand in the answer with its power.
-    if (own != written || (t.Den != 1 && (above != 1 || (powerBelow && below != 1)))) {
-        // A number with a power is written as its raised value, not its base.
-        newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
+    // A fraction with a power on a part, or the group's only number with a power, is written out
+    // even when the power leaves the value as written (1^2/2, 1^2): folded in with nothing to add it
+    // to, it would stand in the answer with its power.
+    const bool raised = above != 1 || (powerBelow && below != 1);
+    if (own != written || (raised && (t.Den != 1 || numberTerms_ == 1))) {
+        // A number with a power is written as its raised value, not its base; as a fraction still
+        // when decimal mode converts it after the product a factor makes: 11(3^-3+1) is not 11(0+1).
+        if (!UseFraction && ToBeDistributed() && exactDen != 1 && exactNum == std::floor(exactNum) &&
+            exactDen == std::floor(exactDen))
+            newText_ += t.Op + Dt(std::fabs(exactNum)) + "/" + Dt(exactDen);
+        else
+            newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
         acc.Exact.Add(acc.Sum, -exactNum, exactDen);
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
@@ -613,7 +647,7 @@ std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& val
 void SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
     const std::string w = ExactText(v, t.Num, t.Den);
-    if (w == t.SourceText) return;
+    if (w == t.SourceText || ConvertedAfterProduct(t)) return;
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
     const Fraction f = SplitFraction(w);
     if (UseFraction) {
@@ -631,6 +665,10 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
 
 void SingleStep::WrittenFraction(TermRec& t) {
     const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
+    if (decimalParts && ConvertedAfterProduct(t)) {
+        newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
+        return;
+    }
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
         const std::string w = ExactText(v, t.Num, t.Den);
@@ -648,9 +686,12 @@ void SingleStep::WrittenFraction(TermRec& t) {
         return;
     }
 
-    // 0 over a number is 0, even when no like group is open to take it (decimals convert it below).
-    if (UseFraction && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() && t.DenVarText.empty() &&
-        !IsRaisedWrittenFraction(t)) {
+    // 0 over a number is 0, even when no like group is open to take it. Decimals convert it below,
+    // where the line's letters are this term's; beside letters it would be written as 0 unexplained,
+    // and the step lost.
+    const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
+    if ((UseFraction || !variableInText) && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() &&
+        t.DenVarText.empty() && !IsRaisedWrittenFraction(t)) {
         newText_ += t.Op + "0";
         NextStepExplain = kZeroOver;
         MarkChange();
@@ -658,11 +699,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     }
     const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
     if (lowest == t.SourceText) {
-        const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
-        // A fraction that the factor in front of its parentheses multiplies next is converted after
-        // the product: 40(1/49) rounded to one place first would be 40(0).
-        if (!UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
-            t.DenVarText.empty()) {
+        if (ConvertedAfterProduct(t)) {
             newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
             return;
         }
@@ -767,6 +804,7 @@ void SingleStep::WriteGroups() {
         } else {
             s = g.Exact.AbsText(g.Sum);
         }
+        s = ShownUnrounded(g, s, ToBeDistributed());
         const Fraction f = SplitFraction(s);
         g.Num = static_cast<float>(LeadingValue(f.top));
         g.Text = f.top + g.NumVarText;

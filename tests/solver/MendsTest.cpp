@@ -990,6 +990,126 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
           {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
           {"#40b/49#", "Remove the parenthesis."}},
          {.useFraction = false, .roundDigits = 1}},
+        // So is the fraction a group beside it multiplies, on either side: (11)(.1) would be 1.1.
+        {121,
+         "(11)*(7^-1)",
+         {{"(11)(#1/(7)#)", kRemoveExponents},
+          {"(11)(#1/7#)", "Remove the parenthesis."},
+          {"(#11/7#)", "Multiply the 11 by #1/7# to form the new term (#11/7#)."},
+          {"#11/7#", "Remove the parenthesis."},
+          {"1.6", "Convert #11/7# to decimal notation by dividing the numerator by the denominator (1.6)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        {121,
+         "(1/7)(11)(2)",
+         {{"(#11/7#)(2)", "Multiply the #1/7# by 11 to form the new term (#11/7#)."},
+          {"(#22/7#)", "Multiply the #11/7# by 2 to form the new term (#22/7#)."},
+          {"#22/7#", "Remove the parenthesis."},
+          {"3.1", "Convert #22/7# to decimal notation by dividing the numerator by the denominator (3.1)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        // Also a letter's fraction and a fraction with decimal parts: 2(x/6) is not 2(.17x) = .34x.
+        {150,
+         "2^3*x/6",
+         {{"2*2*2(#x/6#)", kRemoveExponents},
+          {"2*2(#2x/6#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"2*2(#x/3#)", "Reduce fraction by dividing the numerator and denominator by 2."},
+          {"2(#2x/3#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(#4x/3#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"#4x/3#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "2(x/6+1/3)",
+         {{"(#2x/6#+#2/3#)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"#2x/6#+#2/3#", "Remove the parenthesis."},
+          {"#x/3#+#2/3#", "Reduce fraction by dividing the numerator and denominator by 2."},
+          {".33x+.67",
+           "Convert #2/3# to decimal notation by dividing the numerator by the denominator (.67)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "2(x/6+x/7)",
+         {{"2(#13x/42#)", "Add #x/7# and #x/6# to form the new term (#13x/42#)."},
+          {"(#26x/42#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"#26x/42#", "Remove the parenthesis."},
+          {"#13x/21#", "Reduce fraction by dividing the numerator and denominator by 2."}},
+         {.useFraction = false, .roundDigits = 2}},
+        // A whole sum is named as the whole number it is.
+        {102,
+         "2(x/2+x/2)",
+         {{"2(x)", "Add #x/2# and #x/2# to form the new term (x)."},
+          {"(2x)", "Multiply the 2 by the term inside the parenthesis."},
+          {"2x", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {121,
+         "11(2.5/8)",
+         {{"(#27.5/8#)", "Multiply the 11 by the term inside the parenthesis."},
+          {"#27.5/8#", "Remove the parenthesis."},
+          {"3.438",
+           "Convert #27.5/8# to decimal notation by dividing the numerator by the denominator (3.438)."}},
+         {.useFraction = false, .roundDigits = 3}},
+        // And a number's negative power: rounded first, 11(3^-3+1) would be 11(0+1).
+        {121,
+         "11((3^-3)+(1))",
+         {{"11(3^-3^+(1))", "Remove the parenthesis."},
+          {"11(3^-3^+1)", "Remove the parenthesis."},
+          {"11(#1/27#+1)", "Convert the decimal number to a fraction."},
+          {"(#11/27#+11)", "Multiply the 11 by each one of the terms inside the parenthesis."},
+          {"#11/27#+11", "Remove the parenthesis."},
+          {".4+11", "Convert #11/27# to decimal notation by dividing the numerator by the denominator (.4)."},
+          {"11.4", "Add 11 and .4 to form the new term (11.4)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        // So is the fraction a factor after the group's "*" or a fraction in front multiplies.
+        {121,
+         "(1^1+1/6)*21",
+         {{"(#21/6#+21)", "Multiply the polynomial inside the parenthesis by 21."},
+          {"#21/6#+21", "Remove the parenthesis."},
+          {"#7/2#+21",
+           "Convert #21/6# to decimal notation by dividing the numerator by the denominator. (3.5)."},
+          {"3.5+21", "Convert #7/2# to decimal notation by dividing the numerator by the denominator (3.5)."},
+          {"24.5", "Add 21 and 3.5 to form the new term (24.5)."}},
+         {.useFraction = false, .roundDigits = 3}},
+        {121,
+         "2^-1*22^-3(1)",
+         {{"2^-1^*#1/(22*22*22)#*(1)", kRemoveExponents},
+          {"2^-1^*#1/(484*22)#*(1)", Multiplied("22", "22")},
+          {"2^-1^*#1/(10648)#*(1)", Multiplied("484", "22")},
+          {"2^-1^*#1/10648#(1)", "Remove the parenthesis."},
+          {"2^-1^*#1/10648#*1", "Remove the parenthesis."},
+          {"#1/(2)#*(#1/10648#)*1", kRemoveExponents},
+          {"#1/2#(#1/10648#)*1", "Remove the parenthesis."},
+          {"#1/2#*#1/10648#*1", "Remove the parenthesis."},
+          {"#1/21296#*1", Multiplied("#1/2#", "#1/10648#")},
+          {"#1/21296#", Multiplied("#1/21296#", "1")},
+          {"5E-05",
+           "Convert #1/21296# to decimal notation by dividing the numerator by the denominator (5E-05)."}},
+         {.useFraction = false, .roundDigits = 5}},
+        {121,
+         "2^4*(1-1/6)",
+         {{"2*2*2*2(-#1/6#+1)", kRemoveExponents},
+          {"2*2*2(-#2/6#+2)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"2*2*2(-#1/3#+2)",
+           "Convert #-2/6# to decimal notation by dividing the numerator by the denominator. (-.33)."},
+          {"2*2(-#2/3#+4)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"2(-#4/3#+8)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"(-#8/3#+16)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"-#8/3#+16", "Remove the parenthesis."},
+          {"-2.67+16",
+           "Convert #-8/3# to decimal notation by dividing the numerator by the denominator (-2.67)."},
+          {"13.33", "Add 16 and -2.67 to form the new term (13.33)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        // A letter term too small to show at the chosen places keeps its fraction or its own decimal,
+        // where rounded it would be 0a^2 and vanish as "0 times any number is 0.".
+        {102, "a^2/201", {}, {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "a/1000+a/2000+1",
+         {{"#3a/2000#+1", "Add #a/2000# and #a/1000# to form the new term (#3a/2000#)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         ".001a+.002a",
+         {{".003a", "Add .002a and .001a to form the new term (.003a)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "a/201+a/402",
+         {{".01a", "Add #a/402# and #a/201# to form the new term (.01a)."}},
+         {.useFraction = false, .roundDigits = 2}},
     });
 }
 
@@ -1119,13 +1239,109 @@ TEST(Mends, NegativePowersOfNumbersStayExact) {
     EXPECT_EQ(fractions[before.size()], (Step{"#1/14283#+600", toFraction}));
     EXPECT_EQ(fractions.back(),
               (Step{"#8569801/14283#", "Combine all the terms in the numerator using arithmetic."}));
-    try {
-        Solve(150, "31^-9");
-        ADD_FAILURE() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), kOverflow);
+    // 211^7 is past even a double's whole numbers: an overflow all the same, never the float's 0.
+    for (const char* typed : {"31^-9", "211^-7"}) {
+        SCOPED_TRACE(typed);
+        try {
+            Solve(150, typed);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
     }
-    EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
+}
+
+// A lone number whose power leaves its value as written still loses the power in a step of its own,
+// as 2^2 becomes 4; beside another number it is added up as before.
+TEST(Mends, APowerThatKeepsTheValueIsStillWorkedOut) {
+    const char* const toFraction = "Convert the decimal number to a fraction.";
+    ExpectSolves({
+        {150, "1^2", {{"1", toFraction}}},
+        {150, "2^2", {{"4", toFraction}}},
+        {150, "1^-1", {{"1", toFraction}}},
+        {150, "1^-1", {{"1", toFraction}}, {.useFraction = false, .roundDigits = 2}},
+        {150, "0^5", {{"0", toFraction}}, {.useFraction = false, .roundDigits = 2}},
+        {150, "1-1^2", {{"0", "Subtract 1 from 1 to form the new term (0)."}}},
+        // So does 0 over a number that a letter's power 0 left, in decimals too.
+        {150,
+         "0x^0/2",
+         {{"#0/2#", "Any variable or number raised to the 0th power is 1."},
+          {"0", "0 divided by any number equals 0."}},
+         {.useFraction = false, .roundDigits = 2}},
+    });
+}
+
+// Letters below the bar of the factor in front of parentheses go below the bar of the product, and
+// the factor is named with them.
+TEST(Mends, LettersBelowTheFactorsBarStayInTheProduct) {
+    const char* const reduceFront = "Reduce the term in front of the parenthesis before multiplying.";
+    ExpectSolves({
+        {150,
+         "a^-1*1*1^1",
+         {{"a^-1^*1", "Multiply a^-1^ by 1 using the order of operations."},
+          {"a^-1^(1)", kRemoveExponents},
+          {"#1/a#(1)", reduceFront},
+          {"(#1/a#)", "Multiply the #1/a# by the term inside the parenthesis."},
+          {"#1/a#", "Remove the parenthesis."}}},
+        {150,
+         "65a^-1*21^3",
+         {{"65a^-1^(21*21*21)", kRemoveExponents},
+          {"65a^-1^(441*21)", Multiplied("21", "21")},
+          {"65a^-1^(9261)", Multiplied("441", "21")},
+          {"#65/a#(9261)", reduceFront},
+          {"(#601965/a#)", "Multiply the #65/a# by the term inside the parenthesis."},
+          {"#601965/a#", "Remove the parenthesis."}}},
+        {102,
+         "2x/(a^2)(3b)",
+         {{"#2x/a^2^#(3b)", "Remove the parenthesis."},
+          {"(#6xb/a^2^#)", "Multiply the #2x/a^2^# by the term inside the parenthesis."},
+          {"#6xb/a^2^#", "Remove the parenthesis."}}},
+    });
+}
+
+// A number's power beside a fraction is written out before the fractions are brought to a common
+// denominator, which would read 2^2 as 2.
+TEST(Mends, ANumbersPowerIsWorkedBeforeTheFractions) {
+    const char* const toFraction = "Convert the decimal number to a fraction.";
+    const auto commonDenominator = [](const std::string& d) {
+        return "Find the least common denominator of all the fractions (" + d +
+               "), then multiply all of the fractions by a number over itself (which will be equivalent to "
+               "multiplying the fraction by 1 and will not affect the value of the fraction) that will "
+               "produce "
+               "the common denominator (" +
+               d + ") in all the fractions.";
+    };
+    const auto sameDenominator = [](const std::string& example) {
+        return "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+               "changed the value of the fractions, we've changed their form (ex. " +
+               example + ").";
+    };
+    const char* const combine =
+        "Combine the numerators of each fraction and place over the common denominator.";
+    const char* const arithmetic = "Combine all the terms in the numerator using arithmetic.";
+    ExpectSolves({
+        {150,
+         "2^-1-2^2",
+         {{"#1/2#-2^2^", toFraction},
+          {"#1/2#-4", toFraction},
+          {"#[1/1#]*#1/2#-#[2/2#]*#4/1#", commonDenominator("2")},
+          {"#1/2#-#8/2#", sameDenominator("#8/2#=#4/1#")},
+          {"#(1-8)/2#", combine},
+          {"-#7/2#", arithmetic}}},
+        {121,
+         "((1)*2/10)-2^2",
+         {{"(1*#2/10#)-2^2^", "Remove the parenthesis."},
+          {"(#2/10#)-2^2^", "Multiply 1 by #2/10# using the order of operations."},
+          {"#2/10#-2^2^", "Remove the parenthesis."},
+          {"#1/5#-2^2^",
+           "Reduce #2/10# by dividing the numerator and denominator by 2. ( #2/10# = #2*1/2*5# )"},
+          {"#1/5#-4", toFraction},
+          {"#[1/1#]*#1/5#-#[5/5#]*#4/1#", commonDenominator("5")},
+          {"#1/5#-#20/5#", sameDenominator("#20/5#=#4/1#")},
+          {"#(1-20)/5#", combine},
+          {"-#19/5#", arithmetic}}},
+    });
 }
 
 }  // namespace
