@@ -41,16 +41,43 @@ bool HasLetter(const std::string& markup) {
     return false;
 }
 
+// The size of the letters' parts of a value at the letter values: the sum over its terms of each
+// term without its number. A decimal coefficient is rounded to the places the settings round to, and
+// its letters carry that rounding with them (.2/x^3 for 1/(6x^3) at one place is right, though at
+// x = 3/7 the two differ by .4); a letter-free value has size 1.
+double LetterScale(const GiNaC::ex& exact, const Values& v) {
+    try {
+        const GiNaC::ex sum = GiNaC::expand(exact);
+        const bool several = GiNaC::is_a<GiNaC::add>(sum);
+        double scale = 0;
+        for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
+            const GiNaC::ex term = several ? sum.op(k) : sum;
+            GiNaC::ex letters = 1;
+            const bool product = GiNaC::is_a<GiNaC::mul>(term);
+            for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
+                const GiNaC::ex factor = product ? term.op(f) : term;
+                if (!GiNaC::is_a<GiNaC::numeric>(factor)) letters *= factor;
+            }
+            const GiNaC::ex value = GiNaC::evalf(Substitute(letters, v));
+            if (GiNaC::is_a<GiNaC::numeric>(value) && GiNaC::ex_to<GiNaC::numeric>(value).is_real())
+                scale += std::fabs(GiNaC::ex_to<GiNaC::numeric>(value).to_double());
+        }
+        return std::max(1.0, scale);
+    } catch (const std::exception&) {
+        return 1.0;
+    }
+}
+
 // A decimal answer is held to the places the settings round to, and to a float's seven digits.
-bool CloseEnough(const fuzz::Case& c, const GiNaC::ex& answer, const GiNaC::ex& exact) {
+bool CloseEnough(const fuzz::Case& c, const GiNaC::ex& answer, const GiNaC::ex& exact, double scale) {
     const double places = c.useFraction ? 7 : c.roundDigits;
-    return NearlyEqual(answer, exact, 1e-5, 4 * std::pow(10.0, -places));
+    return NearlyEqual(answer, exact, 1e-5, 4 * std::pow(10.0, -places) * scale);
 }
 
 bool Equal(const fuzz::Case& c, bool decimal, const GiNaC::ex& answer, const GiNaC::ex& exact) {
     for (const Values& v : LetterValues()) {
         const GiNaC::ex a = Substitute(answer, v), e = Substitute(exact, v);
-        if (!(decimal ? CloseEnough(c, a, e) : ExactlyEqual(a, e))) return false;
+        if (!(decimal ? CloseEnough(c, a, e, LetterScale(exact, v)) : ExactlyEqual(a, e))) return false;
     }
     return true;
 }
