@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "engine/Engine.h"
@@ -96,6 +97,60 @@ bool BarsOpenAt(long tok) {
     return false;
 }
 
+bool IsWholeText(const std::string& t) {
+    return !t.empty() && t.size() <= 7 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number in front of a parenthesis that a whole number divides afterwards, as in
+// 36(279936)/6: when multiplying it in would pass the seven digits of the number texts, the factor
+// the divisor shares with it, and then with the one number inside, is cancelled first, so that the
+// product left fits.
+bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
+    const GroupRec& g = Levels(Level).Groups(Group);
+    const long bar = g.EndTok + 1;
+    const std::string& divisor = Tokens(bar + 1);
+    const std::string& after = Tokens(bar + 2);
+    if (Tokens(bar) != "/" || !IsWholeText(divisor) ||
+        !(after.empty() || IsSign(after) || after == ")" || after == "="))
+        return false;
+    if (g.CoefDen != 1.0F || !g.CoefText.empty() || !g.CoefVarText.empty() || !g.CoefExpText.empty())
+        return false;
+    // The factor is written as one number after the term's sign.
+    long coefAt = -1;
+    for (long i = g.CoefStart; i <= g.StartTok - 1; ++i) {
+        if (IsSign(Tokens(i)) && i == g.CoefStart) continue;
+        if (coefAt >= 0 || !IsWholeText(Tokens(i))) return false;
+        coefAt = i;
+    }
+    if (coefAt < 0) return false;
+    const double coef = LeadingValue(Tokens(coefAt));
+    bool passes = false;
+    for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+        if (std::fabs(static_cast<double>(Terms(CurSide, Level, Group, i).Num) * coef) > 9999999.0)
+            passes = true;
+    // Inside, only a group of one whole number: its term is the numerator's other factor.
+    const long at = inside ? g.StartTok + 2 : coefAt;
+    if (!passes || (inside && (g.EndTok != g.StartTok + 3 || !IsWholeText(Tokens(at))))) return false;
+    const double num = LeadingValue(Tokens(at));
+    const double den = LeadingValue(divisor);
+    const auto common = static_cast<double>(std::gcd(static_cast<int64_t>(num), static_cast<int64_t>(den)));
+    if (common <= 1) return false;
+    const std::string n = Dt64(num);
+    const std::string d = Dt64(den);
+    const std::string c = Dt64(common);
+    const std::string top = Dt64(num / common);
+    const std::string below = Dt64(den / common);
+    std::string text = TokenText(0, at - 1) + (top == "1" && !inside ? "" : top) + TokenText(at + 1, bar - 1);
+    if (below != "1") text += "/" + below;
+    text += TokenText(bar + 2, TokenCount);
+    SplitToTokens(text);
+    NextStepExplain = "Reduce #" + n + "/" + d + "# by dividing the numerator and denominator by " + c +
+                      ". ( #" + n + "/" + d + "# = #" + c + "*" + top + "/" + c + "*" + below + "# )";
+    RecordStep(false, 0, false);
+    return true;
+}
+
 }  // namespace
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
@@ -127,6 +182,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         NextStepExplain = "Reduce the term in front of the parenthesis before multiplying.";
         RecordStep(false, 0, false);
     }
+    if (!CancelWithDivisor(Level, Group, false) || Tokens(g().EndTok + 1) == "/")
+        CancelWithDivisor(Level, Group, true);
     if (Tokens(g().CoefStart) == "*") {
         SplitToTokens(Replace(JoinTokens(), "*(", "("));
         RecordStep(true, 0, false);

@@ -1128,5 +1128,57 @@ TEST(Mends, NegativePowersOfNumbersStayExact) {
     EXPECT_EQ(RecordedSteps(), std::vector<Step>{});
 }
 
+// A number in front of a parenthesis that a number divides afterwards shares its common factor
+// with the divisor before it is multiplied in, when the product would pass the seven digits of the
+// number texts: the answer fits, and no overflow is shown for it.
+TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
+    const std::vector<Step> powerOf6 = {
+        {"#36(36*6*6*6*6*6)/6#", Multiplied("6", "6")}, {"#36(216*6*6*6*6)/6#", Multiplied("36", "6")},
+        {"#36(1296*6*6*6)/6#", Multiplied("216", "6")}, {"#36(7776*6*6)/6#", Multiplied("1296", "6")},
+        {"#36(46656*6)/6#", Multiplied("7776", "6")},   {"#36(279936)/6#", Multiplied("46656", "6")}};
+    std::vector<Step> sixes = {{"#36(6*6*6*6*6*6*6)/6#", kRemoveExponents}};
+    sixes.insert(sixes.end(), powerOf6.begin(), powerOf6.end());
+    for (const Step& s : std::vector<Step>{
+             {"6(279936)",
+              "Reduce #36/6# by dividing the numerator and denominator by 6. ( #36/6# = #6*6/6*1# )"},
+             {"(1679616)", "Multiply the 6 by the term inside the parenthesis."},
+             {"1679616", "Remove the parenthesis."}})
+        sixes.push_back(s);
+    ExpectSolves({
+        {81, "36*6^7/6", sixes},
+        {102,
+         "x+6*1291^2/2",
+         {{"x+#6(1291*1291)/2#", kRemoveExponents},
+          {"x+#6(1666681)/2#", Multiplied("1291", "1291")},
+          {"x+3(1666681)",
+           "Reduce #6/2# by dividing the numerator and denominator by 2. ( #6/2# = #2*3/2*1# )"},
+          {"x+(5000043)", "Multiply the 3 by the term inside the parenthesis."},
+          {"x+5000043", "Remove the parenthesis."}}},
+        // With no factor in common with the number in front, the divisor cancels with the number inside.
+        {121,
+         "-7(1679616)/6",
+         {{"-7(279936)",
+           "Reduce #1679616/6# by dividing the numerator and denominator by 6. ( #1679616/6# = "
+           "#6*279936/6*1# )"},
+          {"(-1959552)", "Multiply the -7 by the term inside the parenthesis."},
+          {"-1959552", "Remove the parenthesis."}}},
+        // A product that fits is formed first, as before.
+        {121,
+         "4(1679616)/12",
+         {{"#(6718464)/12#", "Multiply the 4 by the term inside the parenthesis."},
+          {"#6718464/12#", "Remove the parenthesis."},
+          {"559872",
+           "Reduce #6718464/12# by dividing the numerator and denominator by 12. ( #6718464/12# = "
+           "#12*559872/12*1# )"}}},
+    });
+    // Where nothing cancels, the product that does not fit is an overflow.
+    try {
+        Solve(121, "7(1679616)/5");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kOverflow);
+    }
+}
+
 }  // namespace
 }  // namespace oz::test
