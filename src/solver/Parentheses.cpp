@@ -151,6 +151,21 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     return true;
 }
 
+// A term that starts with 0 times the number in front of a parenthesis, 0*5(2097152): the 0 is
+// multiplied by that number first, so that no product that could pass the number texts is formed
+// on the way to 0.
+void MultiplyZeroFirst(int16_t Level, int16_t Group) {
+    const GroupRec& g = Levels(Level).Groups(Group);
+    const long times = g.CoefStart;
+    if (Tokens(times) != "*" || Tokens(times - 1) != "0" || !IsSign(Tokens(times - 2)) ||
+        g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1)))
+        return;
+    const std::string factor = Tokens(times + 1);
+    SplitToTokens(TokenText(0, times - 1) + TokenText(times + 2, TokenCount));
+    NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
+    RecordStep(false, 0, false);
+}
+
 }  // namespace
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
@@ -182,6 +197,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         NextStepExplain = "Reduce the term in front of the parenthesis before multiplying.";
         RecordStep(false, 0, false);
     }
+    MultiplyZeroFirst(Level, Group);
     if (!CancelWithDivisor(Level, Group, false) || Tokens(g().EndTok + 1) == "/")
         CancelWithDivisor(Level, Group, true);
     if (Tokens(g().CoefStart) == "*") {

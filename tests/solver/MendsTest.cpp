@@ -1180,5 +1180,29 @@ TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
     }
 }
 
+// A zero factor decides before the other product is formed, which might not fit the number texts.
+TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
+    ExpectSolves({
+        {121,
+         "0*5(8^7)",
+         {{"0*5(8*8*8*8*8*8*8)", kRemoveExponents},
+          {"0*5(64*8*8*8*8*8)", Multiplied("8", "8")},
+          {"0*5(512*8*8*8*8)", Multiplied("64", "8")},
+          {"0*5(4096*8*8*8)", Multiplied("512", "8")},
+          {"0*5(32768*8*8)", Multiplied("4096", "8")},
+          {"0*5(262144*8)", Multiplied("32768", "8")},
+          {"0*5(2097152)", Multiplied("262144", "8")},
+          {"0(2097152)", Multiplied("0", "5")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        {102,
+         "x+0(2311)*4331",
+         {{"x+(0)(4331)", "Multiply the 0 by the term inside the parenthesis."},
+          {"x+(0)", "Multiply the 0 by 4331 to form the new term (0)."},
+          {"x+0", "Remove the parenthesis."},
+          {"x", "Adding or subtracting 0 does not change the value."}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
