@@ -114,14 +114,16 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     if (Tokens(bar) != "/" || !IsWholeText(divisor) ||
         !(after.empty() || IsSign(after) || after == ")" || after == "="))
         return false;
-    if (g.CoefDen != 1.0F || !g.CoefText.empty() || !g.CoefVarText.empty() || !g.CoefExpText.empty())
-        return false;
-    // The factor is written as one number after the term's sign.
+    if (g.CoefDen != 1.0F || !g.CoefExpText.empty()) return false;
+    // The factor is written as one number after the term's sign or a "*", and its letters.
     long coefAt = -1;
     for (long i = g.CoefStart; i <= g.StartTok - 1; ++i) {
-        if (IsSign(Tokens(i)) && i == g.CoefStart) continue;
-        if (coefAt >= 0 || !IsWholeText(Tokens(i))) return false;
-        coefAt = i;
+        const std::string& t = Tokens(i);
+        if ((IsSign(t) || t == "*") && i == g.CoefStart) continue;
+        if (coefAt < 0 && i == g.CoefStart + 1 && IsWholeText(t))
+            coefAt = i;
+        else if (coefAt < 0 || !IsLetter(t))
+            return false;
     }
     if (coefAt < 0) return false;
     const double coef = LeadingValue(Tokens(coefAt));
@@ -234,9 +236,13 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
         e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
-        double num = kept(DecimalProduct(t.Num, g().CoefNum));
-        double den = kept(DecimalProduct(t.Den, g().CoefDen));
-        CancelPastNumberTexts(num, den);
+        double num = 0;
+        double den = 1;
+        if (!UseFraction || !WholeFractionOfProducts(t.Num, g().CoefNum, t.Den, g().CoefDen, num, den)) {
+            num = kept(DecimalProduct(t.Num, g().CoefNum));
+            den = kept(DecimalProduct(t.Den, g().CoefDen));
+            CancelPastNumberTexts(num, den);
+        }
         e.Num = ToSingle(num);
         e.Den = ToSingle(den);
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);

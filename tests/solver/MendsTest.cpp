@@ -1162,6 +1162,18 @@ TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
            "#6*279936/6*1# )"},
           {"(-1959552)", "Multiply the -7 by the term inside the parenthesis."},
           {"-1959552", "Remove the parenthesis."}}},
+        // After a "*", and with letters after the number in front.
+        {102,
+         "3y*8*75^3/2",
+         {{"3y*#8(75*75*75)/2#", kRemoveExponents},
+          {"3y*#8(5625*75)/2#", Multiplied("75", "75")},
+          {"3y*#8(421875)/2#", Multiplied("5625", "75")},
+          {"#3y(3375000)/2#", "Multiply the 8 by the term inside the parenthesis."},
+          {"3y(1687500)",
+           "Reduce #3375000/2# by dividing the numerator and denominator by 2. ( #3375000/2# = "
+           "#2*1687500/2*1# )"},
+          {"(5062500y)", "Multiply the 3y by the term inside the parenthesis."},
+          {"5062500y", "Remove the parenthesis."}}},
         // A product that fits is formed first, as before.
         {121,
          "4(1679616)/12",
@@ -1202,6 +1214,47 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"x+0", "Remove the parenthesis."},
           {"x", "Adding or subtracting 0 does not change the value."}}},
     });
+}
+
+// While fractions are wanted, a product of decimals whose places pass the seven digits of the number
+// texts is written in whole numbers in lowest terms when that fits; else it is an overflow.
+TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
+    ExpectSolves({
+        {91,
+         "123*813.14/6",
+         {{"#1666937/100#", "Multiply 123 by #813.14/6# using the order of operations."}}},
+        {91,
+         "2418/7058*51.44-3",
+         {{"#1554774/88225#-3", "Multiply #2418/7058# by 51.44 using the order of operations."},
+          {"#[1/1#]*#1554774/88225#-[#88225/88225#]*#3/1#",
+           "Find the least common denominator of all the fractions (88225), then multiply all of the "
+           "fractions by "
+           "a number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect "
+           "the value of the fraction) that will produce the common denominator (88225) in all the "
+           "fractions."},
+          {"#1554774/88225#-#264675/88225#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed "
+           "the value of the fractions, we've changed their form (ex. #264675/88225#=#3/1#)."},
+          {"#(1554774-264675)/88225#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#1290099/88225#", "Combine all the terms in the numerator using arithmetic."}}},
+        // Decimal answers keep the rounded product, as before.
+        {91,
+         "123*813.14/6",
+         {{"#100016.2/6#", "Multiply 123 by #813.14/6# using the order of operations."},
+          {"16669.37",
+           "Convert #100016.2/6# to decimal notation by dividing the numerator by the denominator "
+           "(16669.37)."}},
+         {.useFraction = false}},
+    });
+    try {
+        Solve(91, "21*5111.11");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kOverflow);
+    }
 }
 
 }  // namespace
