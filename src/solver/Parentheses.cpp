@@ -143,7 +143,7 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     const std::string c = Dt64(common);
     const std::string top = Dt64(num / common);
     const std::string below = Dt64(den / common);
-    std::string text = TokenText(0, at - 1) + (top == "1" && !inside ? "" : top) + TokenText(at + 1, bar - 1);
+    std::string text = TokenText(0, at - 1) + top + TokenText(at + 1, bar - 1);
     if (below != "1") text += "/" + below;
     text += TokenText(bar + 2, TokenCount);
     SplitToTokens(text);

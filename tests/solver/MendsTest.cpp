@@ -1174,6 +1174,14 @@ TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
            "#2*1687500/2*1# )"},
           {"(5062500y)", "Multiply the 3y by the term inside the parenthesis."},
           {"5062500y", "Remove the parenthesis."}}},
+        // A factor cancelled down to 1 stays written: a fraction before it is no factor of the group.
+        {121,
+         "1/7*3(4199040)/57",
+         {{"#1/7#*#1(4199040)/19#",
+           "Reduce #3/57# by dividing the numerator and denominator by 3. ( #3/57# = #3*1/3*19# )"},
+          {"#1/7#*#(4199040)/19#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#1/7#*#4199040/19#", "Remove the parenthesis."},
+          {"#4199040/133#", "Multiply #1/7# by #4199040/19# using the order of operations."}}},
         // A product that fits is formed first, as before.
         {121,
          "4(1679616)/12",
