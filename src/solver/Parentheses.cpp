@@ -159,11 +159,13 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
 void MultiplyZeroFirst(int16_t Level, int16_t Group) {
     const GroupRec& g = Levels(Level).Groups(Group);
     const long times = g.CoefStart;
-    if (Tokens(times) != "*" || Tokens(times - 1) != "0" || !IsSign(Tokens(times - 2)) ||
-        g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1)))
+    // The zero may carry the power 1 that the line does not show.
+    const long zero = Tokens(times - 1) == "1" && Tokens(times - 2) == "^" ? times - 3 : times - 1;
+    if (Tokens(times) != "*" || Tokens(zero) != "0" || !IsSign(Tokens(zero - 1)) || g.StartTok != times + 2 ||
+        !IsNumeric(Tokens(times + 1)))
         return;
     const std::string factor = Tokens(times + 1);
-    SplitToTokens(TokenText(0, times - 1) + TokenText(times + 2, TokenCount));
+    SplitToTokens(TokenText(0, zero) + TokenText(times + 2, TokenCount));
     NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
     RecordStep(false, 0, false);
 }

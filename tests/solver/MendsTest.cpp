@@ -1215,6 +1215,13 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"0(2097152)", Multiplied("0", "5")},
           {"(0)", "Multiply the 0 by the term inside the parenthesis."},
           {"0", "Remove the parenthesis."}}},
+        // The zero's power 1 is not shown.
+        {121,
+         "0^1*21(611*801)",
+         {{"0*21(489411)", Multiplied("611", "801")},
+          {"0(489411)", Multiplied("0", "21")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
         {102,
          "x+0(2311)*4331",
          {{"x+(0)(4331)", "Multiply the 0 by the term inside the parenthesis."},
