@@ -154,20 +154,26 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
 }
 
 // A term that starts with 0 times the number in front of a parenthesis, 0*5(2097152): the 0 is
-// multiplied by that number first, so that no product that could pass the number texts is formed
-// on the way to 0.
+// multiplied by the numbers between first, one by one, so that no product that could pass the
+// number texts is formed on the way to 0.
 void MultiplyZeroFirst(int16_t Level, int16_t Group) {
-    const GroupRec& g = Levels(Level).Groups(Group);
-    const long times = g.CoefStart;
-    // The zero may carry the power 1 that the line does not show.
-    const long zero = Tokens(times - 1) == "1" && Tokens(times - 2) == "^" ? times - 3 : times - 1;
-    if (Tokens(times) != "*" || Tokens(zero) != "0" || !IsSign(Tokens(zero - 1)) || g.StartTok != times + 2 ||
-        !IsNumeric(Tokens(times + 1)))
-        return;
-    const std::string factor = Tokens(times + 1);
-    SplitToTokens(TokenText(0, zero) + TokenText(times + 2, TokenCount));
-    NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
-    RecordStep(false, 0, false);
+    for (;;) {
+        const GroupRec& g = Levels(Level).Groups(Group);
+        const long times = g.CoefStart;
+        if (Tokens(times) != "*" || g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1))) return;
+        // The term's first factor, before plain numbers each after a "*".
+        long first = times;
+        while (first >= 2 && Tokens(first - 2) == "*" && IsNumeric(Tokens(first - 1))) first -= 2;
+        // The zero may carry the power 1 that the line does not show.
+        const bool powerOne = Tokens(first - 1) == "1" && Tokens(first - 2) == "^";
+        const long zero = powerOne ? first - 3 : first - 1;
+        if (Tokens(zero) != "0" || !IsSign(Tokens(zero - 1))) return;
+        const std::string factor = Tokens(first + 1);
+        SplitToTokens(TokenText(0, first - 1) + TokenText(first + 2, TokenCount));
+        NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
+        RecordStep(false, 0, false);
+        if (first == times) return;
+    }
 }
 
 }  // namespace
