@@ -153,6 +153,14 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     return true;
 }
 
+// Where the factor that ends before token `end` starts: a number, or a number with the power 1
+// that the line does not show; -1 for anything else.
+long PlainFactorStart(long end) {
+    if (end >= 3 && Tokens(end - 1) == "1" && Tokens(end - 2) == "^" && IsNumeric(Tokens(end - 3)))
+        return end - 3;
+    return end >= 1 && IsNumeric(Tokens(end - 1)) ? end - 1 : -1;
+}
+
 // A term that starts with 0 times the number in front of a parenthesis, 0*5(2097152): the 0 is
 // multiplied by the numbers between first, one by one, so that no product that could pass the
 // number texts is formed on the way to 0.
@@ -161,18 +169,21 @@ void MultiplyZeroFirst(int16_t Level, int16_t Group) {
         const GroupRec& g = Levels(Level).Groups(Group);
         const long times = g.CoefStart;
         if (Tokens(times) != "*" || g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1))) return;
-        // The term's first factor, before plain numbers each after a "*".
-        long first = times;
-        while (first >= 2 && Tokens(first - 2) == "*" && IsNumeric(Tokens(first - 1))) first -= 2;
-        // The zero may carry the power 1 that the line does not show.
-        const bool powerOne = Tokens(first - 1) == "1" && Tokens(first - 2) == "^";
-        const long zero = powerOne ? first - 3 : first - 1;
-        if (Tokens(zero) != "0" || !IsSign(Tokens(zero - 1))) return;
-        const std::string factor = Tokens(first + 1);
-        SplitToTokens(TokenText(0, first - 1) + TokenText(first + 2, TokenCount));
+        // The term's first factor, and the "*" after it.
+        long after = times;
+        long first = PlainFactorStart(times);
+        while (first >= 1 && Tokens(first - 1) == "*") {
+            after = first - 1;
+            first = PlainFactorStart(after);
+        }
+        if (first < 1 || Tokens(first) != "0" || !IsSign(Tokens(first - 1))) return;
+        long end = after + 1;
+        while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
+        const std::string factor = Tokens(after + 1);
+        SplitToTokens(TokenText(0, after - 1) + TokenText(end, TokenCount));
         NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
         RecordStep(false, 0, false);
-        if (first == times) return;
+        if (after == times) return;
     }
 }
 

@@ -1222,9 +1222,9 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"0(489411)", Multiplied("0", "21")},
           {"(0)", "Multiply the 0 by the term inside the parenthesis."},
           {"0", "Remove the parenthesis."}}},
-        // Numbers between the zero and the parenthesis are taken one by one.
+        // Numbers between the zero and the parenthesis are taken one by one, also with a power 1.
         {121,
-         "0*1*21(611*801)",
+         "0*1^1*21(611*801)",
          {{"0*1*21(489411)", Multiplied("611", "801")},
           {"0*21(489411)", Multiplied("0", "1")},
           {"0(489411)", Multiplied("0", "21")},
