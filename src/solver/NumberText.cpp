@@ -96,16 +96,50 @@ double DecimalSum(float a, float b) {
     return Round(x.value + y.value, std::max(x.places, y.places));
 }
 
+namespace {
+
+double ExactDecimalProduct(const DecimalText& x, const DecimalText& y) {
+    return Round(x.value * y.value, std::min(x.places + y.places, 15));
+}
+
+// A product with places that the seven digits of the number texts cannot write exactly.
+bool PastNumberTexts(double product) {
+    return product != std::floor(product) && ToDouble(Dt(ToSingle(product))) != product;
+}
+
+}  // namespace
+
 double DecimalProduct(float a, float b) {
-    const DecimalText x = ReadDecimal(a);
-    const DecimalText y = ReadDecimal(b);
-    const double product = Round(x.value * y.value, std::min(x.places + y.places, 15));
+    const double product = ExactDecimalProduct(ReadDecimal(a), ReadDecimal(b));
     // While fractions are wanted its places are part of the value: a product past the seven digits
     // of the number texts (21*5111.11 is 107333.31) would go on as a rounded value and be taken for
     // the exact one. A decimal answer is a rounded value already and keeps a float's seven digits.
-    if (UseFraction && product != std::floor(product) && ToDouble(Dt(ToSingle(product))) != product)
-        Raise(kOverflow);
+    if (UseFraction && PastNumberTexts(product)) Raise(kOverflow);
     return product;
+}
+
+bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, double& Num, double& Den) {
+    const DecimalText n1 = ReadDecimal(Num1), n2 = ReadDecimal(Num2);
+    const DecimalText d1 = ReadDecimal(Den1), d2 = ReadDecimal(Den2);
+    if (!PastNumberTexts(ExactDecimalProduct(n1, n2)) && !PastNumberTexts(ExactDecimalProduct(d1, d2)))
+        return false;
+    // Each part as a whole number over its power of ten; a double holds them exactly below 2^53.
+    constexpr double kExact = 9007199254740992.0;
+    const int numPlaces = n1.places + n2.places;
+    const int denPlaces = d1.places + d2.places;
+    double top = Round(n1.value * std::pow(10.0, n1.places)) * Round(n2.value * std::pow(10.0, n2.places)) *
+                 std::pow(10.0, denPlaces);
+    double bottom = Round(d1.value * std::pow(10.0, d1.places)) *
+                    Round(d2.value * std::pow(10.0, d2.places)) * std::pow(10.0, numPlaces);
+    if (bottom == 0 || std::fabs(top) >= kExact || std::fabs(bottom) >= kExact) return false;
+    const auto common = static_cast<double>(
+        std::gcd(static_cast<long long>(std::fabs(top)), static_cast<long long>(std::fabs(bottom))));
+    top /= common;
+    bottom /= common;
+    if (std::fabs(top) > 9999999.0 || std::fabs(bottom) > 9999999.0) return false;
+    Num = top;
+    Den = bottom;
+    return true;
 }
 
 std::string Dt(float value) {

@@ -18,6 +18,10 @@ std::string Dt64(double value);
 // that 77.45*853 is 66064.85 and -.75+1 is .25, not the float error of their binary values.
 double DecimalSum(float a, float b);
 double DecimalProduct(float a, float b);
+// While fractions are wanted, (Num1*Num2)/(Den1*Den2) written in whole numbers in lowest terms
+// when a product of decimal parts has places the number texts cannot write (123*813.14/6 as
+// 5000811/300); false when neither has, or the exact fraction does not fit either.
+bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, double& Num, double& Den);
 
 // The prime factors of a whole number, smallest first, joined by "*" ("2*2*3" for 12).
 std::string PrimeFactorString(const std::string& N, int16_t Unused = 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "engine/Engine.h"
@@ -99,6 +100,96 @@ bool BarsOpenAt(long tok) {
     return false;
 }
 
+bool IsWholeText(const std::string& t) {
+    return !t.empty() && t.size() <= 7 &&
+           std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A whole number in front of a parenthesis that a whole number divides afterwards, as in
+// 36(279936)/6: when multiplying it in would pass the seven digits of the number texts, the factor
+// the divisor shares with it, and then with the one number inside, is cancelled first, so that the
+// product left fits.
+bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
+    const GroupRec& g = Levels(Level).Groups(Group);
+    const long bar = g.EndTok + 1;
+    const std::string& divisor = Tokens(bar + 1);
+    const std::string& after = Tokens(bar + 2);
+    if (Tokens(bar) != "/" || !IsWholeText(divisor) ||
+        !(after.empty() || IsSign(after) || after == ")" || after == "="))
+        return false;
+    if (g.CoefDen != 1.0F || !g.CoefExpText.empty()) return false;
+    // The factor is written as one number after the term's sign or a "*", and its letters.
+    long coefAt = -1;
+    for (long i = g.CoefStart; i <= g.StartTok - 1; ++i) {
+        const std::string& t = Tokens(i);
+        if ((IsSign(t) || t == "*") && i == g.CoefStart) continue;
+        if (coefAt < 0 && i == g.CoefStart + 1 && IsWholeText(t))
+            coefAt = i;
+        else if (coefAt < 0 || !IsLetter(t))
+            return false;
+    }
+    if (coefAt < 0) return false;
+    const double coef = LeadingValue(Tokens(coefAt));
+    bool passes = false;
+    for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+        if (std::fabs(static_cast<double>(Terms(CurSide, Level, Group, i).Num) * coef) > 9999999.0)
+            passes = true;
+    // Inside, only a group of one whole number: its term is the numerator's other factor.
+    const long at = inside ? g.StartTok + 2 : coefAt;
+    if (!passes || (inside && (g.EndTok != g.StartTok + 3 || !IsWholeText(Tokens(at))))) return false;
+    const double num = LeadingValue(Tokens(at));
+    const double den = LeadingValue(divisor);
+    const auto common = static_cast<double>(std::gcd(static_cast<int64_t>(num), static_cast<int64_t>(den)));
+    if (common <= 1) return false;
+    const std::string n = Dt64(num);
+    const std::string d = Dt64(den);
+    const std::string c = Dt64(common);
+    const std::string top = Dt64(num / common);
+    const std::string below = Dt64(den / common);
+    std::string text = TokenText(0, at - 1) + top + TokenText(at + 1, bar - 1);
+    if (below != "1") text += "/" + below;
+    text += TokenText(bar + 2, TokenCount);
+    SplitToTokens(text);
+    NextStepExplain = "Reduce #" + n + "/" + d + "# by dividing the numerator and denominator by " + c +
+                      ". ( #" + n + "/" + d + "# = #" + c + "*" + top + "/" + c + "*" + below + "# )";
+    RecordStep(false, 0, false);
+    return true;
+}
+
+// Where the factor that ends before token `end` starts: a number, or a number with the power 1
+// that the line does not show; -1 for anything else.
+long PlainFactorStart(long end) {
+    if (end >= 3 && Tokens(end - 1) == "1" && Tokens(end - 2) == "^" && IsNumeric(Tokens(end - 3)))
+        return end - 3;
+    return end >= 1 && IsNumeric(Tokens(end - 1)) ? end - 1 : -1;
+}
+
+// A term that starts with 0 times the number in front of a parenthesis, 0*5(2097152): the 0 is
+// multiplied by the numbers between first, one by one, so that no product that could pass the
+// number texts is formed on the way to 0.
+void MultiplyZeroFirst(int16_t Level, int16_t Group) {
+    for (;;) {
+        const GroupRec& g = Levels(Level).Groups(Group);
+        const long times = g.CoefStart;
+        if (Tokens(times) != "*" || g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1))) return;
+        // The term's first factor, and the "*" after it.
+        long after = times;
+        long first = PlainFactorStart(times);
+        while (first >= 1 && Tokens(first - 1) == "*") {
+            after = first - 1;
+            first = PlainFactorStart(after);
+        }
+        if (first < 1 || Tokens(first) != "0" || !IsSign(Tokens(first - 1))) return;
+        long end = after + 1;
+        while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
+        const std::string factor = Tokens(after + 1);
+        SplitToTokens(TokenText(0, after - 1) + TokenText(end, TokenCount));
+        NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
+        RecordStep(false, 0, false);
+        if (after == times) return;
+    }
+}
+
 }  // namespace
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
@@ -130,6 +221,9 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         NextStepExplain = "Reduce the term in front of the parenthesis before multiplying.";
         RecordStep(false, 0, false);
     }
+    MultiplyZeroFirst(Level, Group);
+    if (!CancelWithDivisor(Level, Group, false) || Tokens(g().EndTok + 1) == "/")
+        CancelWithDivisor(Level, Group, true);
     if (Tokens(g().CoefStart) == "*") {
         SplitToTokens(Replace(JoinTokens(), "*(", "("));
         RecordStep(true, 0, false);
@@ -164,9 +258,13 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
         e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
-        double num = kept(DecimalProduct(t.Num, g().CoefNum));
-        double den = kept(DecimalProduct(t.Den, g().CoefDen));
-        CancelPastNumberTexts(num, den);
+        double num = 0;
+        double den = 1;
+        if (!UseFraction || !WholeFractionOfProducts(t.Num, g().CoefNum, t.Den, g().CoefDen, num, den)) {
+            num = kept(DecimalProduct(t.Num, g().CoefNum));
+            den = kept(DecimalProduct(t.Den, g().CoefDen));
+            CancelPastNumberTexts(num, den);
+        }
         e.Num = ToSingle(num);
         e.Den = ToSingle(den);
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);

@@ -1344,5 +1344,157 @@ TEST(Mends, ANumbersPowerIsWorkedBeforeTheFractions) {
     });
 }
 
+// A number in front of a parenthesis that a number divides afterwards shares its common factor
+// with the divisor before it is multiplied in, when the product would pass the seven digits of the
+// number texts: the answer fits, and no overflow is shown for it.
+TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
+    const std::vector<Step> powerOf6 = {
+        {"#36(36*6*6*6*6*6)/6#", Multiplied("6", "6")}, {"#36(216*6*6*6*6)/6#", Multiplied("36", "6")},
+        {"#36(1296*6*6*6)/6#", Multiplied("216", "6")}, {"#36(7776*6*6)/6#", Multiplied("1296", "6")},
+        {"#36(46656*6)/6#", Multiplied("7776", "6")},   {"#36(279936)/6#", Multiplied("46656", "6")}};
+    std::vector<Step> sixes = {{"#36(6*6*6*6*6*6*6)/6#", kRemoveExponents}};
+    sixes.insert(sixes.end(), powerOf6.begin(), powerOf6.end());
+    for (const Step& s : std::vector<Step>{
+             {"6(279936)",
+              "Reduce #36/6# by dividing the numerator and denominator by 6. ( #36/6# = #6*6/6*1# )"},
+             {"(1679616)", "Multiply the 6 by the term inside the parenthesis."},
+             {"1679616", "Remove the parenthesis."}})
+        sixes.push_back(s);
+    ExpectSolves({
+        {81, "36*6^7/6", sixes},
+        {102,
+         "x+6*1291^2/2",
+         {{"x+#6(1291*1291)/2#", kRemoveExponents},
+          {"x+#6(1666681)/2#", Multiplied("1291", "1291")},
+          {"x+3(1666681)",
+           "Reduce #6/2# by dividing the numerator and denominator by 2. ( #6/2# = #2*3/2*1# )"},
+          {"x+(5000043)", "Multiply the 3 by the term inside the parenthesis."},
+          {"x+5000043", "Remove the parenthesis."}}},
+        // With no factor in common with the number in front, the divisor cancels with the number inside.
+        {121,
+         "-7(1679616)/6",
+         {{"-7(279936)",
+           "Reduce #1679616/6# by dividing the numerator and denominator by 6. ( #1679616/6# = "
+           "#6*279936/6*1# )"},
+          {"(-1959552)", "Multiply the -7 by the term inside the parenthesis."},
+          {"-1959552", "Remove the parenthesis."}}},
+        // After a "*", and with letters after the number in front.
+        {102,
+         "3y*8*75^3/2",
+         {{"3y*#8(75*75*75)/2#", kRemoveExponents},
+          {"3y*#8(5625*75)/2#", Multiplied("75", "75")},
+          {"3y*#8(421875)/2#", Multiplied("5625", "75")},
+          {"#3y(3375000)/2#", "Multiply the 8 by the term inside the parenthesis."},
+          {"3y(1687500)",
+           "Reduce #3375000/2# by dividing the numerator and denominator by 2. ( #3375000/2# = "
+           "#2*1687500/2*1# )"},
+          {"(5062500y)", "Multiply the 3y by the term inside the parenthesis."},
+          {"5062500y", "Remove the parenthesis."}}},
+        // A factor cancelled down to 1 stays written: a fraction before it is no factor of the group.
+        {121,
+         "1/7*3(4199040)/57",
+         {{"#1/7#*#1(4199040)/19#",
+           "Reduce #3/57# by dividing the numerator and denominator by 3. ( #3/57# = #3*1/3*19# )"},
+          {"#1/7#*#(4199040)/19#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#1/7#*#4199040/19#", "Remove the parenthesis."},
+          {"#4199040/133#", "Multiply #1/7# by #4199040/19# using the order of operations."}}},
+        // A product that fits is formed first, as before.
+        {121,
+         "4(1679616)/12",
+         {{"#(6718464)/12#", "Multiply the 4 by the term inside the parenthesis."},
+          {"#6718464/12#", "Remove the parenthesis."},
+          {"559872",
+           "Reduce #6718464/12# by dividing the numerator and denominator by 12. ( #6718464/12# = "
+           "#12*559872/12*1# )"}}},
+    });
+    // Where nothing cancels, the product that does not fit is an overflow.
+    try {
+        Solve(121, "7(1679616)/5");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kOverflow);
+    }
+}
+
+// A zero factor decides before the other product is formed, which might not fit the number texts.
+TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
+    ExpectSolves({
+        {121,
+         "0*5(8^7)",
+         {{"0*5(8*8*8*8*8*8*8)", kRemoveExponents},
+          {"0*5(64*8*8*8*8*8)", Multiplied("8", "8")},
+          {"0*5(512*8*8*8*8)", Multiplied("64", "8")},
+          {"0*5(4096*8*8*8)", Multiplied("512", "8")},
+          {"0*5(32768*8*8)", Multiplied("4096", "8")},
+          {"0*5(262144*8)", Multiplied("32768", "8")},
+          {"0*5(2097152)", Multiplied("262144", "8")},
+          {"0(2097152)", Multiplied("0", "5")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        // The zero's power 1 is not shown.
+        {121,
+         "0^1*21(611*801)",
+         {{"0*21(489411)", Multiplied("611", "801")},
+          {"0(489411)", Multiplied("0", "21")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        // Numbers between the zero and the parenthesis are taken one by one, also with a power 1.
+        {121,
+         "0*1^1*21(611*801)",
+         {{"0*1*21(489411)", Multiplied("611", "801")},
+          {"0*21(489411)", Multiplied("0", "1")},
+          {"0(489411)", Multiplied("0", "21")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        {102,
+         "x+0(2311)*4331",
+         {{"x+(0)(4331)", "Multiply the 0 by the term inside the parenthesis."},
+          {"x+(0)", "Multiply the 0 by 4331 to form the new term (0)."},
+          {"x+0", "Remove the parenthesis."},
+          {"x", "Adding or subtracting 0 does not change the value."}}},
+    });
+}
+
+// While fractions are wanted, a product of decimals whose places pass the seven digits of the number
+// texts is written in whole numbers in lowest terms when that fits; else it is an overflow.
+TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
+    ExpectSolves({
+        {91,
+         "123*813.14/6",
+         {{"#1666937/100#", "Multiply 123 by #813.14/6# using the order of operations."}}},
+        {91,
+         "2418/7058*51.44-3",
+         {{"#1554774/88225#-3", "Multiply #2418/7058# by 51.44 using the order of operations."},
+          {"#[1/1#]*#1554774/88225#-[#88225/88225#]*#3/1#",
+           "Find the least common denominator of all the fractions (88225), then multiply all of the "
+           "fractions by "
+           "a number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect "
+           "the value of the fraction) that will produce the common denominator (88225) in all the "
+           "fractions."},
+          {"#1554774/88225#-#264675/88225#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed "
+           "the value of the fractions, we've changed their form (ex. #264675/88225#=#3/1#)."},
+          {"#(1554774-264675)/88225#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#1290099/88225#", "Combine all the terms in the numerator using arithmetic."}}},
+        // Decimal answers keep the rounded product, as before.
+        {91,
+         "123*813.14/6",
+         {{"#100016.2/6#", "Multiply 123 by #813.14/6# using the order of operations."},
+          {"16669.37",
+           "Convert #100016.2/6# to decimal notation by dividing the numerator by the denominator "
+           "(16669.37)."}},
+         {.useFraction = false}},
+    });
+    try {
+        Solve(91, "21*5111.11");
+        ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kOverflow);
+    }
+}
+
 }  // namespace
 }  // namespace oz::test
