@@ -30,12 +30,21 @@ TermRec& TermTable::operator()(long side, long level, long group, long term) {
     return block.records[static_cast<std::size_t>(term)];
 }
 
-void TermTable::ResetTerms(long side, long level, long group, long last) {
+void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
+    Block& block = BlockAt(BlockIndex(side, level, group, std::max(last, 0L)));
+    // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
+    // fresh table has it, or its denominator would grow with every parse of the line. A group not
+    // handed out since its last reset still holds the fresh slot that reset (or the allocation) left.
+    if (block.handedOut) block.records[0] = TermRec{};
     if (last < 1) return;
-    Block& block = BlockAt(BlockIndex(side, level, group, last));
     const long first = block.handedOut ? 1 : block.resetTo + 1;
     for (long t = first; t <= last; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
-    if (!block.handedOut) block.resetTo = std::max(block.resetTo, last);
+    if (block.handedOut && release) {
+        block.handedOut = false;
+        block.resetTo = last;
+    } else if (!block.handedOut) {
+        block.resetTo = std::max(block.resetTo, last);
+    }
 }
 
 void TermTable::Reset() {
@@ -94,10 +103,8 @@ void ClearTermModel(bool Wide) {
             group.CoefText.clear();
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
-            // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts
-            // as a fresh table has it, or its denominator would grow with every parse of the line.
-            Terms(CurSide, L, g, 0) = TermRec{};
-            Terms.ResetTerms(CurSide, L, g, std::min(TermCount(L, g) + 4 + E, kLastTerm));
+            // Only a new problem's wide reset releases the groups: nothing holds a record across it.
+            Terms.ResetGroup(CurSide, L, g, std::min(TermCount(L, g) + 4 + E, kLastTerm), Wide);
             TermCount(L, g) = 0;
         }
         level.GroupCount = 0;

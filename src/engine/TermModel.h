@@ -58,17 +58,19 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // ResetTerm on records 1 to `last` of one group. A group none of whose records was ever handed
-    // out holds what earlier resets wrote and nothing else, so only records no reset reached yet are
-    // written: the reset's wide margin costs nothing where no line ever went.
-    void ResetTerms(long side, long level, long group, long last);
+    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A group none
+    // of whose records was handed out since its last full reset holds what resets wrote and nothing
+    // else, so only records no reset reached yet are written: the reset's wide margin costs nothing
+    // where no line ever went. With `release` the group counts as not handed out afterwards; only
+    // for a reset after which no caller still holds a reference into the table (a new problem).
+    void ResetGroup(long side, long level, long group, long last, bool release);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
 
   private:
     struct Block {
         std::array<TermRec, kTerms> records;
-        bool handedOut = false;  // a record was given to a caller, who may have changed it
+        bool handedOut = false;  // a record was given to a caller since the last release
         long resetTo = 0;        // while not handed out: records 1 to this one hold their defaults
     };
     static constexpr std::size_t kBlocks = kSides * kLevels * kGroups;

@@ -922,16 +922,23 @@ std::string ReorderPolynomial(int16_t Part) {
         return term.Den == 1 && term.DenVarText.empty() ? std::string()
                                                         : "/" + Dt(term.Den) + term.DenVarText;
     };
-    for (int32_t d = maxDegree + 1; d >= 1; --d) {
-        for (int16_t t = 1; t <= count; ++t) {
-            const TermRec& term = Terms(CurSide, CurLevel, Part, t);
-            if (term.Exps(2) != static_cast<float>(d) || term.NumVarText.empty() ||
-                Left(term.NumVarText, 1) == "^")
-                continue;
-            placed(t) = true;
-            text +=
-                term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
-        }
+    // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
+    // term order within a degree; one pass finds them instead of one pass per degree.
+    std::vector<std::pair<int32_t, int16_t>> byDegree;
+    for (int16_t t = 1; t <= count; ++t) {
+        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        const float degree = term.Exps(2);
+        if (!(degree >= 1 && degree <= static_cast<float>(maxDegree + 1) && degree == std::floor(degree)) ||
+            term.NumVarText.empty() || Left(term.NumVarText, 1) == "^")
+            continue;
+        byDegree.emplace_back(static_cast<int32_t>(degree), t);
+    }
+    std::stable_sort(byDegree.begin(), byDegree.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [degree, t] : byDegree) {
+        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        placed(t) = true;
+        text += term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
     }
     // The rest keep their letters or their own exponent: a term of no whole degree, or 2^3, is
     // written as it stands.

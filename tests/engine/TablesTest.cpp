@@ -83,6 +83,21 @@ TEST_F(EngineTest, AWideResetReachesRecordsANarrowOneLeft) {
     EXPECT_EQ(Terms(0, 3, 2, 15).Den, 0.0f);
 }
 
+// A new problem's reset lets go of the groups it reset; a record written after it, or one past its
+// range written before it, is still reached by the next reset that covers it.
+TEST_F(EngineTest, ANewProblemsResetStillReachesWhatWasWrittenAroundIt) {
+    TermCount(0, 0) = 16;
+    ClearTermModel(false);  // group 0: records 1 to 20
+    Terms(0, 0, 0, 18).Num = 7;
+    Terms(0, 0, 1, 2).Num = 5;
+    ClearTermModel(true);  // both groups: records 1 to 14 only
+    Terms(0, 0, 1, 2).Num = 6;
+    TermCount(0, 0) = 16;
+    ClearTermModel(false);
+    EXPECT_EQ(Terms(0, 0, 0, 18).Num, 1.0f);
+    EXPECT_EQ(Terms(0, 0, 1, 2).Num, 1.0f);
+}
+
 TEST_F(EngineTest, ClearTermModelSetsGroupBoundsBySide) {
     SetTokens({"+", "x", "=", "+", "3"});
     CurSide = 1;
