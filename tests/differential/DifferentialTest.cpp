@@ -30,7 +30,7 @@ inline const std::vector<int16_t> kTopics = {76, 81, 82, 91, 101, 102, 105, 121,
 // printed; the full check (OZ_DIFF_FULL=1) fails on every kind in every topic.
 bool Asserted(int16_t topic, Verdict v) {
     static const std::map<Verdict, std::set<int16_t>> mended = {
-        {Verdict::WrongValue, {76, 81, 82, 101, 102, 105, 150}},
+        {Verdict::WrongValue, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::ErrorMessage, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::Unfinished, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
         {Verdict::Unreadable, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
@@ -98,10 +98,10 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
     return run;
 }
 
-// The quick pass's problems per topic: under the sanitizers an expression takes 30 to 150 ms to type,
-// Solve and draw, an equation near a second.
+// The quick pass's problems per topic: under the sanitizers an expression takes about 25 ms to type,
+// Solve and draw, an equation about 40 ms.
 int QuickCount(int16_t topic) {
-    return IsEquationTopic(topic) ? 8 : 60;
+    return IsEquationTopic(topic) ? 200 : 250;
 }
 
 int EnvNumber(const char* name, int fallback) {
