@@ -9,7 +9,9 @@
 
 #include "engine/EngineTest.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/SeededRandom.h"
 #include "platform/Windows.h"
+#include "render/Paper.h"
 #include "render/PaperState.h"
 #include "shell/Commands.h"
 #include "shell/TopicTable.h"
@@ -23,6 +25,8 @@ namespace {
 class PaperFormExample : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The examples are random: a seeded source gives each test one run.
+        SetRng(std::make_unique<oz::testing::SeededRandom>(kSeed));
         ResetEngineState();
         frmMain::ResetCommands();
         frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
@@ -44,6 +48,7 @@ class PaperFormExample : public ::testing::Test {
         RegisterWindow("frmPaper", nullptr);
         Hooks().SetSolveEnabled = nullptr;
         SetDialogs(nullptr);
+        SetRng(nullptr);
     }
     PaperForm* Open(const std::string& topic) {
         frmPaper::Unload();
@@ -63,6 +68,7 @@ class PaperFormExample : public ::testing::Test {
         EXPECT_TRUE(main.grab().save(out + "/" + name));
     }
 
+    static constexpr uint64_t kSeed = 7;
     MainWindow main;
     ScriptedDialogs* dialogs = nullptr;
 };
@@ -95,13 +101,17 @@ TEST_F(PaperFormExample, F3InArithmeticTypesTheLineAndSolvesIt) {
     Save("workspace_example_arithmetic.png");
 }
 
-// For the developer to look at: a long Fraction Arithmetic example, worked.
+// For the developer to look at: a long Fraction Arithmetic example, worked. The seed draws the
+// longest chain the generator makes (six fractions), whose solution runs onto a second sheet.
 TEST_F(PaperFormExample, AComplexFractionArithmeticExampleWorked) {
     PaperForm* form = Open("Fraction Arithmetic");
     ASSERT_NE(form, nullptr);
     ComplexExamples = true;
+    SetRng(std::make_unique<oz::testing::SeededRandom>(40));
     PressF3(form);
+    EXPECT_EQ(frmPaper::ProblemText, "7/3/4/2/4/7/2/3*1/1-7/4");
     EXPECT_GT(StepCount, 2);
+    EXPECT_EQ(PaperPage, 1);
     EXPECT_TRUE(dialogs->messages.empty());
     Save("workspace_example_fractions.png");
 }
