@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "PaperFormFixture.h"
 #include "engine/EngineTest.h"
 #include "platform/Windows.h"
 #include "shell/Commands.h"
@@ -20,37 +21,13 @@
 namespace oz::test {
 namespace {
 
-class PaperFormBoxes : public ::testing::Test {
+class PaperFormBoxes : public PaperFormFixture {
   protected:
     void SetUp() override {
-        ResetEngineState();
-        frmMain::ResetCommands();
+        PaperFormFixture::SetUp();
         frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
-        InstallWorkspace(main);
         main.resize(1024, 768);
-        main.show();
     }
-    void TearDown() override {
-        frmPaper::Unload();
-        QApplication::processEvents();
-        RegisterWindow("frmPaper", nullptr);
-        Hooks().SetSolveEnabled = nullptr;
-    }
-    PaperForm* Open(const std::string& topic) {
-        frmPaper::Unload();
-        frmSelect::TreeViewSelect(topic);
-        frmPaper::Show();
-        QApplication::processEvents();
-        auto* sub = main.MdiArea()->activeSubWindow();
-        return sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
-    }
-    void Save(const QString& name) {
-        const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR);
-        QDir().mkpath(out);
-        EXPECT_TRUE(main.grab().save(out + "/" + name));
-    }
-
-    MainWindow main;
 };
 
 TEST_F(PaperFormBoxes, KeysInTheBoxesFollowTheBoxRuleAndEnterSolves) {
@@ -60,7 +37,7 @@ TEST_F(PaperFormBoxes, KeysInTheBoxesFollowTheBoxRuleAndEnterSolves) {
     EXPECT_TRUE(form->Text[1]->isVisible());
     EXPECT_TRUE(form->Text[2]->isVisible());
     EXPECT_FALSE(form->Text[3]->isVisible());
-    Save("workspace_cone.png");
+    Save(main, "workspace_cone.png");
 
     form->Text[1]->setFocus();
     QTest::keyClicks(form->Text[1], "3a-");
@@ -72,7 +49,7 @@ TEST_F(PaperFormBoxes, KeysInTheBoxesFollowTheBoxRuleAndEnterSolves) {
     QTest::keyClick(form->Text[2], Qt::Key_Return);
     EXPECT_FALSE(frmMain::SolveEnabled());
     EXPECT_GT(StepCount, 2);
-    Save("workspace_cone_solved.png");
+    Save(main, "workspace_cone_solved.png");
 }
 
 TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
@@ -90,7 +67,7 @@ TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
             EXPECT_EQ(form->Combo[1]->count(), 7);
             EXPECT_EQ(form->Combo[2]->currentText(), QStringLiteral("mm (0.001 meters)"));
         }
-        Save(file);
+        Save(main, file);
     }
 }
 

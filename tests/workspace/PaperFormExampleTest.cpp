@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
+#include "PaperFormFixture.h"
 #include "engine/EngineTest.h"
 #include "fakes/ScriptedDialogs.h"
 #include "fakes/SeededRandom.h"
@@ -22,54 +23,30 @@
 namespace oz::test {
 namespace {
 
-class PaperFormExample : public ::testing::Test {
+class PaperFormExample : public PaperFormFixture {
   protected:
     void SetUp() override {
         // The examples are random: a seeded source gives each test one run.
         SetRng(std::make_unique<oz::testing::SeededRandom>(kSeed));
-        ResetEngineState();
-        frmMain::ResetCommands();
+        PaperFormFixture::SetUp();
         frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
         dialogs = &ScriptedDialogs::Install();
-        // A window another test closed goes now, while the seam that owns it still stands.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        InstallWorkspace(main);
         main.resize(1024, 768);
-        main.show();
         QApplication::setActiveWindow(&main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
     void TearDown() override {
         ComplexExamples = false;
-        frmPaper::Unload();
-        QApplication::processEvents();
-        // The closed window goes now, while the seam that owns it still stands.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        RegisterWindow("frmPaper", nullptr);
-        Hooks().SetSolveEnabled = nullptr;
+        PaperFormFixture::TearDown();
         SetDialogs(nullptr);
         SetRng(nullptr);
-    }
-    PaperForm* Open(const std::string& topic) {
-        frmPaper::Unload();
-        frmSelect::TreeViewSelect(topic);
-        frmPaper::Show();
-        QApplication::processEvents();
-        auto* sub = main.MdiArea()->activeSubWindow();
-        return sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
     }
     void PressF3(PaperForm* form) {
         QTest::keyClick(form, Qt::Key_F3);
         QApplication::processEvents();
     }
-    void Save(const QString& name) {
-        const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR);
-        QDir().mkpath(out);
-        EXPECT_TRUE(main.grab().save(out + "/" + name));
-    }
 
     static constexpr uint64_t kSeed = 7;
-    MainWindow main;
     ScriptedDialogs* dialogs = nullptr;
 };
 
@@ -87,7 +64,7 @@ TEST_F(PaperFormExample, F3InABoxTopicFillsTheBoxesAndDrawsTheSolution) {
     PressF3(form);
     PressF3(form);
     EXPECT_NE(form->Text[1]->text() + form->Text[2]->text() + form->Text[3]->text(), first);
-    Save("workspace_example_box.png");
+    Save(main, "workspace_example_box.png");
 }
 
 TEST_F(PaperFormExample, F3InArithmeticTypesTheLineAndSolvesIt) {
@@ -98,7 +75,7 @@ TEST_F(PaperFormExample, F3InArithmeticTypesTheLineAndSolvesIt) {
     EXPECT_GT(StepCount, 1);
     EXPECT_FALSE(frmPaper::InputEnabled) << "Solve ran";
     EXPECT_TRUE(dialogs->messages.empty());
-    Save("workspace_example_arithmetic.png");
+    Save(main, "workspace_example_arithmetic.png");
 }
 
 // For the developer to look at: a long Fraction Arithmetic example, worked. The seed draws the
@@ -113,7 +90,7 @@ TEST_F(PaperFormExample, AComplexFractionArithmeticExampleWorked) {
     EXPECT_GT(StepCount, 2);
     EXPECT_EQ(PaperPage, 1);
     EXPECT_TRUE(dialogs->messages.empty());
-    Save("workspace_example_fractions.png");
+    Save(main, "workspace_example_fractions.png");
 }
 
 }  // namespace

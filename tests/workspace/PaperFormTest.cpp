@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "PaperFormFixture.h"
 #include "engine/EngineTest.h"
 #include "platform/Windows.h"
 #include "render/Paper.h"
@@ -22,36 +23,7 @@
 namespace oz::test {
 namespace {
 
-class PaperFormTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        ResetEngineState();
-        frmMain::ResetCommands();
-        InstallWorkspace(main);
-        main.show();
-    }
-    void TearDown() override {
-        frmPaper::Unload();
-        QApplication::processEvents();
-        RegisterWindow("frmPaper", nullptr);
-        Hooks().SetSolveEnabled = nullptr;
-    }
-
-    PaperForm* Open(const std::string& topic) {
-        frmSelect::TreeViewSelect(topic);
-        frmPaper::Show();
-        QApplication::processEvents();
-        auto* sub = main.MdiArea()->activeSubWindow();
-        return sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
-    }
-    static void Save(QWidget& widget, const QString& name) {
-        const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR);
-        QDir().mkpath(out);
-        EXPECT_TRUE(widget.grab().save(out + "/" + name));
-    }
-
-    MainWindow main;
-};
+class PaperFormTest : public PaperFormFixture {};
 
 TEST_F(PaperFormTest, TypingDrawsOnTheFirstSheetAndLightsTheLightGreen) {
     PaperForm* form = Open("Arithmetic");

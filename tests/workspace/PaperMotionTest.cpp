@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "PaperFormFixture.h"
 #include "engine/EngineTest.h"
 #include "platform/Windows.h"
 #include "render/Paper.h"
@@ -31,32 +32,18 @@ namespace {
 
 using frmPaper::Timer;
 
-class PaperMotionTest : public ::testing::Test {
+class PaperMotionTest : public PaperFormFixture {
   protected:
     void SetUp() override {
-        ResetEngineState();
-        frmMain::ResetCommands();
-        InstallWorkspace(main);
+        PaperFormFixture::SetUp();
         InstallExplanation(main);
-        main.show();
     }
     void TearDown() override {
         frmExplain::Unload();
-        frmPaper::Unload();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        PaperFormFixture::TearDown();
         RegisterWindow("frmExplain", nullptr);
-        RegisterWindow("frmPaper", nullptr);
-        Hooks().SetSolveEnabled = nullptr;
     }
 
-    PaperForm* Open(const std::string& topic) {
-        frmSelect::TreeViewSelect(topic);
-        frmPaper::Show();
-        QApplication::processEvents();
-        auto* sub = main.MdiArea()->activeSubWindow();
-        return sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
-    }
     // Ticks the zoom-in to its end; the ticks it took.
     static int ZoomIn(PaperForm& form) {
         int ticks = 0;
@@ -78,13 +65,6 @@ class PaperMotionTest : public ::testing::Test {
         QMouseEvent event(type, at, target->mapToGlobal(at), button, buttons, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
-    static void Save(QWidget& widget, const QString& name, QRect area = {}) {
-        const QString out = QStringLiteral(OZ_TEST_OUTPUT_DIR "/workspace");
-        QDir().mkpath(out);
-        EXPECT_TRUE(widget.grab(area.isValid() ? area : widget.rect()).save(out + "/" + name));
-    }
-
-    MainWindow main;
 };
 
 TEST_F(PaperMotionTest, TheAssistantZoomsInAndAClickOnItExplains) {
@@ -94,14 +74,16 @@ TEST_F(PaperMotionTest, TheAssistantZoomsInAndAClickOnItExplains) {
     for (int i = 0; i < 9; ++i) form->Tick(Timer::wizIn);
     EXPECT_LT(form->Wizard->width(), 40);
     form->Wizard->raise();
-    Save(*form, "assistant-mid-zoom.png", QRect(form->Wizard->pos() - QPoint(20, 20), QSize(150, 170)));
+    Save(*form, "workspace/assistant-mid-zoom.png",
+         QRect(form->Wizard->pos() - QPoint(20, 20), QSize(150, 170)));
     ZoomIn(*form);  // the live timer may have ticked too
     EXPECT_EQ(frmPaper::WizScale, 0.5);
     EXPECT_EQ(form->Wizard->size(), QSize(108, 128));
     EXPECT_TRUE(form->TimerEnabled(Timer::clickMe));
     form->Tick(Timer::clickMe);
     EXPECT_TRUE(form->Click->isVisible());
-    Save(*form, "assistant-balloon.png", QRect(form->Wizard->pos() - QPoint(20, 20), QSize(150, 170)));
+    Save(*form, "workspace/assistant-balloon.png",
+         QRect(form->Wizard->pos() - QPoint(20, 20), QSize(150, 170)));
 
     // Before a Solve the instruction is the explanation.
     ASSERT_FALSE(StepExplains(CurStep).empty());
@@ -213,11 +195,11 @@ TEST_F(PaperMotionTest, TheNextStepArrowBlinks) {
     const QRect around = QRect(button->pos() - QPoint(10, 10), button->size() + QSize(20, 20));
     form->Tick(Timer::Timer2);
     EXPECT_TRUE(frmPaper::ArrowPhase);
-    Save(*form->Paper[0], "next-step-arrow2.png", around);
+    Save(*form->Paper[0], "workspace/next-step-arrow2.png", around);
     const QImage lit = button->grab().toImage();
     form->Tick(Timer::Timer2);
     EXPECT_FALSE(frmPaper::ArrowPhase);
-    Save(*form->Paper[0], "next-step-arrow1.png", around);
+    Save(*form->Paper[0], "workspace/next-step-arrow1.png", around);
     EXPECT_NE(button->grab().toImage(), lit);
 }
 
