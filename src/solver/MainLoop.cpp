@@ -189,10 +189,17 @@ void SimplifyExpression() {
     std::string previous;
     int passes = 0;
     int advances = 0;
+    // A pass that leaves the line shorter than ever before made progress: a long chain of factors
+    // (1*1^9*(1-1/2)) takes one pass per factor. Ten passes without it end the loop.
+    long shortest = TokenCount;
     while (CurLevel >= 0) {
         const std::string text = JoinTokens();
         if (text == previous) break;
         previous = text;
+        if (TokenCount < shortest) {
+            shortest = TokenCount;
+            passes = 0;
+        }
         if (++passes > 10) break;
         FirstSweep();
         SecondSweep(advances);

@@ -179,7 +179,10 @@ void MultiplyZeroFirst(int16_t Level, int16_t Group) {
             after = first - 1;
             first = PlainFactorStart(after);
         }
-        if (first < 1 || Tokens(first) != "0" || !IsSign(Tokens(first - 1))) return;
+        // A 0 after "^-" is an exponent (1^-0*2(1)), not a factor of the term.
+        if (first < 1 || Tokens(first) != "0" || !IsSign(Tokens(first - 1)) ||
+            (first >= 2 && Tokens(first - 2) == "^"))
+            return;
         long end = after + 1;
         while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
         const std::string factor = Tokens(after + 1);

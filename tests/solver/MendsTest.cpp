@@ -1455,6 +1455,66 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
     });
 }
 
+// A 0 after "^-" is the exponent of the factor before it, not a zero factor of the term: the number
+// between it and the parenthesis is multiplied in, never dropped.
+TEST(Mends, AZeroExponentBeforeAParenthesisIsNoZeroFactor) {
+    const char* const zeroPower = "Any variable or number raised to the 0th power is 1.";
+    ExpectSolves({
+        {121,
+         "1^-0*2(1)",
+         {{"1^-0^(2)", "Multiply the 2 by the term inside the parenthesis."},
+          {"1(2)", zeroPower},
+          {"(2)", "Multiply the 1 by the term inside the parenthesis."},
+          {"2", "Remove the parenthesis."}},
+         {.useFraction = false}},
+        {121,
+         "1/2*1^-0*2(1)",
+         {{"#1/2#*1^-0^(2)", "Multiply the 2 by the term inside the parenthesis."},
+          {"#1/2#*1(2)", zeroPower},
+          {"#1/2#*(2)", "Multiply the 1 by the term inside the parenthesis."},
+          {"(#2/2#)", "Multiply the #1/2# by the term inside the parenthesis."},
+          {"#2/2#", "Remove the parenthesis."},
+          {"1", "Reduce #2/2# by dividing the numerator and denominator by 2. ( #2/2# = #2*1/2*1# )"}}},
+        // A true zero factor after the power still makes the product 0.
+        {121,
+         "2^-0*0(1)",
+         {{"2^-0^(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"1(0)", zeroPower},
+          {"(0)", "Multiply the 1 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+    });
+}
+
+// A long chain of factors takes one pass per factor: it is worked to the end, not left at 1(.5).
+TEST(Mends, ALongChainOfFactorsIsWorkedToTheEnd) {
+    const char* const one = "Multiply the 1 by the term inside the parenthesis.";
+    const char* const oneEach = "Multiply the 1 by each one of the terms inside the parenthesis.";
+    std::vector<Step> decimals = {
+        {"1*1*1*1*1*1*1*1*1*1(-#1/2#+1)", kRemoveExponents},
+        {"1*1*1*1*1*1*1*1*1*1(-.5+1)",
+         "Convert #-1/2# to decimal notation by dividing the numerator by the denominator (-.5)."},
+        {"1*1*1*1*1*1*1*1*1*1(.5)", "Add 1 and -.5 to form the new term (.5)."}};
+    for (const char* chain :
+         {"1*1*1*1*1*1*1*1*1(.5)", "1*1*1*1*1*1*1*1(.5)", "1*1*1*1*1*1*1(.5)", "1*1*1*1*1*1(.5)",
+          "1*1*1*1*1(.5)", "1*1*1*1(.5)", "1*1*1(.5)", "1*1(.5)", "1(.5)", "(.5)"})
+        decimals.push_back({chain, one});
+    decimals.push_back({".5", "Remove the parenthesis."});
+    ExpectSolves({
+        {121, "1*1^9*(1-1/2)", decimals, {.useFraction = false}},
+        {121,
+         "1*1^9*(1-1/2)",
+         {{"1*1*1*1*1*1*1*1*1(-#1/2#+1)", oneEach},
+          {"1*1*1*1*1*1(-#1/2#+1)", oneEach},
+          {"1*1*1(-#1/2#+1)", oneEach},
+          {"(-#1/2#+1)", oneEach},
+          {"-#1/2#+#2/2#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed the value of the fractions, we've changed their form (ex. #2/2#=#1/1#)."},
+          {"#1/2#", "Combine all the terms in the numerator using arithmetic."}},
+         {.detail = 3}},
+    });
+}
+
 // While fractions are wanted, a product of decimals whose places pass the seven digits of the number
 // texts is written in whole numbers in lowest terms when that fits; else it is an overflow.
 TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
