@@ -79,8 +79,10 @@ void ExpandPowers(int16_t Group) {
     NextStepTag = 2;
     std::string w;
     bool zeroPower = false;
+    bool numeratorWrapped = false;  // a written-out numerator of this product is in parentheses
     for (int16_t k = 1; k <= TermCount(CurLevel, Group); ++k) {
         TermRec& t = Terms(CurSide, CurLevel, Group, k);
+        if (t.Op != "*") numeratorWrapped = false;
         const std::string c = AbsNumberText(t.Num, 1000000000.0F, 1000000000.0F);
         auto denominatorTail = [&](const char* bar) {
             if ((t.Den == 1.0F || t.Den == 0.0F) && t.DenVarText != "^1") return;
@@ -146,10 +148,15 @@ void ExpandPowers(int16_t Group) {
             if (!letters.empty()) w += "*" + letters;
             denominatorTail("*1/");
         } else if (e > 0 && BeginsWith(t.NumVarText, "^")) {
-            const bool wrap = t.VarText.find('/') != std::string::npos && t.Den != 1.0F;
+            // The numerator written out goes in parentheses once per product: a second group after
+            // the first one's denominator, 2*(3*3)/2*(3*3)/2, would read as that number's factor;
+            // there it is written 3*3/2.
+            const bool over = t.VarText.find('/') != std::string::npos && t.Den != 1.0F;
+            const bool wrap = over && !(t.Op == "*" && numeratorWrapped);
+            numeratorWrapped = wrap || (t.Op == "*" && numeratorWrapped);
             if (wrap) w += "(";
             w += Repeated(c, ToInteger(e)) + letters;
-            if (wrap) w += ")/" + Dt(t.Den) + Trim(t.DenVarText);
+            if (over) w += (wrap ? ")/" : "/") + Dt(t.Den) + Trim(t.DenVarText);
         } else if (e == 0 && (BeginsWith(t.NumVarText, "^") || t.NumVarText.empty())) {
             w += "1" + letters;
             zeroPower = true;

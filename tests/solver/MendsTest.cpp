@@ -1515,6 +1515,29 @@ TEST(Mends, ALongChainOfFactorsIsWorkedToTheEnd) {
     });
 }
 
+// Of two numerators with their own powers in one product, only the first is written out in
+// parentheses: a second group right after the first one's denominator could not be read.
+TEST(Mends, ASecondPoweredNumeratorInAProductIsWrittenWithoutAGroup) {
+    ExpectSolves({
+        {81,
+         "2*3^2/2*3^2/2",
+         {{"#2(3*3)/2#*3*#3/2#", kRemoveExponents},
+          {"#2(9)/2#*3*#3/2#", Multiplied("3", "3")},
+          {"#(18)/2#*3*#3/2#", "Multiply the 2 by the term inside the parenthesis."},
+          {"#18/2#*3*#3/2#", "Remove the parenthesis."},
+          {"#54/2#*#3/2#", Multiplied("#18/2#", "3")},
+          {"#162/4#", Multiplied("#54/2#", "#3/2#")},
+          {"#81/2#",
+           "Reduce #162/4# by dividing the numerator and denominator by 2. ( #162/4# = #2*81/2*2# )"}}},
+        {81,
+         "1*1^1/2*0^1/2",
+         {{"#1(1)/2#*#0/2#", kRemoveExponents},
+          {"#(1)/2#*#0/2#", "Multiply the 1 by the term inside the parenthesis."},
+          {"#1/2#*#0/2#", "Remove the parenthesis."},
+          {"0", Multiplied("#1/2#", "#0/2#")}}},
+    });
+}
+
 // While fractions are wanted, a product of decimals whose places pass the seven digits of the number
 // texts is written in whole numbers in lowest terms when that fits; else it is an overflow.
 TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
