@@ -179,15 +179,21 @@ void MultiplyZeroFirst(int16_t Level, int16_t Group) {
             after = first - 1;
             first = PlainFactorStart(after);
         }
+        // 0 over a number is a zero factor too: 0/2*7*7(2100875) is 0.
+        auto zeroOver = [](const std::string& t) {
+            return IsNumericFraction(t) && SplitPart(t, "/", 0) == "0";
+        };
+        if (first < 1 && after >= 1 && zeroOver(Tokens(after - 1))) first = after - 1;
         // A 0 after "^-" is an exponent (1^-0*2(1)), not a factor of the term.
-        if (first < 1 || Tokens(first) != "0" || !IsSign(Tokens(first - 1)) ||
+        if (first < 1 || (Tokens(first) != "0" && !zeroOver(Tokens(first))) || !IsSign(Tokens(first - 1)) ||
             (first >= 2 && Tokens(first - 2) == "^"))
             return;
+        const std::string zeroText = Tokens(first) == "0" ? "0" : "#" + Tokens(first) + "#";
         long end = after + 1;
         while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
         const std::string factor = Tokens(after + 1);
         SplitToTokens(TokenText(0, after - 1) + TokenText(end, TokenCount));
-        NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
+        NextStepExplain = "Multiply " + zeroText + " by " + factor + " using the order of operations.";
         RecordStep(false, 0, false);
         if (after == times) return;
     }
