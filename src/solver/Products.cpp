@@ -70,6 +70,31 @@ std::string QuoteFactor(std::string f) {
     return f;
 }
 
+// In the term the next pair comes from, a factor 0 after others: 2552*3920*0. The factor before it
+// is multiplied by the 0 first, so that no product that could pass the number texts is formed on
+// the way to 0. Returns the quoted factor, or "" when the term has no such 0 or the factor before
+// it is a group.
+std::string MultiplyIntoZero(int16_t Level, int16_t Group) {
+    const GroupRec& g = Levels(Level).Groups(Group);
+    auto sign = [](long i) { return IsSign(Tokens(i)) && Tokens(i - 1) != "^"; };
+    long times = g.StartTok;
+    while (times <= g.EndTok && Tokens(times) != "*") ++times;
+    if (times > g.EndTok) return "";
+    for (long i = times; i + 1 <= g.EndTok && !sign(i); ++i) {
+        if (Tokens(i) != "*" || Tokens(i + 1) != "0") continue;
+        const std::string& next = Tokens(i + 2);
+        if (!(next == "*" || next.empty() || i + 2 > g.EndTok || (IsSign(next)))) continue;
+        long start = i - 1;
+        while (start > g.StartTok && Tokens(start - 1) != "*" && !sign(start - 1)) --start;
+        std::string factor;
+        for (long k = start; k <= i - 1; ++k) factor += Tokens(k);
+        if (factor.find_first_of("()|") != std::string::npos) return "";
+        SplitToTokens(TokenText(0, start - 1) + TokenText(i + 1, TokenCount));
+        return factor;
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string MultiplyNextPair(int16_t Level, int16_t Group) {
@@ -167,6 +192,13 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
     std::string inner = InnerText(Term);
     while (Contains(inner, "*")) {
         if (!GroupHasProduct(CurLevel, Term) && Term == Levels(CurLevel).GroupCount) break;
+        if (const std::string factor = MultiplyIntoZero(CurLevel, Term); !factor.empty()) {
+            NextStepExplain = "Multiply " + QuoteFactor(factor) + " by 0 using the order of operations.";
+            RecordStep(false, 0, false);
+            Term = 0;
+            inner = InnerText(0);
+            continue;
+        }
         const std::string pair = MultiplyNextPair(CurLevel, Term);
         RecordStep(true, 0, false);
         if (ExpandTermPowers(Term)) return;

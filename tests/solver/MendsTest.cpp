@@ -1530,6 +1530,28 @@ TEST(Mends, ALongChainOfFactorsIsWorkedToTheEnd) {
     });
 }
 
+// A factor 0 after others takes them one by one from its left: 2552*3920 would pass the number
+// texts on the way to 0.
+TEST(Mends, AZeroFactorIsMultipliedFirst) {
+    ExpectSolves({
+        {82,
+         "2552*980~96*0",
+         {{"2552*980*4~6~*0",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In "
+           "this problem (96=16*6) there is a perfect square factor (16) that can be moved outside the "
+           "radical (~16~ = 4)."},
+          {"2552*3920~6~*0", Multiplied("980", "4")},
+          {"2552*0", Multiplied("3920~6~", "0")},
+          {"0", Multiplied("2552", "0")}}},
+        {121,
+         "5*2552*3920*0+1",
+         {{"5*2552*0+1", Multiplied("3920", "0")},
+          {"5*0+1", Multiplied("2552", "0")},
+          {"0+1", Multiplied("5", "0")},
+          {"1", "Add 1 and 0 to form the new term (1)."}}},
+    });
+}
+
 // Of two numerators with their own powers in one product, only the first is written out in
 // parentheses: a second group right after the first one's denominator could not be read.
 TEST(Mends, ASecondPoweredNumeratorInAProductIsWrittenWithoutAGroup) {
