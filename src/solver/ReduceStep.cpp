@@ -263,7 +263,8 @@ class SingleStep {
         LikeTermRec& operator()(int16_t k) {
             if (k < 0 || k > 100) Raise(kSubscriptOutOfRange);
             // A deque keeps the groups already handed out in place as it grows.
-            if (static_cast<std::size_t>(k) >= groups_.size()) groups_.resize(static_cast<std::size_t>(k) + 1);
+            if (static_cast<std::size_t>(k) >= groups_.size())
+                groups_.resize(static_cast<std::size_t>(k) + 1);
             return groups_[static_cast<std::size_t>(k)];
         }
 
