@@ -1,5 +1,6 @@
 #include "solver/GroupReduction.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -59,24 +60,27 @@ bool GroupHasNumberPower(int16_t term) {
 
 bool HandsOverInLoop(int16_t term) {
     const int16_t n = TermCount(CurLevel, term);
-    const int f = familytext::CountSlashTokens(0, TokenCount);
+    // A single term has nothing to hand over: the line's texts are not read for it.
+    if (n <= 1) return false;
     const std::string x = JoinTokens();
     const std::string g = GroupTextForFractions(term, x);
     // A number's power is written out first: the fraction work would read 2^2 as 2.
-    if (n <= 1 || Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;
+    if (Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;
     const std::string& v = VarNames(1);
-    return (Contains(x, "|") && CurLevel == 1) || (v.empty() && CurLevel == 0 && f >= n - 1) ||
+    return (Contains(x, "|") && CurLevel == 1) ||
+           (v.empty() && CurLevel == 0 && familytext::CountSlashTokens(0, TokenCount) >= n - 1) ||
            (!v.empty() && !Contains(x, v));
 }
 
 // What a pass of the reduction loop reads and leaves behind. A pass that leaves it as it found it
 // would be repeated unchanged up to the pass limit, recording nothing, so the loop stops there.
 struct PassState {
-    std::string tokens, prevStep, explain, variables, radicand;
+    std::string tokens, prevStep, explain, radicand;
+    std::array<std::string, 26> variables;
     int16_t tokenCount, stepCount, lastTermCount, tag, level, side, term, groupCount, termCount, varCount,
         tryRadical, absCount;
     bool noChange, passChanged, hasProduct, simpleArithmetic, radicalFound, cancelled;
-    std::string reorderExplained;
+    std::array<bool, 21> reorderExplained;
     bool operator==(const PassState&) const = default;
 };
 
@@ -85,7 +89,7 @@ PassState CurrentPassState(int16_t term) {
     s.tokens = JoinTokens();
     s.prevStep = PrevStep;
     s.explain = NextStepExplain;
-    for (long i = 0; i <= 25; ++i) s.variables += VarNames(i) + ",";
+    for (long i = 0; i <= 25; ++i) s.variables[static_cast<std::size_t>(i)] = VarNames(i);
     s.radicand = RadicandText;
     s.tokenCount = TokenCount;
     s.stepCount = StepCount;
@@ -105,7 +109,7 @@ PassState CurrentPassState(int16_t term) {
     s.simpleArithmetic = SimpleArithmetic;
     s.radicalFound = RadicalFound;
     s.cancelled = SolveCancelled;
-    for (long i = 0; i <= 20; ++i) s.reorderExplained += ReorderExplained(i) ? '1' : '0';
+    for (long i = 0; i <= 20; ++i) s.reorderExplained[static_cast<std::size_t>(i)] = ReorderExplained(i);
     return s;
 }
 
@@ -119,7 +123,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
 
     PassState last = CurrentPassState(Term);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
-        if (!Contains(JoinTokens(), "|") && CurLevel > 0) {
+        if (CurLevel > 0 && !Contains(JoinTokens(), "|")) {
             RemoveParentheses(false);
             RecordStep(false, 0, false);
         }

@@ -30,17 +30,15 @@ std::string GroupSuffix(int16_t group) {
 std::string RemovePowerOne(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "^1") == 0) {
-            const char next = i + 2 < text.size() ? text[i + 2] : '\0';
-            // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
-            if (!std::isdigit(static_cast<unsigned char>(next)) && next != '.') {
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
+    std::size_t from = 0;
+    for (std::size_t at = text.find("^1"); at != std::string::npos; at = text.find("^1", at + 1)) {
+        const char next = at + 2 < text.size() ? text[at + 2] : '\0';
+        // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
+        if (std::isdigit(static_cast<unsigned char>(next)) || next == '.') continue;
+        out.append(text, from, at - from);
+        from = at + 2;
     }
+    out.append(text, from);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <string>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -143,6 +144,10 @@ bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, dou
 }
 
 std::string Dt(float value) {
+    // Most numbers the steps write are small whole ones: their text is their digits, written
+    // without the general formatting.
+    if (std::fabs(value) < 1e6F && value == std::floor(value))
+        return std::to_string(static_cast<int32_t>(value));
     return TrimmedText(value);
 }
 std::string Dt64(double value) {

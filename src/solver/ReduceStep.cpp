@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -30,7 +32,7 @@ const char* const kReorderLong =
 const char* const kToFraction = "Convert the decimal number to a fraction.";
 const char* const kZeroOver = "0 divided by any number equals 0.";
 
-bool Has(const std::string& s, const std::string& part) {
+bool Has(const std::string& s, std::string_view part) {
     return s.find(part) != std::string::npos;
 }
 
@@ -40,6 +42,12 @@ std::string Shown(const std::string& varText) {
     if (Has(shown, "^")) shown += "^";
     if (Has(shown, "~")) shown += "~";
     return shown;
+}
+
+// Trim in place: the new line grows a term at a time, and a trimmed copy for each would be quadratic.
+void TrimInPlace(std::string& text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
 }
 
 // A number text split at its fraction bar.
@@ -249,8 +257,21 @@ class SingleStep {
     std::string newText_;
     std::string keptText_;
     std::string prefixText_;
-    // One like group per term a group can hold.
-    Array<LikeTermRec, 0, 100> like_;
+    // One like group per term a group can hold, made as the step opens it: most steps open a few.
+    class LikeGroups {
+      public:
+        LikeTermRec& operator()(int16_t k) {
+            if (k < 0 || k > 100) Raise(kSubscriptOutOfRange);
+            // A deque keeps the groups already handed out in place as it grows.
+            if (static_cast<std::size_t>(k) >= groups_.size())
+                groups_.resize(static_cast<std::size_t>(k) + 1);
+            return groups_[static_cast<std::size_t>(k)];
+        }
+
+      private:
+        std::deque<LikeTermRec> groups_;
+    };
+    LikeGroups like_;
     int16_t likeCount_ = 1;
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;
@@ -817,11 +838,14 @@ void SingleStep::WriteGroups() {
         if (RadicalFound) {
             if (g.Sum == 0) continue;
             const std::vector<std::string> root = Split(s, "~");
-            newText_ = Trim(newText_) + sign(g.Sum) + (root.empty() ? "" : root[0]) + Trim(g.Text) + "~" +
-                       (root.size() > 1 ? root[1] : "");
+            TrimInPlace(newText_);
+            newText_ += sign(g.Sum) + (root.empty() ? "" : root[0]) + Trim(g.Text) + "~" +
+                        (root.size() > 1 ? root[1] : "");
             stepDone_ = true;
         } else if (g.Sum != 0) {
-            newText_ = Trim(newText_) + sign(g.Sum) + Trim(g.Text);
+            TrimInPlace(newText_);
+            newText_ += sign(g.Sum);
+            newText_ += Trim(g.Text);
             stepDone_ = true;
             if (Has(g.Text, "~")) PassChanged = true;
         }
@@ -838,10 +862,12 @@ void SingleStep::WriteGroups() {
     }
     if (RadicalFound) {
         const std::vector<std::string> root = Split(s, "~");
-        newText_ = Trim(newText_) + sign(acc.Sum) + (root.empty() ? "" : root[0]) + "~" +
-                   (root.size() > 1 ? root[1] : "");
+        TrimInPlace(newText_);
+        newText_ += sign(acc.Sum) + (root.empty() ? "" : root[0]) + "~" + (root.size() > 1 ? root[1] : "");
     } else {
-        newText_ = Trim(newText_) + sign(acc.Sum) + acc.Text;
+        TrimInPlace(newText_);
+        newText_ += sign(acc.Sum);
+        newText_ += acc.Text;
     }
 }
 
@@ -876,9 +902,9 @@ void SingleStep::Finish() {
     const std::string changed = newText_;
     const std::string explain = NextStepExplain;
     const std::string ordered = ReorderPolynomial(part_);
-    const bool explainOrder = WithoutMarks(entryText_) != WithoutMarks(ordered) &&
-                              HasFirstVariable(ordered) && !Has(ordered, "*") &&
-                              !ReorderExplained(CurLevel) && CurLevel == 0;
+    // The whole-line comparison last: once a level's order is explained it is not needed.
+    const bool explainOrder = CurLevel == 0 && !ReorderExplained(CurLevel) && HasFirstVariable(ordered) &&
+                              !Has(ordered, "*") && WithoutMarks(entryText_) != WithoutMarks(ordered);
     if (explainOrder) {
         // The reordered start is recorded with the long sentence; the change is made again next call.
         NextStepExplain = kReorderLong;
@@ -912,48 +938,60 @@ std::string ReorderPolynomial(int16_t Part) {
     if (CurSide == 1 && CurLevel == 0) text = Trim(text) + "=";
     const int16_t count = TermCount(CurLevel, Part);
     int16_t maxDegree = 0;
+    // The group's records, looked up once for the passes below.
+    std::vector<const TermRec*> terms(1);
+    terms.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 1);
     for (int16_t t = 1; t <= count; ++t) {
-        const float degree = Terms(CurSide, CurLevel, Part, t).Exps(2);
+        terms.push_back(&Terms(CurSide, CurLevel, Part, t));
+        const float degree = terms.back()->Exps(2);
         if (degree > maxDegree) maxDegree = ToInteger(degree);
     }
     // One flag per term the group can hold.
     Array<bool, 0, 100> placed;
-    auto denominator = [](const TermRec& term) {
-        return term.Den == 1 && term.DenVarText.empty() ? std::string()
-                                                        : "/" + Dt(term.Den) + term.DenVarText;
+    // A term with its letters, written straight onto the line.
+    auto append = [&text](const TermRec& term) {
+        text += term.Op;
+        text += Dt(std::abs(term.Num));
+        std::string letters = RemovePowerOne(term.NumVarText);
+        TrimInPlace(letters);
+        text += letters;
+        if (term.Den == 1 && term.DenVarText.empty()) return;
+        text += '/';
+        text += Dt(term.Den);
+        text += term.DenVarText;
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
     std::vector<std::pair<int32_t, int16_t>> byDegree;
     for (int16_t t = 1; t <= count; ++t) {
-        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        const TermRec& term = *terms[static_cast<std::size_t>(t)];
         const float degree = term.Exps(2);
         if (!(degree >= 1 && degree <= static_cast<float>(maxDegree + 1) && degree == std::floor(degree)) ||
-            term.NumVarText.empty() || Left(term.NumVarText, 1) == "^")
+            term.NumVarText.empty() || term.NumVarText.front() == '^')
             continue;
         byDegree.emplace_back(static_cast<int32_t>(degree), t);
     }
     std::stable_sort(byDegree.begin(), byDegree.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [degree, t] : byDegree) {
-        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        const TermRec& term = *terms[static_cast<std::size_t>(t)];
         placed(t) = true;
-        text += term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
+        append(term);
     }
     // The rest keep their letters or their own exponent: a term of no whole degree, or 2^3, is
     // written as it stands.
     for (int16_t t = 1; t <= count; ++t) {
         if (placed(t)) continue;
-        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        const TermRec& term = *terms[static_cast<std::size_t>(t)];
         if (IsRaisedWrittenFraction(term))
             text += term.Op + RaisedFractionText(term);
         else if (float above = 1, below = 1; ReadPowersAboveAndBelow(term, above, below))
             text += term.Op + PowersAboveAndBelowText(term, above, below);
         else
-            text +=
-                term.Op + Dt(std::abs(term.Num)) + Trim(RemovePowerOne(term.NumVarText)) + denominator(term);
+            append(term);
     }
-    return text + TokenText(group.EndTok, TokenCount);
+    text += TokenText(group.EndTok, TokenCount);
+    return text;
 }
 
 }  // namespace oz
