@@ -1455,6 +1455,18 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
     });
 }
 
+// A quoted factor's raised part closes after its exponent, before the bar, however long the exponent.
+TEST(Mends, AQuotedFactorsPowerClosesBeforeItsBar) {
+    ExpectSolves({
+        {150,
+         "y^-9*y^-1/2*1",
+         {{"#y^-10^/2#*1", Multiplied("y^-9^", "#y^-1^/2#")},
+          {"#y^-10^/2#", Multiplied("#y^-10^/2#", "1")},
+          {"#1/2y^10^#",
+           "Remove the negative exponent by moving the term to the denominator (ex. y^-10^=#1/y^10^#)."}}},
+    });
+}
+
 // While fractions are wanted, a product of decimals whose places pass the seven digits of the number
 // texts is written in whole numbers in lowest terms when that fits; else it is an overflow.
 TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
