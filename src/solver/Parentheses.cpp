@@ -164,22 +164,34 @@ long PlainFactorStart(long end) {
     return end >= 1 && IsNumeric(Tokens(end - 1)) ? end - 1 : -1;
 }
 
-// A term that starts with 0 times the number in front of a parenthesis, 0*5(2097152): the 0 is
-// multiplied by the numbers between first, one by one, so that no product that could pass the
-// number texts is formed on the way to 0.
+// A term with a 0 among the numbers in front of a parenthesis, 0*5(2097152) or 2*0*21(489411): the
+// 0 is multiplied by the numbers before it, then by those between it and the parenthesis, one by
+// one, so that no product that could pass the number texts is formed on the way to 0.
 void MultiplyZeroFirst(int16_t Level, int16_t Group) {
     for (;;) {
         const GroupRec& g = Levels(Level).Groups(Group);
         const long times = g.CoefStart;
         if (Tokens(times) != "*" || g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1))) return;
-        // The term's first factor, and the "*" after it.
+        // The term's first factor, and the "*" after it; the last 0 before the parenthesis, and the
+        // "*" before it.
         long after = times;
         long first = PlainFactorStart(times);
+        long zero = first >= 1 && Tokens(first) == "0" ? first : -1;
         while (first >= 1 && Tokens(first - 1) == "*") {
             after = first - 1;
             first = PlainFactorStart(after);
+            if (zero < 0 && first >= 1 && Tokens(first) == "0") zero = first;
         }
-        if (first < 1 || Tokens(first) != "0" || !IsSign(Tokens(first - 1))) return;
+        if (first < 1 || zero < 0 || !IsSign(Tokens(first - 1))) return;
+        if (zero != first) {
+            // The factor before the 0, and its "*", give way to the 0.
+            const long before = PlainFactorStart(zero - 1);
+            const std::string factor = Tokens(before);
+            SplitToTokens(TokenText(0, before - 1) + TokenText(zero, TokenCount));
+            NextStepExplain = "Multiply " + factor + " by 0 using the order of operations.";
+            RecordStep(false, 0, false);
+            continue;
+        }
         long end = after + 1;
         while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
         const std::string factor = Tokens(after + 1);
@@ -211,6 +223,13 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         RemoveTermExponent(Group);
         return false;
     }
+
+    // Behind a bare "+" the factor is 1: the products are the terms, and a 0 times letters is written
+    // 0 by the step that says so, not by a product with 1.
+    if (Tokens(g().StartTok - 1) == "+" && g().CoefNum == 1.0F && g().CoefDen == 1.0F && g().CoefText.empty())
+        for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+            if (const TermRec& t = Terms(CurSide, Level, Group, i); t.Num == 0.0F && !t.NumVarText.empty())
+                return false;
 
     std::string factor = Dt(std::fabs(g().CoefNum)) + g().CoefVarText;
     if (g().CoefDen != 1.0F || !g().CoefExpText.empty()) factor += "/" + Dt(g().CoefDen) + g().CoefExpText;

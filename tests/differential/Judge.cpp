@@ -288,10 +288,17 @@ Judgement JudgeExpression(const fuzz::Case& c, const GiNaC::ex& problem, const f
     const auto answer = ReadMarkup(last);
     if (!answer) return Make(Verdict::Unreadable, last);
     const bool decimal = !c.useFraction || HasDecimalNumber(last);
-    const auto roundedFactor = ValueAfterRoundedFactors(c, problem, out);
-    if (!Equal(c, decimal, *answer, problem) &&
-        !(roundedFactor && Equal(c, decimal, *answer, *roundedFactor)))
-        return Make(Verdict::WrongValue, last);
+    if (!Equal(c, decimal, *answer, problem)) {
+        // Each step the Solve recorded, also those a detail level above 1 leaves out of the lines shown.
+        fuzz::Case every = c;
+        every.detail = 1;
+        const fuzz::Outcome all = c.detail == 1 || c.useFraction ? out : fuzz::RunCase(every);
+        const auto roundedFactor = all.lines.empty() || all.lines.back() != last
+                                       ? std::nullopt
+                                       : ValueAfterRoundedFactors(c, problem, all);
+        if (!roundedFactor || !Equal(c, decimal, *answer, *roundedFactor))
+            return Make(Verdict::WrongValue, last);
+    }
     if (!HasLetter(last) && Unfinished(last)) return Make(Verdict::Unfinished, last);
     return Make(Verdict::Right);
 }
