@@ -121,7 +121,8 @@ void SecondSweep(int& advances) {
             int16_t next = static_cast<int16_t>(g + 1);
             // A zero in front (0, or 0x) decides first: the product of the groups might not fit the
             // number texts.
-            if (Group(g).CoefNum == 0.0F && IsSign(Tokens(Group(g).CoefStart)) &&
+            if (Group(g).CoefNum == 0.0F &&
+                (IsSign(Tokens(Group(g).CoefStart)) || Tokens(Group(g).CoefStart) == "*") &&
                 !IsSign(Tokens(Group(g).StartTok - 1)) && !GroupHasProduct(CurLevel, g)) {
                 RecordStep(DistributeIntoParens(CurLevel, g, false), 0, false);
             } else if (GroupHasProduct(CurLevel, g))

@@ -1454,6 +1454,14 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"0(489411)", Multiplied("0", "21")},
           {"(0)", "Multiply the 0 by the term inside the parenthesis."},
           {"0", "Remove the parenthesis."}}},
+        // A zero in front of a group that a factor follows: 489411*21 would pass the number texts.
+        {121,
+         "2*0(611*801)*21",
+         {{"2*0(489411)*21", Multiplied("611", "801")},
+          {"2(0)(21)", "Multiply the 0 by the term inside the parenthesis."},
+          {"(0)(21)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(0)", "Multiply the 0 by 21 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
         // So does a zero times letters: 1024*9999 would pass the number texts.
         {102,
          "0x(1024)*9999",
