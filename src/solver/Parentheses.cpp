@@ -157,11 +157,15 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
 }
 
 // Where the factor that ends before token `end` starts: a number, or a number with the power 1
-// that the line does not show; -1 for anything else.
+// that the line does not show; -1 for anything else, also for a number that is an exponent (the
+// 0 of 2^-0 is no factor).
 long PlainFactorStart(long end) {
     if (end >= 3 && Tokens(end - 1) == "1" && Tokens(end - 2) == "^" && IsNumeric(Tokens(end - 3)))
         return end - 3;
-    return end >= 1 && IsNumeric(Tokens(end - 1)) ? end - 1 : -1;
+    if (end < 1 || !IsNumeric(Tokens(end - 1))) return -1;
+    const bool exponent = end >= 2 && (Tokens(end - 2) == "^" ||
+                                       (end >= 3 && IsSign(Tokens(end - 2)) && Tokens(end - 3) == "^"));
+    return exponent ? -1 : end - 1;
 }
 
 // A term with a 0 among the numbers in front of a parenthesis, 0*5(2097152) or 2*0*21(489411): the

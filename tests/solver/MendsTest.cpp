@@ -1462,6 +1462,13 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"(0)(21)", "Multiply the 2 by the term inside the parenthesis."},
           {"(0)", "Multiply the 0 by 21 to form the new term (0)."},
           {"0", "Remove the parenthesis."}}},
+        // The 0 of an exponent is no factor of the term.
+        {121,
+         "2^-0*1(5)",
+         {{"2^-0^(5)", "Multiply the 1 by the term inside the parenthesis."},
+          {"1(5)", "Any variable or number raised to the 0th power is 1."},
+          {"(5)", "Multiply the 1 by the term inside the parenthesis."},
+          {"5", "Remove the parenthesis."}}},
         // So does a zero times letters: 1024*9999 would pass the number texts.
         {102,
          "0x(1024)*9999",
