@@ -157,12 +157,12 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
 }
 
 // Where the factor that ends before token `end` starts: a number, or a number with the power 1
-// that the line does not show; -1 for anything else, also for a number that is an exponent (the
-// 0 of 2^-0 is no factor).
+// that the line does not show, or a zero fraction; -1 for anything else, also for a number that is
+// an exponent (the 0 of 2^-0 is no factor).
 long PlainFactorStart(long end) {
     if (end >= 3 && Tokens(end - 1) == "1" && Tokens(end - 2) == "^" && IsNumeric(Tokens(end - 3)))
         return end - 3;
-    if (end < 1 || !IsNumeric(Tokens(end - 1))) return -1;
+    if (end < 1 || !(IsNumeric(Tokens(end - 1)) || IsZeroNumber(Tokens(end - 1)))) return -1;
     const bool exponent = end >= 2 && (Tokens(end - 2) == "^" ||
                                        (end >= 3 && IsSign(Tokens(end - 2)) && Tokens(end - 3) == "^"));
     return exponent ? -1 : end - 1;
@@ -180,33 +180,40 @@ void MultiplyZeroFirst(int16_t Level, int16_t Group) {
         // "*" before it.
         long after = times;
         long first = PlainFactorStart(times);
-        long zero = first >= 1 && Tokens(first) == "0" ? first : -1;
+        long zero = first >= 1 && IsZeroNumber(Tokens(first)) ? first : -1;
         while (first >= 1 && Tokens(first - 1) == "*") {
             after = first - 1;
             first = PlainFactorStart(after);
-            if (zero < 0 && first >= 1 && Tokens(first) == "0") zero = first;
+            if (zero < 0 && first >= 1 && IsZeroNumber(Tokens(first))) zero = first;
         }
         if (first < 1 || zero < 0 || !IsSign(Tokens(first - 1))) return;
+        const std::string quoted = Tokens(zero) == "0" ? "0" : "#" + Tokens(zero) + "#";
         if (zero != first) {
             // The factor before the 0, and its "*", give way to the 0.
             const long before = PlainFactorStart(zero - 1);
-            const std::string factor = Tokens(before);
-            SplitToTokens(TokenText(0, before - 1) + TokenText(zero, TokenCount));
-            NextStepExplain = "Multiply " + factor + " by 0 using the order of operations.";
+            std::string factor = Tokens(before);
+            if (!IsNumeric(factor)) factor = "#" + factor + "#";
+            SplitToTokens(TokenText(0, before - 1) + "0" + TokenText(zero + 1, TokenCount));
+            NextStepExplain = "Multiply " + factor + " by " + quoted + " using the order of operations.";
             RecordStep(false, 0, false);
             continue;
         }
         long end = after + 1;
         while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
         const std::string factor = Tokens(after + 1);
-        SplitToTokens(TokenText(0, after - 1) + TokenText(end, TokenCount));
-        NextStepExplain = "Multiply 0 by " + factor + " using the order of operations.";
+        SplitToTokens(TokenText(0, first - 1) + "0" + TokenText(first + 1, after - 1) +
+                      TokenText(end, TokenCount));
+        NextStepExplain = "Multiply " + quoted + " by " + factor + " using the order of operations.";
         RecordStep(false, 0, false);
         if (after == times) return;
     }
 }
 
 }  // namespace
+
+bool IsZeroNumber(const std::string& token) {
+    return token == "0" || (IsNumericFraction(token) && token.rfind("0/", 0) == 0);
+}
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     DepthGuard guard;

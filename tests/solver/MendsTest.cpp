@@ -1462,6 +1462,19 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"(0)(21)", "Multiply the 2 by the term inside the parenthesis."},
           {"(0)", "Multiply the 0 by 21 to form the new term (0)."},
           {"0", "Remove the parenthesis."}}},
+        // A fraction 0 over a number is a zero factor too: 311*32466 and 1024*9999 would pass the number
+        // texts.
+        {102,
+         "0/1*311(5411*6)",
+         {{"#0/1#*311(32466)", Multiplied("5411", "6")},
+          {"0(32466)", Multiplied("#0/1#", "311")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        {102,
+         "0/1*(1024)*9999",
+         {{"(0)(9999)", "Multiply the 0 by the term inside the parenthesis."},
+          {"(0)", "Multiply the 0 by 9999 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
         // The 0 of an exponent is no factor of the term.
         {121,
          "2^-0*1(5)",
