@@ -119,9 +119,16 @@ void SecondSweep(int& advances) {
             // A product inside either group is one term: it is multiplied out before the groups are,
             // or (2)(1*1) would read as (2)(1+1).
             int16_t next = static_cast<int16_t>(g + 1);
-            // A zero in front decides first: the product of the groups might not fit the number texts.
-            if (Tokens(Group(g).StartTok - 1) == "0" && Tokens(Group(g).StartTok - 2) == "+" &&
-                !GroupHasProduct(CurLevel, g)) {
+            // A zero in front (0, 0x, or 0/1 before "*") decides first: the product of the groups
+            // might not fit the number texts.
+            const long open = Group(g).StartTok;
+            const bool zeroTimes =
+                Tokens(open - 1) == "*" && IsZeroNumber(Tokens(open - 2)) && IsSign(Tokens(open - 3));
+            if (zeroTimes) {
+                RecordStep(DistributeIntoParens(CurLevel, g, false), 0, false);
+            } else if (Group(g).CoefNum == 0.0F &&
+                       (IsSign(Tokens(Group(g).CoefStart)) || Tokens(Group(g).CoefStart) == "*") &&
+                       !IsSign(Tokens(Group(g).StartTok - 1)) && !GroupHasProduct(CurLevel, g)) {
                 RecordStep(DistributeIntoParens(CurLevel, g, false), 0, false);
             } else if (GroupHasProduct(CurLevel, g))
                 MultiplyTermFactors(g, false);

@@ -157,49 +157,63 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
 }
 
 // Where the factor that ends before token `end` starts: a number, or a number with the power 1
-// that the line does not show; -1 for anything else.
+// that the line does not show, or a zero fraction; -1 for anything else, also for a number that is
+// an exponent (the 0 of 2^-0 is no factor).
 long PlainFactorStart(long end) {
     if (end >= 3 && Tokens(end - 1) == "1" && Tokens(end - 2) == "^" && IsNumeric(Tokens(end - 3)))
         return end - 3;
-    return end >= 1 && IsNumeric(Tokens(end - 1)) ? end - 1 : -1;
+    if (end < 1 || !(IsNumeric(Tokens(end - 1)) || IsZeroNumber(Tokens(end - 1)))) return -1;
+    const bool exponent = end >= 2 && (Tokens(end - 2) == "^" ||
+                                       (end >= 3 && IsSign(Tokens(end - 2)) && Tokens(end - 3) == "^"));
+    return exponent ? -1 : end - 1;
 }
 
-// A term that starts with 0 times the number in front of a parenthesis, 0*5(2097152): the 0 is
-// multiplied by the numbers between first, one by one, so that no product that could pass the
-// number texts is formed on the way to 0.
+// A term with a 0 among the numbers in front of a parenthesis, 0*5(2097152) or 2*0*21(489411): the
+// 0 is multiplied by the numbers before it, then by those between it and the parenthesis, one by
+// one, so that no product that could pass the number texts is formed on the way to 0.
 void MultiplyZeroFirst(int16_t Level, int16_t Group) {
     for (;;) {
         const GroupRec& g = Levels(Level).Groups(Group);
         const long times = g.CoefStart;
         if (Tokens(times) != "*" || g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1))) return;
-        // The term's first factor, and the "*" after it.
+        // The term's first factor, and the "*" after it; the last 0 before the parenthesis, and the
+        // "*" before it.
         long after = times;
         long first = PlainFactorStart(times);
+        long zero = first >= 1 && IsZeroNumber(Tokens(first)) ? first : -1;
         while (first >= 1 && Tokens(first - 1) == "*") {
             after = first - 1;
             first = PlainFactorStart(after);
+            if (zero < 0 && first >= 1 && IsZeroNumber(Tokens(first))) zero = first;
         }
-        // 0 over a number is a zero factor too: 0/2*7*7(2100875) is 0.
-        auto zeroOver = [](const std::string& t) {
-            return IsNumericFraction(t) && SplitPart(t, "/", 0) == "0";
-        };
-        if (first < 1 && after >= 1 && zeroOver(Tokens(after - 1))) first = after - 1;
-        // A 0 after "^-" is an exponent (1^-0*2(1)), not a factor of the term.
-        if (first < 1 || (Tokens(first) != "0" && !zeroOver(Tokens(first))) || !IsSign(Tokens(first - 1)) ||
-            (first >= 2 && Tokens(first - 2) == "^"))
-            return;
-        const std::string zeroText = Tokens(first) == "0" ? "0" : "#" + Tokens(first) + "#";
+        if (first < 1 || zero < 0 || !IsSign(Tokens(first - 1))) return;
+        const std::string quoted = Tokens(zero) == "0" ? "0" : "#" + Tokens(zero) + "#";
+        if (zero != first) {
+            // The factor before the 0, and its "*", give way to the 0.
+            const long before = PlainFactorStart(zero - 1);
+            std::string factor = Tokens(before);
+            if (!IsNumeric(factor)) factor = "#" + factor + "#";
+            SplitToTokens(TokenText(0, before - 1) + "0" + TokenText(zero + 1, TokenCount));
+            NextStepExplain = "Multiply " + factor + " by " + quoted + " using the order of operations.";
+            RecordStep(false, 0, false);
+            continue;
+        }
         long end = after + 1;
         while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
         const std::string factor = Tokens(after + 1);
-        SplitToTokens(TokenText(0, after - 1) + TokenText(end, TokenCount));
-        NextStepExplain = "Multiply " + zeroText + " by " + factor + " using the order of operations.";
+        SplitToTokens(TokenText(0, first - 1) + "0" + TokenText(first + 1, after - 1) +
+                      TokenText(end, TokenCount));
+        NextStepExplain = "Multiply " + quoted + " by " + factor + " using the order of operations.";
         RecordStep(false, 0, false);
         if (after == times) return;
     }
 }
 
 }  // namespace
+
+bool IsZeroNumber(const std::string& token) {
+    return token == "0" || (IsNumericFraction(token) && token.rfind("0/", 0) == 0);
+}
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     DepthGuard guard;
@@ -220,6 +234,13 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         RemoveTermExponent(Group);
         return false;
     }
+
+    // Behind a bare "+" the factor is 1: the products are the terms, and a 0 times letters is written
+    // 0 by the step that says so, not by a product with 1.
+    if (Tokens(g().StartTok - 1) == "+" && g().CoefNum == 1.0F && g().CoefDen == 1.0F && g().CoefText.empty())
+        for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+            if (const TermRec& t = Terms(CurSide, Level, Group, i); t.Num == 0.0F && !t.NumVarText.empty())
+                return false;
 
     std::string factor = Dt(std::fabs(g().CoefNum)) + g().CoefVarText;
     if (g().CoefDen != 1.0F || !g().CoefExpText.empty()) factor += "/" + Dt(g().CoefDen) + g().CoefExpText;

@@ -1,8 +1,12 @@
 #pragma once
 // Distributing the factor in front of a parenthesis, and removing needless parentheses.
 #include <cstdint>
+#include <string>
 
 namespace oz {
+
+// A number token worth 0: 0, or a fraction 0 over a number.
+bool IsZeroNumber(const std::string& token);
 
 // Multiplies the factor in front of group Group of level Level into its terms. Both are read
 // through their references at every use, since the steps recorded inside re-parse the model.

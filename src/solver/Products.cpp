@@ -1,5 +1,6 @@
 #include "solver/Products.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -59,9 +60,14 @@ std::string QuoteFactor(std::string f) {
         f = Dt64(Power(LeadingValue(Left(f, caret - 1)), LeadingValue(exponent)));
     }
     if (Contains(f, "^")) {
-        const long p = InStr(f, "^");
-        if (Mid(f, p + 2, 1) == "/" || Mid(f, p + 3, 1) == "/")
-            f = Replace(f, "/", "^/");
+        // The raised part is the exponent, its sign and digits (or one letter): it closes before a bar.
+        std::size_t end = f.find('^') + 1;
+        if (end < f.size() && f[end] == '-') ++end;
+        const std::size_t digits = end;
+        while (end < f.size() && (std::isdigit(static_cast<unsigned char>(f[end])) || f[end] == '.')) ++end;
+        if (end == digits && end < f.size()) ++end;
+        if (end < f.size() && f[end] == '/')
+            f.insert(end, "^");
         else
             f += "^";
     }

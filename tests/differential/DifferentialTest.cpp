@@ -186,5 +186,36 @@ TEST(Differential, MarkupReadsAsMathematics) {
     EXPECT_FALSE(ExactlyEqual(*ReadMarkup("#1/4#"), GiNaC::numeric(1, 2)));
 }
 
+// In decimal mode the factor in front of a parenthesis is rounded before it multiplies: the answer is
+// held to the rounded factor's value only when that step rounded one fraction and nothing else.
+TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
+    const char* const reduce = "Reduce the term in front of the parenthesis before multiplying.";
+    const struct {
+        std::vector<std::string> lines;
+        Verdict verdict;
+    } cases[] = {
+        {{"-#y/6#(27)", "-.17y(27)", "(-4.59y)", "-4.59y"}, Verdict::Right},
+        // 1/6 is not .18 at two places.
+        {{"-#y/6#(27)", "-.18y(27)", "(-4.86y)", "-4.86y"}, Verdict::WrongValue},
+        // The line before the rounding already lost the value.
+        {{"-#y/6#(28)", "-.17y(28)", "(-4.76y)", "-4.76y"}, Verdict::WrongValue},
+        // The answer is not the rounded factor's product.
+        {{"-#y/6#(27)", "-.17y(27)", "(-4.95y)", "-4.95y"}, Verdict::WrongValue},
+    };
+    for (const auto& row : cases) {
+        Case c;
+        c.topic = 102;
+        c.keys = "-(y/6)*3^3";
+        c.useFraction = false;
+        Outcome out;
+        out.markup = "-(#y/6#)*3^3^";
+        out.lines = {out.markup, "-#y/6#*3^3^"};
+        out.lines.insert(out.lines.end(), row.lines.begin(), row.lines.end());
+        out.explains.assign(out.lines.size(), "Remove the parenthesis.");
+        out.explains[3] = reduce;
+        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.lines[1] << " ending " << row.lines.back();
+    }
+}
+
 }  // namespace
 }  // namespace oz::differential

@@ -231,11 +231,74 @@ Judgement Make(Verdict v, std::string detail = {}) {
     return {v, std::move(detail)};
 }
 
-Judgement JudgeExpression(const fuzz::Case& c, const GiNaC::ex& problem, const std::string& last) {
+// Whether `after` is `before` with one fraction replaced by its decimal, rounded to the places the
+// settings round to: the letters the same, the number within that rounding (and a float's digits).
+bool ReplacesAFractionByItsDecimal(const fuzz::Case& c, const std::string& before, const std::string& after) {
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    const std::string was = before.substr(head, before.size() - head - tail);
+    const std::string now = after.substr(head, after.size() - head - tail);
+    if (was.find('/') == std::string::npos || now.find_first_of("#/") != std::string::npos) return false;
+    const auto fraction = ReadMarkup(was), decimal = ReadMarkup(now);
+    if (!fraction || !decimal || fraction->is_zero()) return false;
+    if (!GiNaC::is_a<GiNaC::numeric>(GiNaC::normal(*decimal / *fraction))) return false;
+    // With every letter 1 what is left are the two numbers.
+    Values ones;
+    for (char letter : {'x', 'y', 'a', 'b', 't'}) ones[letter] = 1;
+    const GiNaC::ex f = GiNaC::evalf(Substitute(*fraction, ones)),
+                    d = GiNaC::evalf(Substitute(*decimal, ones));
+    if (!GiNaC::is_a<GiNaC::numeric>(f) || !GiNaC::is_a<GiNaC::numeric>(d)) return false;
+    const double exact = GiNaC::ex_to<GiNaC::numeric>(f).to_double();
+    const double rounded = GiNaC::ex_to<GiNaC::numeric>(d).to_double();
+    return std::fabs(rounded - exact) <=
+           0.5 * std::pow(10.0, -c.roundDigits) * (1 + 1e-6) + 1e-6 * std::fabs(exact);
+}
+
+// In decimal mode the factor in front of a parenthesis is reduced to its rounded decimal before it
+// multiplies (2/3(x+3) at two places is .67(x+3), then .67x+2.01): the lines after hold the rounded
+// factor's value, not the problem's. Where a Solve did so, the value its answer is held to is that
+// of the last such line, when each such step replaced one fraction by its decimal and nothing else
+// and every line before it kept the value the one before held; nothing when a step did otherwise.
+std::optional<GiNaC::ex> ValueAfterRoundedFactors(const fuzz::Case& c, const GiNaC::ex& problem,
+                                                  const fuzz::Outcome& out) {
+    if (c.useFraction) return std::nullopt;
+    GiNaC::ex held = problem;
+    bool rounded = false;
+    for (std::size_t i = 0; i < out.lines.size() && i < out.explains.size(); ++i) {
+        if (out.explains[i] != "Reduce the term in front of the parenthesis before multiplying.") continue;
+        const std::string& before = i > 0 ? out.lines[i - 1] : out.markup;
+        const auto was = ReadMarkup(before), now = ReadMarkup(out.lines[i]);
+        if (!was || !now || !Equal(c, true, *was, held)) return std::nullopt;
+        if (!Equal(c, false, *now, *was)) {
+            if (!ReplacesAFractionByItsDecimal(c, before, out.lines[i])) return std::nullopt;
+            rounded = true;
+        }
+        held = *now;
+    }
+    if (!rounded) return std::nullopt;
+    return held;
+}
+
+Judgement JudgeExpression(const fuzz::Case& c, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+    const std::string& last = out.lines.back();
     const auto answer = ReadMarkup(last);
     if (!answer) return Make(Verdict::Unreadable, last);
     const bool decimal = !c.useFraction || HasDecimalNumber(last);
-    if (!Equal(c, decimal, *answer, problem)) return Make(Verdict::WrongValue, last);
+    if (!Equal(c, decimal, *answer, problem)) {
+        // Each step the Solve recorded, also those a detail level above 1 leaves out of the lines shown.
+        fuzz::Case every = c;
+        every.detail = 1;
+        const fuzz::Outcome all = c.detail == 1 || c.useFraction ? out : fuzz::RunCase(every);
+        const auto roundedFactor = all.lines.empty() || all.lines.back() != last
+                                       ? std::nullopt
+                                       : ValueAfterRoundedFactors(c, problem, all);
+        if (!roundedFactor || !Equal(c, decimal, *answer, *roundedFactor))
+            return Make(Verdict::WrongValue, last);
+    }
     if (!HasLetter(last) && Unfinished(last)) return Make(Verdict::Unfinished, last);
     return Make(Verdict::Right);
 }
@@ -348,7 +411,7 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
     }
     if (out.lines.empty()) return Make(Verdict::SkippedAnswer);
     if (IsEquationTopic(c.topic)) return JudgeEquation(c, *left, *right, out);
-    return JudgeExpression(c, *problem, out.lines.back());
+    return JudgeExpression(c, *problem, out);
 }
 
 }  // namespace oz::differential

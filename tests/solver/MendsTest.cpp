@@ -1452,15 +1452,58 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
          {{"#0/2#*7*7*7*7*7*#7(5*5*5)/2#", kRemoveExponents},
           {"#0/2#*7*7*7*7*7*#7(25*5)/2#", Multiplied("5", "5")},
           {"#0/2#*7*7*7*7*7*#7(125)/2#", Multiplied("25", "5")},
-          {"#0/2#*7*7*7*7*#7(125)/2#", Multiplied("#0/2#", "7")},
-          {"#0/2#*7*7*7*#7(125)/2#", Multiplied("#0/2#", "7")},
-          {"#0/2#*7*7*#7(125)/2#", Multiplied("#0/2#", "7")},
-          {"#0/2#*7*#7(125)/2#", Multiplied("#0/2#", "7")},
-          {"#0/2#*#7(125)/2#", Multiplied("#0/2#", "7")},
-          {"#0/2(125)/2#", Multiplied("#0/2#", "7")},
-          {"#(0)/2#", "Multiply the #0/2# by the term inside the parenthesis."},
+          {"0*7*7*7*7*#7(125)/2#", Multiplied("#0/2#", "7")},
+          {"0*7*7*7*#7(125)/2#", Multiplied("0", "7")},
+          {"0*7*7*#7(125)/2#", Multiplied("0", "7")},
+          {"0*7*#7(125)/2#", Multiplied("0", "7")},
+          {"0*#7(125)/2#", Multiplied("0", "7")},
+          {"#0(125)/2#", Multiplied("0", "7")},
+          {"#(0)/2#", "Multiply the 0 by the term inside the parenthesis."},
           {"#0/2#", "Remove the parenthesis."},
           {"0", "0 divided by any number equals 0."}}},
+        // A zero anywhere among the numbers in front takes the numbers before it first.
+        {121,
+         "2*0*21(611*801)",
+         {{"2*0*21(489411)", Multiplied("611", "801")},
+          {"0*21(489411)", Multiplied("2", "0")},
+          {"0(489411)", Multiplied("0", "21")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        // A zero in front of a group that a factor follows: 489411*21 would pass the number texts.
+        {121,
+         "2*0(611*801)*21",
+         {{"2*0(489411)*21", Multiplied("611", "801")},
+          {"2(0)(21)", "Multiply the 0 by the term inside the parenthesis."},
+          {"(0)(21)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(0)", "Multiply the 0 by 21 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
+        // A fraction 0 over a number is a zero factor too: 311*32466 and 1024*9999 would pass the number
+        // texts.
+        {102,
+         "0/1*311(5411*6)",
+         {{"#0/1#*311(32466)", Multiplied("5411", "6")},
+          {"0(32466)", Multiplied("#0/1#", "311")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        {102,
+         "0/1*(1024)*9999",
+         {{"(0)(9999)", "Multiply the 0 by the term inside the parenthesis."},
+          {"(0)", "Multiply the 0 by 9999 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
+        // The 0 of an exponent is no factor of the term.
+        {121,
+         "2^-0*1(5)",
+         {{"2^-0^(5)", "Multiply the 1 by the term inside the parenthesis."},
+          {"1(5)", "Any variable or number raised to the 0th power is 1."},
+          {"(5)", "Multiply the 1 by the term inside the parenthesis."},
+          {"5", "Remove the parenthesis."}}},
+        // So does a zero times letters: 1024*9999 would pass the number texts.
+        {102,
+         "0x(1024)*9999",
+         {{"(0x)(9999)", "Multiply the 0x by the term inside the parenthesis."},
+          {"(0)(9999)", "0 times any number is 0."},
+          {"(0)", "Multiply the 0 by 9999 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
         {102,
          "x+0(2311)*4331",
          {{"x+(0)(4331)", "Multiply the 0 by the term inside the parenthesis."},
@@ -1572,6 +1615,18 @@ TEST(Mends, ASecondPoweredNumeratorInAProductIsWrittenWithoutAGroup) {
           {"#(1)/2#*#0/2#", "Multiply the 1 by the term inside the parenthesis."},
           {"#1/2#*#0/2#", "Remove the parenthesis."},
           {"0", Multiplied("#1/2#", "#0/2#")}}},
+    });
+}
+
+// A quoted factor's raised part closes after its exponent, before the bar, however long the exponent.
+TEST(Mends, AQuotedFactorsPowerClosesBeforeItsBar) {
+    ExpectSolves({
+        {150,
+         "y^-9*y^-1/2*1",
+         {{"#y^-10^/2#*1", Multiplied("y^-9^", "#y^-1^/2#")},
+          {"#y^-10^/2#", Multiplied("#y^-10^/2#", "1")},
+          {"#1/2y^10^#",
+           "Remove the negative exponent by moving the term to the denominator (ex. y^-10^=#1/y^10^#)."}}},
     });
 }
 
