@@ -91,7 +91,7 @@ void SideParser::Run() {
         SideEnd = static_cast<int16_t>(TokenCount + 1);
     }
     for (long i = SideStart; i <= SideEnd; ++i) {
-        const std::string t = Tokens(i);
+        const std::string& t = Tokens(i);
         if (t.empty() || t == "[" || t == "]") continue;
         if (IsLetter(t)) {
             Letter(i, t);
@@ -336,8 +336,13 @@ void SideParser::Number(long i, const std::string& t) {
         if (IsNumericFraction(t)) term.SourceText = t;
         return;
     }
-    coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
-                                    : LeadingValue(ExpandENotation(t)));
+    // Only a text with an exponent or a bar is rewritten before its value is read.
+    if (t.find_first_of("E/") == std::string::npos) {
+        coefValue_ = Single(LeadingValue(t));
+    } else {
+        coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
+                                        : LeadingValue(ExpandENotation(t)));
+    }
     if (IsNumericFraction(t)) {
         term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
         term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));

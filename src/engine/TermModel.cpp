@@ -8,30 +8,16 @@
 
 namespace oz {
 
-// Both run on every access to a term record: inline here, the rare raise and allocation aside.
-inline std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
-    if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
-        term < 0 || term >= kTerms) [[unlikely]] {
-        Raise(kSubscriptOutOfRange);
-    }
-    return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
-}
-
-inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
-    auto& block = blocks_[index];
-    if (!block) [[unlikely]]
-        block = std::make_unique<Block>();
-    return *block;
-}
-
-TermRec& TermTable::operator()(long side, long level, long group, long term) {
-    Block& block = BlockAt(BlockIndex(side, level, group, term));
-    block.handedOut = true;
-    return block.records[static_cast<std::size_t>(term)];
+TermTable::Block& TermTable::Allocate(std::size_t index) {
+    blocks_[index] = std::make_unique<Block>();
+    return *blocks_[index];
 }
 
 void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
     Block& block = BlockAt(BlockIndex(side, level, group, std::max(last, 0L)));
+    // Most groups of the margin were not handed out since they were last reset that far: they
+    // already hold what this reset would write.
+    if (!block.handedOut && last <= block.resetTo) return;
     // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
     // fresh table has it, or its denominator would grow with every parse of the line. A group not
     // handed out since its last reset still holds the fresh slot that reset (or the allocation) left.
@@ -74,6 +60,8 @@ void ClearTermModel(bool Wide) {
     const int E = Wide ? 10 : 0;
     // Nothing changes Tokens during the reset, so the "=" is looked up once.
     const int16_t equals = FindEquals();
+    const int16_t startTok = CurSide == 0 ? int16_t{0} : equals;
+    const int16_t endTok = CurSide == 0 ? equals : TokenCount;
     // A parse that ended in a subscript error leaves a count one past its table; the reset stays
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
@@ -85,13 +73,8 @@ void ClearTermModel(bool Wide) {
         for (int g = 0; g <= lastGroup; ++g) {
             GroupHasProduct(L, g) = false;
             GroupRec& group = level.Groups(g);
-            if (CurSide == 0) {
-                group.EndTok = equals;
-                group.StartTok = 0;
-            } else {
-                group.EndTok = TokenCount;
-                group.StartTok = equals;
-            }
+            group.EndTok = endTok;
+            group.StartTok = startTok;
             group.CoefStart = 1;
             group.AfterTok = TokenCount;
             group.IsAbs = false;
@@ -104,8 +87,9 @@ void ClearTermModel(bool Wide) {
             group.CoefExp = 1.0f;
             if (g > kLastTermGroup) continue;
             // Only a new problem's wide reset releases the groups: nothing holds a record across it.
-            Terms.ResetGroup(CurSide, L, g, std::min(TermCount(L, g) + 4 + E, kLastTerm), Wide);
-            TermCount(L, g) = 0;
+            int16_t& count = TermCount(L, g);
+            Terms.ResetGroup(CurSide, L, g, std::min(count + 4 + E, kLastTerm), Wide);
+            count = 0;
         }
         level.GroupCount = 0;
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "runtime/RuntimeError.h"
 #include "runtime/Table.h"
 
 namespace oz {
@@ -77,8 +78,32 @@ class TermTable {
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
+    Block& Allocate(std::size_t index);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
 };
+
+// Every read and write of a term record comes through here: inline, the rare raise and
+// allocation aside.
+inline std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
+    if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
+        term < 0 || term >= kTerms) [[unlikely]] {
+        Raise(kSubscriptOutOfRange);
+    }
+    return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
+}
+
+inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
+    Block* block = blocks_[index].get();
+    if (!block) [[unlikely]]
+        return Allocate(index);
+    return *block;
+}
+
+inline TermRec& TermTable::operator()(long side, long level, long group, long term) {
+    Block& block = BlockAt(BlockIndex(side, level, group, term));
+    block.handedOut = true;
+    return block.records[static_cast<std::size_t>(term)];
+}
 
 inline TermTable Terms;
 inline Array<LevelRec, 0, 20> Levels;
