@@ -13,22 +13,23 @@ TermTable::Block& TermTable::Allocate(std::size_t index) {
     return *blocks_[index];
 }
 
-void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
-    Block& block = BlockAt(BlockIndex(side, level, group, std::max(last, 0L)));
-    // Most groups of the margin were not handed out since they were last reset that far: they
-    // already hold what this reset would write.
-    if (!block.handedOut && last <= block.resetTo) return;
+void TermTable::ResetRecords(Block& block, long last, bool release) {
+    const bool handedOut = block.handedTo >= 0;
     // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
-    // fresh table has it, or its denominator would grow with every parse of the line. A group not
-    // handed out since its last reset still holds the fresh slot that reset (or the allocation) left.
-    if (block.handedOut) block.records[0] = TermRec{};
+    // fresh table has it, or its denominator would grow with every parse of the line. Unless it was
+    // handed out, it still holds the fresh slot the last reset (or the allocation) left.
+    if (block.handedFrom == 0) block.records[0] = TermRec{};
     if (last < 1) return;
-    const long first = block.handedOut ? 1 : block.resetTo + 1;
-    for (long t = first; t <= last; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
-    if (block.handedOut && release) {
-        block.handedOut = false;
+    const long first = std::min(block.resetTo + 1, std::max(block.handedFrom, 1L));
+    for (long t = first; t <= last; ++t) {
+        if (t > block.resetTo || (t >= block.handedFrom && t <= block.handedTo))
+            ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    }
+    if (handedOut && release) {
+        block.handedFrom = kTerms;
+        block.handedTo = -1;
         block.resetTo = last;
-    } else if (!block.handedOut) {
+    } else {
         block.resetTo = std::max(block.resetTo, last);
     }
 }
@@ -58,10 +59,12 @@ void ClearTermModel(bool Wide) {
     ParseLevel = 0;
     ParseGroup = 0;
     const int E = Wide ? 10 : 0;
-    // Nothing changes Tokens during the reset, so the "=" is looked up once.
+    // Nothing changes Tokens, CurSide or TokenCount during the reset: they are read once.
     const int16_t equals = FindEquals();
-    const int16_t startTok = CurSide == 0 ? int16_t{0} : equals;
-    const int16_t endTok = CurSide == 0 ? equals : TokenCount;
+    const int16_t side = CurSide;
+    const int16_t startTok = side == 0 ? int16_t{0} : equals;
+    const int16_t endTok = side == 0 ? equals : TokenCount;
+    const int16_t afterTok = TokenCount;
     // A parse that ended in a subscript error leaves a count one past its table; the reset stays
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
@@ -76,7 +79,7 @@ void ClearTermModel(bool Wide) {
             group.EndTok = endTok;
             group.StartTok = startTok;
             group.CoefStart = 1;
-            group.AfterTok = TokenCount;
+            group.AfterTok = afterTok;
             group.IsAbs = false;
             group.NextGroup = -1;
             group.Coef = 1.0f;
@@ -85,10 +88,11 @@ void ClearTermModel(bool Wide) {
             group.Power = 1.0f;
             group.CoefText.clear();
             group.CoefExp = 1.0f;
-            if (g > kLastTermGroup) continue;
-            // Only a new problem's wide reset releases the groups: nothing holds a record across it.
+        }
+        // Only a new problem's wide reset releases the groups: nothing holds a record across it.
+        for (int g = 0; g <= std::min(lastGroup, kLastTermGroup); ++g) {
             int16_t& count = TermCount(L, g);
-            Terms.ResetGroup(CurSide, L, g, std::min(count + 4 + E, kLastTerm), Wide);
+            Terms.ResetGroup(side, L, g, std::min(count + 4 + E, kLastTerm), Wide);
             count = 0;
         }
         level.GroupCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The term model: the structured view of one side of the working expression, filled by
 // BreakdownExpression on every recorded step and read by the simplifier.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -59,11 +60,12 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A group none
-    // of whose records was handed out since its last full reset holds what resets wrote and nothing
-    // else, so only records no reset reached yet are written: the reset's wide margin costs nothing
-    // where no line ever went. With `release` the group counts as not handed out afterwards; only
-    // for a reset after which no caller still holds a reference into the table (a new problem).
+    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A record
+    // not handed out since the group's last full reset holds what resets wrote and nothing else, so
+    // only records handed out since then and those no reset reached yet are written: the reset's
+    // margin costs nothing where no line ever went. With `release` the group counts as not handed
+    // out afterwards; only for a reset after which no caller still holds a reference into the table
+    // (a new problem).
     void ResetGroup(long side, long level, long group, long last, bool release);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
@@ -71,14 +73,17 @@ class TermTable {
   private:
     struct Block {
         std::array<TermRec, kTerms> records;
-        bool handedOut = false;  // a record was given to a caller since the last release
-        long resetTo = 0;        // while not handed out: records 1 to this one hold their defaults
+        // The records given to callers since the last release lie from handedFrom to handedTo.
+        long handedFrom = kTerms;
+        long handedTo = -1;
+        long resetTo = 0;  // records 1 to this one hold their defaults, but for those handed out
     };
     static constexpr std::size_t kBlocks = kSides * kLevels * kGroups;
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
     Block& Allocate(std::size_t index);
+    void ResetRecords(Block& block, long last, bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
 };
 
@@ -101,8 +106,17 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
 
 inline TermRec& TermTable::operator()(long side, long level, long group, long term) {
     Block& block = BlockAt(BlockIndex(side, level, group, term));
-    block.handedOut = true;
+    block.handedFrom = std::min(block.handedFrom, term);
+    block.handedTo = std::max(block.handedTo, term);
     return block.records[static_cast<std::size_t>(term)];
+}
+
+inline void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
+    Block& block = BlockAt(BlockIndex(side, level, group, std::max(last, 0L)));
+    // Most groups of the margin were not handed out since they were last reset that far: they
+    // already hold what this reset would write.
+    if (block.handedTo < 0 && last <= block.resetTo) return;
+    ResetRecords(block, last, release);
 }
 
 inline TermTable Terms;
