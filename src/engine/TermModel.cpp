@@ -76,18 +76,19 @@ void ClearTermModel(bool Wide) {
         for (int g = 0; g <= lastGroup; ++g) {
             GroupHasProduct(L, g) = false;
             GroupRec& group = level.Groups(g);
-            group.EndTok = endTok;
-            group.StartTok = startTok;
-            group.CoefStart = 1;
-            group.AfterTok = afterTok;
-            group.IsAbs = false;
-            group.NextGroup = -1;
+            // In the order the fields lie, so that neighbouring writes can go together.
             group.Coef = 1.0f;
+            group.CoefStart = 1;
+            group.StartTok = startTok;
+            group.EndTok = endTok;
+            group.AfterTok = afterTok;
+            group.CoefExp = 1.0f;
+            group.Power = 1.0f;
+            group.NextGroup = -1;
+            group.IsAbs = false;
             group.CoefNum = 1;
             group.CoefDen = 1;
-            group.Power = 1.0f;
             group.CoefText.clear();
-            group.CoefExp = 1.0f;
         }
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
         for (int g = 0; g <= std::min(lastGroup, kLastTermGroup); ++g) {

@@ -42,8 +42,10 @@ Decimal ToDecimal(double magnitude, int digits) {
     constexpr int kExactDigits = 15;
     if (digits <= kExactDigits && magnitude >= DBL_MIN) {
         const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
-        Decimal d = ReadScientific(buf, end);
-        if (static_cast<int>(d.digits.size()) <= digits) {
+        // Its digits are counted in place: most are too long and are written again rounded.
+        const char* exponent = std::find(buf, end, 'e');
+        if (exponent - buf - std::count(static_cast<const char*>(buf), exponent, '.') <= digits) {
+            Decimal d = ReadScientific(buf, end);
             d.digits.append(digits - d.digits.size(), '0');
             return d;
         }
