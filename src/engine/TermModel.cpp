@@ -13,29 +13,31 @@ TermTable::Block& TermTable::Allocate(std::size_t index) {
     return *blocks_[index];
 }
 
-void TermTable::ResetRecords(Block& block, long last, bool release) {
-    const bool handedOut = block.handedTo >= 0;
+void TermTable::ResetRecords(std::size_t index, long last, bool release) {
+    Block& block = BlockAt(index);
+    Marks& marks = marks_[index];
+    const bool handedOut = marks.handedTo >= 0;
     // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
     // fresh table has it, or its denominator would grow with every parse of the line. Unless it was
     // handed out, it still holds the fresh slot the last reset (or the allocation) left.
-    if (block.handedFrom == 0) block.records[0] = TermRec{};
+    if (marks.handedFrom == 0) block.records[0] = TermRec{};
     if (last < 1) return;
-    const long first = std::min(block.resetTo + 1, std::max(block.handedFrom, 1L));
+    const long first = std::min<long>(marks.resetTo + 1, std::max<long>(marks.handedFrom, 1));
     for (long t = first; t <= last; ++t) {
-        if (t > block.resetTo || (t >= block.handedFrom && t <= block.handedTo))
+        if (t > marks.resetTo || (t >= marks.handedFrom && t <= marks.handedTo))
             ResetTerm(block.records[static_cast<std::size_t>(t)]);
     }
     if (handedOut && release) {
-        block.handedFrom = kTerms;
-        block.handedTo = -1;
-        block.resetTo = last;
+        marks = Marks{};
+        marks.resetTo = static_cast<int16_t>(last);
     } else {
-        block.resetTo = std::max(block.resetTo, last);
+        marks.resetTo = static_cast<int16_t>(std::max<long>(marks.resetTo, last));
     }
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
+    marks_.fill(Marks{});
 }
 
 void ResetTerm(TermRec& term) {

@@ -73,18 +73,23 @@ class TermTable {
   private:
     struct Block {
         std::array<TermRec, kTerms> records;
+    };
+    // What the reset knows of one group's records, kept apart from the records so that a reset's
+    // margin reads one small table rather than a corner of every block.
+    struct Marks {
         // The records given to callers since the last release lie from handedFrom to handedTo.
-        long handedFrom = kTerms;
-        long handedTo = -1;
-        long resetTo = 0;  // records 1 to this one hold their defaults, but for those handed out
+        int16_t handedFrom = kTerms;
+        int16_t handedTo = -1;
+        int16_t resetTo = 0;  // records 1 to this one hold their defaults, but for those handed out
     };
     static constexpr std::size_t kBlocks = kSides * kLevels * kGroups;
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
     Block& Allocate(std::size_t index);
-    void ResetRecords(Block& block, long last, bool release);
+    void ResetRecords(std::size_t index, long last, bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
+    std::array<Marks, kBlocks> marks_;
 };
 
 // Every read and write of a term record comes through here: inline, the rare raise and
@@ -105,18 +110,20 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
 }
 
 inline TermRec& TermTable::operator()(long side, long level, long group, long term) {
-    Block& block = BlockAt(BlockIndex(side, level, group, term));
-    block.handedFrom = std::min(block.handedFrom, term);
-    block.handedTo = std::max(block.handedTo, term);
-    return block.records[static_cast<std::size_t>(term)];
+    const std::size_t index = BlockIndex(side, level, group, term);
+    Marks& marks = marks_[index];
+    marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
+    marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
+    return BlockAt(index).records[static_cast<std::size_t>(term)];
 }
 
 inline void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
-    Block& block = BlockAt(BlockIndex(side, level, group, std::max(last, 0L)));
+    const std::size_t index = BlockIndex(side, level, group, std::max(last, 0L));
     // Most groups of the margin were not handed out since they were last reset that far: they
     // already hold what this reset would write.
-    if (block.handedTo < 0 && last <= block.resetTo) return;
-    ResetRecords(block, last, release);
+    const Marks& marks = marks_[index];
+    if (marks.handedTo < 0 && last <= marks.resetTo) return;
+    ResetRecords(index, last, release);
 }
 
 inline TermTable Terms;
