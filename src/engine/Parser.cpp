@@ -36,12 +36,14 @@ class SideParser {
   private:
     TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)); }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
-    void OpenTerm(const std::string& op) {
+    TermRec& OpenTerm(const std::string& op) {
         ++TermCount(ParseLevel, ParseGroup);
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials); a term opened there must not read an earlier parse's left-overs.
-        ResetTerm(Term());
-        Term().Op = op;
+        TermRec& term = Term();
+        ResetTerm(term);
+        term.Op = op;
+        return term;
     }
     void OpenGroup() {
         LevelRec& level = Levels(ParseLevel);
@@ -91,28 +93,44 @@ void SideParser::Run() {
         SideEnd = static_cast<int16_t>(TokenCount + 1);
     }
     for (long i = SideStart; i <= SideEnd; ++i) {
-        const std::string t = Tokens(i);
-        if (t.empty() || t == "[" || t == "]") continue;
+        const std::string& t = Tokens(i);
+        if (t.empty()) continue;
         if (IsLetter(t)) {
             Letter(i, t);
-        } else if (t == "+" || t == "-") {
-            Sign(t);
-        } else if (t == "=") {
-            Equals(i);
-        } else if (t == "*") {
-            Product();
-        } else if (t == "/") {
-            Slash(i);
-        } else if (t == "|") {
-            Bar(i);
-        } else if (t == "(") {
-            OpenParen(i);
-        } else if (t == ")") {
-            CloseParen(i);
-        } else if (t == "^") {
-            i = Exponent(i);
-        } else {
-            Number(i, t);
+            continue;
+        }
+        // Every sign is one character; any other token is a number.
+        switch (t.size() == 1 ? t[0] : '\0') {
+            case '[':
+            case ']':
+                break;
+            case '+':
+            case '-':
+                Sign(t);
+                break;
+            case '=':
+                Equals(i);
+                break;
+            case '*':
+                Product();
+                break;
+            case '/':
+                Slash(i);
+                break;
+            case '|':
+                Bar(i);
+                break;
+            case '(':
+                OpenParen(i);
+                break;
+            case ')':
+                CloseParen(i);
+                break;
+            case '^':
+                i = Exponent(i);
+                break;
+            default:
+                Number(i, t);
         }
     }
 }
@@ -140,13 +158,13 @@ void SideParser::Letter(long i, const std::string& t) {
 void SideParser::Sign(const std::string& t) {
     prevPartText_ = partText_;
     coefValue_ = 1.0f;
-    OpenTerm(t);
+    TermRec& term = OpenTerm(t);
     termSign_ = t == "+" ? 1 : -1;
     pendingExp_ = 1.0f;
     slot_ = 1;
     partText_.clear();
     coefVarAcc_.clear();
-    if (Term().ParseFlagA) Term().DenVarText.clear();
+    if (term.ParseFlagA) term.DenVarText.clear();
 }
 
 void SideParser::Product() {
@@ -163,7 +181,7 @@ void SideParser::Product() {
 
 void SideParser::Equals(long i) {
     Group().EndTok = static_cast<int16_t>(i);
-    if (Term().ParseFlagA) Term().DenVarText = partText_;
+    if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = partText_;
     Terms(1, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)).Value = 0;
     coefValue_ = 0;
     termSign_ = 1;
@@ -336,8 +354,13 @@ void SideParser::Number(long i, const std::string& t) {
         if (IsNumericFraction(t)) term.SourceText = t;
         return;
     }
-    coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
-                                    : LeadingValue(ExpandENotation(t)));
+    // Only a text with an exponent or a bar is rewritten before its value is read.
+    if (t.find_first_of("E/") == std::string::npos) {
+        coefValue_ = Single(LeadingValue(t));
+    } else {
+        coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
+                                        : LeadingValue(ExpandENotation(t)));
+    }
     if (IsNumericFraction(t)) {
         term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
         term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));

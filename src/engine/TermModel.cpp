@@ -8,47 +8,36 @@
 
 namespace oz {
 
-// Both run on every access to a term record: inline here, the rare raise and allocation aside.
-inline std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
-    if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
-        term < 0 || term >= kTerms) [[unlikely]] {
-        Raise(kSubscriptOutOfRange);
-    }
-    return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
+TermTable::Block& TermTable::Allocate(std::size_t index) {
+    blocks_[index] = std::make_unique<Block>();
+    return *blocks_[index];
 }
 
-inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
-    auto& block = blocks_[index];
-    if (!block) [[unlikely]]
-        block = std::make_unique<Block>();
-    return *block;
-}
-
-TermRec& TermTable::operator()(long side, long level, long group, long term) {
-    Block& block = BlockAt(BlockIndex(side, level, group, term));
-    block.handedOut = true;
-    return block.records[static_cast<std::size_t>(term)];
-}
-
-void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
-    Block& block = BlockAt(BlockIndex(side, level, group, std::max(last, 0L)));
+void TermTable::ResetRecords(std::size_t index, long last, bool release) {
+    Block& block = BlockAt(index);
+    Marks& marks = marks_[index];
+    const bool handedOut = marks.handedTo >= 0;
     // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
-    // fresh table has it, or its denominator would grow with every parse of the line. A group not
-    // handed out since its last reset still holds the fresh slot that reset (or the allocation) left.
-    if (block.handedOut) block.records[0] = TermRec{};
+    // fresh table has it, or its denominator would grow with every parse of the line. Unless it was
+    // handed out, it still holds the fresh slot the last reset (or the allocation) left.
+    if (marks.handedFrom == 0) block.records[0] = TermRec{};
     if (last < 1) return;
-    const long first = block.handedOut ? 1 : block.resetTo + 1;
-    for (long t = first; t <= last; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
-    if (block.handedOut && release) {
-        block.handedOut = false;
-        block.resetTo = last;
-    } else if (!block.handedOut) {
-        block.resetTo = std::max(block.resetTo, last);
+    const long first = std::min<long>(marks.resetTo + 1, std::max<long>(marks.handedFrom, 1));
+    for (long t = first; t <= last; ++t) {
+        if (t > marks.resetTo || (t >= marks.handedFrom && t <= marks.handedTo))
+            ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    }
+    if (handedOut && release) {
+        marks = Marks{};
+        marks.resetTo = static_cast<int16_t>(last);
+    } else {
+        marks.resetTo = static_cast<int16_t>(std::max<long>(marks.resetTo, last));
     }
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
+    marks_.fill(Marks{});
 }
 
 void ResetTerm(TermRec& term) {
@@ -72,8 +61,12 @@ void ClearTermModel(bool Wide) {
     ParseLevel = 0;
     ParseGroup = 0;
     const int E = Wide ? 10 : 0;
-    // Nothing changes Tokens during the reset, so the "=" is looked up once.
+    // Nothing changes Tokens, CurSide or TokenCount during the reset: they are read once.
     const int16_t equals = FindEquals();
+    const int16_t side = CurSide;
+    const int16_t startTok = side == 0 ? int16_t{0} : equals;
+    const int16_t endTok = side == 0 ? equals : TokenCount;
+    const int16_t afterTok = TokenCount;
     // A parse that ended in a subscript error leaves a count one past its table; the reset stays
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
@@ -85,27 +78,25 @@ void ClearTermModel(bool Wide) {
         for (int g = 0; g <= lastGroup; ++g) {
             GroupHasProduct(L, g) = false;
             GroupRec& group = level.Groups(g);
-            if (CurSide == 0) {
-                group.EndTok = equals;
-                group.StartTok = 0;
-            } else {
-                group.EndTok = TokenCount;
-                group.StartTok = equals;
-            }
-            group.CoefStart = 1;
-            group.AfterTok = TokenCount;
-            group.IsAbs = false;
-            group.NextGroup = -1;
+            // In the order the fields lie, so that neighbouring writes can go together.
             group.Coef = 1.0f;
+            group.CoefStart = 1;
+            group.StartTok = startTok;
+            group.EndTok = endTok;
+            group.AfterTok = afterTok;
+            group.CoefExp = 1.0f;
+            group.Power = 1.0f;
+            group.NextGroup = -1;
+            group.IsAbs = false;
             group.CoefNum = 1;
             group.CoefDen = 1;
-            group.Power = 1.0f;
             group.CoefText.clear();
-            group.CoefExp = 1.0f;
-            if (g > kLastTermGroup) continue;
-            // Only a new problem's wide reset releases the groups: nothing holds a record across it.
-            Terms.ResetGroup(CurSide, L, g, std::min(TermCount(L, g) + 4 + E, kLastTerm), Wide);
-            TermCount(L, g) = 0;
+        }
+        // Only a new problem's wide reset releases the groups: nothing holds a record across it.
+        for (int g = 0; g <= std::min(lastGroup, kLastTermGroup); ++g) {
+            int16_t& count = TermCount(L, g);
+            Terms.ResetGroup(side, L, g, std::min(count + 4 + E, kLastTerm), Wide);
+            count = 0;
         }
         level.GroupCount = 0;
     }

@@ -1,11 +1,13 @@
 #pragma once
 // The term model: the structured view of one side of the working expression, filled by
 // BreakdownExpression on every recorded step and read by the simplifier.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "runtime/RuntimeError.h"
 #include "runtime/Table.h"
 
 namespace oz {
@@ -58,11 +60,12 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A group none
-    // of whose records was handed out since its last full reset holds what resets wrote and nothing
-    // else, so only records no reset reached yet are written: the reset's wide margin costs nothing
-    // where no line ever went. With `release` the group counts as not handed out afterwards; only
-    // for a reset after which no caller still holds a reference into the table (a new problem).
+    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A record
+    // not handed out since the group's last full reset holds what resets wrote and nothing else, so
+    // only records handed out since then and those no reset reached yet are written: the reset's
+    // margin costs nothing where no line ever went. With `release` the group counts as not handed
+    // out afterwards; only for a reset after which no caller still holds a reference into the table
+    // (a new problem).
     void ResetGroup(long side, long level, long group, long last, bool release);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
@@ -70,15 +73,58 @@ class TermTable {
   private:
     struct Block {
         std::array<TermRec, kTerms> records;
-        bool handedOut = false;  // a record was given to a caller since the last release
-        long resetTo = 0;        // while not handed out: records 1 to this one hold their defaults
+    };
+    // What the reset knows of one group's records, kept apart from the records so that a reset's
+    // margin reads one small table rather than a corner of every block.
+    struct Marks {
+        // The records given to callers since the last release lie from handedFrom to handedTo.
+        int16_t handedFrom = kTerms;
+        int16_t handedTo = -1;
+        int16_t resetTo = 0;  // records 1 to this one hold their defaults, but for those handed out
     };
     static constexpr std::size_t kBlocks = kSides * kLevels * kGroups;
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
+    Block& Allocate(std::size_t index);
+    void ResetRecords(std::size_t index, long last, bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
+    std::array<Marks, kBlocks> marks_;
 };
+
+// Every read and write of a term record comes through here: inline, the rare raise and
+// allocation aside.
+inline std::size_t TermTable::BlockIndex(long side, long level, long group, long term) {
+    if (side < 0 || side >= kSides || level < 0 || level >= kLevels || group < 0 || group >= kGroups ||
+        term < 0 || term >= kTerms) [[unlikely]] {
+        Raise(kSubscriptOutOfRange);
+    }
+    return static_cast<std::size_t>((side * kLevels + level) * kGroups + group);
+}
+
+inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
+    Block* block = blocks_[index].get();
+    if (!block) [[unlikely]]
+        return Allocate(index);
+    return *block;
+}
+
+inline TermRec& TermTable::operator()(long side, long level, long group, long term) {
+    const std::size_t index = BlockIndex(side, level, group, term);
+    Marks& marks = marks_[index];
+    marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
+    marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
+    return BlockAt(index).records[static_cast<std::size_t>(term)];
+}
+
+inline void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
+    const std::size_t index = BlockIndex(side, level, group, std::max(last, 0L));
+    // Most groups of the margin were not handed out since they were last reset that far: they
+    // already hold what this reset would write.
+    const Marks& marks = marks_[index];
+    if (marks.handedTo < 0 && last <= marks.resetTo) return;
+    ResetRecords(index, last, release);
+}
 
 inline TermTable Terms;
 inline Array<LevelRec, 0, 20> Levels;

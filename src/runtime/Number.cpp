@@ -42,8 +42,10 @@ Decimal ToDecimal(double magnitude, int digits) {
     constexpr int kExactDigits = 15;
     if (digits <= kExactDigits && magnitude >= DBL_MIN) {
         const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
-        Decimal d = ReadScientific(buf, end);
-        if (static_cast<int>(d.digits.size()) <= digits) {
+        // Its digits are counted in place: most are too long and are written again rounded.
+        const char* exponent = std::find(buf, end, 'e');
+        if (exponent - buf - std::count(static_cast<const char*>(buf), exponent, '.') <= digits) {
+            Decimal d = ReadScientific(buf, end);
             d.digits.append(digits - d.digits.size(), '0');
             return d;
         }
@@ -114,15 +116,27 @@ std::string_view TrimBlanks(std::string_view text) {
 // Appends the magnitude's digits and exponent to `out` (its sign); leadingZero writes "0.5"
 // rather than ".5".
 std::string Unsigned(std::string out, double magnitude, int digits, bool leadingZero) {
-    if (magnitude == 0) return out += '0';
-    if (std::isnan(magnitude)) return out += "NaN";
-    if (std::isinf(magnitude)) return out += "Inf";
+    if (magnitude == 0) {
+        out += '0';
+        return out;
+    }
+    if (std::isnan(magnitude)) {
+        out += "NaN";
+        return out;
+    }
+    if (std::isinf(magnitude)) {
+        out += "Inf";
+        return out;
+    }
     // A whole number with no more digits than asked for is its own text (below 10^15 every whole
     // number is exact).
     if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
         char whole[24];
         const auto end = std::to_chars(whole, whole + sizeof whole, static_cast<uint64_t>(magnitude)).ptr;
-        if (end - whole <= digits) return out.append(whole, end);
+        if (end - whole <= digits) {
+            out.append(whole, end);
+            return out;
+        }
     }
     Decimal d = ToDecimal(magnitude, digits);
     while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
@@ -170,9 +184,9 @@ std::string RawText(double value, int digits) {
 }
 
 std::string TrimmedText(double value, int digits) {
-    std::string text = RawText(value, digits);
-    if (text.front() == ' ') text.erase(0, 1);
-    return text;
+    // The raw text without its blank sign position, written without it in the first place.
+    const bool negative = std::signbit(value) && value != 0;
+    return Unsigned(negative ? "-" : "", std::fabs(value), digits, false);
 }
 
 std::string PlainText(double value, int digits) {

@@ -2,8 +2,9 @@
 // Fixed-size tables with explicit lower and upper bounds in every dimension, as the program's
 // state is laid out: an index outside raises run-time error 9, never a resize.
 //
-// A table remembers how far into it writing access has reached, so that clearing and scanning stop
-// at the last cell that can hold anything: a line of 20 cells costs 20 cells, not the whole table.
+// A one-dimensional table remembers how far into it writing access has reached, so that clearing and
+// scanning stop at the last cell that can hold anything: a line of 20 cells costs 20 cells, not the
+// whole table.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -33,7 +34,10 @@ class Table {
     T& operator()(I... idx) {
         static_assert(sizeof...(I) == sizeof...(Dims), "wrong number of subscripts");
         const std::size_t offset = Offset(static_cast<long>(idx)...);
-        if (offset >= used_) used_ = offset + 1;
+        // Only one-dimensional tables are cleared and scanned up to the last cell reached.
+        if constexpr (kRank == 1) {
+            if (offset >= used_) used_ = offset + 1;
+        }
         return data_[offset];
     }
     template <class... I>
@@ -104,7 +108,8 @@ class Table {
     }
 
     std::array<T, kSize> data_{};
-    std::size_t used_ = 0;  // cells from offset used_ on were never handed out for writing
+    // One-dimensional tables: cells from offset used_ on were never handed out for writing.
+    std::size_t used_ = 0;
 };
 
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).
