@@ -22,9 +22,12 @@ void RunLayoutPasses() {
 }
 
 std::string JoinLayoutCells(long last) {
+    const TextTable& layout = Layout;  // read only: the table's used part stays as it is
     std::string s;
+    // Symbols stand four cells apart, marks between them: one reserve holds most lines.
+    s.reserve(static_cast<std::size_t>(std::max(last, 0L)) / 2 + 16);
     for (long i = 0; i <= last; ++i) {
-        if (const std::string& cell = Layout(i); !cell.empty()) s += cell;
+        if (const std::string& cell = layout(i); !cell.empty()) s += cell;
     }
     return s;
 }
@@ -57,7 +60,7 @@ class LayoutPass {
     // Closes a fraction opened at this level (and a raised part inside it) before a new term.
     void CloseFractionAtTerm(const std::string& prev) {
         if (fracOpen_ && level_ == markLevel_) {
-            if (prev != "^" && expPending_) CloseRaise(3);
+            if (!IsChar(prev, '^') && expPending_) CloseRaise(3);
             CloseFraction(2);
         }
     }
@@ -69,6 +72,11 @@ class LayoutPass {
     void Slash(long i, const std::string& prev);
     void Other(long i, const std::string& c, const std::string& next);
     void SwitchSolve(long startCount);
+    // The tokens stay as they are during a pass: whether they hold a ")" is looked up once.
+    bool TokensHoldParen() {
+        if (tokensHoldParen_ < 0) tokensHoldParen_ = InStr(JoinTokens(), ")") > 0 ? 1 : 0;
+        return tokensHoldParen_ == 1;
+    }
     void ClosePending();
 
     long level_ = 0;
@@ -84,15 +92,17 @@ class LayoutPass {
     Array<bool, 0, 20> fracAtLevel_;
     long commaCount_ = 0;
     bool highlightInDenominator_ = false;
+    int tokensHoldParen_ = -1;  // not looked up yet
 };
 
 void LayoutPass::Run() {
     const long startCount = LayoutCount;
     LayoutIn.Clear();
+    // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied.
     long j = 4;
     for (long k = 0; k <= LayoutCount + 1; ++k) {
         if (Layout(k).empty()) continue;
-        LayoutIn(j) = Layout(k);
+        LayoutIn(j) = std::move(Layout(k));
         j += 4;
     }
     levelStart_(0) = 0;
@@ -102,52 +112,52 @@ void LayoutPass::Run() {
         const std::string& c = LayoutIn(i);
         const std::string& prev = In(i - 4);
         const std::string& next = LayoutIn(i + 4);
-        if (c == "^" || c == "?") {
+        if (IsChar(c, '^') || IsChar(c, '?')) {
             LayoutOut(Pos()) = "^";
             LayoutOutPos += 4;
             markLevel_ = level_;
             expPending_ = true;
         } else if (IsNumericFraction(c)) {
             i = NumericFraction(i, next);
-        } else if (c == "-") {
+        } else if (IsChar(c, '-')) {
             Minus(i, prev);
-        } else if (c == "+" || c == "=") {
+        } else if (IsChar(c, '+') || IsChar(c, '=')) {
             PlusOrEquals(i, prev);
-        } else if (c == "~") {
+        } else if (IsChar(c, '~')) {
             rootPending_ = true;
             rootLevel_ = level_;
             if (expPending_) CloseRaise(2);
             Copy(i);
             levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
-        } else if (c == "(") {
-            if (LayoutOut(Pos() - 4) != "/") CloseFractionAtTerm(prev);
-            if (rootPending_ && prev != "~") CloseRoot(2);
+        } else if (IsChar(c, '(')) {
+            if (!IsChar(LayoutOut(Pos() - 4), '/')) CloseFractionAtTerm(prev);
+            if (rootPending_ && !IsChar(prev, '~')) CloseRoot(2);
             if (expPending_) CloseRaise(3);
             Copy(i);
             ++level_;
             levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
-        } else if (c == ")") {
+        } else if (IsChar(c, ')')) {
             CloseParen(i, next);
-        } else if (c == "/") {
+        } else if (IsChar(c, '/')) {
             Slash(i, prev);
-        } else if (IsNumeric(c) && c != "1") {
+        } else if (IsNumberCell(c) && !IsChar(c, '1')) {
             Copy(i);
-        } else if (c == "#") {
+        } else if (IsChar(c, '#')) {
             Copy(i);
-        } else if (c == "*") {
+        } else if (IsChar(c, '*')) {
             CloseFractionAtTerm(prev);
             if (rootPending_) CloseRoot(2);
             if (expPending_) CloseRaise(2);
             Copy(i);
             levelStart_(level_) = Written();
-        } else if (c == "[" || c == "]") {
+        } else if (IsChar(c, '[') || IsChar(c, ']')) {
             if (expPending_) CloseRaise(2);
-            if (prev == "/" && c == "[") highlightInDenominator_ = true;
+            if (IsChar(prev, '/') && IsChar(c, '[')) highlightInDenominator_ = true;
             if (fracOpen_ && !highlightInDenominator_) CloseFraction(2);
             Copy(i);
-        } else if (c == "|") {
+        } else if (IsChar(c, '|')) {
             CloseFractionAtTerm(prev);
             if (rootPending_) CloseRoot(2);
             if (expPending_) CloseRaise(2);
@@ -160,9 +170,12 @@ void LayoutPass::Run() {
     SwitchSolve(startCount);
     ClosePending();
     Layout.Clear();
-    for (long k = 0; k <= Pos() + 20; ++k) {
-        if (!LayoutOut(k).empty()) Layout(k) = LayoutOut(k);
+    // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
+    const long copyTo = Pos() + 20;
+    for (long k = 0; k <= std::min(copyTo, LayoutOut.LastUsed()); ++k) {
+        if (!LayoutOut(k).empty()) Layout(k) = std::move(LayoutOut(k));
     }
+    if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
     LayoutOut.Clear();
     LayoutIn.Clear();
     LayoutCount = static_cast<int16_t>(Pos());
@@ -186,9 +199,9 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     long k = i + 4;
     for (;; k += 4) {
         const std::string& cell = LayoutIn(k);
-        if (IsLetter(cell) || (raised && IsNumeric(cell))) {
+        if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
-        } else if (cell == "^" && !raised) {
+        } else if (IsChar(cell, '^') && !raised) {
             Copy(k);
             raised = true;
         } else {
@@ -201,7 +214,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
 }
 
 void LayoutPass::Minus(long i, const std::string& prev) {
-    if (prev != "^" && expPending_ && level_ == markLevel_) CloseRaise(3);
+    if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) CloseRaise(3);
     if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
         Mark(1 + fracRootShift_, "#");
         fracOpen_ = false;
@@ -216,7 +229,7 @@ void LayoutPass::Minus(long i, const std::string& prev) {
 void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
     highlightInDenominator_ = false;
     CloseFractionAtTerm(prev);
-    if (prev != "^" && expPending_ && level_ == markLevel_) {
+    if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) {
         CloseRaise(2);
     } else if (rootPending_ && level_ == rootLevel_) {
         CloseRoot(2);
@@ -229,7 +242,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
     if (expPending_) CloseRaise(3);
     if (rootPending_ && level_ == rootLevel_) CloseRoot(2);
     bool written = false;
-    if (fracAtLevel_(level_) && next == "(" && fracOpen_) {
+    if (fracAtLevel_(level_) && IsChar(next, '(') && fracOpen_) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
@@ -253,7 +266,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
 }
 
 void LayoutPass::Slash(long i, const std::string& prev) {
-    if (TopicId != kTopicFractionArithmetic || InStr(JoinTokens(), ")") > 0) {
+    if (TopicId != kTopicFractionArithmetic || TokensHoldParen()) {
         if (expPending_ && level_ == markLevel_) CloseRaise(2);
         Copy(i);
         if (!fracOpen_) {
@@ -284,17 +297,17 @@ void LayoutPass::Slash(long i, const std::string& prev) {
 }
 
 void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
-    if (c == ",") ++commaCount_;
+    if (IsChar(c, ',')) ++commaCount_;
     bool copied = false;
     if (expPending_) {
         // A one-digit exponent 1 closes at once; anything else ends the raised part before itself.
-        if (c == "1") {
+        if (IsChar(c, '1')) {
             Copy(i);
             copied = true;
         }
         CloseRaise(2);
     }
-    if (!copied && !(c == "1" && next == "~")) Copy(i);
+    if (!copied && !(IsChar(c, '1') && IsChar(next, '~'))) Copy(i);
 }
 
 void LayoutPass::SwitchSolve(long startCount) {
@@ -304,13 +317,13 @@ void LayoutPass::SwitchSolve(long startCount) {
     if (TopicId == kTopicMixedToFraction) {
         enabled =
             p >= 12 && IsNumeric(LayoutOut(p - 12)) && IsSign(LayoutOut(p - 8)) && IsNumericFraction(last);
-    } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (last == "~" && RootOpen) ||
-               last == "," || last == "^") {
+    } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
+               IsChar(last, ',') || IsChar(last, '^')) {
         // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
         // worked as it stands, its empty power ends up on whatever the steps make of its base.
         enabled = false;
     } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
-               (last == "=" || !HasEquals)) {
+               (IsChar(last, '=') || !HasEquals)) {
         enabled = false;
     } else if ((TopicId == kTopicPlottingPoint || TopicId == kTopicPointQuadrant ||
                 TopicId == kTopicComparingValues) &&
@@ -329,7 +342,7 @@ void LayoutPass::SwitchSolve(long startCount) {
 void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
-        if (LayoutOut(p - 4) == "^") {
+        if (IsChar(LayoutOut(p - 4), '^')) {
             LayoutOut(p - 2) = "?^";
         } else {
             LayoutOut(p - 3) = "^";
@@ -366,19 +379,20 @@ std::string TokensToLayout() {
     long bars = 0;
     for (long i = 0; i <= TokenCount + 1; ++i) {
         const std::string& t = Tokens(i);
-        if (t == "|") ++bars;
+        if (IsChar(t, '|')) ++bars;
         if (t.empty()) continue;
-        if (t == "1") {
-            if (Tokens(std::max(i - 1, 0L)) == "^") {
+        if (IsChar(t, '1')) {
+            if (IsChar(Tokens(std::max(i - 1, 0L)), '^')) {
                 // A power of 1 disappears together with its "^".
                 --w;
                 Layout(w).clear();
             } else if (!IsLetter(Tokens(i + 1))) {
                 Layout(w++) = t;
             }
-        } else if (t == "+") {
+        } else if (IsChar(t, '+')) {
             const std::string& before = Layout(w - 1);
-            const bool leading = before == "=" || i == 1 || before == "(" || (before == "|" && bars % 2 == 1);
+            const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
+                                 (IsChar(before, '|') && bars % 2 == 1);
             if (!leading) Layout(w++) = t;
         } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
             const auto second = t.find('~', tilde + 1);
