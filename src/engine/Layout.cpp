@@ -1,6 +1,8 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/State.h"
 #include "engine/Tables.h"
@@ -30,6 +32,105 @@ std::string JoinLayoutCells(long last) {
         if (const std::string& cell = layout(i); !cell.empty()) s += cell;
     }
     return s;
+}
+
+// What the Solve switch reads of a finished pass besides its cells.
+struct PassEnd {
+    long pos = 0;
+    long level = 0;
+    long commaCount = 0;
+    long startCount = 0;
+};
+
+// Switches the Solve command for a finished pass. The cells are LayoutOut during the pass and
+// Layout after it: the symbols read (four, eight and twelve cells back) are the same in both.
+void SwitchSolve(const TextTable& cells, const PassEnd& end) {
+    const long p = end.pos;
+    const std::string& last = cells(p - 4);
+    bool enabled;
+    if (TopicId == kTopicMixedToFraction) {
+        enabled = p >= 12 && IsNumeric(cells(p - 12)) && IsSign(cells(p - 8)) && IsNumericFraction(last);
+    } else if (IsOperator(last) || end.level > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
+               IsChar(last, ',') || IsChar(last, '^')) {
+        // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
+        // worked as it stands, its empty power ends up on whatever the steps make of its base.
+        enabled = false;
+    } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
+               (IsChar(last, '=') || !HasEquals)) {
+        enabled = false;
+    } else if ((TopicId == kTopicPlottingPoint || TopicId == kTopicPointQuadrant ||
+                TopicId == kTopicComparingValues) &&
+               end.commaCount == 0) {
+        enabled = false;
+    } else if (TopicId == kTopicLineThroughTwoPoints && end.commaCount < 2) {
+        enabled = false;
+    } else if (TopicId == kTopicRatios && end.startCount < 3) {
+        enabled = false;
+    } else {
+        enabled = AbsCount <= 0;
+    }
+    if (Hooks().SetSolveEnabled) Hooks().SetSolveEnabled(enabled);
+}
+
+// The line TokensToLayout laid out last, kept while no other pass has run: most steps record a
+// line their step left as it was, and the same tokens give the same cells.
+struct LaidOutLine {
+    bool valid = false;
+    int16_t topic = 0;
+    int16_t tokenCount = 0;
+    std::vector<std::string> tokens;                  // every token cell the layout reads
+    std::vector<std::pair<long, std::string>> cells;  // the non-empty Layout cells it left
+    PassEnd end;
+    std::string line;
+};
+LaidOutLine lastLine;
+PassEnd lastPassEnd;
+
+// The tokens are the last line's, and Layout holds what its pass left.
+bool SameAsLastLine(long tokensTo) {
+    if (!lastLine.valid || lastLine.topic != TopicId || lastLine.tokenCount != TokenCount) return false;
+    const TextTable& tokens = Tokens;
+    for (long i = 0; i <= tokensTo; ++i) {
+        if (tokens(i) != lastLine.tokens[static_cast<std::size_t>(i)]) return false;
+    }
+    const TextTable& layout = Layout;
+    std::size_t n = 0;
+    for (long k = 0; k <= layout.LastUsed(); ++k) {
+        const std::string& cell = layout(k);
+        if (cell.empty()) continue;
+        if (n == lastLine.cells.size() || lastLine.cells[n].first != k || lastLine.cells[n].second != cell) {
+            return false;
+        }
+        ++n;
+    }
+    return n == lastLine.cells.size();
+}
+
+// Joins the cells the pass left into the step line, as JoinLayoutCells does up to LayoutCount, and
+// keeps them with the tokens they came from.
+const std::string& JoinAndRememberLine(long tokensTo) {
+    const TextTable& tokens = Tokens;
+    lastLine.tokens.resize(static_cast<std::size_t>(tokensTo + 1));
+    for (long i = 0; i <= tokensTo; ++i) lastLine.tokens[static_cast<std::size_t>(i)] = tokens(i);
+    const TextTable& layout = Layout;
+    std::string& line = lastLine.line;
+    line.clear();
+    std::size_t n = 0;
+    for (long k = 0; k <= layout.LastUsed(); ++k) {
+        const std::string& cell = layout(k);
+        if (cell.empty()) continue;
+        if (k <= LayoutCount) line += cell;
+        if (n == lastLine.cells.size()) lastLine.cells.emplace_back();
+        lastLine.cells[n].first = k;
+        lastLine.cells[n].second = cell;
+        ++n;
+    }
+    lastLine.cells.resize(n);
+    lastLine.topic = TopicId;
+    lastLine.tokenCount = TokenCount;
+    lastLine.end = lastPassEnd;
+    lastLine.valid = true;
+    return line;
 }
 
 // The state of one formatting pass over LayoutIn.
@@ -71,7 +172,6 @@ class LayoutPass {
     void CloseParen(long i, const std::string& next);
     void Slash(long i, const std::string& prev);
     void Other(long i, const std::string& c, const std::string& next);
-    void SwitchSolve(long startCount);
     // The tokens stay as they are during a pass: whether they hold a ")" is looked up once.
     bool TokensHoldParen() {
         if (tokensHoldParen_ < 0) tokensHoldParen_ = InStr(JoinTokens(), ")") > 0 ? 1 : 0;
@@ -96,6 +196,7 @@ class LayoutPass {
 };
 
 void LayoutPass::Run() {
+    lastLine.valid = false;
     const long startCount = LayoutCount;
     LayoutIn.Clear();
     // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied.
@@ -167,7 +268,8 @@ void LayoutPass::Run() {
             Other(i, c, next);
         }
     }
-    SwitchSolve(startCount);
+    lastPassEnd = {Pos(), level_, commaCount_, startCount};
+    SwitchSolve(LayoutOut, lastPassEnd);
     ClosePending();
     Layout.Clear();
     // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
@@ -310,35 +412,6 @@ void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
     if (!copied && !(IsChar(c, '1') && IsChar(next, '~'))) Copy(i);
 }
 
-void LayoutPass::SwitchSolve(long startCount) {
-    const long p = Pos();
-    const std::string& last = LayoutOut(p - 4);
-    bool enabled;
-    if (TopicId == kTopicMixedToFraction) {
-        enabled =
-            p >= 12 && IsNumeric(LayoutOut(p - 12)) && IsSign(LayoutOut(p - 8)) && IsNumericFraction(last);
-    } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
-               IsChar(last, ',') || IsChar(last, '^')) {
-        // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
-        // worked as it stands, its empty power ends up on whatever the steps make of its base.
-        enabled = false;
-    } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
-               (IsChar(last, '=') || !HasEquals)) {
-        enabled = false;
-    } else if ((TopicId == kTopicPlottingPoint || TopicId == kTopicPointQuadrant ||
-                TopicId == kTopicComparingValues) &&
-               commaCount_ == 0) {
-        enabled = false;
-    } else if (TopicId == kTopicLineThroughTwoPoints && commaCount_ < 2) {
-        enabled = false;
-    } else if (TopicId == kTopicRatios && startCount < 3) {
-        enabled = false;
-    } else {
-        enabled = AbsCount <= 0;
-    }
-    if (Hooks().SetSolveEnabled) Hooks().SetSolveEnabled(enabled);
-}
-
 void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
@@ -373,6 +446,16 @@ bool FormatLayoutPass() {
 
 std::string TokensToLayout() {
     const long clearTo = LayoutCount + 300;
+    const long tokensTo = TokenCount + 5;  // JoinTokens reads this far
+    if (clearTo <= Layout.Upper() && tokensTo <= Tokens.Upper() && SameAsLastLine(tokensTo)) {
+        // What the pass would leave again: its cells stand in Layout, the work tables are empty.
+        LayoutIn.Clear();
+        LayoutOut.Clear();
+        LayoutOutPos = static_cast<int16_t>(lastLine.end.pos);
+        LayoutCount = static_cast<int16_t>(lastLine.end.pos);
+        SwitchSolve(Layout, lastLine.end);
+        return lastLine.line;
+    }
     Layout.ClearRange(0, clearTo);
     if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     long w = 1;
@@ -407,7 +490,11 @@ std::string TokensToLayout() {
     }
     LayoutCount = static_cast<int16_t>(w);
     RunLayoutPasses();
-    return JoinLayoutCells(LayoutCount);
+    return tokensTo <= Tokens.Upper() ? JoinAndRememberLine(tokensTo) : JoinLayoutCells(LayoutCount);
+}
+
+void ForgetLaidOutLine() {
+    lastLine.valid = false;
 }
 
 std::string RefreshLayoutString() {

@@ -41,6 +41,7 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
     if (StepCount == 1) {
         // An empty step store starts a new solution: the last problem's lines compare with nothing.
         PrevStep.clear();
+        ForgetLaidOutLine();
         LastTermCount = 0;
         NoChange = false;
     }
