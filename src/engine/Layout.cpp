@@ -1,6 +1,8 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/State.h"
 #include "engine/Tables.h"
@@ -22,11 +24,113 @@ void RunLayoutPasses() {
 }
 
 std::string JoinLayoutCells(long last) {
+    const TextTable& layout = Layout;  // read only: the table's used part stays as it is
     std::string s;
+    // Symbols stand four cells apart, marks between them: one reserve holds most lines.
+    s.reserve(static_cast<std::size_t>(std::max(last, 0L)) / 2 + 16);
     for (long i = 0; i <= last; ++i) {
-        if (const std::string& cell = Layout(i); !cell.empty()) s += cell;
+        if (const std::string& cell = layout(i); !cell.empty()) s += cell;
     }
     return s;
+}
+
+// What the Solve switch reads of a finished pass besides its cells.
+struct PassEnd {
+    long pos = 0;
+    long level = 0;
+    long commaCount = 0;
+    long startCount = 0;
+};
+
+// Switches the Solve command for a finished pass. The cells are LayoutOut during the pass and
+// Layout after it: the symbols read (four, eight and twelve cells back) are the same in both.
+void SwitchSolve(const TextTable& cells, const PassEnd& end) {
+    const long p = end.pos;
+    const std::string& last = cells(p - 4);
+    bool enabled;
+    if (TopicId == kTopicMixedToFraction) {
+        enabled = p >= 12 && IsNumeric(cells(p - 12)) && IsSign(cells(p - 8)) && IsNumericFraction(last);
+    } else if (IsOperator(last) || end.level > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
+               IsChar(last, ',') || IsChar(last, '^')) {
+        // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
+        // worked as it stands, its empty power ends up on whatever the steps make of its base.
+        enabled = false;
+    } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
+               (IsChar(last, '=') || !HasEquals)) {
+        enabled = false;
+    } else if ((TopicId == kTopicPlottingPoint || TopicId == kTopicPointQuadrant ||
+                TopicId == kTopicComparingValues) &&
+               end.commaCount == 0) {
+        enabled = false;
+    } else if (TopicId == kTopicLineThroughTwoPoints && end.commaCount < 2) {
+        enabled = false;
+    } else if (TopicId == kTopicRatios && end.startCount < 3) {
+        enabled = false;
+    } else {
+        enabled = AbsCount <= 0;
+    }
+    if (Hooks().SetSolveEnabled) Hooks().SetSolveEnabled(enabled);
+}
+
+// The line TokensToLayout laid out last, kept while no other pass has run: most steps record a
+// line their step left as it was, and the same tokens give the same cells.
+struct LaidOutLine {
+    bool valid = false;
+    int16_t topic = 0;
+    int16_t tokenCount = 0;
+    std::vector<std::string> tokens;                  // every token cell the layout reads
+    std::vector<std::pair<long, std::string>> cells;  // the non-empty Layout cells it left
+    PassEnd end;
+    std::string line;
+};
+LaidOutLine lastLine;
+PassEnd lastPassEnd;
+
+// The tokens are the last line's, and Layout holds what its pass left.
+bool SameAsLastLine(long tokensTo) {
+    if (!lastLine.valid || lastLine.topic != TopicId || lastLine.tokenCount != TokenCount) return false;
+    const TextTable& tokens = Tokens;
+    for (long i = 0; i <= tokensTo; ++i) {
+        if (tokens(i) != lastLine.tokens[static_cast<std::size_t>(i)]) return false;
+    }
+    const TextTable& layout = Layout;
+    std::size_t n = 0;
+    for (long k = 0; k <= layout.LastUsed(); ++k) {
+        const std::string& cell = layout(k);
+        if (cell.empty()) continue;
+        if (n == lastLine.cells.size() || lastLine.cells[n].first != k || lastLine.cells[n].second != cell) {
+            return false;
+        }
+        ++n;
+    }
+    return n == lastLine.cells.size();
+}
+
+// Joins the cells the pass left into the step line, as JoinLayoutCells does up to LayoutCount, and
+// keeps them with the tokens they came from.
+const std::string& JoinAndRememberLine(long tokensTo) {
+    const TextTable& tokens = Tokens;
+    lastLine.tokens.resize(static_cast<std::size_t>(tokensTo + 1));
+    for (long i = 0; i <= tokensTo; ++i) lastLine.tokens[static_cast<std::size_t>(i)] = tokens(i);
+    const TextTable& layout = Layout;
+    std::string& line = lastLine.line;
+    line.clear();
+    std::size_t n = 0;
+    for (long k = 0; k <= layout.LastUsed(); ++k) {
+        const std::string& cell = layout(k);
+        if (cell.empty()) continue;
+        if (k <= LayoutCount) line += cell;
+        if (n == lastLine.cells.size()) lastLine.cells.emplace_back();
+        lastLine.cells[n].first = k;
+        lastLine.cells[n].second = cell;
+        ++n;
+    }
+    lastLine.cells.resize(n);
+    lastLine.topic = TopicId;
+    lastLine.tokenCount = TokenCount;
+    lastLine.end = lastPassEnd;
+    lastLine.valid = true;
+    return line;
 }
 
 // The state of one formatting pass over LayoutIn.
@@ -57,7 +161,7 @@ class LayoutPass {
     // Closes a fraction opened at this level (and a raised part inside it) before a new term.
     void CloseFractionAtTerm(const std::string& prev) {
         if (fracOpen_ && level_ == markLevel_) {
-            if (prev != "^" && expPending_) CloseRaise(3);
+            if (!IsChar(prev, '^') && expPending_) CloseRaise(3);
             CloseFraction(2);
         }
     }
@@ -68,7 +172,11 @@ class LayoutPass {
     void CloseParen(long i, const std::string& next);
     void Slash(long i, const std::string& prev);
     void Other(long i, const std::string& c, const std::string& next);
-    void SwitchSolve(long startCount);
+    // The tokens stay as they are during a pass: whether they hold a ")" is looked up once.
+    bool TokensHoldParen() {
+        if (tokensHoldParen_ < 0) tokensHoldParen_ = InStr(JoinTokens(), ")") > 0 ? 1 : 0;
+        return tokensHoldParen_ == 1;
+    }
     void ClosePending();
 
     long level_ = 0;
@@ -84,15 +192,18 @@ class LayoutPass {
     Array<bool, 0, 20> fracAtLevel_;
     long commaCount_ = 0;
     bool highlightInDenominator_ = false;
+    int tokensHoldParen_ = -1;  // not looked up yet
 };
 
 void LayoutPass::Run() {
+    lastLine.valid = false;
     const long startCount = LayoutCount;
     LayoutIn.Clear();
+    // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied.
     long j = 4;
     for (long k = 0; k <= LayoutCount + 1; ++k) {
         if (Layout(k).empty()) continue;
-        LayoutIn(j) = Layout(k);
+        LayoutIn(j) = std::move(Layout(k));
         j += 4;
     }
     levelStart_(0) = 0;
@@ -102,52 +213,52 @@ void LayoutPass::Run() {
         const std::string& c = LayoutIn(i);
         const std::string& prev = In(i - 4);
         const std::string& next = LayoutIn(i + 4);
-        if (c == "^" || c == "?") {
+        if (IsChar(c, '^') || IsChar(c, '?')) {
             LayoutOut(Pos()) = "^";
             LayoutOutPos += 4;
             markLevel_ = level_;
             expPending_ = true;
         } else if (IsNumericFraction(c)) {
             i = NumericFraction(i, next);
-        } else if (c == "-") {
+        } else if (IsChar(c, '-')) {
             Minus(i, prev);
-        } else if (c == "+" || c == "=") {
+        } else if (IsChar(c, '+') || IsChar(c, '=')) {
             PlusOrEquals(i, prev);
-        } else if (c == "~") {
+        } else if (IsChar(c, '~')) {
             rootPending_ = true;
             rootLevel_ = level_;
             if (expPending_) CloseRaise(2);
             Copy(i);
             levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
-        } else if (c == "(") {
-            if (LayoutOut(Pos() - 4) != "/") CloseFractionAtTerm(prev);
-            if (rootPending_ && prev != "~") CloseRoot(2);
+        } else if (IsChar(c, '(')) {
+            if (!IsChar(LayoutOut(Pos() - 4), '/')) CloseFractionAtTerm(prev);
+            if (rootPending_ && !IsChar(prev, '~')) CloseRoot(2);
             if (expPending_) CloseRaise(3);
             Copy(i);
             ++level_;
             levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
-        } else if (c == ")") {
+        } else if (IsChar(c, ')')) {
             CloseParen(i, next);
-        } else if (c == "/") {
+        } else if (IsChar(c, '/')) {
             Slash(i, prev);
-        } else if (IsNumeric(c) && c != "1") {
+        } else if (IsNumberCell(c) && !IsChar(c, '1')) {
             Copy(i);
-        } else if (c == "#") {
+        } else if (IsChar(c, '#')) {
             Copy(i);
-        } else if (c == "*") {
+        } else if (IsChar(c, '*')) {
             CloseFractionAtTerm(prev);
             if (rootPending_) CloseRoot(2);
             if (expPending_) CloseRaise(2);
             Copy(i);
             levelStart_(level_) = Written();
-        } else if (c == "[" || c == "]") {
+        } else if (IsChar(c, '[') || IsChar(c, ']')) {
             if (expPending_) CloseRaise(2);
-            if (prev == "/" && c == "[") highlightInDenominator_ = true;
+            if (IsChar(prev, '/') && IsChar(c, '[')) highlightInDenominator_ = true;
             if (fracOpen_ && !highlightInDenominator_) CloseFraction(2);
             Copy(i);
-        } else if (c == "|") {
+        } else if (IsChar(c, '|')) {
             CloseFractionAtTerm(prev);
             if (rootPending_) CloseRoot(2);
             if (expPending_) CloseRaise(2);
@@ -157,12 +268,16 @@ void LayoutPass::Run() {
             Other(i, c, next);
         }
     }
-    SwitchSolve(startCount);
+    lastPassEnd = {Pos(), level_, commaCount_, startCount};
+    SwitchSolve(LayoutOut, lastPassEnd);
     ClosePending();
     Layout.Clear();
-    for (long k = 0; k <= Pos() + 20; ++k) {
-        if (!LayoutOut(k).empty()) Layout(k) = LayoutOut(k);
+    // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
+    const long copyTo = Pos() + 20;
+    for (long k = 0; k <= std::min(copyTo, LayoutOut.LastUsed()); ++k) {
+        if (!LayoutOut(k).empty()) Layout(k) = std::move(LayoutOut(k));
     }
+    if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
     LayoutOut.Clear();
     LayoutIn.Clear();
     LayoutCount = static_cast<int16_t>(Pos());
@@ -186,9 +301,9 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     long k = i + 4;
     for (;; k += 4) {
         const std::string& cell = LayoutIn(k);
-        if (IsLetter(cell) || (raised && IsNumeric(cell))) {
+        if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
-        } else if (cell == "^" && !raised) {
+        } else if (IsChar(cell, '^') && !raised) {
             Copy(k);
             raised = true;
         } else {
@@ -201,7 +316,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
 }
 
 void LayoutPass::Minus(long i, const std::string& prev) {
-    if (prev != "^" && expPending_ && level_ == markLevel_) CloseRaise(3);
+    if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) CloseRaise(3);
     if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
         Mark(1 + fracRootShift_, "#");
         fracOpen_ = false;
@@ -216,7 +331,7 @@ void LayoutPass::Minus(long i, const std::string& prev) {
 void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
     highlightInDenominator_ = false;
     CloseFractionAtTerm(prev);
-    if (prev != "^" && expPending_ && level_ == markLevel_) {
+    if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) {
         CloseRaise(2);
     } else if (rootPending_ && level_ == rootLevel_) {
         CloseRoot(2);
@@ -229,7 +344,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
     if (expPending_) CloseRaise(3);
     if (rootPending_ && level_ == rootLevel_) CloseRoot(2);
     bool written = false;
-    if (fracAtLevel_(level_) && next == "(" && fracOpen_) {
+    if (fracAtLevel_(level_) && IsChar(next, '(') && fracOpen_) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
@@ -253,7 +368,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
 }
 
 void LayoutPass::Slash(long i, const std::string& prev) {
-    if (TopicId != kTopicFractionArithmetic || InStr(JoinTokens(), ")") > 0) {
+    if (TopicId != kTopicFractionArithmetic || TokensHoldParen()) {
         if (expPending_ && level_ == markLevel_) CloseRaise(2);
         Copy(i);
         if (!fracOpen_) {
@@ -284,52 +399,23 @@ void LayoutPass::Slash(long i, const std::string& prev) {
 }
 
 void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
-    if (c == ",") ++commaCount_;
+    if (IsChar(c, ',')) ++commaCount_;
     bool copied = false;
     if (expPending_) {
         // A one-digit exponent 1 closes at once; anything else ends the raised part before itself.
-        if (c == "1") {
+        if (IsChar(c, '1')) {
             Copy(i);
             copied = true;
         }
         CloseRaise(2);
     }
-    if (!copied && !(c == "1" && next == "~")) Copy(i);
-}
-
-void LayoutPass::SwitchSolve(long startCount) {
-    const long p = Pos();
-    const std::string& last = LayoutOut(p - 4);
-    bool enabled;
-    if (TopicId == kTopicMixedToFraction) {
-        enabled =
-            p >= 12 && IsNumeric(LayoutOut(p - 12)) && IsSign(LayoutOut(p - 8)) && IsNumericFraction(last);
-    } else if (IsOperator(last) || level_ > 0 || InputCharCount == 0 || (last == "~" && RootOpen) ||
-               last == "," || last == "^") {
-        // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
-        // worked as it stands, its empty power ends up on whatever the steps make of its base.
-        enabled = false;
-    } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
-               (last == "=" || !HasEquals)) {
-        enabled = false;
-    } else if ((TopicId == kTopicPlottingPoint || TopicId == kTopicPointQuadrant ||
-                TopicId == kTopicComparingValues) &&
-               commaCount_ == 0) {
-        enabled = false;
-    } else if (TopicId == kTopicLineThroughTwoPoints && commaCount_ < 2) {
-        enabled = false;
-    } else if (TopicId == kTopicRatios && startCount < 3) {
-        enabled = false;
-    } else {
-        enabled = AbsCount <= 0;
-    }
-    if (Hooks().SetSolveEnabled) Hooks().SetSolveEnabled(enabled);
+    if (!copied && !(IsChar(c, '1') && IsChar(next, '~'))) Copy(i);
 }
 
 void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
-        if (LayoutOut(p - 4) == "^") {
+        if (IsChar(LayoutOut(p - 4), '^')) {
             LayoutOut(p - 2) = "?^";
         } else {
             LayoutOut(p - 3) = "^";
@@ -360,25 +446,36 @@ bool FormatLayoutPass() {
 
 std::string TokensToLayout() {
     const long clearTo = LayoutCount + 300;
+    const long tokensTo = TokenCount + 5;  // JoinTokens reads this far
+    if (clearTo <= Layout.Upper() && tokensTo <= Tokens.Upper() && SameAsLastLine(tokensTo)) {
+        // What the pass would leave again: its cells stand in Layout, the work tables are empty.
+        LayoutIn.Clear();
+        LayoutOut.Clear();
+        LayoutOutPos = static_cast<int16_t>(lastLine.end.pos);
+        LayoutCount = static_cast<int16_t>(lastLine.end.pos);
+        SwitchSolve(Layout, lastLine.end);
+        return lastLine.line;
+    }
     Layout.ClearRange(0, clearTo);
     if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     long w = 1;
     long bars = 0;
     for (long i = 0; i <= TokenCount + 1; ++i) {
         const std::string& t = Tokens(i);
-        if (t == "|") ++bars;
+        if (IsChar(t, '|')) ++bars;
         if (t.empty()) continue;
-        if (t == "1") {
-            if (Tokens(std::max(i - 1, 0L)) == "^") {
+        if (IsChar(t, '1')) {
+            if (IsChar(Tokens(std::max(i - 1, 0L)), '^')) {
                 // A power of 1 disappears together with its "^".
                 --w;
                 Layout(w).clear();
             } else if (!IsLetter(Tokens(i + 1))) {
                 Layout(w++) = t;
             }
-        } else if (t == "+") {
+        } else if (IsChar(t, '+')) {
             const std::string& before = Layout(w - 1);
-            const bool leading = before == "=" || i == 1 || before == "(" || (before == "|" && bars % 2 == 1);
+            const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
+                                 (IsChar(before, '|') && bars % 2 == 1);
             if (!leading) Layout(w++) = t;
         } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
             const auto second = t.find('~', tilde + 1);
@@ -393,7 +490,11 @@ std::string TokensToLayout() {
     }
     LayoutCount = static_cast<int16_t>(w);
     RunLayoutPasses();
-    return JoinLayoutCells(LayoutCount);
+    return tokensTo <= Tokens.Upper() ? JoinAndRememberLine(tokensTo) : JoinLayoutCells(LayoutCount);
+}
+
+void ForgetLaidOutLine() {
+    lastLine.valid = false;
 }
 
 std::string RefreshLayoutString() {

@@ -19,7 +19,8 @@ namespace {
 
 // A written coefficient 1 before the variable is dropped from the explanation.
 void DropCoefficientOne(const std::string& v) {
-    if (v.empty() || InStr(NextStepExplain, v) == 0) return;
+    // Every replacement below needs "1" and the variable side by side.
+    if (v.empty() || NextStepExplain.find("1" + v) == std::string::npos) return;
     for (const char* lead : {" ", "(", " -", "(-", "#", "#-"}) {
         NextStepExplain = Replace(NextStepExplain, lead + ("1" + v), lead + v);
     }
@@ -40,12 +41,13 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
     if (StepCount == 1) {
         // An empty step store starts a new solution: the last problem's lines compare with nothing.
         PrevStep.clear();
+        ForgetLaidOutLine();
         LastTermCount = 0;
         NoChange = false;
     }
     GroupNumberTokens();
     BreakdownExpression();
-    const std::string s = TokensToLayout();
+    std::string s = TokensToLayout();
     DropCoefficientOne(VarNames(1));
     DropCoefficientOne(VarNames(2));
     if (CountCheck && !PassChanged && TermCount(CurLevel, 0) == LastTermCount) {
@@ -60,7 +62,7 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
         // Nothing recorded; NoChange keeps its value.
     } else {
         Steps(StepCount) = s;
-        PrevStep = s;
+        PrevStep = std::move(s);
         StepExplains(StepCount) = NextStepExplain;
         StepTags(StepCount) = NextStepTag;
         ++StepCount;

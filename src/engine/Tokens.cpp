@@ -37,50 +37,54 @@ void SplitToTokens(const std::string& Text) {
 }
 
 void GroupNumberTokens() {
-    static TextTable cells;  // the new sequence
+    // The new sequence is written over the old one: cell j is written only once cell i >= j has
+    // been read, and the cells read behind i (i - 1) are never written before they are read, so
+    // every look at the old line still sees it. Cells 0 to j hold the new sequence.
     long j = -1;
     bool inNumber = false;
-    auto cell = [&](long k) -> const std::string& { return cells(std::max(k, 0L)); };
-    auto startCell = [&](const std::string& t) { cells(++j) = t; };
+    auto cell = [](long k) -> const std::string& { return Tokens(std::max(k, 0L)); };
+    auto startCell = [&](long i) {
+        if (++j != i) Tokens(j) = Tokens(i);
+    };
     for (long i = 0; i <= TokenCount - 1; ++i) {
         const std::string& t = Tokens(i);
         if (t.empty()) continue;
-        const bool numberPart = IsDigitText(t) || t == "." || t == "~" || t == "E" || t == "/" ||
-                                (IsSign(t) && TokenAt(i - 1) == "E");
+        const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
+                                IsChar(t, '/') || (IsSign(t) && IsChar(TokenAt(i - 1), 'E'));
         if (!numberPart) {
-            startCell(t);
+            startCell(i);
             inNumber = false;
         } else if (!inNumber) {
-            startCell(t);
-            inNumber = IsNumeric(t) || t == "." || t == "~";
-        } else if (t != "/") {
-            cells(j) += t;
+            startCell(i);
+            inNumber = IsNumberCell(t) || IsChar(t, '.') || IsChar(t, '~');
+        } else if (!IsChar(t, '/')) {
+            Tokens(j) += t;
         } else {
-            const bool inExponent = cell(j - 1) == "^" || (cell(j - 2) == "^" && cell(j - 1) == "-");
+            const bool inExponent =
+                IsChar(cell(j - 1), '^') || (IsChar(cell(j - 2), '^') && IsChar(cell(j - 1), '-'));
             // A divisor's number ends at the next bar: x/2/3 divides by 2 and then by 3. After a
             // fraction of numbers the bar is the division sign between two fractions, as the line
             // shows it: 1/2/3/4 divides 1/2 by 3/4.
-            const bool divisor = cell(j - 1) == "/" && !IsNumericFraction(cell(j - 2));
-            if (inExponent || divisor || IsNumericFraction(cells(j))) {
-                startCell(t);
+            const bool divisor = IsChar(cell(j - 1), '/') && !IsNumericFraction(cell(j - 2));
+            if (inExponent || divisor || IsNumericFraction(cell(j))) {
+                startCell(i);
                 inNumber = false;
             } else {
                 const std::string& after = Tokens(i + 2);
-                const bool joins = IsNumeric(Tokens(i + 1)) && TokenAt(i - 1) != ")" &&
-                                   (after == "." || IsOperator(after) || after == "(" || after == "|" ||
-                                    after == ")" || after.empty() || IsNumeric(after));
+                const bool joins =
+                    IsNumberCell(Tokens(i + 1)) && !IsChar(TokenAt(i - 1), ')') &&
+                    (IsChar(after, '.') || IsOperator(after) || IsChar(after, '(') || IsChar(after, '|') ||
+                     IsChar(after, ')') || after.empty() || IsNumberCell(after));
                 if (joins) {
-                    cells(j) += t;
+                    Tokens(j) += t;
                 } else {
-                    startCell(t);
+                    startCell(i);
                     inNumber = false;
                 }
             }
         }
     }
-    for (long k = 0; k <= j; ++k) Tokens(k) = std::move(cells(k));
     Tokens.ClearFrom(j + 1);
-    cells.Clear();
     TokenCount = static_cast<int16_t>(j + 4);
 }
 
@@ -98,7 +102,7 @@ void NormalizeTokens() {
     bool copied = false;
     const long scanTo = TokenCount + 1;
     for (long i = 0; i <= scanTo; ++i) {
-        if (Tokens(i) != "=") continue;
+        if (!IsChar(Tokens(i), '=')) continue;
         ++i;
         if (IsSign(Tokens(i))) continue;
         if (!copied) {
@@ -114,23 +118,25 @@ void NormalizeTokens() {
     for (long i = 0; i <= TokenCount + 1; ++i) {
         const std::string& c = Tokens(i);
         const std::string& next = Tokens(i + 1);
-        if (c == "|") barOpen = !barOpen;
-        if (c == "|" && !barOpen && !IsSign(next) && !next.empty()) {
+        const bool bar = IsChar(c, '|');
+        if (bar) barOpen = !barOpen;
+        if (bar && !barOpen && !IsSign(next) && !next.empty()) {
             out(++n) = c;
             // What follows a closing bar without an operator multiplies the value (|-3|2 is 3*2), a
             // power raises it and a ")" closes around it: none of them is a term added on.
-            if (next != "^" && next != ")" && next != "*" && next != "/" && next != "=") out(++n) = "*";
-        } else if (c == "(" || c == "|" || c == "=") {
+            if (!IsChar(next, '^') && !IsChar(next, ')') && !IsOperator(next) && !IsChar(next, '=')) {
+                out(++n) = "*";
+            }
+        } else if (IsChar(c, '(') || bar || IsChar(c, '=')) {
             out(++n) = c;
             // A sign before "*" or "/" (after a closing bar) would put two operators in a row.
-            if (!IsSign(next) && !next.empty() && next != "*" && next != "/") {
-                out(++n) = LeadingValue(next) >= 0 ? "+" : "-";
-            }
-        } else if (c == "*" && next == "(" && TokenAt(i - 2) != "^" && !IsNumericFraction(TokenAt(i - 1))) {
+            if (!next.empty() && !IsOperator(next)) out(++n) = LeadingValue(next) >= 0 ? "+" : "-";
+        } else if (IsChar(c, '*') && IsChar(next, '(') && !IsChar(TokenAt(i - 2), '^') &&
+                   !IsNumericFraction(TokenAt(i - 1))) {
             // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...).
             const bool keep =
                 (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
-                TokenAt(i - 3) != ")" && TokenAt(i - 2) == "/";
+                !IsChar(TokenAt(i - 3), ')') && IsChar(TokenAt(i - 2), '/');
             if (keep) out(++n) = c;
         } else {
             out(++n) = c;
@@ -187,16 +193,20 @@ int16_t FindVariable(const std::string& S) {
 
 int16_t FindEquals() {
     for (long i = 0; i <= TokenCount; ++i) {
-        if (Tokens(i) == "=") return static_cast<int16_t>(i);
+        if (IsChar(Tokens(i), '=')) return static_cast<int16_t>(i);
     }
     return TokenCount;
+}
+
+bool IsNumberCell(const std::string& S) {
+    return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S);
 }
 
 bool IsLetter(const std::string& S) {
     // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
     if (S.empty()) return false;
     const char c = S[0];
-    return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || S == "Z" || S == "z";
+    return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || IsChar(S, 'Z') || IsChar(S, 'z');
 }
 
 bool IsOperator(const std::string& S) {

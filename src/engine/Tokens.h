@@ -25,6 +25,12 @@ int16_t FindVariable(const std::string& S);
 // Index of the first "=" in Tokens; TokenCount when there is none.
 int16_t FindEquals();
 
+// S is the one character C: a cell test without a string comparison.
+inline bool IsChar(const std::string& S, char C) {
+    return S.size() == 1 && S[0] == C;
+}
+// IsNumeric, without the call for the one-character cells most of a line is made of.
+bool IsNumberCell(const std::string& S);
 bool IsLetter(const std::string& S);
 bool IsOperator(const std::string& S);
 bool IsSign(const std::string& S);

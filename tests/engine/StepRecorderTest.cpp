@@ -92,6 +92,31 @@ TEST_F(EngineTest, NewSolveRecordsItsProblemEvenWhenItMatchesTheLastLine) {
     EXPECT_FALSE(NoChange);
 }
 
+TEST_F(EngineTest, RecordingALineAgainLeavesItsOwnLayoutAndSwitchesSolveAnew) {
+    Record("3x+1");
+    const std::string laidOut = JoinLayout();
+    const int16_t count = LayoutCount;
+    // Between two records of the same line something else writes Layout and the typed line empties.
+    Layout(4) = "7";
+    Layout(count + 8) = "9";
+    InputCharCount = 0;
+    solveEnabled.clear();
+    Record("3x+1", "Again.");
+    EXPECT_TRUE(NoChange);
+    EXPECT_EQ(LayoutCount, count);
+    EXPECT_EQ(JoinLayout(), laidOut);
+    EXPECT_EQ(Layout(count + 8), "");
+    ASSERT_EQ(solveEnabled.size(), 1u);
+    EXPECT_FALSE(solveEnabled.back());
+    // Recorded once more with Layout untouched: the same cells, and Solve follows the typed line.
+    InputCharCount = 4;
+    Record("3x+1", "Again.");
+    EXPECT_EQ(LayoutCount, count);
+    EXPECT_EQ(JoinLayout(), laidOut);
+    ASSERT_EQ(solveEnabled.size(), 2u);
+    EXPECT_TRUE(solveEnabled.back());
+}
+
 TEST_F(EngineTest, RecordingPastStep200Raises) {
     StepCount = 200;
     Record("1");
