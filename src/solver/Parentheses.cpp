@@ -265,6 +265,11 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         }
     }
 
+    // A bare "-" in front. The parser gives a zero factor the value 1 as well (-0/3 has -1 there):
+    // that factor is a number of its own, whose products are 0 and explained.
+    const bool minusOne = g().Coef == -1.0F && g().CoefNum != 0.0F;
+    const bool zeroNumber = g().CoefNum == 0.0F && g().CoefText.empty();
+
     // One entry per term of the group (a group holds at most 100 terms), plus the empty one after;
     // kept off the stack, since this routine recurses through the products and powers it calls.
     auto table = std::make_unique<Array<NewTerm, 0, 100>>();
@@ -280,12 +285,14 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     auto kept = [places](double product) { return UseFraction ? product : Round(product, places); };
     for (int16_t i = 1; i <= count; ++i) {
         const TermRec& t = Terms(CurSide, Level, Group, i);
-        if (g().CoefText.empty() && g().Coef == -1.0F) bareMinus = true;
+        if (g().CoefText.empty() && minusOne) bareMinus = true;
         NewTerm& e = entries(k);
         const float quotient = static_cast<float>(Divide(t.Num, t.Den));
         // A product past the float range is an overflow, never a term worth infinity. A term too
-        // small to show at four places is still there: only a zero product drops out.
-        const float product = ToSingle(static_cast<double>(quotient) * g().Coef);
+        // small to show at four places is still there: only a zero product drops out, as every
+        // product of a zero number and a number does (0 times letters is written 0 by a step of its own).
+        const float product =
+            ToSingle(static_cast<double>(quotient) * (zeroNumber && t.NumVarText.empty() ? 0.0F : g().Coef));
         e.Value = ToSingle(Round(product, places));
         if (e.Value == 0.0F) e.Value = product;
         double num = 0;
@@ -332,7 +339,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     s += TokenText(g().EndTok, TokenCount);
 
     SplitToTokens(s);
-    if (g().Coef == -1.0F) {
+    if (minusOne) {
         RecordStep(true, 0, false);
         RemoveParentheses(false);
         RecordStep(false, 0, false);

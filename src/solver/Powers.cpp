@@ -85,7 +85,13 @@ void ExpandPowers(int16_t Group) {
         if (t.Op != "*") numeratorWrapped = false;
         const std::string c = AbsNumberText(t.Num, 1000000000.0F, 1000000000.0F);
         auto denominatorTail = [&](const char* bar) {
-            if ((t.Den == 1.0F || t.Den == 0.0F) && t.DenVarText != "^1") return;
+            if ((t.Den == 1.0F || t.Den == 0.0F) && t.DenVarText != "^1") {
+                // Letters below the bar stay there: 1/x is not 1.
+                if (t.VarText.find('/') != std::string::npos && !t.DenVarText.empty() &&
+                    !BeginsWith(t.DenVarText, "^"))
+                    w += bar + t.DenVarText;
+                return;
+            }
             w += bar + Dt(t.Den) + t.DenVarText;
         };
         w += t.Op;

@@ -1671,5 +1671,27 @@ TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
     }
 }
 
+// Letters below a bar stay there while the exponents beside them are written out, and a zero number
+// in front of a parenthesis makes every number's product 0, whatever its sign, in the step that names it.
+TEST(Mends, WritingOutPowersAndZeroFactorsKeepTheirTerms) {
+    ExpectSolves({
+        {150,
+         "1^1+1x^-1*1^1",
+         {{"1+x^-1^(1)", kRemoveExponents},
+          {"1+#1/x#(1)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"1+(#1/x#)", "Multiply the #1/x# by the term inside the parenthesis."},
+          {"1+#1/x#", "Remove the parenthesis."}}},
+        {102,
+         "-0/3*(1024)*9999",
+         {{"(0)(9999)", "Multiply the #0/3# by the term inside the parenthesis."},
+          {"(0)", "Multiply the 0 by 9999 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
+        {102,
+         "-0/3*(1024)",
+         {{"(0)", "Multiply the #0/3# by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
