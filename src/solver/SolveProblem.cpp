@@ -39,10 +39,10 @@ bool HasEngineChain(int16_t topic) {
 }  // namespace
 
 void TypeProblem(const std::string& text) {
-    for (long k = 0; k <= 2000; ++k) InputChars(k).clear();
+    InputChars.Clear();
     InputCharCount = 0;
     for (char c : text) {
-        InputChars(InputCharCount) = std::string(1, c);
+        InputChars(InputCharCount).assign(1, c);
         ++InputCharCount;
     }
     CollectVariables();
