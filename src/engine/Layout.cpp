@@ -15,6 +15,14 @@
 
 namespace oz {
 
+// Defined ahead of the layout pass, which copies most cells through it.
+void EmitLayoutCell(int16_t I) {
+    const std::string& cell = LayoutIn(I);
+    if (cell.empty()) return;
+    LayoutOut(LayoutOutPos) = cell;
+    LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
+}
+
 namespace {
 
 // Runs the pass the way both callers always have: again while it reports an unsettled layout.
@@ -430,13 +438,6 @@ void LayoutPass::ClosePending() {
 }
 
 }  // namespace
-
-void EmitLayoutCell(int16_t I) {
-    const std::string& cell = LayoutIn(I);
-    if (cell.empty()) return;
-    LayoutOut(LayoutOutPos) = cell;
-    LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
-}
 
 bool FormatLayoutPass() {
     LayoutPass pass;

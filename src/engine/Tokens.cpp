@@ -23,6 +23,16 @@ bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
+// The sign put before a non-empty cell: "-" only before a negative leading number. A single
+// character or a cell that cannot start a number reads as 0, so the number is read only where it
+// may be negative or out of range.
+const char* SignBefore(const std::string& next) {
+    const char c = next[0];
+    const bool mayStartNumber = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == ' ';
+    if (next.size() == 1 || !mayStartNumber) return "+";
+    return LeadingValue(next) >= 0 ? "+" : "-";
+}
+
 }  // namespace
 
 void SplitToTokens(const std::string& Text) {
@@ -130,7 +140,7 @@ void NormalizeTokens() {
         } else if (IsChar(c, '(') || bar || IsChar(c, '=')) {
             out(++n) = c;
             // A sign before "*" or "/" (after a closing bar) would put two operators in a row.
-            if (!next.empty() && !IsOperator(next)) out(++n) = LeadingValue(next) >= 0 ? "+" : "-";
+            if (!next.empty() && !IsOperator(next)) out(++n) = SignBefore(next);
         } else if (IsChar(c, '*') && IsChar(next, '(') && !IsChar(TokenAt(i - 2), '^') &&
                    !IsNumericFraction(TokenAt(i - 1))) {
             // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...).
@@ -143,11 +153,13 @@ void NormalizeTokens() {
         }
     }
     Tokens(0).clear();
-    for (long k = 1; k <= n; ++k) Tokens(k) = std::move(out(k));
+    for (long k = 1; k <= n; ++k) {
+        Tokens(k) = std::move(out(k));
+        out(k).clear();
+    }
     TokenCount = static_cast<int16_t>(n + 1);
     // Everything after the new end is cleared, the old expression's cells included.
     Tokens.ClearFrom(TokenCount);
-    for (long k = 0; k <= n; ++k) out(k).clear();
 }
 
 std::string JoinTokens() {
