@@ -766,7 +766,9 @@ void SingleStep::WrittenFraction(TermRec& t) {
 
     const Fraction f = SplitFraction(lowest);
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(lowest, t));
-    if (UseFraction) {
+    // A fraction that decimal mode converts after the product is only reduced here: its line shows
+    // the fraction in lowest terms, and so does its sentence.
+    if (UseFraction || ConvertedAfterProduct(t)) {
         if (Has(t.SourceText, "."))
             NextStepExplain = kToFraction;
         else if (f.top != "0")
