@@ -224,6 +224,10 @@ void CheckWithinNumberTexts(float Num, float Den) {
     if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
 }
 
+void CheckDecimalWithinNumberTexts(double value) {
+    if (PastNumberTexts(value)) Raise(kOverflow);
+}
+
 void CancelPastNumberTexts(double& Num, double& Den) {
     // Whole numbers below 2^53 are exact in a double, so their common factor is exact too.
     constexpr double kExact = 9007199254740992.0;

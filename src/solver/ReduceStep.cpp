@@ -510,6 +510,9 @@ void SingleStep::NumberRule(TermRec& t) {
         }
     }
     if (acc.Den != 0) {
+        // A decimal sum that another term or a product takes on must be written whole.
+        if (!UseFraction && constantsFolded_ == 1 && exactDen == 1 && (numberTerms_ > 2 || ToBeDistributed()))
+            CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum));
         acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
     }
