@@ -106,8 +106,8 @@ bool IsWholeText(const std::string& t) {
 }
 
 // A whole number in front of a parenthesis that a whole number divides afterwards, as in
-// 36(279936)/6: when multiplying it in would pass the seven digits of the number texts, the factor
-// the divisor shares with it, and then with the one number inside, is cancelled first, so that the
+// 36(279936)/6 or 11(941192)/6*3: when multiplying it in would pass the seven digits of the number texts, the
+// factor the divisor shares with it, and then with the one number inside, is cancelled first, so that the
 // product left fits.
 bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     const GroupRec& g = Levels(Level).Groups(Group);
@@ -115,7 +115,7 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     const std::string& divisor = Tokens(bar + 1);
     const std::string& after = Tokens(bar + 2);
     if (Tokens(bar) != "/" || !IsWholeText(divisor) ||
-        !(after.empty() || IsSign(after) || after == ")" || after == "="))
+        !(after.empty() || IsSign(after) || after == ")" || after == "=" || after == "*"))
         return false;
     if (g.CoefDen != 1.0F || !g.CoefExpText.empty()) return false;
     // The factor is written as one number after the term's sign or a "*", and its letters.

@@ -1389,6 +1389,18 @@ TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
            "#6*279936/6*1# )"},
           {"(-1959552)", "Multiply the -7 by the term inside the parenthesis."},
           {"-1959552", "Remove the parenthesis."}}},
+        // And with a "*" after the divisor: 11(941192)/6*3 is 5176556.
+        {81,
+         "11*98^3/6*3",
+         {{"#11(98*98*98)/6#*3", kRemoveExponents},
+          {"#11(9604*98)/6#*3", Multiplied("98", "98")},
+          {"#11(941192)/6#*3", Multiplied("9604", "98")},
+          {"#11(470596)/3#*3",
+           "Reduce #941192/6# by dividing the numerator and denominator by 2. ( #941192/6# = "
+           "#2*470596/2*3# )"},
+          {"#(5176556)/3#*3", "Multiply the 11 by the term inside the parenthesis."},
+          {"#5176556/3#*3", "Remove the parenthesis."},
+          {"5176556", "Multiply #5176556/3# by 3 using the order of operations."}}},
         // After a "*", and with letters after the number in front.
         {102,
          "3y*8*75^3/2",
