@@ -1461,6 +1461,18 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
           {"0(489411)", Multiplied("0", "21")},
           {"(0)", "Multiply the 0 by the term inside the parenthesis."},
           {"0", "Remove the parenthesis."}}},
+        // A zero to a positive power is a zero factor too; its power is shown and goes with it.
+        {121,
+         "0^2*5(3)",
+         {{"0(3)", Multiplied("0^2^", "5")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        {121,
+         "2*0^3*7(4)",
+         {{"0^3^*7(4)", Multiplied("2", "0^3^")},
+          {"0(4)", Multiplied("0^3^", "7")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
         // Numbers between the zero and the parenthesis are taken one by one, also with a power 1.
         {121,
          "0*1^1*21(611*801)",
