@@ -224,8 +224,13 @@ void CheckWithinNumberTexts(float Num, float Den) {
     if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
 }
 
-void CheckDecimalWithinNumberTexts(double value) {
-    if (PastNumberTexts(value)) Raise(kOverflow);
+void CheckDecimalWithinNumberTexts(double value, double total) {
+    // The places seven digits leave beside the whole part.
+    auto kept = [](double v) {
+        const double size = std::fabs(v);
+        return 7 - (size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0);
+    };
+    if (PastNumberTexts(value) && std::min<int>(RoundDigits, kept(total)) > kept(value)) Raise(kOverflow);
 }
 
 void CancelPastNumberTexts(double& Num, double& Den) {

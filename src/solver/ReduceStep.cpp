@@ -226,6 +226,16 @@ class SingleStep {
         return !UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
                t.DenVarText.empty();
     }
+    // The value of the group's terms into `total`, when each is a plain number or fraction.
+    bool PlainSum(double& total) {
+        total = 0;
+        for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j) {
+            const TermRec& t = TermAt(j);
+            if (!RemovePowerOne(t.NumVarText).empty() || !t.DenVarText.empty() || t.Den == 0) return false;
+            total += static_cast<double>(t.Num) / t.Den;
+        }
+        return true;
+    }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {
         constantsFolded_ = 3;
@@ -510,9 +520,10 @@ void SingleStep::NumberRule(TermRec& t) {
         }
     }
     if (acc.Den != 0) {
-        // A decimal sum that another term or a product takes on must be written whole.
-        if (!UseFraction && constantsFolded_ == 1 && exactDen == 1 && (numberTerms_ > 2 || ToBeDistributed()))
-            CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum));
+        // A decimal sum that another term takes on must keep the places the answer shows.
+        if (double total = 0;
+            !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 && PlainSum(total))
+            CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum), total);
         acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
     }
