@@ -1707,8 +1707,9 @@ TEST(Mends, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
 }
 
 // A decimal sum past the seven digits of the number texts that more working takes on is an
-// overflow: cut, 39366-.875 would be 39365.12 and the answer 263.1211, not 263.125. As the answer
-// itself it keeps the float's seven digits.
+// overflow when the answer would show the places it loses: cut, 39366-.875 would be 39365.12 and
+// the answer 263.1211, not 263.125. As the answer itself, or on the way to an answer as long, it
+// keeps the float's seven digits.
 TEST(Mends, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
     const struct {
         std::string typed;
@@ -1746,6 +1747,15 @@ TEST(Mends, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
           {{"-.875+39366",
             "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."},
            {"39365.12", "Add 39366 and -.875 to form the new term (39365.12)."}},
+          {.useFraction = false, .roundDigits = 4}},
+         {81,
+          "7/3-32^2+1",
+          {{"#7/3#-32*32+1", kRemoveExponents},
+           {"#7/3#-1024+1", Multiplied("32", "32")},
+           {"2.3333-1024+1",
+            "Convert #7/3# to decimal notation by dividing the numerator by the denominator (2.3333)."},
+           {"-1021.667+1", "Subtract 1024 from 2.3333 to form the new term (-1021.667)."},
+           {"-1020.667", "Add 1 and -1021.667 to form the new term (-1020.667)."}},
           {.useFraction = false, .roundDigits = 4}}});
 }
 
