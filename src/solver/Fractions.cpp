@@ -12,21 +12,6 @@
 
 namespace oz {
 
-namespace {
-
-// The value of the group's terms into `total`, when each is a plain number or fraction.
-bool PlainSum(int16_t Term, double& total) {
-    total = 0;
-    for (int16_t i = 1; i <= TermCount(CurLevel, Term); ++i) {
-        const TermRec& t = Terms(CurSide, CurLevel, Term, i);
-        if (!RemovePowerOne(t.NumVarText).empty() || !t.DenVarText.empty() || t.Den == 0) return false;
-        total += static_cast<double>(t.Num) / t.Den;
-    }
-    return true;
-}
-
-}  // namespace
-
 void CombineCommonDenominators(int16_t& Term) {
     const std::string prefix = GroupPrefix(Term);
     const std::string suffix = GroupSuffix(Term);
@@ -46,7 +31,7 @@ void CombineCommonDenominators(int16_t& Term) {
                 // numbers (fractions off) add with their places: -.75 and 1 make .25, not 0.
                 const double sum = DecimalSum(a.Num, b.Num);
                 const bool whole = sum == std::floor(sum);
-                if (double total = 0; !UseFraction && count > 2 && PlainSum(Term, total))
+                if (double total = 0; !UseFraction && count > 2 && PlainGroupSum(Term, total))
                     CheckDecimalWithinNumberTexts(sum, total);
                 const std::string magnitude = whole ? TrimmedText(std::abs(static_cast<int64_t>(ToLong(sum))))
                                                     : Dt(ToSingle(std::fabs(sum)));

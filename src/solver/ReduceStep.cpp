@@ -226,16 +226,6 @@ class SingleStep {
         return !UseFraction && ToBeDistributed() && RemovePowerOne(t.NumVarText).empty() &&
                t.DenVarText.empty();
     }
-    // The value of the group's terms into `total`, when each is a plain number or fraction.
-    bool PlainSum(double& total) {
-        total = 0;
-        for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j) {
-            const TermRec& t = TermAt(j);
-            if (!RemovePowerOne(t.NumVarText).empty() || !t.DenVarText.empty() || t.Den == 0) return false;
-            total += static_cast<double>(t.Num) / t.Den;
-        }
-        return true;
-    }
     bool HasFirstVariable(const std::string& s) const { return !VarNames(1).empty() && Has(s, VarNames(1)); }
     void MarkChange() {
         constantsFolded_ = 3;
@@ -521,8 +511,8 @@ void SingleStep::NumberRule(TermRec& t) {
     }
     if (acc.Den != 0) {
         // A decimal sum that another term takes on must keep the places the answer shows.
-        if (double total = 0;
-            !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 && PlainSum(total))
+        if (double total = 0; !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 &&
+                              PlainGroupSum(part_, total))
             CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum), total);
         acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
