@@ -106,8 +106,8 @@ bool IsWholeText(const std::string& t) {
 }
 
 // A whole number in front of a parenthesis that a whole number divides afterwards, as in
-// 36(279936)/6: when multiplying it in would pass the seven digits of the number texts, the factor
-// the divisor shares with it, and then with the one number inside, is cancelled first, so that the
+// 36(279936)/6 or 11(941192)/6*3: when multiplying it in would pass the seven digits of the number texts, the
+// factor the divisor shares with it, and then with the one number inside, is cancelled first, so that the
 // product left fits.
 bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     const GroupRec& g = Levels(Level).Groups(Group);
@@ -115,7 +115,7 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     const std::string& divisor = Tokens(bar + 1);
     const std::string& after = Tokens(bar + 2);
     if (Tokens(bar) != "/" || !IsWholeText(divisor) ||
-        !(after.empty() || IsSign(after) || after == ")" || after == "="))
+        !(after.empty() || IsSign(after) || after == ")" || after == "=" || after == "*"))
         return false;
     if (g.CoefDen != 1.0F || !g.CoefExpText.empty()) return false;
     // The factor is written as one number after the term's sign or a "*", and its letters.
@@ -162,6 +162,10 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
 long PlainFactorStart(long end) {
     if (end >= 3 && Tokens(end - 1) == "1" && Tokens(end - 2) == "^" && IsNumeric(Tokens(end - 3)))
         return end - 3;
+    // 0 to a positive whole power is 0 as well (0^2*5(2097152)); 0^0 is 1.
+    if (end >= 3 && Tokens(end - 2) == "^" && Tokens(end - 3) == "0" && IsWholeText(Tokens(end - 1)) &&
+        LeadingValue(Tokens(end - 1)) > 0)
+        return end - 3;
     if (end < 1 || !(IsNumeric(Tokens(end - 1)) || IsZeroNumber(Tokens(end - 1)))) return -1;
     const bool exponent = end >= 2 && (Tokens(end - 2) == "^" ||
                                        (end >= 3 && IsSign(Tokens(end - 2)) && Tokens(end - 3) == "^"));
@@ -187,7 +191,10 @@ void MultiplyZeroFirst(int16_t Level, int16_t Group) {
             if (zero < 0 && first >= 1 && IsZeroNumber(Tokens(first))) zero = first;
         }
         if (first < 1 || zero < 0 || !IsSign(Tokens(first - 1))) return;
-        const std::string quoted = Tokens(zero) == "0" ? "0" : "#" + Tokens(zero) + "#";
+        std::string quoted = Tokens(zero) == "0" ? "0" : "#" + Tokens(zero) + "#";
+        // A power other than 1 on the 0 is shown, and goes with it into the product.
+        const bool powered = Tokens(zero + 1) == "^" && Tokens(zero + 2) != "1";
+        if (powered) quoted += "^" + Tokens(zero + 2) + "^";
         if (zero != first) {
             // The factor before the 0, and its "*", give way to the 0.
             const long before = PlainFactorStart(zero - 1);
@@ -201,7 +208,7 @@ void MultiplyZeroFirst(int16_t Level, int16_t Group) {
         long end = after + 1;
         while (Tokens(end) != "*" && Tokens(end) != "(") ++end;
         const std::string factor = Tokens(after + 1);
-        SplitToTokens(TokenText(0, first - 1) + "0" + TokenText(first + 1, after - 1) +
+        SplitToTokens(TokenText(0, first - 1) + "0" + TokenText(first + (powered ? 3 : 1), after - 1) +
                       TokenText(end, TokenCount));
         NextStepExplain = "Multiply " + quoted + " by " + factor + " using the order of operations.";
         RecordStep(false, 0, false);

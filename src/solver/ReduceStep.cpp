@@ -510,6 +510,10 @@ void SingleStep::NumberRule(TermRec& t) {
         }
     }
     if (acc.Den != 0) {
+        // A decimal sum that another term takes on must keep the places the answer shows.
+        if (double total = 0; !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 &&
+                              PlainGroupSum(part_, total))
+            CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum), total);
         acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
     }
@@ -766,7 +770,9 @@ void SingleStep::WrittenFraction(TermRec& t) {
 
     const Fraction f = SplitFraction(lowest);
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(lowest, t));
-    if (UseFraction) {
+    // A fraction that decimal mode converts after the product is only reduced here: its line shows
+    // the fraction in lowest terms, and so does its sentence.
+    if (UseFraction || ConvertedAfterProduct(t)) {
         if (Has(t.SourceText, "."))
             NextStepExplain = kToFraction;
         else if (f.top != "0")

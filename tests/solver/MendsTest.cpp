@@ -1086,7 +1086,7 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
          {{"2*2*2*2(-#1/6#+1)", kRemoveExponents},
           {"2*2*2(-#2/6#+2)", "Multiply the 2 by each one of the terms inside the parenthesis."},
           {"2*2*2(-#1/3#+2)",
-           "Convert #-2/6# to decimal notation by dividing the numerator by the denominator. (-.33)."},
+           "Reduce #-2/6# by dividing the numerator and denominator by -2. ( #-2/6# = #-2*1/-2*3# )"},
           {"2*2(-#2/3#+4)", "Multiply the 2 by each one of the terms inside the parenthesis."},
           {"2(-#4/3#+8)", "Multiply the 2 by each one of the terms inside the parenthesis."},
           {"(-#8/3#+16)", "Multiply the 2 by each one of the terms inside the parenthesis."},
@@ -1095,6 +1095,17 @@ TEST(Mends, DecimalModeKeepsTheChosenPlaces) {
            "Convert #-8/3# to decimal notation by dividing the numerator by the denominator (-2.67)."},
           {"13.33", "Add 16 and -2.67 to form the new term (13.33)."}},
          {.useFraction = false, .roundDigits = 2}},
+        // A fraction kept for the product is only reduced: its sentence names no decimal it is not.
+        {121,
+         "(8/580-74)*3",
+         {{"(#2/145#-74)(3)",
+           "Reduce #8/580# by dividing the numerator and denominator by 4. ( #8/580# = #4*2/4*145# )"},
+          {"(#6/145#-222)", "Multiply the polynomial inside the parenthesis by 3."},
+          {"#6/145#-222", "Remove the parenthesis."},
+          {".0414-222",
+           "Convert #6/145# to decimal notation by dividing the numerator by the denominator (.0414)."},
+          {"-221.9586", "Subtract 222 from .0414 to form the new term (-221.9586)."}},
+         {.useFraction = false, .roundDigits = 4}},
         // A letter term too small to show at the chosen places keeps its fraction or its own decimal,
         // where rounded it would be 0a^2 and vanish as "0 times any number is 0.".
         {102, "a^2/201", {}, {.useFraction = false, .roundDigits = 2}},
@@ -1378,6 +1389,18 @@ TEST(Mends, AFactorCancelsWithTheDivisorBeforeAProductPassesSevenDigits) {
            "#6*279936/6*1# )"},
           {"(-1959552)", "Multiply the -7 by the term inside the parenthesis."},
           {"-1959552", "Remove the parenthesis."}}},
+        // And with a "*" after the divisor: 11(941192)/6*3 is 5176556.
+        {81,
+         "11*98^3/6*3",
+         {{"#11(98*98*98)/6#*3", kRemoveExponents},
+          {"#11(9604*98)/6#*3", Multiplied("98", "98")},
+          {"#11(941192)/6#*3", Multiplied("9604", "98")},
+          {"#11(470596)/3#*3",
+           "Reduce #941192/6# by dividing the numerator and denominator by 2. ( #941192/6# = "
+           "#2*470596/2*3# )"},
+          {"#(5176556)/3#*3", "Multiply the 11 by the term inside the parenthesis."},
+          {"#5176556/3#*3", "Remove the parenthesis."},
+          {"5176556", "Multiply #5176556/3# by 3 using the order of operations."}}},
         // After a "*", and with letters after the number in front.
         {102,
          "3y*8*75^3/2",
@@ -1436,6 +1459,18 @@ TEST(Mends, AZeroFactorDecidesBeforeTheOtherProduct) {
          "0^1*21(611*801)",
          {{"0*21(489411)", Multiplied("611", "801")},
           {"0(489411)", Multiplied("0", "21")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        // A zero to a positive power is a zero factor too; its power is shown and goes with it.
+        {121,
+         "0^2*5(3)",
+         {{"0(3)", Multiplied("0^2^", "5")},
+          {"(0)", "Multiply the 0 by the term inside the parenthesis."},
+          {"0", "Remove the parenthesis."}}},
+        {121,
+         "2*0^3*7(4)",
+         {{"0^3^*7(4)", Multiplied("2", "0^3^")},
+          {"0(4)", Multiplied("0^3^", "7")},
           {"(0)", "Multiply the 0 by the term inside the parenthesis."},
           {"0", "Remove the parenthesis."}}},
         // Numbers between the zero and the parenthesis are taken one by one, also with a power 1.
@@ -1691,6 +1726,59 @@ TEST(Mends, WritingOutPowersAndZeroFactorsKeepTheirTerms) {
          {{"(0)", "Multiply the #0/3# by the term inside the parenthesis."},
           {"0", "Remove the parenthesis."}}},
     });
+}
+
+// A decimal sum past the seven digits of the number texts that more working takes on is an
+// overflow when the answer would show the places it loses: cut, 39366-.875 would be 39365.12 and
+// the answer 263.1211, not 263.125. As the answer itself, or on the way to an answer as long, it
+// keeps the float's seven digits.
+TEST(Mends, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
+    const struct {
+        std::string typed;
+        int16_t places;
+        std::vector<Step> before;
+    } overflows[] = {
+        {"39366-7/8-39102",
+         4,
+         {{"-.875+39366-39102",
+           "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."}}},
+        // Combined before the fraction left beside them: 8.28125+92 is 100.28125.
+        {"(1/4-3)*1325/40+92",
+         5,
+         {{"(#1325/160#-#3975/40#)+92", "Multiply the polynomial inside the parenthesis by #1325/40#."},
+          {"#1325/160#-#3975/40#+92", "Remove the parenthesis."},
+          {"#265/32#-#3975/40#+92",
+           "Convert #1325/160# to decimal notation by dividing the numerator by the denominator. (8.28125)."},
+          {"#265/32#-#795/8#+92", "Reduce fractions."},
+          {"8.28125-#795/8#+92",
+           "Convert #265/32# to decimal notation by dividing the numerator by the denominator (8.28125)."}}},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Solve(121, c.typed, {.useFraction = false, .roundDigits = c.places});
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+    ExpectSolves(
+        {{121,
+          "39366-7/8",
+          {{"-.875+39366",
+            "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."},
+           {"39365.12", "Add 39366 and -.875 to form the new term (39365.12)."}},
+          {.useFraction = false, .roundDigits = 4}},
+         {81,
+          "7/3-32^2+1",
+          {{"#7/3#-32*32+1", kRemoveExponents},
+           {"#7/3#-1024+1", Multiplied("32", "32")},
+           {"2.3333-1024+1",
+            "Convert #7/3# to decimal notation by dividing the numerator by the denominator (2.3333)."},
+           {"-1021.667+1", "Subtract 1024 from 2.3333 to form the new term (-1021.667)."},
+           {"-1020.667", "Add 1 and -1021.667 to form the new term (-1020.667)."}},
+          {.useFraction = false, .roundDigits = 4}}});
 }
 
 }  // namespace
