@@ -42,6 +42,16 @@ std::string RemovePowerOne(const std::string& text) {
     return out;
 }
 
+bool PlainGroupSum(int16_t group, double& total) {
+    total = 0;
+    for (int16_t i = 1; i <= TermCount(CurLevel, group); ++i) {
+        const TermRec& t = Terms(CurSide, CurLevel, group, i);
+        if (!RemovePowerOne(t.NumVarText).empty() || !t.DenVarText.empty() || t.Den == 0) return false;
+        total += static_cast<double>(t.Num) / t.Den;
+    }
+    return true;
+}
+
 bool IsRaisedWrittenFraction(const TermRec& t) {
     return !t.SourceText.empty() && t.Den != 1.0F && t.VarText.find('/') == std::string::npos &&
            t.NumVarText.rfind('^', 0) == 0 && t.NumVarText != "^1";

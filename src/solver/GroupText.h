@@ -25,6 +25,10 @@ std::string RemovePowerOne(const std::string& text);
 // fraction's, not its numerator's.
 bool IsRaisedWrittenFraction(const TermRec& t);
 
+// The value of group `group`'s terms at the current level into `total`, when each is a plain number
+// or fraction.
+bool PlainGroupSum(int16_t group, double& total);
+
 // A number over a number, each written with its own power (3^3/2^2): the two powers, read from the
 // numerator's and the denominator's exponent texts; false unless the denominator carries a power of
 // its own.

@@ -224,6 +224,15 @@ void CheckWithinNumberTexts(float Num, float Den) {
     if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
 }
 
+void CheckDecimalWithinNumberTexts(double value, double total) {
+    // The places seven digits leave beside the whole part.
+    auto kept = [](double v) {
+        const double size = std::fabs(v);
+        return 7 - (size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0);
+    };
+    if (PastNumberTexts(value) && std::min<int>(RoundDigits, kept(total)) > kept(value)) Raise(kOverflow);
+}
+
 void CancelPastNumberTexts(double& Num, double& Den) {
     // Whole numbers below 2^53 are exact in a double, so their common factor is exact too.
     constexpr double kExact = 9007199254740992.0;

@@ -36,6 +36,10 @@ std::string ReduceFraction(double Num, double Den);
 // Raises the overflow error for a term's number or denominator past the seven digits of the number
 // texts: worked on further, its rounded value would be taken for the exact one.
 void CheckWithinNumberTexts(float Num, float Den);
+// The same for a decimal sum that more working takes on, towards `total`: cut to the seven digits
+// of the number texts (39366-.875 as 39365.12), it would end as a neighbour of an answer that shows
+// the places it lost (263.1211 for 263.125).
+void CheckDecimalWithinNumberTexts(double value, double total);
 
 // A product of whole-number parts (num/den) past the seven digits of the number texts, put in
 // lowest terms when both parts are exact whole numbers: cancelling first brings an answer that fits

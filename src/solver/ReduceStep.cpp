@@ -510,6 +510,10 @@ void SingleStep::NumberRule(TermRec& t) {
         }
     }
     if (acc.Den != 0) {
+        // A decimal sum that another term takes on must keep the places the answer shows.
+        if (double total = 0; !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 &&
+                              PlainGroupSum(part_, total))
+            CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum), total);
         acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;
     }

@@ -1728,5 +1728,58 @@ TEST(Mends, WritingOutPowersAndZeroFactorsKeepTheirTerms) {
     });
 }
 
+// A decimal sum past the seven digits of the number texts that more working takes on is an
+// overflow when the answer would show the places it loses: cut, 39366-.875 would be 39365.12 and
+// the answer 263.1211, not 263.125. As the answer itself, or on the way to an answer as long, it
+// keeps the float's seven digits.
+TEST(Mends, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
+    const struct {
+        std::string typed;
+        int16_t places;
+        std::vector<Step> before;
+    } overflows[] = {
+        {"39366-7/8-39102",
+         4,
+         {{"-.875+39366-39102",
+           "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."}}},
+        // Combined before the fraction left beside them: 8.28125+92 is 100.28125.
+        {"(1/4-3)*1325/40+92",
+         5,
+         {{"(#1325/160#-#3975/40#)+92", "Multiply the polynomial inside the parenthesis by #1325/40#."},
+          {"#1325/160#-#3975/40#+92", "Remove the parenthesis."},
+          {"#265/32#-#3975/40#+92",
+           "Convert #1325/160# to decimal notation by dividing the numerator by the denominator. (8.28125)."},
+          {"#265/32#-#795/8#+92", "Reduce fractions."},
+          {"8.28125-#795/8#+92",
+           "Convert #265/32# to decimal notation by dividing the numerator by the denominator (8.28125)."}}},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Solve(121, c.typed, {.useFraction = false, .roundDigits = c.places});
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+    ExpectSolves(
+        {{121,
+          "39366-7/8",
+          {{"-.875+39366",
+            "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."},
+           {"39365.12", "Add 39366 and -.875 to form the new term (39365.12)."}},
+          {.useFraction = false, .roundDigits = 4}},
+         {81,
+          "7/3-32^2+1",
+          {{"#7/3#-32*32+1", kRemoveExponents},
+           {"#7/3#-1024+1", Multiplied("32", "32")},
+           {"2.3333-1024+1",
+            "Convert #7/3# to decimal notation by dividing the numerator by the denominator (2.3333)."},
+           {"-1021.667+1", "Subtract 1024 from 2.3333 to form the new term (-1021.667)."},
+           {"-1020.667", "Add 1 and -1021.667 to form the new term (-1020.667)."}},
+          {.useFraction = false, .roundDigits = 4}}});
+}
+
 }  // namespace
 }  // namespace oz::test
