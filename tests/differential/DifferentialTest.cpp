@@ -217,5 +217,34 @@ TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
     }
 }
 
+// Two numbers of a line whose sum at the chosen places needs more than seven digits outgrow the
+// number texts; any other overflow in decimal mode is an error message.
+TEST(Differential, AnOverflowIsRightOnlyWhereADecimalSumOutgrowsTheNumberTexts) {
+    const struct {
+        std::string last;
+        int16_t places;
+        Verdict verdict;
+    } cases[] = {
+        {".16667-111+11", 5, Verdict::Right},        // -110.83333
+        {"-.875+39366-39102", 4, Verdict::Right},    // 39365.125
+        {".1667-111+11", 4, Verdict::ErrorMessage},  // -110.8333 fits
+        {"#1/6#-111+11", 5, Verdict::ErrorMessage},  // a fraction is not added as a decimal
+    };
+    for (const auto& row : cases) {
+        Case c;
+        c.topic = 121;
+        c.keys = "6^-1-111+11";
+        c.useFraction = false;
+        c.roundDigits = row.places;
+        Outcome out;
+        out.markup = "6^-1^-111+11";
+        out.lines = {row.last};
+        out.explains = {"Remove the parenthesis."};
+        out.end = fuzz::End::RuntimeError;
+        out.error = kOverflow;
+        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.last;
+    }
+}
+
 }  // namespace
 }  // namespace oz::differential

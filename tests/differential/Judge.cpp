@@ -1,5 +1,6 @@
 #include "Judge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -171,6 +172,66 @@ bool WritesLongNumber(const std::vector<std::string>& lines) {
             }
         }
     }
+    return false;
+}
+
+// Decimal mode adds two numbers of a line as decimals at the chosen places: when the sum of two
+// plain numbers of the last line needs more than seven digits there, it outgrows the number texts
+// (".16667-111" at five places is -110.83333), and the overflow message is the right end.
+bool AddsPastSevenDigits(const std::string& line, int places) {
+    std::vector<GiNaC::numeric> numbers;
+    int depth = 0;
+    bool quoted = false;  // inside #...#, ^...^ or ~...~
+    char quote = 0;
+    std::string term;
+    auto endTerm = [&] {
+        std::string digits = term;
+        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.erase(0, 1);
+        const bool plain = !digits.empty() && digits.find_first_not_of("0123456789.") == std::string::npos &&
+                           std::count(digits.begin(), digits.end(), '.') <= 1 && digits != ".";
+        if (plain) {
+            const std::size_t point = digits.find('.');
+            const std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
+            const std::string part = point == std::string::npos ? "" : digits.substr(point + 1);
+            GiNaC::numeric value(std::stol("0" + whole + part));
+            for (std::size_t i = 0; i < part.size(); ++i) value /= 10;
+            numbers.push_back(term[0] == '-' ? -value : value);
+        }
+        term.clear();
+    };
+    for (char ch : line) {
+        if (quoted) {
+            term += ch;
+            if (ch == quote) quoted = false;
+            continue;
+        }
+        if (ch == '#' || ch == '^' || ch == '~') {
+            quoted = true;
+            quote = ch;
+        } else if (ch == '(') {
+            ++depth;
+        } else if (ch == ')') {
+            --depth;
+        } else if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
+            endTerm();
+        }
+        term += ch;
+    }
+    endTerm();
+    GiNaC::numeric scale(1);
+    for (int p = 0; p < places; ++p) scale *= 10;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            const GiNaC::numeric scaled = GiNaC::abs((numbers[i] + numbers[j]) * scale);
+            GiNaC::numeric rounded = GiNaC::iquo(scaled.numer() * 2 + scaled.denom(), scaled.denom() * 2);
+            // Trailing zeros after the point are not written.
+            for (int p = 0;
+                 p < places && !rounded.is_zero() && GiNaC::irem(rounded, GiNaC::numeric(10)).is_zero(); ++p)
+                rounded /= 10;
+            std::ostringstream text;
+            text << rounded;
+            if (text.str().size() > 7) return true;
+        }
     return false;
 }
 
@@ -407,6 +468,9 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
     }
     if (out.end == End::RuntimeError) {
         if (out.error == kOverflow && (big || WritesLongNumber(out.lines))) return Make(Verdict::Right);
+        if (out.error == kOverflow && !c.useFraction && !out.lines.empty() &&
+            AddsPastSevenDigits(out.lines.back(), c.roundDigits))
+            return Make(Verdict::Right);
         return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error));
     }
     if (out.lines.empty()) return Make(Verdict::SkippedAnswer);
