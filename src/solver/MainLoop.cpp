@@ -124,11 +124,9 @@ void SecondSweep(int& advances) {
             const long open = Group(g).StartTok;
             const bool zeroTimes =
                 Tokens(open - 1) == "*" && IsZeroNumber(Tokens(open - 2)) && IsSign(Tokens(open - 3));
-            if (zeroTimes) {
-                RecordStep(DistributeIntoParens(CurLevel, g, false), 0, false);
-            } else if (Group(g).CoefNum == 0.0F &&
-                       (IsSign(Tokens(Group(g).CoefStart)) || Tokens(Group(g).CoefStart) == "*") &&
-                       !IsSign(Tokens(Group(g).StartTok - 1)) && !GroupHasProduct(CurLevel, g)) {
+            if (zeroTimes || (Group(g).CoefNum == 0.0F &&
+                              (IsSign(Tokens(Group(g).CoefStart)) || Tokens(Group(g).CoefStart) == "*") &&
+                              !IsSign(Tokens(open - 1)) && !GroupHasProduct(CurLevel, g))) {
                 RecordStep(DistributeIntoParens(CurLevel, g, false), 0, false);
             } else if (GroupHasProduct(CurLevel, g))
                 MultiplyTermFactors(g, false);

@@ -1,6 +1,5 @@
 #include "Judge.h"
 
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -180,44 +179,12 @@ bool WritesLongNumber(const std::vector<std::string>& lines) {
 // (".16667-111" at five places is -110.83333), and the overflow message is the right end.
 bool AddsPastSevenDigits(const std::string& line, int places) {
     std::vector<GiNaC::numeric> numbers;
-    int depth = 0;
-    bool quoted = false;  // inside #...#, ^...^ or ~...~
-    char quote = 0;
-    std::string term;
-    auto endTerm = [&] {
-        std::string digits = term;
-        if (!digits.empty() && (digits[0] == '+' || digits[0] == '-')) digits.erase(0, 1);
-        const bool plain = !digits.empty() && digits.find_first_not_of("0123456789.") == std::string::npos &&
-                           std::count(digits.begin(), digits.end(), '.') <= 1 && digits != ".";
-        if (plain) {
-            const std::size_t point = digits.find('.');
-            const std::string whole = point == std::string::npos ? digits : digits.substr(0, point);
-            const std::string part = point == std::string::npos ? "" : digits.substr(point + 1);
-            GiNaC::numeric value(std::stol("0" + whole + part));
-            for (std::size_t i = 0; i < part.size(); ++i) value /= 10;
-            numbers.push_back(term[0] == '-' ? -value : value);
-        }
-        term.clear();
-    };
-    for (char ch : line) {
-        if (quoted) {
-            term += ch;
-            if (ch == quote) quoted = false;
-            continue;
-        }
-        if (ch == '#' || ch == '^' || ch == '~') {
-            quoted = true;
-            quote = ch;
-        } else if (ch == '(') {
-            ++depth;
-        } else if (ch == ')') {
-            --depth;
-        } else if ((ch == '+' || ch == '-') && depth == 0 && !term.empty()) {
-            endTerm();
-        }
-        term += ch;
+    for (const std::string& term : TopTerms(line)) {
+        if (term.find_first_not_of("+-0123456789.") != std::string::npos) continue;
+        const auto value = ReadMarkup(term);
+        if (value && GiNaC::is_a<GiNaC::numeric>(*value))
+            numbers.push_back(GiNaC::ex_to<GiNaC::numeric>(*value));
     }
-    endTerm();
     GiNaC::numeric scale(1);
     for (int p = 0; p < places; ++p) scale *= 10;
     for (std::size_t i = 0; i < numbers.size(); ++i)
