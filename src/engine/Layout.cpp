@@ -17,7 +17,7 @@ namespace oz {
 
 // Defined ahead of the layout pass, which copies most cells through it.
 void EmitLayoutCell(int16_t I) {
-    const std::string& cell = LayoutIn(I);
+    const std::string& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
     LayoutOut(LayoutOutPos) = cell;
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
@@ -101,12 +101,13 @@ bool SameAsLastLine(long tokensTo) {
     for (long i = 0; i <= tokensTo; ++i) {
         if (tokens(i) != lastLine.tokens[static_cast<std::size_t>(i)]) return false;
     }
-    const TextTable& layout = Layout;
+    const auto layout = std::as_const(Layout).UsedCells();
     std::size_t n = 0;
-    for (long k = 0; k <= layout.LastUsed(); ++k) {
-        const std::string& cell = layout(k);
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        const std::string& cell = layout[k];
         if (cell.empty()) continue;
-        if (n == lastLine.cells.size() || lastLine.cells[n].first != k || lastLine.cells[n].second != cell) {
+        if (n == lastLine.cells.size() || lastLine.cells[n].first != static_cast<long>(k) ||
+            lastLine.cells[n].second != cell) {
             return false;
         }
         ++n;
@@ -120,16 +121,16 @@ const std::string& JoinAndRememberLine(long tokensTo) {
     const TextTable& tokens = Tokens;
     lastLine.tokens.resize(static_cast<std::size_t>(tokensTo + 1));
     for (long i = 0; i <= tokensTo; ++i) lastLine.tokens[static_cast<std::size_t>(i)] = tokens(i);
-    const TextTable& layout = Layout;
+    const auto layout = std::as_const(Layout).UsedCells();
     std::string& line = lastLine.line;
     line.clear();
     std::size_t n = 0;
-    for (long k = 0; k <= layout.LastUsed(); ++k) {
-        const std::string& cell = layout(k);
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        const std::string& cell = layout[k];
         if (cell.empty()) continue;
-        if (k <= LayoutCount) line += cell;
+        if (static_cast<long>(k) <= LayoutCount) line += cell;
         if (n == lastLine.cells.size()) lastLine.cells.emplace_back();
-        lastLine.cells[n].first = k;
+        lastLine.cells[n].first = static_cast<long>(k);
         lastLine.cells[n].second = cell;
         ++n;
     }
@@ -147,7 +148,7 @@ class LayoutPass {
     void Run();
 
   private:
-    const std::string& In(long i) const { return LayoutIn(std::max(i, 0L)); }
+    const std::string& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
     long Pos() const { return LayoutOutPos; }
     // Where the cell copied last stands in the output. Marks are placed by output position: once a
     // "*" is put in or a cell left out, an input index names another cell.
@@ -182,7 +183,7 @@ class LayoutPass {
     void Other(long i, const std::string& c, const std::string& next);
     // The tokens stay as they are during a pass: whether they hold a ")" is looked up once.
     bool TokensHoldParen() {
-        if (tokensHoldParen_ < 0) tokensHoldParen_ = InStr(JoinTokens(), ")") > 0 ? 1 : 0;
+        if (tokensHoldParen_ < 0) tokensHoldParen_ = TokensHold(')') ? 1 : 0;
         return tokensHoldParen_ == 1;
     }
     void ClosePending();
@@ -209,18 +210,23 @@ void LayoutPass::Run() {
     LayoutIn.Clear();
     // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied.
     long j = 4;
-    for (long k = 0; k <= LayoutCount + 1; ++k) {
-        if (Layout(k).empty()) continue;
-        LayoutIn(j) = std::move(Layout(k));
+    const auto layout = Layout.UsedCells();
+    const long gatherTo = LayoutCount + 1;
+    for (long k = 0; k <= std::min(gatherTo, static_cast<long>(layout.size()) - 1); ++k) {
+        std::string& cell = layout[static_cast<std::size_t>(k)];
+        if (cell.empty()) continue;
+        LayoutIn(j) = std::move(cell);
         j += 4;
     }
+    if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     levelStart_(0) = 0;
     level_ = 0;
     LayoutOutPos = 4;
+    const TextTable& in = LayoutIn;
     for (long i = 4; i <= j; i += 4) {
-        const std::string& c = LayoutIn(i);
+        const std::string& c = in(i);
         const std::string& prev = In(i - 4);
-        const std::string& next = LayoutIn(i + 4);
+        const std::string& next = in(i + 4);
         if (IsChar(c, '^') || IsChar(c, '?')) {
             LayoutOut(Pos()) = "^";
             LayoutOutPos += 4;
@@ -282,8 +288,10 @@ void LayoutPass::Run() {
     Layout.Clear();
     // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
     const long copyTo = Pos() + 20;
-    for (long k = 0; k <= std::min(copyTo, LayoutOut.LastUsed()); ++k) {
-        if (!LayoutOut(k).empty()) Layout(k) = std::move(LayoutOut(k));
+    const auto out = LayoutOut.UsedCells();
+    for (long k = 0; k <= std::min(copyTo, static_cast<long>(out.size()) - 1); ++k) {
+        std::string& cell = out[static_cast<std::size_t>(k)];
+        if (!cell.empty()) Layout(k) = std::move(cell);
     }
     if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
     LayoutOut.Clear();
@@ -461,16 +469,17 @@ std::string TokensToLayout() {
     if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     long w = 1;
     long bars = 0;
+    const TextTable& tokens = Tokens;
     for (long i = 0; i <= TokenCount + 1; ++i) {
-        const std::string& t = Tokens(i);
+        const std::string& t = tokens(i);
         if (IsChar(t, '|')) ++bars;
         if (t.empty()) continue;
         if (IsChar(t, '1')) {
-            if (IsChar(Tokens(std::max(i - 1, 0L)), '^')) {
+            if (IsChar(tokens(std::max(i - 1, 0L)), '^')) {
                 // A power of 1 disappears together with its "^".
                 --w;
                 Layout(w).clear();
-            } else if (!IsLetter(Tokens(i + 1))) {
+            } else if (!IsLetter(tokens(i + 1))) {
                 Layout(w++) = t;
             }
         } else if (IsChar(t, '+')) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Tables.h"
 #include "runtime/Number.h"
@@ -163,17 +164,31 @@ void NormalizeTokens() {
 }
 
 std::string JoinTokens() {
+    const TextTable& tokens = Tokens;
     std::string s;
+    // Most cells hold one character: one reserve holds most lines.
+    s.reserve(static_cast<std::size_t>(std::max<long>(TokenCount, 0)) + 16);
     for (long i = 0; i <= TokenCount + 5; ++i) {
-        if (const std::string& t = Tokens(i); !t.empty()) s += t;
+        if (const std::string& t = tokens(i); !t.empty()) s += t;
     }
     return s;
 }
 
+bool TokensHold(char C) {
+    // A count past the table raises as JoinTokens does.
+    if (TokenCount + 5 > Tokens.Upper()) Raise(kSubscriptOutOfRange);
+    const auto tokens = std::as_const(Tokens).UsedCells();
+    const auto last =
+        std::min<std::size_t>(tokens.size(), static_cast<std::size_t>(std::max(TokenCount + 6, 0)));
+    return std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(last),
+                       [C](const std::string& t) { return t.find(C) != std::string::npos; });
+}
+
 std::string JoinLayout() {
+    const TextTable& layout = Layout;
     std::string s;
     for (long i = 0; i <= LayoutCount; ++i) {
-        if (const std::string& cell = Layout(i); !cell.empty()) s += cell;
+        if (const std::string& cell = layout(i); !cell.empty()) s += cell;
     }
     return s;
 }
@@ -204,8 +219,9 @@ int16_t FindVariable(const std::string& S) {
 }
 
 int16_t FindEquals() {
+    const TextTable& tokens = Tokens;
     for (long i = 0; i <= TokenCount; ++i) {
-        if (IsChar(Tokens(i), '=')) return static_cast<int16_t>(i);
+        if (IsChar(tokens(i), '=')) return static_cast<int16_t>(i);
     }
     return TokenCount;
 }

@@ -15,6 +15,8 @@ void GroupNumberTokens();
 void NormalizeTokens();
 
 std::string JoinTokens();
+// Some cell that JoinTokens joins holds C.
+bool TokensHold(char C);
 std::string JoinLayout();
 std::string JoinInputChars();
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "runtime/RuntimeError.h"
 
@@ -71,6 +72,16 @@ class Table {
         static_assert(kRank == 1);
         return kLowers[0] + static_cast<long>(used_) - 1;
     }
+    // One-dimensional tables: the cells from Lower() to LastUsed(), for walks that read them, move
+    // them out or empty them, and write nothing past them.
+    std::span<T> UsedCells() {
+        static_assert(kRank == 1);
+        return {data_.data(), used_};
+    }
+    std::span<const T> UsedCells() const {
+        static_assert(kRank == 1);
+        return {data_.data(), used_};
+    }
     // One-dimensional tables: the cells from index `from` to `to` (both clipped to the bounds) back
     // to their initial value; strings keep their storage for the next line.
     void ClearRange(long from, long to) {
@@ -91,6 +102,12 @@ class Table {
     template <class... I>
     static std::size_t Offset(I... idx) {
         const std::array<long, sizeof...(Dims)> at{idx...};
+        if constexpr (kRank == 1) {
+            // One unsigned comparison covers both bounds.
+            const std::size_t offset = static_cast<std::size_t>(at[0] - kLowers[0]);
+            if (offset >= kSize) Raise(kSubscriptOutOfRange);
+            return offset;
+        }
         std::size_t offset = 0;
         for (std::size_t d = 0; d < at.size(); ++d) {
             if (at[d] < kLowers[d] || at[d] > kUppers[d]) Raise(kSubscriptOutOfRange);
