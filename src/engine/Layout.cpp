@@ -37,7 +37,7 @@ std::string JoinLayoutCells(long last) {
     // Symbols stand four cells apart, marks between them: one reserve holds most lines.
     s.reserve(static_cast<std::size_t>(std::max(last, 0L)) / 2 + 16);
     for (long i = 0; i <= last; ++i) {
-        if (const std::string& cell = layout(i); !cell.empty()) s += cell;
+        AppendCell(s, layout(i));
     }
     return s;
 }
@@ -86,7 +86,7 @@ struct LaidOutLine {
     bool valid = false;
     int16_t topic = 0;
     int16_t tokenCount = 0;
-    std::vector<std::string> tokens;                  // every token cell the layout reads
+    std::string tokens;  // every token cell the layout reads, each followed by a '\0'
     std::vector<std::pair<long, std::string>> cells;  // the non-empty Layout cells it left
     PassEnd end;
     std::string line;
@@ -97,10 +97,18 @@ PassEnd lastPassEnd;
 // The tokens are the last line's, and Layout holds what its pass left.
 bool SameAsLastLine(long tokensTo) {
     if (!lastLine.valid || lastLine.topic != TopicId || lastLine.tokenCount != TokenCount) return false;
-    const TextTable& tokens = Tokens;
-    for (long i = 0; i <= tokensTo; ++i) {
-        if (tokens(i) != lastLine.tokens[static_cast<std::size_t>(i)]) return false;
+    const char* kept = lastLine.tokens.c_str();
+    const char* const keptEnd = kept + lastLine.tokens.size();
+    for (const std::string& t : Tokens.CellsTo(tokensTo)) {
+        // Each kept cell ends at its '\0', which no cell holds.
+        const std::size_t n = t.size();
+        if (static_cast<std::size_t>(keptEnd - kept) <= n || kept[n] != '\0' ||
+            (n == 1 ? kept[0] != t[0] : t.compare(0, n, kept, n) != 0)) {
+            return false;
+        }
+        kept += n + 1;
     }
+    if (kept != keptEnd) return false;
     const auto layout = std::as_const(Layout).UsedCells();
     std::size_t n = 0;
     for (std::size_t k = 0; k < layout.size(); ++k) {
@@ -118,9 +126,11 @@ bool SameAsLastLine(long tokensTo) {
 // Joins the cells the pass left into the step line, as JoinLayoutCells does up to LayoutCount, and
 // keeps them with the tokens they came from.
 const std::string& JoinAndRememberLine(long tokensTo) {
-    const TextTable& tokens = Tokens;
-    lastLine.tokens.resize(static_cast<std::size_t>(tokensTo + 1));
-    for (long i = 0; i <= tokensTo; ++i) lastLine.tokens[static_cast<std::size_t>(i)] = tokens(i);
+    lastLine.tokens.clear();
+    for (const std::string& t : Tokens.CellsTo(tokensTo)) {
+        AppendCell(lastLine.tokens, t);
+        lastLine.tokens.push_back('\0');
+    }
     const auto layout = std::as_const(Layout).UsedCells();
     std::string& line = lastLine.line;
     line.clear();
@@ -128,7 +138,7 @@ const std::string& JoinAndRememberLine(long tokensTo) {
     for (std::size_t k = 0; k < layout.size(); ++k) {
         const std::string& cell = layout[k];
         if (cell.empty()) continue;
-        if (static_cast<long>(k) <= LayoutCount) line += cell;
+        if (static_cast<long>(k) <= LayoutCount) AppendCell(line, cell);
         if (n == lastLine.cells.size()) lastLine.cells.emplace_back();
         lastLine.cells[n].first = static_cast<long>(k);
         lastLine.cells[n].second = cell;
@@ -208,16 +218,15 @@ void LayoutPass::Run() {
     lastLine.valid = false;
     const long startCount = LayoutCount;
     LayoutIn.Clear();
-    // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied.
+    // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied, and it
+    // stays empty until then.
     long j = 4;
-    const auto layout = Layout.UsedCells();
     const long gatherTo = LayoutCount + 1;
-    for (long k = 0; k <= std::min(gatherTo, static_cast<long>(layout.size()) - 1); ++k) {
-        std::string& cell = layout[static_cast<std::size_t>(k)];
-        if (cell.empty()) continue;
+    Layout.TakeAll([&](long k, std::string& cell) {
+        if (k > gatherTo || cell.empty()) return;
         LayoutIn(j) = std::move(cell);
         j += 4;
-    }
+    });
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     levelStart_(0) = 0;
     level_ = 0;
@@ -285,16 +294,12 @@ void LayoutPass::Run() {
     lastPassEnd = {Pos(), level_, commaCount_, startCount};
     SwitchSolve(LayoutOut, lastPassEnd);
     ClosePending();
-    Layout.Clear();
     // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
     const long copyTo = Pos() + 20;
-    const auto out = LayoutOut.UsedCells();
-    for (long k = 0; k <= std::min(copyTo, static_cast<long>(out.size()) - 1); ++k) {
-        std::string& cell = out[static_cast<std::size_t>(k)];
-        if (!cell.empty()) Layout(k) = std::move(cell);
-    }
+    LayoutOut.TakeAll([&](long k, std::string& cell) {
+        if (k <= copyTo && !cell.empty()) Layout(k) = std::move(cell);
+    });
     if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
-    LayoutOut.Clear();
     LayoutIn.Clear();
     LayoutCount = static_cast<int16_t>(Pos());
 }

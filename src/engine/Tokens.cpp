@@ -15,7 +15,7 @@ namespace {
 
 // Cell i of Tokens, with indexes below 0 read as 0.
 const std::string& TokenAt(long i) {
-    return Tokens(std::max(i, 0L));
+    return std::as_const(Tokens)(std::max(i, 0L));
 }
 
 // A token that starts with a digit: a single digit, or a whole number the typed line already
@@ -53,12 +53,13 @@ void GroupNumberTokens() {
     // every look at the old line still sees it. Cells 0 to j hold the new sequence.
     long j = -1;
     bool inNumber = false;
-    auto cell = [](long k) -> const std::string& { return Tokens(std::max(k, 0L)); };
+    const TextTable& tokens = Tokens;
+    auto cell = [&](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     auto startCell = [&](long i) {
-        if (++j != i) Tokens(j) = Tokens(i);
+        if (++j != i) Tokens(j) = tokens(i);
     };
     for (long i = 0; i <= TokenCount - 1; ++i) {
-        const std::string& t = Tokens(i);
+        const std::string& t = tokens(i);
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
                                 IsChar(t, '/') || (IsSign(t) && IsChar(TokenAt(i - 1), 'E'));
@@ -81,9 +82,9 @@ void GroupNumberTokens() {
                 startCell(i);
                 inNumber = false;
             } else {
-                const std::string& after = Tokens(i + 2);
+                const std::string& after = tokens(i + 2);
                 const bool joins =
-                    IsNumberCell(Tokens(i + 1)) && !IsChar(TokenAt(i - 1), ')') &&
+                    IsNumberCell(tokens(i + 1)) && !IsChar(TokenAt(i - 1), ')') &&
                     (IsChar(after, '.') || IsOperator(after) || IsChar(after, '(') || IsChar(after, '|') ||
                      IsChar(after, ')') || after.empty() || IsNumberCell(after));
                 if (joins) {
@@ -102,9 +103,14 @@ void GroupNumberTokens() {
 void NormalizeTokens() {
     static TextTable copy;
     static TextTable out;
-    if (!IsSign(Tokens(0))) {
+    const TextTable& tokens = Tokens;
+    if (!IsSign(tokens(0))) {
         // The cells up to the count move one on (the cell at the count is dropped) for the sign.
-        for (long k = TokenCount; k >= 1; --k) Tokens(k) = std::move(Tokens(k - 1));
+        if (TokenCount >= 1) {
+            Tokens(TokenCount);  // the last cell moved into: raises past the table, and is in use
+            const auto cells = Tokens.UsedCells();
+            std::move_backward(cells.begin(), cells.begin() + TokenCount, cells.begin() + TokenCount + 1);
+        }
         Tokens(0) = "+";
         ++TokenCount;
     }
@@ -113,9 +119,9 @@ void NormalizeTokens() {
     bool copied = false;
     const long scanTo = TokenCount + 1;
     for (long i = 0; i <= scanTo; ++i) {
-        if (!IsChar(Tokens(i), '=')) continue;
+        if (!IsChar(tokens(i), '=')) continue;
         ++i;
-        if (IsSign(Tokens(i))) continue;
+        if (IsSign(tokens(i))) continue;
         if (!copied) {
             for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
             copied = true;
@@ -127,8 +133,8 @@ void NormalizeTokens() {
     long n = 0;  // last out cell; out(0) stays empty
     bool barOpen = false;
     for (long i = 0; i <= TokenCount + 1; ++i) {
-        const std::string& c = Tokens(i);
-        const std::string& next = Tokens(i + 1);
+        const std::string& c = tokens(i);
+        const std::string& next = tokens(i + 1);
         const bool bar = IsChar(c, '|');
         if (bar) barOpen = !barOpen;
         if (bar && !barOpen && !IsSign(next) && !next.empty()) {
@@ -154,42 +160,33 @@ void NormalizeTokens() {
         }
     }
     Tokens(0).clear();
-    for (long k = 1; k <= n; ++k) {
-        Tokens(k) = std::move(out(k));
-        out(k).clear();
-    }
+    // out holds nothing past n: taking it all empties it for the next line.
+    out.TakeAll([&](long k, std::string& cell) {
+        if (k >= 1) Tokens(k) = std::move(cell);
+    });
     TokenCount = static_cast<int16_t>(n + 1);
     // Everything after the new end is cleared, the old expression's cells included.
     Tokens.ClearFrom(TokenCount);
 }
 
 std::string JoinTokens() {
-    const TextTable& tokens = Tokens;
+    const auto tokens = Tokens.CellsTo(TokenCount + 5);
     std::string s;
     // Most cells hold one character: one reserve holds most lines.
-    s.reserve(static_cast<std::size_t>(std::max<long>(TokenCount, 0)) + 16);
-    for (long i = 0; i <= TokenCount + 5; ++i) {
-        if (const std::string& t = tokens(i); !t.empty()) s += t;
-    }
+    s.reserve(tokens.size() + 16);
+    for (const std::string& t : tokens) AppendCell(s, t);
     return s;
 }
 
 bool TokensHold(char C) {
-    // A count past the table raises as JoinTokens does.
-    if (TokenCount + 5 > Tokens.Upper()) Raise(kSubscriptOutOfRange);
-    const auto tokens = std::as_const(Tokens).UsedCells();
-    const auto last =
-        std::min<std::size_t>(tokens.size(), static_cast<std::size_t>(std::max(TokenCount + 6, 0)));
-    return std::any_of(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(last),
+    const auto tokens = Tokens.CellsTo(TokenCount + 5);
+    return std::any_of(tokens.begin(), tokens.end(),
                        [C](const std::string& t) { return t.find(C) != std::string::npos; });
 }
 
 std::string JoinLayout() {
-    const TextTable& layout = Layout;
     std::string s;
-    for (long i = 0; i <= LayoutCount; ++i) {
-        if (const std::string& cell = layout(i); !cell.empty()) s += cell;
-    }
+    for (const std::string& cell : Layout.CellsTo(LayoutCount)) AppendCell(s, cell);
     return s;
 }
 
@@ -203,7 +200,7 @@ void CollectVariables() {
     VarCount = 1;
     for (long i = 0; i <= 20; ++i) VarNames(i).clear();
     for (long k = 0; k <= InputCharCount; ++k) {
-        const std::string& c = InputChars(k);
+        const std::string& c = std::as_const(InputChars)(k);
         if (IsLetter(c) && FindVariable(c) == 0) {
             VarNames(VarCount) = c;
             ++VarCount;
@@ -213,16 +210,18 @@ void CollectVariables() {
 
 int16_t FindVariable(const std::string& S) {
     for (long i = 0; i <= VarCount; ++i) {
-        if (VarNames(i) == S) return static_cast<int16_t>(i);
+        if (std::as_const(VarNames)(i) == S) return static_cast<int16_t>(i);
     }
     return 0;
 }
 
 int16_t FindEquals() {
-    const TextTable& tokens = Tokens;
-    for (long i = 0; i <= TokenCount; ++i) {
-        if (IsChar(tokens(i), '=')) return static_cast<int16_t>(i);
+    // Cells past the table are read only when no "=" comes before them, and then raise.
+    const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (IsChar(tokens[i], '=')) return static_cast<int16_t>(i);
     }
+    if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);
     return TokenCount;
 }
 

@@ -31,6 +31,15 @@ int16_t FindEquals();
 inline bool IsChar(const std::string& S, char C) {
     return S.size() == 1 && S[0] == C;
 }
+// Appends a cell to a joined line: the one-character cells most of a line is made of go in
+// without a copy call.
+inline void AppendCell(std::string& s, const std::string& cell) {
+    if (cell.size() == 1) {
+        s.push_back(cell[0]);
+    } else {
+        s += cell;
+    }
+}
 // IsNumeric, without the call for the one-character cells most of a line is made of.
 bool IsNumberCell(const std::string& S);
 bool IsLetter(const std::string& S);

@@ -82,6 +82,24 @@ class Table {
         static_assert(kRank == 1);
         return {data_.data(), used_};
     }
+    // One-dimensional tables: the cells from Lower() to `last`, read as one by one would read them:
+    // an index past the table raises.
+    std::span<const T> CellsTo(long last) const {
+        static_assert(kRank == 1);
+        if (last < kLowers[0]) return {};
+        return {data_.data(), Offset(last) + 1};
+    }
+    // One-dimensional tables: hands every cell up to LastUsed() to take(index, cell), which may move
+    // it out, and leaves the table as it started, in one walk.
+    template <class F>
+    void TakeAll(F&& take) {
+        static_assert(kRank == 1);
+        for (std::size_t k = 0; k < used_; ++k) {
+            take(kLowers[0] + static_cast<long>(k), data_[k]);
+            ResetCell(data_[k]);
+        }
+        used_ = 0;
+    }
     // One-dimensional tables: the cells from index `from` to `to` (both clipped to the bounds) back
     // to their initial value; strings keep their storage for the next line.
     void ClearRange(long from, long to) {
