@@ -58,5 +58,27 @@ TEST(Table, ClearingReachesEveryCellWrittenAndNoOther) {
     EXPECT_EQ(cells(10), "");
 }
 
+// The walks over a whole line: reading up to a count, and draining a work table for the next line.
+TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
+    Array<std::string, 1, 6> cells;
+    cells(2) = "b";
+    cells(4) = "d";
+    const auto upTo5 = cells.CellsTo(5);
+    ASSERT_EQ(upTo5.size(), 5u);
+    EXPECT_EQ(upTo5[1] + upTo5[3] + upTo5[4], "bd");
+    EXPECT_TRUE(cells.CellsTo(0).empty());  // below the table: nothing to read
+    EXPECT_THROW(cells.CellsTo(7), RuntimeError);
+    EXPECT_EQ(cells.LastUsed(), 4);  // reading marks nothing used
+    EXPECT_EQ(cells.UsedCells().size(), 4u);
+
+    std::string taken;
+    cells.TakeAll([&](long k, std::string& cell) {
+        if (!cell.empty()) taken += std::to_string(k) + std::move(cell);
+    });
+    EXPECT_EQ(taken, "2b4d");
+    EXPECT_EQ(cells.LastUsed(), 0);
+    EXPECT_EQ(cells(2) + cells(4), "");
+}
+
 }  // namespace
 }  // namespace oz
