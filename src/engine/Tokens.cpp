@@ -225,25 +225,6 @@ int16_t FindEquals() {
     return TokenCount;
 }
 
-bool IsNumberCell(const std::string& S) {
-    return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S);
-}
-
-bool IsLetter(const std::string& S) {
-    // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
-    if (S.empty()) return false;
-    const char c = S[0];
-    return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || IsChar(S, 'Z') || IsChar(S, 'z');
-}
-
-bool IsOperator(const std::string& S) {
-    return S.size() == 1 && (S[0] == '-' || S[0] == '+' || S[0] == '*' || S[0] == '/');
-}
-
-bool IsSign(const std::string& S) {
-    return S.size() == 1 && (S[0] == '-' || S[0] == '+');
-}
-
 bool IsNumericFraction(const std::string& S) {
     if (IsOperator(S)) return false;
     for (std::size_t p = 1; p < S.size(); ++p) {

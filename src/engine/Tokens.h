@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/Number.h"
+
 namespace oz {
 
 // Tokens from Text, one character per cell from cell 0; TokenCount = length + 1.
@@ -40,11 +42,23 @@ inline void AppendCell(std::string& s, const std::string& cell) {
         s += cell;
     }
 }
+// The cell tests below run on every cell of every line: inline, without a call.
 // IsNumeric, without the call for the one-character cells most of a line is made of.
-bool IsNumberCell(const std::string& S);
-bool IsLetter(const std::string& S);
-bool IsOperator(const std::string& S);
-bool IsSign(const std::string& S);
+inline bool IsNumberCell(const std::string& S) {
+    return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S);
+}
+inline bool IsLetter(const std::string& S) {
+    // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
+    if (S.empty()) return false;
+    const char c = S[0];
+    return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || IsChar(S, 'Z') || IsChar(S, 'z');
+}
+inline bool IsOperator(const std::string& S) {
+    return S.size() == 1 && (S[0] == '-' || S[0] == '+' || S[0] == '*' || S[0] == '/');
+}
+inline bool IsSign(const std::string& S) {
+    return S.size() == 1 && (S[0] == '-' || S[0] == '+');
+}
 bool IsNumericFraction(const std::string& S);
 // S read as base 2, leftmost character highest; raises 6 past 32767.
 int16_t BinStrToInt(const std::string& S);
