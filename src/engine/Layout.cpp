@@ -19,7 +19,7 @@ namespace oz {
 void EmitLayoutCell(int16_t I) {
     const std::string& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
-    LayoutOut(LayoutOutPos) = cell;
+    CopyCell(LayoutOut(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
 }
 
@@ -82,12 +82,49 @@ void SwitchSolve(const TextTable& cells, const PassEnd& end) {
 
 // The line TokensToLayout laid out last, kept while no other pass has run: most steps record a
 // line their step left as it was, and the same tokens give the same cells.
+// Cells kept as one text, each followed by a '\0' (which no cell holds): a line is kept and
+// compared again without a string per cell.
+class KeptCells {
+  public:
+    void Clear() { text_.clear(); }
+    void Add(const std::string& cell) {
+        AppendCell(text_, cell);
+        text_.push_back('\0');
+    }
+
+    // Goes through the kept cells from the first on.
+    class Reader {
+      public:
+        explicit Reader(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+        // The next kept cell is `cell`; the reader moves past it.
+        bool Next(const std::string& cell) {
+            const std::size_t n = cell.size();
+            if (static_cast<std::size_t>(end_ - at_) <= n || at_[n] != '\0' ||
+                (n == 1 ? at_[0] != cell[0] : cell.compare(0, n, at_, n) != 0)) {
+                return false;
+            }
+            at_ += n + 1;
+            return true;
+        }
+        bool AtEnd() const { return at_ == end_; }
+
+      private:
+        const char* at_;
+        const char* end_;
+    };
+    Reader Read() const { return Reader(text_); }
+
+  private:
+    std::string text_;
+};
+
 struct LaidOutLine {
     bool valid = false;
     int16_t topic = 0;
     int16_t tokenCount = 0;
-    std::string tokens;  // every token cell the layout reads, each followed by a '\0'
-    std::vector<std::pair<long, std::string>> cells;  // the non-empty Layout cells it left
+    KeptCells tokens;          // every token cell the layout reads
+    KeptCells cells;           // the non-empty Layout cells it left
+    std::vector<long> cellAt;  // and where each of them stands
     PassEnd end;
     std::string line;
 };
@@ -97,54 +134,43 @@ PassEnd lastPassEnd;
 // The tokens are the last line's, and Layout holds what its pass left.
 bool SameAsLastLine(long tokensTo) {
     if (!lastLine.valid || lastLine.topic != TopicId || lastLine.tokenCount != TokenCount) return false;
-    const char* kept = lastLine.tokens.c_str();
-    const char* const keptEnd = kept + lastLine.tokens.size();
+    auto keptTokens = lastLine.tokens.Read();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) {
-        // Each kept cell ends at its '\0', which no cell holds.
-        const std::size_t n = t.size();
-        if (static_cast<std::size_t>(keptEnd - kept) <= n || kept[n] != '\0' ||
-            (n == 1 ? kept[0] != t[0] : t.compare(0, n, kept, n) != 0)) {
-            return false;
-        }
-        kept += n + 1;
+        if (!keptTokens.Next(t)) return false;
     }
-    if (kept != keptEnd) return false;
+    if (!keptTokens.AtEnd()) return false;
     const auto layout = std::as_const(Layout).UsedCells();
+    auto keptCells = lastLine.cells.Read();
     std::size_t n = 0;
     for (std::size_t k = 0; k < layout.size(); ++k) {
         const std::string& cell = layout[k];
         if (cell.empty()) continue;
-        if (n == lastLine.cells.size() || lastLine.cells[n].first != static_cast<long>(k) ||
-            lastLine.cells[n].second != cell) {
+        if (n == lastLine.cellAt.size() || lastLine.cellAt[n] != static_cast<long>(k) ||
+            !keptCells.Next(cell)) {
             return false;
         }
         ++n;
     }
-    return n == lastLine.cells.size();
+    return n == lastLine.cellAt.size();
 }
 
 // Joins the cells the pass left into the step line, as JoinLayoutCells does up to LayoutCount, and
 // keeps them with the tokens they came from.
 const std::string& JoinAndRememberLine(long tokensTo) {
-    lastLine.tokens.clear();
-    for (const std::string& t : Tokens.CellsTo(tokensTo)) {
-        AppendCell(lastLine.tokens, t);
-        lastLine.tokens.push_back('\0');
-    }
+    lastLine.tokens.Clear();
+    for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
     const auto layout = std::as_const(Layout).UsedCells();
     std::string& line = lastLine.line;
     line.clear();
-    std::size_t n = 0;
+    lastLine.cells.Clear();
+    lastLine.cellAt.clear();
     for (std::size_t k = 0; k < layout.size(); ++k) {
         const std::string& cell = layout[k];
         if (cell.empty()) continue;
         if (static_cast<long>(k) <= LayoutCount) AppendCell(line, cell);
-        if (n == lastLine.cells.size()) lastLine.cells.emplace_back();
-        lastLine.cells[n].first = static_cast<long>(k);
-        lastLine.cells[n].second = cell;
-        ++n;
+        lastLine.cells.Add(cell);
+        lastLine.cellAt.push_back(static_cast<long>(k));
     }
-    lastLine.cells.resize(n);
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
     lastLine.end = lastPassEnd;
@@ -485,13 +511,13 @@ std::string TokensToLayout() {
                 --w;
                 Layout(w).clear();
             } else if (!IsLetter(tokens(i + 1))) {
-                Layout(w++) = t;
+                CopyCell(Layout(w++), t);
             }
         } else if (IsChar(t, '+')) {
             const std::string& before = Layout(w - 1);
             const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
                                  (IsChar(before, '|') && bars % 2 == 1);
-            if (!leading) Layout(w++) = t;
+            if (!leading) CopyCell(Layout(w++), t);
         } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
             const auto second = t.find('~', tilde + 1);
             Layout(w) = t.substr(0, tilde);
@@ -500,7 +526,7 @@ std::string TokensToLayout() {
                 t.substr(tilde + 1, second == std::string::npos ? std::string::npos : second - tilde - 1);
             w += 3;
         } else {
-            Layout(w++) = t;
+            CopyCell(Layout(w++), t);
         }
     }
     LayoutCount = static_cast<int16_t>(w);

@@ -56,7 +56,7 @@ void GroupNumberTokens() {
     const TextTable& tokens = Tokens;
     auto cell = [&](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     auto startCell = [&](long i) {
-        if (++j != i) Tokens(j) = tokens(i);
+        if (++j != i) CopyCell(Tokens(j), tokens(i));
     };
     for (long i = 0; i <= TokenCount - 1; ++i) {
         const std::string& t = tokens(i);
@@ -138,14 +138,14 @@ void NormalizeTokens() {
         const bool bar = IsChar(c, '|');
         if (bar) barOpen = !barOpen;
         if (bar && !barOpen && !IsSign(next) && !next.empty()) {
-            out(++n) = c;
+            CopyCell(out(++n), c);
             // What follows a closing bar without an operator multiplies the value (|-3|2 is 3*2), a
             // power raises it and a ")" closes around it: none of them is a term added on.
             if (!IsChar(next, '^') && !IsChar(next, ')') && !IsOperator(next) && !IsChar(next, '=')) {
                 out(++n) = "*";
             }
         } else if (IsChar(c, '(') || bar || IsChar(c, '=')) {
-            out(++n) = c;
+            CopyCell(out(++n), c);
             // A sign before "*" or "/" (after a closing bar) would put two operators in a row.
             if (!next.empty() && !IsOperator(next)) out(++n) = SignBefore(next);
         } else if (IsChar(c, '*') && IsChar(next, '(') && !IsChar(TokenAt(i - 2), '^') &&
@@ -154,9 +154,9 @@ void NormalizeTokens() {
             const bool keep =
                 (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
                 !IsChar(TokenAt(i - 3), ')') && IsChar(TokenAt(i - 2), '/');
-            if (keep) out(++n) = c;
+            if (keep) CopyCell(out(++n), c);
         } else {
-            out(++n) = c;
+            CopyCell(out(++n), c);
         }
     }
     Tokens(0).clear();

@@ -42,6 +42,16 @@ inline void AppendCell(std::string& s, const std::string& cell) {
         s += cell;
     }
 }
+// Copies a cell: a one-character cell, most of a line, without the general copy.
+inline void CopyCell(std::string& to, const std::string& from) {
+    if (from.size() == 1) {
+        const char c = from[0];
+        to.clear();
+        to.push_back(c);
+    } else {
+        to = from;
+    }
+}
 // The cell tests below run on every cell of every line: inline, without a call.
 // IsNumeric, without the call for the one-character cells most of a line is made of.
 inline bool IsNumberCell(const std::string& S) {
