@@ -35,6 +35,20 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     }
 }
 
+void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin, bool release) {
+    BlockIndex(side, level, lastGroup, 0);
+    const std::size_t first = BlockIndex(side, level, 0, 0);
+    for (long g = 0; g <= lastGroup; ++g) {
+        const long last = std::min<long>(counts[g] + margin, kTerms - 1);
+        counts[g] = 0;
+        // Most groups of the margin were not handed out since they were last reset that far: they
+        // already hold what this reset would write.
+        const Marks& marks = marks_[first + static_cast<std::size_t>(g)];
+        if (marks.handedTo < 0 && last <= marks.resetTo) continue;
+        ResetRecords(first + static_cast<std::size_t>(g), last, release);
+    }
+}
+
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
     marks_.fill(Marks{});
@@ -71,13 +85,17 @@ void ClearTermModel(bool Wide) {
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
     constexpr int kLastTermGroup = static_cast<int>(TermTable::kGroups - 1);
-    constexpr int kLastTerm = static_cast<int>(TermTable::kTerms - 1);
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
         const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
+        // Each row is checked at its two ends once and then walked as the run of cells it is.
+        level.Groups(lastGroup);
+        GroupRec* groups = &level.Groups(0);
+        GroupHasProduct(L, lastGroup);
+        bool* hasProduct = &GroupHasProduct(L, 0);
         for (int g = 0; g <= lastGroup; ++g) {
-            GroupHasProduct(L, g) = false;
-            GroupRec& group = level.Groups(g);
+            hasProduct[g] = false;
+            GroupRec& group = groups[g];
             // In the order the fields lie, so that neighbouring writes can go together.
             group.Coef = 1.0f;
             group.CoefStart = 1;
@@ -93,11 +111,9 @@ void ClearTermModel(bool Wide) {
             group.CoefText.clear();
         }
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
-        for (int g = 0; g <= std::min(lastGroup, kLastTermGroup); ++g) {
-            int16_t& count = TermCount(L, g);
-            Terms.ResetGroup(side, L, g, std::min(count + 4 + E, kLastTerm), Wide);
-            count = 0;
-        }
+        const int lastTermGroup = std::min(lastGroup, kLastTermGroup);
+        TermCount(L, lastTermGroup);
+        Terms.ResetLevel(side, L, lastTermGroup, &TermCount(L, 0), 4 + E, Wide);
         level.GroupCount = 0;
     }
 }

@@ -60,13 +60,14 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A record
-    // not handed out since the group's last full reset holds what resets wrote and nothing else, so
-    // only records handed out since then and those no reset reached yet are written: the reset's
-    // margin costs nothing where no line ever went. With `release` the group counts as not handed
-    // out afterwards; only for a reset after which no caller still holds a reference into the table
-    // (a new problem).
-    void ResetGroup(long side, long level, long group, long last, bool release);
+    // For groups 0 to `lastGroup` of one level: slot 0 back to a fresh record, then ResetTerm on
+    // records 1 to the group's count in `counts` plus `margin` (at most the last record), and the
+    // count set to 0. A record not handed out since the group's last full reset holds what resets
+    // wrote and nothing else, so only records handed out since then and those no reset reached yet
+    // are written: the reset's margin costs nothing where no line ever went. With `release` the
+    // groups count as not handed out afterwards; only for a reset after which no caller still holds
+    // a reference into the table (a new problem).
+    void ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin, bool release);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
 
@@ -115,15 +116,6 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
     marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
-}
-
-inline void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
-    const std::size_t index = BlockIndex(side, level, group, std::max(last, 0L));
-    // Most groups of the margin were not handed out since they were last reset that far: they
-    // already hold what this reset would write.
-    const Marks& marks = marks_[index];
-    if (marks.handedTo < 0 && last <= marks.resetTo) return;
-    ResetRecords(index, last, release);
 }
 
 inline TermTable Terms;

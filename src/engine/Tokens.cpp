@@ -204,8 +204,10 @@ int16_t FindVariable(const std::string& S) {
 }
 
 int16_t FindEquals() {
+    // Read through the const table: a search hands out no cell for writing.
+    const auto& tokens = Tokens;
     for (long i = 0; i <= TokenCount; ++i) {
-        if (IsChar(Tokens(i), '=')) return static_cast<int16_t>(i);
+        if (IsChar(tokens(i), '=')) return static_cast<int16_t>(i);
     }
     return TokenCount;
 }

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -89,6 +90,27 @@ double ParseScanned(std::string_view number) {
     if (!number.empty() && (number[0] == '+' || number[0] == '-')) {
         negative = number[0] == '-';
         number.remove_prefix(1);
+    }
+    // Most number texts are a few digits with or without a point: their digits form a whole number
+    // below 2^53 and the point divides it by a power of ten that a double holds exactly, so one
+    // correctly rounded division gives the very value from_chars would.
+    constexpr std::size_t kExactWhole = 15;  // digits of a whole number a double always holds
+    if (number.size() <= kExactWhole && number.find('E') == std::string_view::npos) {
+        static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        int64_t whole = 0;
+        int places = 0;
+        bool afterPoint = false;
+        for (const char c : number) {
+            if (c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            whole = whole * 10 + (c - '0');
+            places += afterPoint;
+        }
+        const double value = static_cast<double>(whole) / kPowers[places];
+        return negative ? -value : value;
     }
     double value = 0;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
