@@ -10,12 +10,20 @@ namespace oz {
 
 TermTable::Block& TermTable::Allocate(std::size_t index) {
     blocks_[index] = std::make_unique<Block>();
-    return *blocks_[index];
+    Block& block = *blocks_[index];
+    // The resets that reached this group before its first use take effect now.
+    for (long t = 1; t <= marks_[index].resetTo; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    return block;
 }
 
 void TermTable::ResetRecords(std::size_t index, long last, bool release) {
-    Block& block = BlockAt(index);
     Marks& marks = marks_[index];
+    // A group never handed out has no block yet; the block is reset when it is allocated.
+    if (!blocks_[index]) {
+        if (last >= 1) marks.resetTo = static_cast<int16_t>(std::max<long>(marks.resetTo, last));
+        return;
+    }
+    Block& block = *blocks_[index];
     const bool handedOut = marks.handedTo >= 0;
     // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
     // fresh table has it, or its denominator would grow with every parse of the line. Unless it was
