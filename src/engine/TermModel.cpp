@@ -43,6 +43,30 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     }
 }
 
+void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
+    groups_(last);
+    GroupRec* groups = &groups_(0);
+    for (long g = 0; g <= last; ++g) {
+        GroupRec& group = groups[g];
+        group.StartTok = startTok;
+        group.EndTok = endTok;
+        group.AfterTok = afterTok;
+        if (g > handedTo_ && g <= resetTo_) continue;
+        group.Coef = 1.0f;
+        group.CoefStart = 1;
+        group.CoefExp = 1.0f;
+        group.Power = 1.0f;
+        group.NextGroup = -1;
+        group.IsAbs = false;
+        group.CoefNum = 1;
+        group.CoefDen = 1;
+        group.CoefText.clear();
+    }
+    // Groups above `last` handed out since the last reset keep what was written into them.
+    resetTo_ = handedTo_ > last ? last : std::max(resetTo_, last);
+    handedTo_ = -1;
+}
+
 void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin, bool release) {
     BlockIndex(side, level, lastGroup, 0);
     const std::size_t first = BlockIndex(side, level, 0, 0);
@@ -96,28 +120,10 @@ void ClearTermModel(bool Wide) {
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
         const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
-        // Each row is checked at its two ends once and then walked as the run of cells it is.
-        level.Groups(lastGroup);
-        GroupRec* groups = &level.Groups(0);
+        level.Groups.Reset(lastGroup, startTok, endTok, afterTok);
+        // The row is checked at its two ends once and then walked as the run of cells it is.
         GroupHasProduct(L, lastGroup);
-        bool* hasProduct = &GroupHasProduct(L, 0);
-        for (int g = 0; g <= lastGroup; ++g) {
-            hasProduct[g] = false;
-            GroupRec& group = groups[g];
-            // In the order the fields lie, so that neighbouring writes can go together.
-            group.Coef = 1.0f;
-            group.CoefStart = 1;
-            group.StartTok = startTok;
-            group.EndTok = endTok;
-            group.AfterTok = afterTok;
-            group.CoefExp = 1.0f;
-            group.Power = 1.0f;
-            group.NextGroup = -1;
-            group.IsAbs = false;
-            group.CoefNum = 1;
-            group.CoefDen = 1;
-            group.CoefText.clear();
-        }
+        std::fill_n(&GroupHasProduct(L, 0), lastGroup + 1, false);
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
         const int lastTermGroup = std::min(lastGroup, kLastTermGroup);
         TermCount(L, lastTermGroup);

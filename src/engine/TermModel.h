@@ -46,9 +46,35 @@ struct GroupRec {
     std::string CoefText;
 };
 
+// The groups 0..100 of one level. A reset rewrites in full only the groups handed out since the
+// last reset and those no reset reached yet: every other group still holds what the last reset
+// wrote, its token indices aside, because groups are written only through references handed out
+// here and none is kept across a reset to be written after it.
+class GroupTable {
+  public:
+    static constexpr long Lower(int = 0) { return 0; }
+    static constexpr long Upper(int = 0) { return 100; }
+
+    GroupRec& operator()(long g) {
+        GroupRec& group = groups_(g);
+        handedTo_ = std::max(handedTo_, g);
+        return group;
+    }
+    const GroupRec& operator()(long g) const { return groups_(g); }
+
+    // Groups 0 to `last` back to their defaults, spanning the tokens from `startTok` to `endTok`
+    // with `afterTok` after them.
+    void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok);
+
+  private:
+    Array<GroupRec, 0, 100> groups_;
+    long handedTo_ = -1;  // the highest group handed out since the last reset
+    long resetTo_ = -1;   // groups above handedTo_ up to this one hold the last reset's defaults
+};
+
 // One nesting level: its groups and the index of the last group opened.
 struct LevelRec {
-    Array<GroupRec, 0, 100> Groups;
+    GroupTable Groups;
     int16_t GroupCount = 0;
 };
 
