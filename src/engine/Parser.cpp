@@ -1,5 +1,6 @@
 #include "engine/Parser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Conversions.h"
@@ -22,6 +23,27 @@ float Single(double value) {
 
 std::string T(float value) {
     return TrimmedText(value);
+}
+
+// One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
+// back as the very same digits.
+bool IsPlainWhole(const std::string& t) {
+    if (t.empty() || t.size() > 7 || t[0] == '0') return false;
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
+// number.
+float SingleValue(const std::string& t) {
+    if (!IsPlainWhole(t)) return Single(LeadingValue(t));
+    long whole = 0;
+    for (const char c : t) whole = whole * 10 + (c - '0');
+    return static_cast<float>(whole);
+}
+
+// T(value) for the value SingleValue read from `token`: a plain whole number is its own text.
+std::string ValueText(const std::string& token, float value) {
+    return IsPlainWhole(token) ? token : T(value);
 }
 
 const std::string& TokenAt(long i) {
@@ -287,12 +309,21 @@ void SideParser::CloseParen(long i) {
 long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
-    if (IsNumeric(Tokens(i + 1))) {
-        pendingExp_ = Single(LeadingValue(Tokens(i + 1)));
-    } else if (Tokens(i + 1) == "-") {
-        pendingExp_ = Single(-LeadingValue(Tokens(i + 2)));
-        coefVarAcc_ += "^-" + T(std::fabs(pendingExp_));
+    // The exponent's text as T writes it, taken from its token where that is the same.
+    std::string expText;
+    if (const std::string& power = Tokens(i + 1); IsNumeric(power)) {
+        pendingExp_ = SingleValue(power);
+        expText = ValueText(power, pendingExp_);
+    } else if (power == "-") {
+        const std::string& magnitude = Tokens(i + 2);
+        pendingExp_ = -SingleValue(magnitude);
+        const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
+        coefVarAcc_ += "^-" + magnitudeText;
+        // T writes a negative zero without its sign.
+        expText = pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
         ++i;
+    } else {
+        expText = T(pendingExp_);
     }
     const std::string& before = TokenAt(i - 1);
     const bool ofTerm = before != "|" && before != ")" && (TokenAt(i - 2) != ")" || pendingExp_ >= 0);
@@ -300,7 +331,7 @@ long SideParser::Exponent(long i) {
     if (ofTerm) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
-        const std::string e = "^" + T(pendingExp_);
+        const std::string e = "^" + expText;
         term.VarText += e;
         (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
         partText_ += e;
@@ -356,7 +387,7 @@ void SideParser::Number(long i, const std::string& t) {
     }
     // Only a text with an exponent or a bar is rewritten before its value is read.
     if (t.find_first_of("E/") == std::string::npos) {
-        coefValue_ = Single(LeadingValue(t));
+        coefValue_ = SingleValue(t);
     } else {
         coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
                                         : LeadingValue(ExpandENotation(t)));
