@@ -41,6 +41,51 @@ float SingleValue(const std::string& t) {
     return static_cast<float>(whole);
 }
 
+// Digits with at most one point among them, ending in a digit, at most 15 characters: a number
+// LeadingValue reads whole and exactly as written.
+bool IsPlainNumber(std::string_view t) {
+    if (t.empty() || t.size() > 15 || t.back() < '0' || t.back() > '9') return false;
+    const auto digits = std::count_if(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits == static_cast<long>(t.size()) || (digits + 1 == static_cast<long>(t.size()) && t.find('.') != t.npos);
+}
+
+// The two numbers of a fraction written as plain numbers with a denominator other than 0: "3/4",
+// "2.5/10". False for any other text.
+bool ReadPlainFraction(const std::string& t, double& num, double& den) {
+    const std::size_t bar = t.find('/');
+    if (bar == std::string::npos) return false;
+    const std::string_view text = t;
+    if (!IsPlainNumber(text.substr(0, bar)) || !IsPlainNumber(text.substr(bar + 1))) return false;
+    num = LeadingValue(t.substr(0, bar));
+    den = LeadingValue(t.substr(bar + 1));
+    return den != 0;
+}
+
+// The float of num/den as FractionToDecimalStr writes it (15 digits) and the text is read back. The
+// text moves the quotient by less than 1e-13 of itself, so the float is the quotient's own unless a
+// rounding boundary between two floats lies that close; only then is the text written and read.
+float QuotientSingle(double num, double den) {
+    const double quotient = Divide(num, den);
+    if (quotient > 1e-30 && quotient < 1e30) {
+        const float nearest = static_cast<float>(quotient);
+        const double below = (static_cast<double>(nearest) + std::nextafter(nearest, 0.0f)) / 2;
+        const double above = (static_cast<double>(nearest) + std::nextafter(nearest, HUGE_VALF)) / 2;
+        const double margin = quotient * 1e-13;
+        if (quotient - margin > below && quotient + margin < above) return nearest;
+    }
+    return ToSingle(PlainText(quotient));
+}
+
+// ToSingle(FractionToDecimalStr(t, false)), without writing a text where the token is a plain whole
+// number or a plain fraction.
+float DecimalSingle(const std::string& t) {
+    double num = 0;
+    double den = 0;
+    if (IsPlainWhole(t)) return SingleValue(t);
+    if (ReadPlainFraction(t, num, den)) return QuotientSingle(num, den);
+    return ToSingle(FractionToDecimalStr(t, false));
+}
+
 // T(value) for the value SingleValue read from `token`: a plain whole number is its own text.
 std::string ValueText(const std::string& token, float value) {
     return IsPlainWhole(token) ? token : T(value);
@@ -367,7 +412,7 @@ void SideParser::Number(long i, const std::string& t) {
         return;
     }
     if (term.ParseFlagA) {
-        const float den = ToSingle(FractionToDecimalStr(t, false));
+        const float den = DecimalSingle(t);
         // A second bar divides again: 48/2/5 is 48 over 2*5, and no longer the fraction as written.
         if (term.Den != 1.0f) term.SourceText.clear();
         // A term read after a closed group has no denominator of its own yet (0): the number is it.
@@ -386,13 +431,23 @@ void SideParser::Number(long i, const std::string& t) {
         return;
     }
     // Only a text with an exponent or a bar is rewritten before its value is read.
-    if (t.find_first_of("E/") == std::string::npos) {
+    const bool rewritten = t.find_first_of("E/") != std::string::npos;
+    double num = 0;
+    double den = 0;
+    const bool plainFraction = rewritten && ReadPlainFraction(t, num, den);
+    if (!rewritten) {
         coefValue_ = SingleValue(t);
+    } else if (plainFraction && UseFraction) {
+        coefValue_ = QuotientSingle(num, den);
     } else {
         coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
                                         : LeadingValue(ExpandENotation(t)));
     }
-    if (IsNumericFraction(t)) {
+    if (plainFraction) {
+        term.Num = Single(num * termSign_);
+        term.Den = Single(den);
+        term.SourceText = t;
+    } else if (IsNumericFraction(t)) {
         term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
         term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));
         term.SourceText = t;
