@@ -1,7 +1,9 @@
 #include "engine/Parser.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Conversions.h"
 #include "engine/State.h"
@@ -41,24 +43,14 @@ float SingleValue(const std::string& t) {
     return static_cast<float>(whole);
 }
 
-// Digits with at most one point among them, ending in a digit, at most 15 characters: a number
-// LeadingValue reads whole and exactly as written.
-bool IsPlainNumber(std::string_view t) {
-    if (t.empty() || t.size() > 15 || t.back() < '0' || t.back() > '9') return false;
-    const auto digits = std::count_if(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    return digits == static_cast<long>(t.size()) || (digits + 1 == static_cast<long>(t.size()) && t.find('.') != t.npos);
-}
-
 // The two numbers of a fraction written as plain numbers with a denominator other than 0: "3/4",
 // "2.5/10". False for any other text.
 bool ReadPlainFraction(const std::string& t, double& num, double& den) {
     const std::size_t bar = t.find('/');
-    if (bar == std::string::npos) return false;
+    // A digit before the bar makes it a numeric fraction (IsNumericFraction), "2./3" is not one.
+    if (bar == std::string::npos || bar == 0 || t[bar - 1] < '0' || t[bar - 1] > '9') return false;
     const std::string_view text = t;
-    if (!IsPlainNumber(text.substr(0, bar)) || !IsPlainNumber(text.substr(bar + 1))) return false;
-    num = LeadingValue(t.substr(0, bar));
-    den = LeadingValue(t.substr(bar + 1));
-    return den != 0;
+    return ReadPlainDecimal(text.substr(0, bar), num) && ReadPlainDecimal(text.substr(bar + 1), den) && den != 0;
 }
 
 // The float of num/den as FractionToDecimalStr writes it (15 digits) and the text is read back. The
@@ -68,8 +60,10 @@ float QuotientSingle(double num, double den) {
     const double quotient = Divide(num, den);
     if (quotient > 1e-30 && quotient < 1e30) {
         const float nearest = static_cast<float>(quotient);
-        const double below = (static_cast<double>(nearest) + std::nextafter(nearest, 0.0f)) / 2;
-        const double above = (static_cast<double>(nearest) + std::nextafter(nearest, HUGE_VALF)) / 2;
+        // The floats on either side of a positive normal float are one step of its bits away.
+        const auto bits = std::bit_cast<uint32_t>(nearest);
+        const double below = (static_cast<double>(nearest) + std::bit_cast<float>(bits - 1)) / 2;
+        const double above = (static_cast<double>(nearest) + std::bit_cast<float>(bits + 1)) / 2;
         const double margin = quotient * 1e-13;
         if (quotient - margin > below && quotient + margin < above) return nearest;
     }
