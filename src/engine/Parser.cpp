@@ -50,7 +50,8 @@ bool ReadPlainFraction(const std::string& t, double& num, double& den) {
     // A digit before the bar makes it a numeric fraction (IsNumericFraction), "2./3" is not one.
     if (bar == std::string::npos || bar == 0 || t[bar - 1] < '0' || t[bar - 1] > '9') return false;
     const std::string_view text = t;
-    return ReadPlainDecimal(text.substr(0, bar), num) && ReadPlainDecimal(text.substr(bar + 1), den) && den != 0;
+    return ReadPlainDecimal(text.substr(0, bar), num) && ReadPlainDecimal(text.substr(bar + 1), den) &&
+           den != 0;
 }
 
 // The float of num/den as FractionToDecimalStr writes it (15 digits) and the text is read back. The

@@ -67,7 +67,8 @@ void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afte
     handedTo_ = -1;
 }
 
-void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin, bool release) {
+void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin,
+                           bool release) {
     BlockIndex(side, level, lastGroup, 0);
     const std::size_t first = BlockIndex(side, level, 0, 0);
     for (long g = 0; g <= lastGroup; ++g) {
