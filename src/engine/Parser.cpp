@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/Conversions.h"
 #include "engine/State.h"
@@ -96,7 +97,9 @@ class SideParser {
     void Run();
 
   private:
-    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)); }
+    // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
+    static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
+    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)); }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     TermRec& OpenTerm(const std::string& op) {
         ++TermCount(ParseLevel, ParseGroup);
@@ -109,7 +112,7 @@ class SideParser {
     }
     void OpenGroup() {
         LevelRec& level = Levels(ParseLevel);
-        if (TermCount(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
+        if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
@@ -244,7 +247,7 @@ void SideParser::Product() {
 void SideParser::Equals(long i) {
     Group().EndTok = static_cast<int16_t>(i);
     if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = partText_;
-    Terms(1, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)).Value = 0;
+    Terms(1, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)).Value = 0;
     coefValue_ = 0;
     termSign_ = 1;
     pendingExp_ = 1.0f;

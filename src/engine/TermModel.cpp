@@ -67,11 +67,16 @@ void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afte
     handedTo_ = -1;
 }
 
-void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin,
-                           bool release) {
+void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,
+                           long margin, bool release) {
     BlockIndex(side, level, lastGroup, 0);
     const std::size_t first = BlockIndex(side, level, 0, 0);
-    for (long g = 0; g <= lastGroup; ++g) {
+    const std::size_t row = first / kGroups;
+    // A narrow reset over groups a reset reached before stops after the last group handed out or
+    // counted: the groups after it hold its defaults and a count of 0 already.
+    long end = lastGroup + 1;
+    if (!release && end <= reachedEnd_[row]) end = std::min(end, std::max<long>(handedEnd_[row], countsEnd));
+    for (long g = 0; g < end; ++g) {
         const long last = std::min<long>(counts[g] + margin, kTerms - 1);
         counts[g] = 0;
         // Most groups of the margin were not handed out since they were last reset that far: they
@@ -80,11 +85,15 @@ void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* count
         if (marks.handedTo < 0 && last <= marks.resetTo) continue;
         ResetRecords(first + static_cast<std::size_t>(g), last, release);
     }
+    reachedEnd_[row] = static_cast<int16_t>(std::max<long>(reachedEnd_[row], lastGroup + 1));
+    if (release && handedEnd_[row] <= lastGroup + 1) handedEnd_[row] = 0;
 }
 
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
     marks_.fill(Marks{});
+    handedEnd_.fill(0);
+    reachedEnd_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {
@@ -127,8 +136,8 @@ void ClearTermModel(bool Wide) {
         std::fill_n(&GroupHasProduct(L, 0), lastGroup + 1, false);
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
         const int lastTermGroup = std::min(lastGroup, kLastTermGroup);
-        TermCount(L, lastTermGroup);
-        Terms.ResetLevel(side, L, lastTermGroup, &TermCount(L, 0), 4 + E, Wide);
+        Terms.ResetLevel(side, L, lastTermGroup, TermCount.Row(L), TermCount.TouchedEnd(L), 4 + E, Wide);
+        TermCount.Cleared(L, lastTermGroup);
         level.GroupCount = 0;
     }
 }

@@ -93,7 +93,9 @@ class TermTable {
     // are written: the reset's margin costs nothing where no line ever went. With `release` the
     // groups count as not handed out afterwards; only for a reset after which no caller still holds
     // a reference into the table (a new problem).
-    void ResetLevel(long side, long level, long lastGroup, int16_t* counts, long margin, bool release);
+    // Groups from `countsEnd` on hold a count of 0 already.
+    void ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd, long margin,
+                    bool release);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
 
@@ -117,6 +119,12 @@ class TermTable {
     void ResetRecords(std::size_t index, long last, bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
     std::array<Marks, kBlocks> marks_;
+    // Per side and level, so that a reset visits only the groups it may have to write: groups from
+    // handedEnd on were not handed out since the last release, and every group below reachedEnd was
+    // reached by a reset (its records 1 to at least the narrow margin hold their defaults).
+    static constexpr std::size_t kRows = kSides * kLevels;
+    std::array<int16_t, kRows> handedEnd_{};
+    std::array<int16_t, kRows> reachedEnd_{};
 };
 
 // Every read and write of a term record comes through here: inline, the rare raise and
@@ -141,12 +149,41 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     Marks& marks = marks_[index];
     marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
     marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
+    int16_t& handedEnd = handedEnd_[index / kGroups];
+    handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
 }
 
+// TermCount(level 0..50, group 0..50): the terms opened in each group. Counts are changed only
+// through the writing accessor, which notes per level how far into the row it reached, so that a
+// reset clears a row only that far.
+class TermCountTable {
+  public:
+    int16_t& operator()(long level, long group) {
+        int16_t& count = counts_(level, group);
+        int16_t& end = touchedEnd_[static_cast<std::size_t>(level)];
+        end = static_cast<int16_t>(std::max<long>(end, group + 1));
+        return count;
+    }
+    int16_t operator()(long level, long group) const { return counts_(level, group); }
+
+    // The row of `level`, for a reset: every count from TouchedEnd(level) on is 0.
+    int16_t* Row(long level) { return &counts_(level, 0); }
+    long TouchedEnd(long level) const { return touchedEnd_[static_cast<std::size_t>(level)]; }
+    // The reset has set the counts of groups 0 to `last` of `level` to 0.
+    void Cleared(long level, long last) {
+        int16_t& end = touchedEnd_[static_cast<std::size_t>(level)];
+        if (end <= last + 1) end = 0;
+    }
+
+  private:
+    Table<int16_t, Dim<0, 50>, Dim<0, 50>> counts_;
+    std::array<int16_t, 51> touchedEnd_{};
+};
+
 inline TermTable Terms;
 inline Array<LevelRec, 0, 20> Levels;
-inline Table<int16_t, Dim<0, 50>, Dim<0, 50>> TermCount;
+inline TermCountTable TermCount;
 inline Table<bool, Dim<0, 100>, Dim<0, 100>> GroupHasProduct;
 inline int16_t CurLevel = 0;
 inline int16_t CurSide = 0;
