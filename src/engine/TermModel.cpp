@@ -45,26 +45,37 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
 
 void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
     groups_(last);
-    GroupRec* groups = &groups_(0);
-    for (long g = 0; g <= last; ++g) {
-        GroupRec& group = groups[g];
-        group.StartTok = startTok;
-        group.EndTok = endTok;
-        group.AfterTok = afterTok;
-        if (g > handedTo_ && g <= resetTo_) continue;
-        group.Coef = 1.0f;
-        group.CoefStart = 1;
-        group.CoefExp = 1.0f;
-        group.Power = 1.0f;
-        group.NextGroup = -1;
-        group.IsAbs = false;
-        group.CoefNum = 1;
-        group.CoefDen = 1;
-        group.CoefText.clear();
+    ++resets_;
+    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= last)
+        --pendingCount_;
+    pending_[static_cast<std::size_t>(pendingCount_++)] =
+        Pending{resets_, static_cast<int16_t>(last), startTok, endTok, afterTok};
+}
+
+void GroupTable::Refresh(long g) {
+    uint32_t& stamp = stamps_[static_cast<std::size_t>(g)];
+    // The latest reset that reached the group is the last pending one that reaches that far.
+    for (int p = pendingCount_ - 1; p >= 0; --p) {
+        const Pending& reset = pending_[static_cast<std::size_t>(p)];
+        if (reset.last < g) continue;
+        if (reset.number > stamp) {
+            GroupRec& group = groups_(g);
+            group.StartTok = reset.startTok;
+            group.EndTok = reset.endTok;
+            group.AfterTok = reset.afterTok;
+            group.Coef = 1.0f;
+            group.CoefStart = 1;
+            group.CoefExp = 1.0f;
+            group.Power = 1.0f;
+            group.NextGroup = -1;
+            group.IsAbs = false;
+            group.CoefNum = 1;
+            group.CoefDen = 1;
+            group.CoefText.clear();
+        }
+        break;
     }
-    // Groups above `last` handed out since the last reset keep what was written into them.
-    resetTo_ = handedTo_ > last ? last : std::max(resetTo_, last);
-    handedTo_ = -1;
+    stamp = resets_;
 }
 
 void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,

@@ -46,10 +46,10 @@ struct GroupRec {
     std::string CoefText;
 };
 
-// The groups 0..100 of one level. A reset rewrites in full only the groups handed out since the
-// last reset and those no reset reached yet: every other group still holds what the last reset
-// wrote, its token indices aside, because groups are written only through references handed out
-// here and none is kept across a reset to be written after it.
+// The groups 0..100 of one level. A reset only notes the range and token indices it gives: a group
+// takes them, with every other field back to its default, when it is next handed out. Groups are read
+// and written only through references handed out here, and none is kept across a reset, so a group
+// handed out reads exactly as if every reset had written it at once.
 class GroupTable {
   public:
     static constexpr long Lower(int = 0) { return 0; }
@@ -57,19 +57,35 @@ class GroupTable {
 
     GroupRec& operator()(long g) {
         GroupRec& group = groups_(g);
-        handedTo_ = std::max(handedTo_, g);
+        if (stamps_[static_cast<std::size_t>(g)] != resets_) [[unlikely]]
+            Refresh(g);
         return group;
     }
-    const GroupRec& operator()(long g) const { return groups_(g); }
 
     // Groups 0 to `last` back to their defaults, spanning the tokens from `startTok` to `endTok`
     // with `afterTok` after them.
     void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok);
 
   private:
+    // A reset not yet taken by every group it reached.
+    struct Pending {
+        uint32_t number = 0;
+        int16_t last = 0;
+        int16_t startTok = 0;
+        int16_t endTok = 0;
+        int16_t afterTok = 0;
+    };
+    // Group g takes the latest reset that reached it, if it has not taken it yet.
+    void Refresh(long g);
+
     Array<GroupRec, 0, 100> groups_;
-    long handedTo_ = -1;  // the highest group handed out since the last reset
-    long resetTo_ = -1;   // groups above handedTo_ up to this one hold the last reset's defaults
+    // The number of the last reset each group was brought up to (0: none, as every group starts).
+    std::array<uint32_t, 101> stamps_{};
+    uint32_t resets_ = 0;
+    // The resets that may still be pending, oldest first; each reaches fewer groups than the one
+    // before it, for a later reset that reaches as far replaces those before it.
+    std::array<Pending, 101> pending_{};
+    int pendingCount_ = 0;
 };
 
 // One nesting level: its groups and the index of the last group opened.
