@@ -1,6 +1,10 @@
 #include "engine/Parser.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/Conversions.h"
 #include "engine/State.h"
@@ -24,6 +28,65 @@ std::string T(float value) {
     return TrimmedText(value);
 }
 
+// One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
+// back as the very same digits.
+bool IsPlainWhole(const std::string& t) {
+    if (t.empty() || t.size() > 7 || t[0] == '0') return false;
+    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
+// number.
+float SingleValue(const std::string& t) {
+    if (!IsPlainWhole(t)) return Single(LeadingValue(t));
+    long whole = 0;
+    for (const char c : t) whole = whole * 10 + (c - '0');
+    return static_cast<float>(whole);
+}
+
+// The two numbers of a fraction written as plain numbers with a denominator other than 0: "3/4",
+// "2.5/10". False for any other text.
+bool ReadPlainFraction(const std::string& t, double& num, double& den) {
+    const std::size_t bar = t.find('/');
+    // A digit before the bar makes it a numeric fraction (IsNumericFraction), "2./3" is not one.
+    if (bar == std::string::npos || bar == 0 || t[bar - 1] < '0' || t[bar - 1] > '9') return false;
+    const std::string_view text = t;
+    return ReadPlainDecimal(text.substr(0, bar), num) && ReadPlainDecimal(text.substr(bar + 1), den) &&
+           den != 0;
+}
+
+// The float of num/den as FractionToDecimalStr writes it (15 digits) and the text is read back. The
+// text moves the quotient by less than 1e-13 of itself, so the float is the quotient's own unless a
+// rounding boundary between two floats lies that close; only then is the text written and read.
+float QuotientSingle(double num, double den) {
+    const double quotient = Divide(num, den);
+    if (quotient > 1e-30 && quotient < 1e30) {
+        const float nearest = static_cast<float>(quotient);
+        // The floats on either side of a positive normal float are one step of its bits away.
+        const auto bits = std::bit_cast<uint32_t>(nearest);
+        const double below = (static_cast<double>(nearest) + std::bit_cast<float>(bits - 1)) / 2;
+        const double above = (static_cast<double>(nearest) + std::bit_cast<float>(bits + 1)) / 2;
+        const double margin = quotient * 1e-13;
+        if (quotient - margin > below && quotient + margin < above) return nearest;
+    }
+    return ToSingle(PlainText(quotient));
+}
+
+// ToSingle(FractionToDecimalStr(t, false)), without writing a text where the token is a plain whole
+// number or a plain fraction.
+float DecimalSingle(const std::string& t) {
+    double num = 0;
+    double den = 0;
+    if (IsPlainWhole(t)) return SingleValue(t);
+    if (ReadPlainFraction(t, num, den)) return QuotientSingle(num, den);
+    return ToSingle(FractionToDecimalStr(t, false));
+}
+
+// T(value) for the value SingleValue read from `token`: a plain whole number is its own text.
+std::string ValueText(const std::string& token, float value) {
+    return IsPlainWhole(token) ? token : T(value);
+}
+
 const std::string& TokenAt(long i) {
     return Tokens(i < 0 ? 0 : i);
 }
@@ -34,7 +97,9 @@ class SideParser {
     void Run();
 
   private:
-    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)); }
+    // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
+    static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
+    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)); }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     TermRec& OpenTerm(const std::string& op) {
         ++TermCount(ParseLevel, ParseGroup);
@@ -47,7 +112,7 @@ class SideParser {
     }
     void OpenGroup() {
         LevelRec& level = Levels(ParseLevel);
-        if (TermCount(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
+        if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
@@ -182,7 +247,7 @@ void SideParser::Product() {
 void SideParser::Equals(long i) {
     Group().EndTok = static_cast<int16_t>(i);
     if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = partText_;
-    Terms(1, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)).Value = 0;
+    Terms(1, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)).Value = 0;
     coefValue_ = 0;
     termSign_ = 1;
     pendingExp_ = 1.0f;
@@ -287,12 +352,21 @@ void SideParser::CloseParen(long i) {
 long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
-    if (IsNumeric(Tokens(i + 1))) {
-        pendingExp_ = Single(LeadingValue(Tokens(i + 1)));
-    } else if (Tokens(i + 1) == "-") {
-        pendingExp_ = Single(-LeadingValue(Tokens(i + 2)));
-        coefVarAcc_ += "^-" + T(std::fabs(pendingExp_));
+    // The exponent's text as T writes it, taken from its token where that is the same.
+    std::string expText;
+    if (const std::string& power = Tokens(i + 1); IsNumeric(power)) {
+        pendingExp_ = SingleValue(power);
+        expText = ValueText(power, pendingExp_);
+    } else if (power == "-") {
+        const std::string& magnitude = Tokens(i + 2);
+        pendingExp_ = -SingleValue(magnitude);
+        const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
+        coefVarAcc_ += "^-" + magnitudeText;
+        // T writes a negative zero without its sign.
+        expText = pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
         ++i;
+    } else {
+        expText = T(pendingExp_);
     }
     const std::string& before = TokenAt(i - 1);
     const bool ofTerm = before != "|" && before != ")" && (TokenAt(i - 2) != ")" || pendingExp_ >= 0);
@@ -300,7 +374,7 @@ long SideParser::Exponent(long i) {
     if (ofTerm) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
-        const std::string e = "^" + T(pendingExp_);
+        const std::string e = "^" + expText;
         term.VarText += e;
         (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
         partText_ += e;
@@ -336,7 +410,7 @@ void SideParser::Number(long i, const std::string& t) {
         return;
     }
     if (term.ParseFlagA) {
-        const float den = ToSingle(FractionToDecimalStr(t, false));
+        const float den = DecimalSingle(t);
         // A second bar divides again: 48/2/5 is 48 over 2*5, and no longer the fraction as written.
         if (term.Den != 1.0f) term.SourceText.clear();
         // A term read after a closed group has no denominator of its own yet (0): the number is it.
@@ -355,13 +429,23 @@ void SideParser::Number(long i, const std::string& t) {
         return;
     }
     // Only a text with an exponent or a bar is rewritten before its value is read.
-    if (t.find_first_of("E/") == std::string::npos) {
-        coefValue_ = Single(LeadingValue(t));
+    const bool rewritten = t.find_first_of("E/") != std::string::npos;
+    double num = 0;
+    double den = 0;
+    const bool plainFraction = rewritten && ReadPlainFraction(t, num, den);
+    if (!rewritten) {
+        coefValue_ = SingleValue(t);
+    } else if (plainFraction && UseFraction) {
+        coefValue_ = QuotientSingle(num, den);
     } else {
         coefValue_ = Single(UseFraction ? LeadingValue(FractionToDecimalStr(ExpandENotation(t), false))
                                         : LeadingValue(ExpandENotation(t)));
     }
-    if (IsNumericFraction(t)) {
+    if (plainFraction) {
+        term.Num = Single(num * termSign_);
+        term.Den = Single(den);
+        term.SourceText = t;
+    } else if (IsNumericFraction(t)) {
         term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
         term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));
         term.SourceText = t;

@@ -1,5 +1,7 @@
 #include "engine/Tables.h"
 
+#include <algorithm>
+
 #include "engine/TermModel.h"
 
 namespace oz {
@@ -21,17 +23,15 @@ void ClearProblem(bool ClearSteps) {
     RootOpen = false;
     AbsOpen = false;
     CurSide = 0;
-    for (int i = 0; i <= 20; ++i) {
-        VarNames(i).clear();
-        ReorderExplained(i) = false;
-    }
+    // Text tables are cleared up to the last cell written, the rest hold their first value already.
+    VarNames.ClearRange(0, 20);
+    ReorderExplained.Fill(false);
     if (ClearSteps) {
         StepCount = 1;
-        for (int i = 0; i <= 200; ++i) {
-            Steps(i).clear();
-            StepExplains(i).clear();
-            StepTags(i) = 99;
-        }
+        Steps.Clear();
+        StepExplains.Clear();
+        StepTags(200);
+        std::fill_n(&StepTags(0), 201, int16_t{99});
     }
     ClearTermModel(true);
 }

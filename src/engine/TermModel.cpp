@@ -10,12 +10,20 @@ namespace oz {
 
 TermTable::Block& TermTable::Allocate(std::size_t index) {
     blocks_[index] = std::make_unique<Block>();
-    return *blocks_[index];
+    Block& block = *blocks_[index];
+    // The resets that reached this group before its first use take effect now.
+    for (long t = 1; t <= marks_[index].resetTo; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    return block;
 }
 
 void TermTable::ResetRecords(std::size_t index, long last, bool release) {
-    Block& block = BlockAt(index);
     Marks& marks = marks_[index];
+    // A group never handed out has no block yet; the block is reset when it is allocated.
+    if (!blocks_[index]) {
+        if (last >= 1) marks.resetTo = static_cast<int16_t>(std::max<long>(marks.resetTo, last));
+        return;
+    }
+    Block& block = *blocks_[index];
     const bool handedOut = marks.handedTo >= 0;
     // Slot 0 takes what follows a closed group before any term opens ("(1)/50"): it starts as a
     // fresh table has it, or its denominator would grow with every parse of the line. Unless it was
@@ -35,9 +43,68 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     }
 }
 
+void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
+    groups_(last);
+    ++resets_;
+    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= last)
+        --pendingCount_;
+    pending_[static_cast<std::size_t>(pendingCount_++)] =
+        Pending{resets_, static_cast<int16_t>(last), startTok, endTok, afterTok};
+}
+
+void GroupTable::Refresh(long g) {
+    uint32_t& stamp = stamps_[static_cast<std::size_t>(g)];
+    // The latest reset that reached the group is the last pending one that reaches that far.
+    for (int p = pendingCount_ - 1; p >= 0; --p) {
+        const Pending& reset = pending_[static_cast<std::size_t>(p)];
+        if (reset.last < g) continue;
+        if (reset.number > stamp) {
+            GroupRec& group = groups_(g);
+            group.StartTok = reset.startTok;
+            group.EndTok = reset.endTok;
+            group.AfterTok = reset.afterTok;
+            group.Coef = 1.0f;
+            group.CoefStart = 1;
+            group.CoefExp = 1.0f;
+            group.Power = 1.0f;
+            group.NextGroup = -1;
+            group.IsAbs = false;
+            group.CoefNum = 1;
+            group.CoefDen = 1;
+            group.CoefText.clear();
+        }
+        break;
+    }
+    stamp = resets_;
+}
+
+void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,
+                           long margin, bool release) {
+    BlockIndex(side, level, lastGroup, 0);
+    const std::size_t first = BlockIndex(side, level, 0, 0);
+    const std::size_t row = first / kGroups;
+    // A narrow reset over groups a reset reached before stops after the last group handed out or
+    // counted: the groups after it hold its defaults and a count of 0 already.
+    long end = lastGroup + 1;
+    if (!release && end <= reachedEnd_[row]) end = std::min(end, std::max<long>(handedEnd_[row], countsEnd));
+    for (long g = 0; g < end; ++g) {
+        const long last = std::min<long>(counts[g] + margin, kTerms - 1);
+        counts[g] = 0;
+        // Most groups of the margin were not handed out since they were last reset that far: they
+        // already hold what this reset would write.
+        const Marks& marks = marks_[first + static_cast<std::size_t>(g)];
+        if (marks.handedTo < 0 && last <= marks.resetTo) continue;
+        ResetRecords(first + static_cast<std::size_t>(g), last, release);
+    }
+    reachedEnd_[row] = static_cast<int16_t>(std::max<long>(reachedEnd_[row], lastGroup + 1));
+    if (release && handedEnd_[row] <= lastGroup + 1) handedEnd_[row] = 0;
+}
+
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
     marks_.fill(Marks{});
+    handedEnd_.fill(0);
+    reachedEnd_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {
@@ -71,33 +138,17 @@ void ClearTermModel(bool Wide) {
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
     constexpr int kLastTermGroup = static_cast<int>(TermTable::kGroups - 1);
-    constexpr int kLastTerm = static_cast<int>(TermTable::kTerms - 1);
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
         const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
-        for (int g = 0; g <= lastGroup; ++g) {
-            GroupHasProduct(L, g) = false;
-            GroupRec& group = level.Groups(g);
-            // In the order the fields lie, so that neighbouring writes can go together.
-            group.Coef = 1.0f;
-            group.CoefStart = 1;
-            group.StartTok = startTok;
-            group.EndTok = endTok;
-            group.AfterTok = afterTok;
-            group.CoefExp = 1.0f;
-            group.Power = 1.0f;
-            group.NextGroup = -1;
-            group.IsAbs = false;
-            group.CoefNum = 1;
-            group.CoefDen = 1;
-            group.CoefText.clear();
-        }
+        level.Groups.Reset(lastGroup, startTok, endTok, afterTok);
+        // The row is checked at its two ends once and then walked as the run of cells it is.
+        GroupHasProduct(L, lastGroup);
+        std::fill_n(&GroupHasProduct(L, 0), lastGroup + 1, false);
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
-        for (int g = 0; g <= std::min(lastGroup, kLastTermGroup); ++g) {
-            int16_t& count = TermCount(L, g);
-            Terms.ResetGroup(side, L, g, std::min(count + 4 + E, kLastTerm), Wide);
-            count = 0;
-        }
+        const int lastTermGroup = std::min(lastGroup, kLastTermGroup);
+        Terms.ResetLevel(side, L, lastTermGroup, TermCount.Row(L), TermCount.TouchedEnd(L), 4 + E, Wide);
+        TermCount.Cleared(L, lastTermGroup);
         level.GroupCount = 0;
     }
 }

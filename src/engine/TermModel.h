@@ -46,9 +46,51 @@ struct GroupRec {
     std::string CoefText;
 };
 
+// The groups 0..100 of one level. A reset only notes the range and token indices it gives: a group
+// takes them, with every other field back to its default, when it is next handed out. Groups are read
+// and written only through references handed out here, and none is kept across a reset, so a group
+// handed out reads exactly as if every reset had written it at once.
+class GroupTable {
+  public:
+    static constexpr long Lower(int = 0) { return 0; }
+    static constexpr long Upper(int = 0) { return 100; }
+
+    GroupRec& operator()(long g) {
+        GroupRec& group = groups_(g);
+        if (stamps_[static_cast<std::size_t>(g)] != resets_) [[unlikely]]
+            Refresh(g);
+        return group;
+    }
+
+    // Groups 0 to `last` back to their defaults, spanning the tokens from `startTok` to `endTok`
+    // with `afterTok` after them.
+    void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok);
+
+  private:
+    // A reset not yet taken by every group it reached.
+    struct Pending {
+        uint32_t number = 0;
+        int16_t last = 0;
+        int16_t startTok = 0;
+        int16_t endTok = 0;
+        int16_t afterTok = 0;
+    };
+    // Group g takes the latest reset that reached it, if it has not taken it yet.
+    void Refresh(long g);
+
+    Array<GroupRec, 0, 100> groups_;
+    // The number of the last reset each group was brought up to (0: none, as every group starts).
+    std::array<uint32_t, 101> stamps_{};
+    uint32_t resets_ = 0;
+    // The resets that may still be pending, oldest first; each reaches fewer groups than the one
+    // before it, for a later reset that reaches as far replaces those before it.
+    std::array<Pending, 101> pending_{};
+    int pendingCount_ = 0;
+};
+
 // One nesting level: its groups and the index of the last group opened.
 struct LevelRec {
-    Array<GroupRec, 0, 100> Groups;
+    GroupTable Groups;
     int16_t GroupCount = 0;
 };
 
@@ -60,13 +102,16 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
-    // Slot 0 of one group back to a fresh record, then ResetTerm on records 1 to `last`. A record
-    // not handed out since the group's last full reset holds what resets wrote and nothing else, so
-    // only records handed out since then and those no reset reached yet are written: the reset's
-    // margin costs nothing where no line ever went. With `release` the group counts as not handed
-    // out afterwards; only for a reset after which no caller still holds a reference into the table
-    // (a new problem).
-    void ResetGroup(long side, long level, long group, long last, bool release);
+    // For groups 0 to `lastGroup` of one level: slot 0 back to a fresh record, then ResetTerm on
+    // records 1 to the group's count in `counts` plus `margin` (at most the last record), and the
+    // count set to 0. A record not handed out since the group's last full reset holds what resets
+    // wrote and nothing else, so only records handed out since then and those no reset reached yet
+    // are written: the reset's margin costs nothing where no line ever went. With `release` the
+    // groups count as not handed out afterwards; only for a reset after which no caller still holds
+    // a reference into the table (a new problem).
+    // Groups from `countsEnd` on hold a count of 0 already.
+    void ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd, long margin,
+                    bool release);
     // Back to the state at program start (every record zero); for a fresh run in tests.
     void Reset();
 
@@ -90,6 +135,12 @@ class TermTable {
     void ResetRecords(std::size_t index, long last, bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
     std::array<Marks, kBlocks> marks_;
+    // Per side and level, so that a reset visits only the groups it may have to write: groups from
+    // handedEnd on were not handed out since the last release, and every group below reachedEnd was
+    // reached by a reset (its records 1 to at least the narrow margin hold their defaults).
+    static constexpr std::size_t kRows = kSides * kLevels;
+    std::array<int16_t, kRows> handedEnd_{};
+    std::array<int16_t, kRows> reachedEnd_{};
 };
 
 // Every read and write of a term record comes through here: inline, the rare raise and
@@ -114,21 +165,41 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     Marks& marks = marks_[index];
     marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
     marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
+    int16_t& handedEnd = handedEnd_[index / kGroups];
+    handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
 }
 
-inline void TermTable::ResetGroup(long side, long level, long group, long last, bool release) {
-    const std::size_t index = BlockIndex(side, level, group, std::max(last, 0L));
-    // Most groups of the margin were not handed out since they were last reset that far: they
-    // already hold what this reset would write.
-    const Marks& marks = marks_[index];
-    if (marks.handedTo < 0 && last <= marks.resetTo) return;
-    ResetRecords(index, last, release);
-}
+// TermCount(level 0..50, group 0..50): the terms opened in each group. Counts are changed only
+// through the writing accessor, which notes per level how far into the row it reached, so that a
+// reset clears a row only that far.
+class TermCountTable {
+  public:
+    int16_t& operator()(long level, long group) {
+        int16_t& count = counts_(level, group);
+        int16_t& end = touchedEnd_[static_cast<std::size_t>(level)];
+        end = static_cast<int16_t>(std::max<long>(end, group + 1));
+        return count;
+    }
+    int16_t operator()(long level, long group) const { return counts_(level, group); }
+
+    // The row of `level`, for a reset: every count from TouchedEnd(level) on is 0.
+    int16_t* Row(long level) { return &counts_(level, 0); }
+    long TouchedEnd(long level) const { return touchedEnd_[static_cast<std::size_t>(level)]; }
+    // The reset has set the counts of groups 0 to `last` of `level` to 0.
+    void Cleared(long level, long last) {
+        int16_t& end = touchedEnd_[static_cast<std::size_t>(level)];
+        if (end <= last + 1) end = 0;
+    }
+
+  private:
+    Table<int16_t, Dim<0, 50>, Dim<0, 50>> counts_;
+    std::array<int16_t, 51> touchedEnd_{};
+};
 
 inline TermTable Terms;
 inline Array<LevelRec, 0, 20> Levels;
-inline Table<int16_t, Dim<0, 50>, Dim<0, 50>> TermCount;
+inline TermCountTable TermCount;
 inline Table<bool, Dim<0, 100>, Dim<0, 100>> GroupHasProduct;
 inline int16_t CurLevel = 0;
 inline int16_t CurSide = 0;

@@ -198,9 +198,11 @@ std::string JoinInputChars() {
 
 void CollectVariables() {
     VarCount = 1;
-    for (long i = 0; i <= 20; ++i) VarNames(i).clear();
+    VarNames.ClearRange(0, 20);
+    // Read through the const table: the scan hands out no cell for writing.
+    const auto& chars = InputChars;
     for (long k = 0; k <= InputCharCount; ++k) {
-        const std::string& c = std::as_const(InputChars)(k);
+        const std::string& c = chars(k);
         if (IsLetter(c) && FindVariable(c) == 0) {
             VarNames(VarCount) = c;
             ++VarCount;
@@ -209,8 +211,9 @@ void CollectVariables() {
 }
 
 int16_t FindVariable(const std::string& S) {
+    const auto& names = VarNames;
     for (long i = 0; i <= VarCount; ++i) {
-        if (std::as_const(VarNames)(i) == S) return static_cast<int16_t>(i);
+        if (names(i) == S) return static_cast<int16_t>(i);
     }
     return 0;
 }

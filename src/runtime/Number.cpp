@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -91,6 +92,8 @@ double ParseScanned(std::string_view number) {
         number.remove_prefix(1);
     }
     double value = 0;
+    // Most number texts are a few digits with or without a point.
+    if (ReadPlainDecimal(number, value)) return negative ? -value : value;
     const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
@@ -229,7 +232,34 @@ std::string FixedText(double value, int places, bool tiesToEven) {
     return out;
 }
 
-double LeadingValue(const std::string& text) {
+bool ReadPlainDecimal(std::string_view text, double& value) {
+    // The digits form a whole number below 2^53 and the point divides it by a power of ten that a
+    // double holds exactly, so one correctly rounded division gives the nearest double.
+    constexpr std::size_t kExactWhole = 15;  // digits of a whole number a double always holds
+    if (text.empty() || text.size() > kExactWhole) return false;
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    int64_t whole = 0;
+    int places = 0;
+    bool point = false;
+    bool digit = false;
+    for (const char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            whole = whole * 10 + (c - '0');
+            places += point;
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digit) return false;
+    value = static_cast<double>(whole) / kPowers[places];
+    return true;
+}
+
+double LeadingValue(std::string_view text) {
     std::string_view rest = text;
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     const std::size_t length = ScanNumber(rest);

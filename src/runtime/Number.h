@@ -2,6 +2,7 @@
 // Number texts and conversions as the program's texts and files assume them, locale-independent.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 namespace oz {
@@ -48,7 +49,11 @@ std::string FixedText(double value, int places, bool tiesToEven);
 
 // The value of the text's longest numeric prefix (leading blanks skipped, E-form included);
 // 0 when there is none. Never fails on the text; a value beyond the double range raises 6.
-double LeadingValue(const std::string& text);
+double LeadingValue(std::string_view text);
+// A text of digits with at most one point among them, at least one digit and at most 15
+// characters: true, with its exact value (the double nearest to it, as every reader gives it).
+// False for any other text, value unchanged.
+bool ReadPlainDecimal(std::string_view text, double& value);
 
 // True when the whole text reads as a number (".5" and "5." do; a single character only when it
 // is a digit).

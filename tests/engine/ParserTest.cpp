@@ -1,5 +1,6 @@
 #include "EngineTest.h"
 #include "engine/Parser.h"
+#include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz {
@@ -182,6 +183,16 @@ TEST_F(EngineTest, FractionCoefficientFollowsTheFractionSetting) {
     UseFraction = true;
     Parse({"+", "3/4", "(", "+", "x", ")"});
     EXPECT_EQ(G(1, 0).Coef, 0.75f);
+    // A quotient without an end is the float of its 15-digit text, as the line writes it.
+    const std::pair<const char*, double> fractions[] = {{"1/3", 1.0 / 3},
+                                                        {"2/7", 2.0 / 7},
+                                                        {"22/7", 22.0 / 7},
+                                                        {"2.5/0.3", 2.5 / 0.3},
+                                                        {"9749/4194", 9749.0 / 4194}};
+    for (const auto& [text, quotient] : fractions) {
+        Parse({"+", text, "(", "+", "x", ")"});
+        EXPECT_EQ(G(1, 0).Coef, ToSingle(PlainText(quotient))) << text;
+    }
 }
 
 TEST_F(EngineTest, ParsesTheRightSideOfAnEquation) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -28,6 +30,24 @@ TEST(NumberRead, LeadingValueOfTheLongestNumericPrefix) {
     for (const std::string& tiny :
          {std::string("0.0001E-320"), std::string("100E-400"), "." + std::string(400, '0') + "1"}) {
         EXPECT_EQ(LeadingValue(tiny), 0) << tiny;
+    }
+}
+
+// The quick reader of plain decimals must give the very double the general reader gives.
+TEST(NumberRead, PlainDecimalsReadExactly) {
+    for (const char* text : {"0", "007", "5.", ".5", "0.1", "0.3", "2.675", "1.0000001", "999999999999999",
+                             "12345678.012345", "0.0000000000001", "4.35", "8.9999999999999"}) {
+        double expected = 0;
+        std::from_chars(text, text + std::strlen(text), expected);
+        double value = -1;
+        EXPECT_TRUE(ReadPlainDecimal(text, value)) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    for (const char* other :
+         {"", ".", "-1", "+1", "1.2.3", "1E5", "3/4", " 1", "1 ", "x", "1234567890123456"}) {
+        double value = -1;
+        EXPECT_FALSE(ReadPlainDecimal(other, value)) << other;
+        EXPECT_EQ(value, -1) << other;
     }
 }
 
