@@ -23,10 +23,11 @@ struct Decimal {
 // Reads "d.ddde+XX" as written by to_chars.
 Decimal ReadScientific(const char* text, const char* end) {
     Decimal d;
-    const char* p = text;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') d.digits += *p;
-    }
+    // The digits before and after the point, each taken whole.
+    const char* p = std::find(text, end, 'e');
+    const char* point = std::find(text, p, '.');
+    d.digits.assign(text, point);
+    if (point != p) d.digits.append(point + 1, p);
     // The exponent after "e" has its sign; from_chars takes a "-" but not a "+".
     if (p != end && p + 1 != end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
     return d;

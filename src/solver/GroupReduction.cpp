@@ -84,8 +84,8 @@ struct PassState {
     bool operator==(const PassState&) const = default;
 };
 
-PassState CurrentPassState(int16_t term) {
-    PassState s;
+// Read into the state of an earlier pass: its texts are assigned in place, not made anew each pass.
+void ReadPassState(int16_t term, PassState& s) {
     s.tokens = JoinTokens();
     s.prevStep = PrevStep;
     s.explain = NextStepExplain;
@@ -110,7 +110,6 @@ PassState CurrentPassState(int16_t term) {
     s.radicalFound = RadicalFound;
     s.cancelled = SolveCancelled;
     for (long i = 0; i <= 20; ++i) s.reorderExplained[static_cast<std::size_t>(i)] = ReorderExplained(i);
-    return s;
 }
 
 }  // namespace
@@ -121,7 +120,10 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     NextStepTag = 2;
     if (Levels(CurLevel).GroupCount < 0) return;
 
-    PassState last = CurrentPassState(Term);
+    // The last pass's state and the one read now take turns in two slots.
+    std::array<PassState, 2> states;
+    std::size_t last = 0;
+    ReadPassState(Term, states[last]);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
         if (CurLevel > 0 && !Contains(JoinTokens(), "|")) {
             RemoveParentheses(false);
@@ -151,9 +153,10 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             SolveFractionArithmetic(Term);
             break;
         }
-        PassState now = CurrentPassState(Term);
-        if (now == last) break;
-        last = std::move(now);
+        PassState& now = states[1 - last];
+        ReadPassState(Term, now);
+        if (now == states[last]) break;
+        last = 1 - last;
     }
 
     const int f = familytext::CountSlashTokens(0, TokenCount);

@@ -943,6 +943,8 @@ std::string ReorderPolynomial(int16_t Part) {
     std::string text = group.StartTok > 0 ? TokenText(0, group.StartTok) : "";
     if (CurSide == 1 && CurLevel == 0) text = Trim(text) + "=";
     const int16_t count = TermCount(CurLevel, Part);
+    // Room for the terms at a typical length, so that the line is not copied as it grows.
+    text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
     int16_t maxDegree = 0;
     // The group's records, looked up once for the passes below.
     std::vector<const TermRec*> terms(1);
@@ -969,6 +971,7 @@ std::string ReorderPolynomial(int16_t Part) {
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
     std::vector<std::pair<int32_t, int16_t>> byDegree;
+    byDegree.reserve(terms.capacity());
     for (int16_t t = 1; t <= count; ++t) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         const float degree = term.Exps(2);
@@ -977,8 +980,10 @@ std::string ReorderPolynomial(int16_t Part) {
             continue;
         byDegree.emplace_back(static_cast<int32_t>(degree), t);
     }
-    std::stable_sort(byDegree.begin(), byDegree.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Term order breaks the ties: a plain sort then needs no buffer.
+    std::sort(byDegree.begin(), byDegree.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     for (const auto& [degree, t] : byDegree) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         placed(t) = true;
