@@ -960,9 +960,12 @@ std::string ReorderPolynomial(int16_t Part) {
     auto append = [&text](const TermRec& term) {
         text += term.Op;
         text += Dt(std::abs(term.Num));
-        std::string letters = RemovePowerOne(term.NumVarText);
-        TrimInPlace(letters);
-        text += letters;
+        // The letters without blanks around them, written in place.
+        const std::size_t letters = text.size();
+        AppendWithoutPowerOne(text, term.NumVarText);
+        const std::size_t last = text.find_last_not_of(' ');
+        text.erase(last == std::string::npos || last < letters ? letters : last + 1);
+        text.erase(letters, text.find_first_not_of(' ', letters) - letters);
         if (term.Den == 1 && term.DenVarText.empty()) return;
         text += '/';
         text += Dt(term.Den);
