@@ -84,6 +84,8 @@ struct DecimalText {
 
 DecimalText ReadDecimal(float number) {
     constexpr int kMostPlaces = 12;
+    // A whole number within the seven digits is its own text, with no places.
+    if (number != 0 && std::fabs(number) < 1e7F && number == std::floor(number)) return {number, 0};
     DecimalText d{ToDouble(TrimmedText(number)), 0};
     while (d.places < kMostPlaces && Round(d.value, d.places) != d.value) ++d.places;
     return d;
