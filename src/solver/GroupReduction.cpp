@@ -58,11 +58,11 @@ bool GroupHasNumberPower(int16_t term) {
     return false;
 }
 
-bool HandsOverInLoop(int16_t term) {
+// `x` is the line as the pass left it.
+bool HandsOverInLoop(int16_t term, const std::string& x) {
     const int16_t n = TermCount(CurLevel, term);
-    // A single term has nothing to hand over: the line's texts are not read for it.
+    // A single term has nothing to hand over.
     if (n <= 1) return false;
-    const std::string x = JoinTokens();
     const std::string g = GroupTextForFractions(term, x);
     // A number's power is written out first: the fraction work would read 2^2 as 2.
     if (Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;
@@ -85,8 +85,8 @@ struct PassState {
 };
 
 // Read into the state of an earlier pass: its texts are assigned in place, not made anew each pass.
-void ReadPassState(int16_t term, PassState& s) {
-    s.tokens = JoinTokens();
+void ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
+    s.tokens = tokens;
     s.prevStep = PrevStep;
     s.explain = NextStepExplain;
     for (long i = 0; i <= 25; ++i) s.variables[static_cast<std::size_t>(i)] = VarNames(i);
@@ -123,7 +123,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     // The last pass's state and the one read now take turns in two slots.
     std::array<PassState, 2> states;
     std::size_t last = 0;
-    ReadPassState(Term, states[last]);
+    ReadPassState(Term, JoinTokens(), states[last]);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
         if (CurLevel > 0 && !Contains(JoinTokens(), "|")) {
             RemoveParentheses(false);
@@ -149,12 +149,14 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
                 RecordStep(Silent, 0, false);
             }
         }
-        if (HandsOverInLoop(Term)) {
+        // The line is joined once for both readings below: neither changes it.
+        const std::string line = JoinTokens();
+        if (HandsOverInLoop(Term, line)) {
             SolveFractionArithmetic(Term);
             break;
         }
         PassState& now = states[1 - last];
-        ReadPassState(Term, now);
+        ReadPassState(Term, line, now);
         if (now == states[last]) break;
         last = 1 - last;
     }
