@@ -123,17 +123,21 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     // The last pass's state and the one read now take turns in two slots.
     std::array<PassState, 2> states;
     std::size_t last = 0;
-    ReadPassState(Term, JoinTokens(), states[last]);
+    // The line as it stands, joined again only after a step that can change it.
+    std::string line = JoinTokens();
+    ReadPassState(Term, line, states[last]);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
-        if (CurLevel > 0 && !Contains(JoinTokens(), "|")) {
+        if (CurLevel > 0 && !Contains(line, "|")) {
             RemoveParentheses(false);
             RecordStep(false, 0, false);
+            line = JoinTokens();
         }
         // A product whose factor had a power is left after the power is written out: it is
         // multiplied before any like terms are added, or 2*1 would be summed as 3.
-        for (std::string before; !Contains(JoinTokens(), "~") && GroupHasProduct(CurLevel, Term);) {
-            if (JoinTokens() == before) break;
-            before = JoinTokens();
+        for (std::string before; !Contains(line, "~") && GroupHasProduct(CurLevel, Term);
+             line = JoinTokens()) {
+            if (line == before) break;
+            before = line;
             MultiplyTermFactors(Term, false);
         }
         const int16_t before = TermCount(0, 0);
@@ -149,8 +153,8 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
                 RecordStep(Silent, 0, false);
             }
         }
-        // The line is joined once for both readings below: neither changes it.
-        const std::string line = JoinTokens();
+        // Both readings below leave the line as it is.
+        line = JoinTokens();
         if (HandsOverInLoop(Term, line)) {
             SolveFractionArithmetic(Term);
             break;

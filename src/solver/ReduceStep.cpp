@@ -895,8 +895,15 @@ void SingleStep::WriteRemainingTerms() {
             continue;
         }
         if (t.Num == 0) continue;
-        newText_ += t.Op + Dt(std::abs(t.Num)) + t.NumVarText;
-        if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) newText_ += "/" + Dt(t.Den) + t.DenVarText;
+        // Written onto the line piece by piece: a joined copy per term would be made and dropped.
+        newText_ += t.Op;
+        newText_ += Dt(std::abs(t.Num));
+        newText_ += t.NumVarText;
+        if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) {
+            newText_ += '/';
+            newText_ += Dt(t.Den);
+            newText_ += t.DenVarText;
+        }
     }
 }
 
