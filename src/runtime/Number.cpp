@@ -33,10 +33,10 @@ Decimal ReadScientific(const char* text, const char* end) {
     return d;
 }
 
-// Rounds the shortest text's digits (more than `digits`, at most 17) to `digits` when that gives the
-// value's own rounding. The shortest text lies within half a unit of the value's last binary place
-// of it, less than 12 units of its 17th digit; a text whose cut-off digits are further than that
-// from the halfway point rounds the same way as the value. False, digits untouched, otherwise.
+// Rounds the shortest text's digits (more than `digits`, at most 17) to `digits` where that is the
+// value's own rounding. The shortest text is less than half a unit of the value's last binary place
+// away from it, and that half unit is below 12 units of the text's 17th digit: cut-off digits
+// further than that from halfway round the way the value does. False, digits untouched, otherwise.
 bool RoundShortest(Decimal& d, int digits) {
     constexpr int kShortestDigits = 17;
     constexpr uint64_t kWithinBinaryPlace = 12;
