@@ -142,7 +142,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
         }
         const int16_t before = TermCount(0, 0);
         if (Term <= Levels(CurLevel).GroupCount) {
-            ReducePolynomialStep(Term, Silent, SkipNeg);
+            ReducePolynomialStep(Term, Silent, SkipNeg, line);
             if (TopicId == kTopicRoots) {
                 // The roots topic shows a reduction only when it changed the number of terms.
                 RecordStep(true, 0, false);

@@ -207,7 +207,7 @@ std::string ExactText(float value, float num, float den) {
 class SingleStep {
   public:
     SingleStep(int16_t part, bool silent, bool skipNeg) : part_(part), silent_(silent), skipNeg_(skipNeg) {}
-    void Run();
+    void Run(const std::string& line);
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
@@ -281,13 +281,13 @@ class SingleStep {
     int16_t numberTerms_ = 0;
 };
 
-void SingleStep::Run() {
+void SingleStep::Run(const std::string& line) {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
     for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
         CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
     entryLayout_ = JoinLayout();
-    entryText_ = JoinTokens();
+    entryText_ = line;
     PassChanged = false;
 
     if (!skipNeg_ && CurLevel == 0 &&
@@ -942,7 +942,11 @@ void SingleStep::Finish() {
 }  // namespace
 
 void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg) {
-    SingleStep(Part, Silent, SkipNeg).Run();
+    ReducePolynomialStep(Part, Silent, SkipNeg, JoinTokens());
+}
+
+void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::string& line) {
+    SingleStep(Part, Silent, SkipNeg).Run(line);
 }
 
 std::string ReorderPolynomial(int16_t Part) {
