@@ -11,13 +11,17 @@ namespace oz {
 
 std::string TokenText(long from, long to) {
     std::string text;
+    AppendTokenText(text, from, to);
+    return text;
+}
+
+void AppendTokenText(std::string& out, long from, long to) {
     for (long i = from; i <= to; ++i) {
         // Each token without its blanks, appended in place.
         const std::string& token = Tokens(i);
         const auto first = token.find_first_not_of(' ');
-        if (first != std::string::npos) text.append(token, first, token.find_last_not_of(' ') + 1 - first);
+        if (first != std::string::npos) out.append(token, first, token.find_last_not_of(' ') + 1 - first);
     }
-    return text;
 }
 
 std::string GroupPrefix(int16_t group) {

@@ -10,6 +10,8 @@ struct TermRec;
 
 // The non-empty tokens from..to, each trimmed of blanks, joined.
 std::string TokenText(long from, long to);
+// The same written onto the end of `out`.
+void AppendTokenText(std::string& out, long from, long to);
 
 // The expression before group `group` of the current level, up to and including its opening token;
 // for the right-hand side at level 0, the left-hand side followed by "=".

@@ -790,9 +790,12 @@ void SingleStep::Rebuild() {
     newText_.clear();
     stepDone_ = false;
     const GroupRec& group = Levels(CurLevel).Groups(part_);
-    if (group.StartTok > 0) newText_ = TokenText(0, group.StartTok);
+    if (group.StartTok > 0) AppendTokenText(newText_, 0, group.StartTok);
     prefixText_ = newText_;
-    if (CurSide == 1 && CurLevel == 0) newText_ = Trim(newText_) + "=";
+    if (CurSide == 1 && CurLevel == 0) {
+        TrimInPlace(newText_);
+        newText_ += '=';
+    }
     const bool variableInEntry = HasFirstVariable(entryText_);
     if (!variableInEntry) newText_ += keptText_;
     WriteGroups();
@@ -806,7 +809,7 @@ void SingleStep::Rebuild() {
     else if (newText_.empty() && CurLevel == 0 && likeCount_ > 1)
         newText_ = "+0";
 
-    newText_ += TokenText(group.EndTok, TokenCount);
+    AppendTokenText(newText_, group.EndTok, TokenCount);
 
     if (const long equals = InStr(newText_, "="); equals > 0) {
         const std::string left = Left(newText_, equals - 1);
@@ -908,7 +911,9 @@ void SingleStep::WriteRemainingTerms() {
 }
 
 std::string WithoutMarks(const std::string& text) {
-    return RemovePowerOne(Replace(Replace(text, "[", ""), "]", ""));
+    std::string plain = text;
+    std::erase_if(plain, [](char c) { return c == '[' || c == ']'; });
+    return RemovePowerOne(plain);
 }
 
 void SingleStep::Finish() {
@@ -951,8 +956,12 @@ void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::st
 
 std::string ReorderPolynomial(int16_t Part) {
     const GroupRec& group = Levels(CurLevel).Groups(Part);
-    std::string text = group.StartTok > 0 ? TokenText(0, group.StartTok) : "";
-    if (CurSide == 1 && CurLevel == 0) text = Trim(text) + "=";
+    std::string text;
+    if (group.StartTok > 0) AppendTokenText(text, 0, group.StartTok);
+    if (CurSide == 1 && CurLevel == 0) {
+        TrimInPlace(text);
+        text += '=';
+    }
     const int16_t count = TermCount(CurLevel, Part);
     // Room for the terms at a typical length, so that the line is not copied as it grows.
     text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
@@ -1015,7 +1024,7 @@ std::string ReorderPolynomial(int16_t Part) {
         else
             append(term);
     }
-    text += TokenText(group.EndTok, TokenCount);
+    AppendTokenText(text, group.EndTok, TokenCount);
     return text;
 }
 
