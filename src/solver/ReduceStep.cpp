@@ -286,14 +286,16 @@ void SingleStep::Run(const std::string& line) {
     // over 3130 would come back as 3195 alone.
     for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
         CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
-    entryLayout_ = JoinLayout();
     entryText_ = line;
     PassChanged = false;
 
-    if (!skipNeg_ && CurLevel == 0 &&
-        (Has(entryText_, "^-") ||
-         (!VarNames(1).empty() && Has(entryText_, "=") && Has(entryText_, "/") && !Has(entryText_, "["))))
-        NegativeExponents();
+    const bool negativeExponents = !skipNeg_ && CurLevel == 0 &&
+                                   (Has(entryText_, "^-") || (!VarNames(1).empty() && Has(entryText_, "=") &&
+                                                              Has(entryText_, "/") && !Has(entryText_, "[")));
+    // The layout as the step found it is read only for those and for the roots test of a group of
+    // more than one term.
+    if (negativeExponents || TermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
+    if (negativeExponents) NegativeExponents();
 
     const std::string& rootTest = TermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
     NextStepExplain = Has(rootTest, "~") ? kSimplifyRoots : kReorder;
