@@ -24,13 +24,44 @@ struct Decimal {
 // Reads "d.ddde+XX" as written by to_chars.
 Decimal ReadScientific(const char* text, const char* end) {
     Decimal d;
-    const char* p = text;
-    for (; p != end && *p != 'e'; ++p) {
-        if (*p != '.') d.digits += *p;
-    }
+    // The digits before and after the point, each taken whole.
+    const char* p = std::find(text, end, 'e');
+    const char* point = std::find(text, p, '.');
+    d.digits.assign(text, point);
+    if (point != p) d.digits.append(point + 1, p);
     // The exponent after "e" has its sign; from_chars takes a "-" but not a "+".
     if (p != end && p + 1 != end) std::from_chars(p + 1 + (p[1] == '+'), end, d.exponent);
     return d;
+}
+
+// Rounds the shortest text's digits (more than `digits`, at most 17) to `digits` where that is the
+// value's own rounding. The shortest text is less than half a unit of the value's last binary place
+// away from it, and that half unit is below 12 units of the text's 17th digit: cut-off digits
+// further than that from halfway round the way the value does. False, digits untouched, otherwise.
+bool RoundShortest(Decimal& d, int digits) {
+    constexpr int kShortestDigits = 17;
+    constexpr uint64_t kWithinBinaryPlace = 12;
+    uint64_t tail = 0;
+    uint64_t half = 5;
+    for (int i = digits; i < kShortestDigits; ++i) {
+        tail = tail * 10 + (i < static_cast<int>(d.digits.size()) ? d.digits[i] - '0' : 0);
+        if (i > digits) half *= 10;
+    }
+    const uint64_t distance = tail > half ? tail - half : half - tail;
+    if (distance <= kWithinBinaryPlace) return false;
+    d.digits.resize(digits);
+    if (tail > half) {
+        int i = digits - 1;
+        for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
+        if (i >= 0) {
+            ++d.digits[i];
+        } else {
+            d.digits.insert(d.digits.begin(), '1');
+            d.digits.pop_back();
+            ++d.exponent;
+        }
+    }
+    return true;
 }
 
 // The exact binary value rounded to the requested digits, ties to even, as printf's "%e" gives it,
@@ -43,13 +74,12 @@ Decimal ToDecimal(double magnitude, int digits) {
     constexpr int kExactDigits = 15;
     if (digits <= kExactDigits && magnitude >= DBL_MIN) {
         const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
-        // Its digits are counted in place: most are too long and are written again rounded.
-        const char* exponent = std::find(buf, end, 'e');
-        if (exponent - buf - std::count(static_cast<const char*>(buf), exponent, '.') <= digits) {
-            Decimal d = ReadScientific(buf, end);
+        Decimal d = ReadScientific(buf, end);
+        if (static_cast<int>(d.digits.size()) <= digits) {
             d.digits.append(digits - d.digits.size(), '0');
             return d;
         }
+        if (digits >= 1 && RoundShortest(d, digits)) return d;
     }
     const auto end =
         std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, digits - 1).ptr;
@@ -161,6 +191,39 @@ std::string Unsigned(std::string out, double magnitude, int digits, bool leading
     return out;
 }
 
+// The fixed-point text of a value from its 15-digit decimal digits (none for 0) and its sign:
+// the digits of the value times 10^places, rounded at the units place.
+std::string FixedDigitsText(const Decimal& d, bool negativeValue, int places, bool tiesToEven) {
+    std::string scaled;
+    if (!d.digits.empty()) {
+        const int keep = d.exponent + places + 1;  // digits at or above the last place kept
+        if (keep >= static_cast<int>(d.digits.size())) {
+            scaled = d.digits + std::string(keep - d.digits.size(), '0');
+        } else if (keep >= 0) {
+            scaled = d.digits.substr(0, keep);
+            const char next = d.digits[keep];
+            const bool restNonZero = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
+            const bool lastOdd = !scaled.empty() && (scaled.back() - '0') % 2 == 1;
+            const bool up = next > '5' || (next == '5' && (restNonZero || !tiesToEven || lastOdd));
+            if (up) {
+                int i = static_cast<int>(scaled.size()) - 1;
+                for (; i >= 0 && scaled[i] == '9'; --i) scaled[i] = '0';
+                if (i < 0)
+                    scaled.insert(scaled.begin(), '1');
+                else
+                    ++scaled[i];
+            }
+        }
+    }
+    if (scaled.find_first_not_of('0') == std::string::npos) scaled.clear();
+    const bool negative = negativeValue && !scaled.empty();
+    if (static_cast<int>(scaled.size()) < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
+    std::string out = negative ? "-" : "";
+    out.append(scaled, 0, scaled.size() - places);
+    if (places > 0) out.append(".").append(scaled, scaled.size() - places);
+    return out;
+}
+
 double RoundHalfEvenToWhole(double value) {
     if (!std::isfinite(value)) Raise(kOverflow);
     const double floor = std::floor(value);
@@ -200,36 +263,8 @@ std::string PlainText(double value, int digits) {
 std::string FixedText(double value, int places, bool tiesToEven) {
     if (places < 0) Raise(kInvalidArgument);
     if (!std::isfinite(value)) Raise(kOverflow);
-    // Digits of the value times 10^places, rounded at the units place.
-    std::string scaled;
-    if (value != 0) {
-        const Decimal d = ToDecimal(std::fabs(value), kDoubleDigits);
-        const int keep = d.exponent + places + 1;  // digits at or above the last place kept
-        if (keep >= static_cast<int>(d.digits.size())) {
-            scaled = d.digits + std::string(keep - d.digits.size(), '0');
-        } else if (keep >= 0) {
-            scaled = d.digits.substr(0, keep);
-            const char next = d.digits[keep];
-            const bool restNonZero = d.digits.find_first_not_of('0', keep + 1) != std::string::npos;
-            const bool lastOdd = !scaled.empty() && (scaled.back() - '0') % 2 == 1;
-            const bool up = next > '5' || (next == '5' && (restNonZero || !tiesToEven || lastOdd));
-            if (up) {
-                int i = static_cast<int>(scaled.size()) - 1;
-                for (; i >= 0 && scaled[i] == '9'; --i) scaled[i] = '0';
-                if (i < 0)
-                    scaled.insert(scaled.begin(), '1');
-                else
-                    ++scaled[i];
-            }
-        }
-    }
-    if (scaled.find_first_not_of('0') == std::string::npos) scaled.clear();
-    const bool negative = value < 0 && !scaled.empty();
-    if (static_cast<int>(scaled.size()) < places + 1) scaled.insert(0, places + 1 - scaled.size(), '0');
-    std::string out = negative ? "-" : "";
-    out.append(scaled, 0, scaled.size() - places);
-    if (places > 0) out.append(".").append(scaled, scaled.size() - places);
-    return out;
+    const Decimal d = value != 0 ? ToDecimal(std::fabs(value), kDoubleDigits) : Decimal{};
+    return FixedDigitsText(d, value < 0, places, tiesToEven);
 }
 
 bool ReadPlainDecimal(std::string_view text, double& value) {
@@ -304,10 +339,12 @@ int32_t ToLong(const std::string& text) {
 double Round(double value, int places) {
     if (places < 0) Raise(kInvalidArgument);
     if (value == 0 || !std::isfinite(value)) return value;
+    // A whole number below 10^15 has only zeros past its point: its text rounds to itself.
+    if (std::fabs(value) < 1e15 && value == std::floor(value)) return value;
     // Already exact to the places asked for: rounding the text would only drop digits.
     const Decimal d = ToDecimal(std::fabs(value), kDoubleDigits);
     if (d.exponent + places + 1 >= kDoubleDigits) return value;
-    return ParseScanned(FixedText(value, places, true));
+    return ParseScanned(FixedDigitsText(d, value < 0, places, true));
 }
 
 double Int(double value) {

@@ -125,7 +125,10 @@ std::string RTrim(const std::string& s) {
 }
 
 std::string Trim(const std::string& s) {
-    return LTrim(RTrim(s));
+    // One copy of the part between the blanks, not one per side.
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    return s.substr(first, s.find_last_not_of(' ') + 1 - first);
 }
 
 std::string UCase(const std::string& s) {

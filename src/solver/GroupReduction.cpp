@@ -58,11 +58,11 @@ bool GroupHasNumberPower(int16_t term) {
     return false;
 }
 
-bool HandsOverInLoop(int16_t term) {
+// `x` is the line as the pass left it.
+bool HandsOverInLoop(int16_t term, const std::string& x) {
     const int16_t n = TermCount(CurLevel, term);
-    // A single term has nothing to hand over: the line's texts are not read for it.
+    // A single term has nothing to hand over.
     if (n <= 1) return false;
-    const std::string x = JoinTokens();
     const std::string g = GroupTextForFractions(term, x);
     // A number's power is written out first: the fraction work would read 2^2 as 2.
     if (Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;
@@ -84,9 +84,9 @@ struct PassState {
     bool operator==(const PassState&) const = default;
 };
 
-PassState CurrentPassState(int16_t term) {
-    PassState s;
-    s.tokens = JoinTokens();
+// Read into the state of an earlier pass: its texts are assigned in place, not made anew each pass.
+void ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
+    s.tokens = tokens;
     s.prevStep = PrevStep;
     s.explain = NextStepExplain;
     for (long i = 0; i <= 25; ++i) s.variables[static_cast<std::size_t>(i)] = VarNames(i);
@@ -110,7 +110,6 @@ PassState CurrentPassState(int16_t term) {
     s.radicalFound = RadicalFound;
     s.cancelled = SolveCancelled;
     for (long i = 0; i <= 20; ++i) s.reorderExplained[static_cast<std::size_t>(i)] = ReorderExplained(i);
-    return s;
 }
 
 }  // namespace
@@ -121,22 +120,29 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     NextStepTag = 2;
     if (Levels(CurLevel).GroupCount < 0) return;
 
-    PassState last = CurrentPassState(Term);
+    // The last pass's state and the one read now take turns in two slots.
+    std::array<PassState, 2> states;
+    std::size_t last = 0;
+    // The line as it stands, joined again only after a step that can change it.
+    std::string line = JoinTokens();
+    ReadPassState(Term, line, states[last]);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
-        if (CurLevel > 0 && !Contains(JoinTokens(), "|")) {
+        if (CurLevel > 0 && !Contains(line, "|")) {
             RemoveParentheses(false);
             RecordStep(false, 0, false);
+            line = JoinTokens();
         }
         // A product whose factor had a power is left after the power is written out: it is
         // multiplied before any like terms are added, or 2*1 would be summed as 3.
-        for (std::string before; !Contains(JoinTokens(), "~") && GroupHasProduct(CurLevel, Term);) {
-            if (JoinTokens() == before) break;
-            before = JoinTokens();
+        for (std::string before; !Contains(line, "~") && GroupHasProduct(CurLevel, Term);
+             line = JoinTokens()) {
+            if (line == before) break;
+            before = line;
             MultiplyTermFactors(Term, false);
         }
         const int16_t before = TermCount(0, 0);
         if (Term <= Levels(CurLevel).GroupCount) {
-            ReducePolynomialStep(Term, Silent, SkipNeg);
+            ReducePolynomialStep(Term, Silent, SkipNeg, line);
             if (TopicId == kTopicRoots) {
                 // The roots topic shows a reduction only when it changed the number of terms.
                 RecordStep(true, 0, false);
@@ -147,13 +153,16 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
                 RecordStep(Silent, 0, false);
             }
         }
-        if (HandsOverInLoop(Term)) {
+        // Both readings below leave the line as it is.
+        line = JoinTokens();
+        if (HandsOverInLoop(Term, line)) {
             SolveFractionArithmetic(Term);
             break;
         }
-        PassState now = CurrentPassState(Term);
-        if (now == last) break;
-        last = std::move(now);
+        PassState& now = states[1 - last];
+        ReadPassState(Term, line, now);
+        if (now == states[last]) break;
+        last = 1 - last;
     }
 
     const int f = familytext::CountSlashTokens(0, TokenCount);

@@ -11,9 +11,17 @@ namespace oz {
 
 std::string TokenText(long from, long to) {
     std::string text;
-    for (long i = from; i <= to; ++i)
-        if (!Tokens(i).empty()) text += Trim(Tokens(i));
+    AppendTokenText(text, from, to);
     return text;
+}
+
+void AppendTokenText(std::string& out, long from, long to) {
+    for (long i = from; i <= to; ++i) {
+        // Each token without its blanks, appended in place.
+        const std::string& token = Tokens(i);
+        const auto first = token.find_first_not_of(' ');
+        if (first != std::string::npos) out.append(token, first, token.find_last_not_of(' ') + 1 - first);
+    }
 }
 
 std::string GroupPrefix(int16_t group) {
@@ -29,7 +37,12 @@ std::string GroupSuffix(int16_t group) {
 
 std::string RemovePowerOne(const std::string& text) {
     std::string out;
-    out.reserve(text.size());
+    AppendWithoutPowerOne(out, text);
+    return out;
+}
+
+void AppendWithoutPowerOne(std::string& out, const std::string& text) {
+    out.reserve(out.size() + text.size());
     std::size_t from = 0;
     for (std::size_t at = text.find("^1"); at != std::string::npos; at = text.find("^1", at + 1)) {
         const char next = at + 2 < text.size() ? text[at + 2] : '\0';
@@ -39,7 +52,6 @@ std::string RemovePowerOne(const std::string& text) {
         from = at + 2;
     }
     out.append(text, from);
-    return out;
 }
 
 bool PlainGroupSum(int16_t group, double& total) {

@@ -10,6 +10,8 @@ struct TermRec;
 
 // The non-empty tokens from..to, each trimmed of blanks, joined.
 std::string TokenText(long from, long to);
+// The same written onto the end of `out`.
+void AppendTokenText(std::string& out, long from, long to);
 
 // The expression before group `group` of the current level, up to and including its opening token;
 // for the right-hand side at level 0, the left-hand side followed by "=".
@@ -20,6 +22,8 @@ std::string GroupSuffix(int16_t group);
 
 // Every "^1" that is a whole exponent removed (x^1 becomes x; x^12 and x^1.5 stay).
 std::string RemovePowerOne(const std::string& text);
+// The same written onto the end of `out`.
+void AppendWithoutPowerOne(std::string& out, const std::string& text);
 
 // A fraction written with its exponent after the denominator, (3/2)^2: the power is the whole
 // fraction's, not its numerator's.

@@ -84,6 +84,8 @@ struct DecimalText {
 
 DecimalText ReadDecimal(float number) {
     constexpr int kMostPlaces = 12;
+    // A whole number within the seven digits is its own text, with no places.
+    if (number != 0 && std::fabs(number) < 1e7F && number == std::floor(number)) return {number, 0};
     DecimalText d{ToDouble(TrimmedText(number)), 0};
     while (d.places < kMostPlaces && Round(d.value, d.places) != d.value) ++d.places;
     return d;
@@ -200,7 +202,17 @@ std::string GCFOfList(const std::string& List) {
     return result;
 }
 
-std::string ReduceFraction(double Num, double Den) {
+namespace {
+
+// A fraction of whole numbers in lowest terms as numbers: `bar` false when the denominator reduces
+// to 1 and only the top is written.
+struct ReducedParts {
+    int32_t top = 0;
+    int32_t bottom = 1;
+    bool bar = false;
+};
+
+ReducedParts Reduce(double Num, double Den) {
     const double start = std::abs(Den) < Num ? std::abs(Den) : Num;
     int32_t g = ToLong(start + 1);
     const int32_t n = ToLong(Num);
@@ -211,13 +223,22 @@ std::string ReduceFraction(double Num, double Den) {
         g = LargestDivisorUpTo(std::gcd(n, d), g);
     }
     if (g >= 2) {
-        const std::string top = TrimmedText(ToLong(Num / g));
-        if (Den / g == 1) return top;
-        return top + "/" + TrimmedText(ToLong(Den / g));
+        const int32_t top = ToLong(Num / g);
+        if (Den / g == 1) return {top, 1, false};
+        return {top, ToLong(Den / g), true};
     }
-    const std::string top = TrimmedText(n);
-    if (Den == 1) return top;
-    return top + "/" + TrimmedText(d);
+    if (Den == 1) return {n, 1, false};
+    return {n, d, true};
+}
+
+std::string FractionText(const ReducedParts& r) {
+    return r.bar ? TrimmedText(r.top) + "/" + TrimmedText(r.bottom) : TrimmedText(r.top);
+}
+
+}  // namespace
+
+std::string ReduceFraction(double Num, double Den) {
+    return FractionText(Reduce(Num, Den));
 }
 
 void CheckWithinNumberTexts(float Num, float Den) {
@@ -366,11 +387,11 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     // digits may show no fraction at all (2023132/1821 as 1111),
     // and a quotient whose float shows no point is not whole for that (12362000/11 is no 1123818).
     if (IsExactQuotient(Value, RefNum, RefDen)) {
-        const std::string exact = ReduceFraction(std::abs(RefNum), std::abs(RefDen));
-        const std::size_t slash = exact.find('/');
-        CheckWithinNumberTexts(ToSingle(exact.substr(0, slash)),
-                               slash == std::string::npos ? 1.0F : ToSingle(exact.substr(slash + 1)));
-        const std::string text = ForceFraction && !Has(exact, "/") ? exact + "/1" : exact;
+        const ReducedParts parts = Reduce(std::abs(RefNum), std::abs(RefDen));
+        const std::string exact = FractionText(parts);
+        CheckWithinNumberTexts(static_cast<float>(parts.top),
+                               parts.bar ? static_cast<float>(parts.bottom) : 1.0F);
+        const std::string text = ForceFraction && !parts.bar ? exact + "/1" : exact;
         return Value < 0 && exact != "0" ? "-" + text : text;
     }
     const std::string raw = RawText(Value);

@@ -362,13 +362,15 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
 bool RemoveParentheses(bool KeepFractionCoef) {
     NextStepExplain = "Remove the parenthesis.";
     NextStepTag = 2;
-    if (!Contains(JoinTokens(), "(") || CurLevel <= 0) {
+    const std::string line = JoinTokens();
+    if (!Contains(line, "(") || CurLevel <= 0) {
         if (Levels(CurLevel).Groups(0).IsAbs) ReduceAbsoluteValue(0);
         return false;
     }
 
     std::string text;
     bool rewritten = false;
+    bool barsReduced = false;  // the line changed under the loop
     const int16_t last = Levels(CurLevel).GroupCount;
     for (int16_t gi = 0; gi <= last && !rewritten; ++gi) {
         const GroupRec& g = Levels(CurLevel).Groups(gi);
@@ -424,10 +426,11 @@ bool RemoveParentheses(bool KeepFractionCoef) {
             // it again, so the groups left in this loop no longer exist.
             int16_t abs = gi;
             ReduceAbsoluteValue(abs);
+            barsReduced = true;
             break;
         }
     }
-    SplitToTokens(rewritten ? text : JoinTokens());
+    SplitToTokens(rewritten ? text : barsReduced ? JoinTokens() : line);
     return true;
 }
 

@@ -207,7 +207,7 @@ std::string ExactText(float value, float num, float den) {
 class SingleStep {
   public:
     SingleStep(int16_t part, bool silent, bool skipNeg) : part_(part), silent_(silent), skipNeg_(skipNeg) {}
-    void Run();
+    void Run(const std::string& line);
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
@@ -281,19 +281,21 @@ class SingleStep {
     int16_t numberTerms_ = 0;
 };
 
-void SingleStep::Run() {
+void SingleStep::Run(const std::string& line) {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
     for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
         CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
-    entryLayout_ = JoinLayout();
-    entryText_ = JoinTokens();
+    entryText_ = line;
     PassChanged = false;
 
-    if (!skipNeg_ && CurLevel == 0 &&
-        (Has(entryText_, "^-") ||
-         (!VarNames(1).empty() && Has(entryText_, "=") && Has(entryText_, "/") && !Has(entryText_, "["))))
-        NegativeExponents();
+    const bool negativeExponents = !skipNeg_ && CurLevel == 0 &&
+                                   (Has(entryText_, "^-") || (!VarNames(1).empty() && Has(entryText_, "=") &&
+                                                              Has(entryText_, "/") && !Has(entryText_, "[")));
+    // The layout as the step found it is read only for those and for the roots test of a group of
+    // more than one term.
+    if (negativeExponents || TermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
+    if (negativeExponents) NegativeExponents();
 
     const std::string& rootTest = TermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
     NextStepExplain = Has(rootTest, "~") ? kSimplifyRoots : kReorder;
@@ -790,9 +792,12 @@ void SingleStep::Rebuild() {
     newText_.clear();
     stepDone_ = false;
     const GroupRec& group = Levels(CurLevel).Groups(part_);
-    if (group.StartTok > 0) newText_ = TokenText(0, group.StartTok);
+    if (group.StartTok > 0) AppendTokenText(newText_, 0, group.StartTok);
     prefixText_ = newText_;
-    if (CurSide == 1 && CurLevel == 0) newText_ = Trim(newText_) + "=";
+    if (CurSide == 1 && CurLevel == 0) {
+        TrimInPlace(newText_);
+        newText_ += '=';
+    }
     const bool variableInEntry = HasFirstVariable(entryText_);
     if (!variableInEntry) newText_ += keptText_;
     WriteGroups();
@@ -806,7 +811,7 @@ void SingleStep::Rebuild() {
     else if (newText_.empty() && CurLevel == 0 && likeCount_ > 1)
         newText_ = "+0";
 
-    newText_ += TokenText(group.EndTok, TokenCount);
+    AppendTokenText(newText_, group.EndTok, TokenCount);
 
     if (const long equals = InStr(newText_, "="); equals > 0) {
         const std::string left = Left(newText_, equals - 1);
@@ -895,13 +900,22 @@ void SingleStep::WriteRemainingTerms() {
             continue;
         }
         if (t.Num == 0) continue;
-        newText_ += t.Op + Dt(std::abs(t.Num)) + t.NumVarText;
-        if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) newText_ += "/" + Dt(t.Den) + t.DenVarText;
+        // Written onto the line piece by piece: a joined copy per term would be made and dropped.
+        newText_ += t.Op;
+        newText_ += Dt(std::abs(t.Num));
+        newText_ += t.NumVarText;
+        if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) {
+            newText_ += '/';
+            newText_ += Dt(t.Den);
+            newText_ += t.DenVarText;
+        }
     }
 }
 
 std::string WithoutMarks(const std::string& text) {
-    return RemovePowerOne(Replace(Replace(text, "[", ""), "]", ""));
+    std::string plain = text;
+    std::erase_if(plain, [](char c) { return c == '[' || c == ']'; });
+    return RemovePowerOne(plain);
 }
 
 void SingleStep::Finish() {
@@ -935,14 +949,24 @@ void SingleStep::Finish() {
 }  // namespace
 
 void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg) {
-    SingleStep(Part, Silent, SkipNeg).Run();
+    ReducePolynomialStep(Part, Silent, SkipNeg, JoinTokens());
+}
+
+void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::string& line) {
+    SingleStep(Part, Silent, SkipNeg).Run(line);
 }
 
 std::string ReorderPolynomial(int16_t Part) {
     const GroupRec& group = Levels(CurLevel).Groups(Part);
-    std::string text = group.StartTok > 0 ? TokenText(0, group.StartTok) : "";
-    if (CurSide == 1 && CurLevel == 0) text = Trim(text) + "=";
+    std::string text;
+    if (group.StartTok > 0) AppendTokenText(text, 0, group.StartTok);
+    if (CurSide == 1 && CurLevel == 0) {
+        TrimInPlace(text);
+        text += '=';
+    }
     const int16_t count = TermCount(CurLevel, Part);
+    // Room for the terms at a typical length, so that the line is not copied as it grows.
+    text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
     int16_t maxDegree = 0;
     // The group's records, looked up once for the passes below.
     std::vector<const TermRec*> terms(1);
@@ -958,9 +982,12 @@ std::string ReorderPolynomial(int16_t Part) {
     auto append = [&text](const TermRec& term) {
         text += term.Op;
         text += Dt(std::abs(term.Num));
-        std::string letters = RemovePowerOne(term.NumVarText);
-        TrimInPlace(letters);
-        text += letters;
+        // The letters without blanks around them, written in place.
+        const std::size_t letters = text.size();
+        AppendWithoutPowerOne(text, term.NumVarText);
+        const std::size_t last = text.find_last_not_of(' ');
+        text.erase(last == std::string::npos || last < letters ? letters : last + 1);
+        text.erase(letters, text.find_first_not_of(' ', letters) - letters);
         if (term.Den == 1 && term.DenVarText.empty()) return;
         text += '/';
         text += Dt(term.Den);
@@ -969,6 +996,7 @@ std::string ReorderPolynomial(int16_t Part) {
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
     std::vector<std::pair<int32_t, int16_t>> byDegree;
+    byDegree.reserve(terms.capacity());
     for (int16_t t = 1; t <= count; ++t) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         const float degree = term.Exps(2);
@@ -977,8 +1005,10 @@ std::string ReorderPolynomial(int16_t Part) {
             continue;
         byDegree.emplace_back(static_cast<int32_t>(degree), t);
     }
-    std::stable_sort(byDegree.begin(), byDegree.end(),
-                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Term order breaks the ties: a plain sort then needs no buffer.
+    std::sort(byDegree.begin(), byDegree.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     for (const auto& [degree, t] : byDegree) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         placed(t) = true;
@@ -996,7 +1026,7 @@ std::string ReorderPolynomial(int16_t Part) {
         else
             append(term);
     }
-    text += TokenText(group.EndTok, TokenCount);
+    AppendTokenText(text, group.EndTok, TokenCount);
     return text;
 }
 

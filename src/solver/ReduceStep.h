@@ -9,6 +9,8 @@ namespace oz {
 // Leaves the changed expression in Tokens and its explanation in NextStepExplain for the caller to
 // record. Silent records the negative-exponent rewrite without a step; SkipNeg skips it.
 void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg);
+// The same for a caller that holds the line as it stands (JoinTokens) already.
+void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::string& line);
 
 // The whole expression with group Part of the current level written in decreasing order of degree,
 // numbers last.

@@ -124,7 +124,7 @@ TEST(NumberRead, RoundFloorTruncateAndMod) {
     const std::tuple<double, int, double> rounds[] = {
         {2.5, 0, 2},       {3.5, 0, 4},   {0.125, 2, 0.12},   {2.5, 2, 2.5},           {1.15, 1, 1.2},
         {2.675, 2, 2.68},  {-2.5, 0, -2}, {3.14159, 2, 3.14}, {0.3333333, 5, 0.33333}, {1.0 / 3, 20, 1.0 / 3},
-        {123.456, 0, 123}, {0, 3, 0},
+        {123.456, 0, 123}, {0, 3, 0},     {-7, 2, -7},
     };
     for (const auto& [value, places, rounded] : rounds) {
         EXPECT_DOUBLE_EQ(Round(value, places), rounded) << value << " to " << places;

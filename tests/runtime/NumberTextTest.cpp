@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "ErrorOf.h"
 #include "runtime/Number.h"
@@ -69,6 +70,26 @@ TEST(NumberText, TypedOverloadsPickTheirDigits) {
     EXPECT_EQ(TrimmedText(int16_t{7}), "7");
     EXPECT_EQ(PlainText(0.25f), "0.25");
     EXPECT_EQ(PlainText(123456789L), "123456789");
+}
+
+// Values whose shortest text has more than 15 digits: rounded up with a carry past the first digit,
+// and cut off within a few units of halfway, where the value itself decides.
+TEST(NumberText, LongValuesRoundToFifteenDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {0.1 + 0.2, " .3"},
+        {0.9999999999999999, " 1"},
+        {99999.99999999999, " 100000"},
+        {2.0 / 7 * 1e-3, " .000285714285714286"},
+        {1.3425801413164745e+03, " 1342.58014131647"},
+        {1.3262512554112554e+05, " 132625.125541126"},
+        {1.5657752370916754e+04, " 15657.7523709168"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(RawText(value), text) << value;
+        EXPECT_EQ(RawText(-value), "-" + std::string(text + 1)) << value;
+    }
 }
 
 TEST(NumberText, FixedTextRoundsOnTheShownDigits) {
