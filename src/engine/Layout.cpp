@@ -331,7 +331,8 @@ void LayoutPass::Run() {
         }
     });
     if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
-    LayoutIn.Clear();
+    // Only the gather above writes LayoutIn, four cells apart.
+    LayoutIn.ClearEvery(4, 4, j - 4);
     LayoutCount = static_cast<int16_t>(Pos());
 }
 
@@ -352,7 +353,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     bool raised = false;
     long k = i + 4;
     for (;; k += 4) {
-        const std::string& cell = LayoutIn(k);
+        const std::string& cell = std::as_const(LayoutIn)(k);
         if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
         } else if (IsChar(cell, '^') && !raised) {
