@@ -130,6 +130,8 @@ struct LaidOutLine {
 };
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
+// Where the last pass put the non-empty Layout cells, in order: Layout holds nothing else after it.
+std::vector<long> lastPassCells;
 
 // The tokens are the last line's, and Layout holds what its pass left.
 bool SameAsLastLine(long tokensTo) {
@@ -154,22 +156,21 @@ bool SameAsLastLine(long tokensTo) {
     return n == lastLine.cellAt.size();
 }
 
-// Joins the cells the pass left into the step line, as JoinLayoutCells does up to LayoutCount, and
-// keeps them with the tokens they came from.
+// Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
+// and keeps them with the tokens they came from.
 const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.tokens.Clear();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
-    const auto layout = std::as_const(Layout).UsedCells();
+    const TextTable& layout = Layout;
     std::string& line = lastLine.line;
     line.clear();
     lastLine.cells.Clear();
-    lastLine.cellAt.clear();
-    for (std::size_t k = 0; k < layout.size(); ++k) {
-        const std::string& cell = layout[k];
-        if (cell.empty()) continue;
-        if (static_cast<long>(k) <= LayoutCount) AppendCell(line, cell);
+    // Only the cells the pass put in are visited: the empty ones between them join to nothing.
+    lastLine.cellAt.swap(lastPassCells);
+    for (const long k : lastLine.cellAt) {
+        const std::string& cell = layout(k);
+        if (k <= LayoutCount) AppendCell(line, cell);
         lastLine.cells.Add(cell);
-        lastLine.cellAt.push_back(static_cast<long>(k));
     }
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
@@ -322,11 +323,16 @@ void LayoutPass::Run() {
     ClosePending();
     // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
     const long copyTo = Pos() + 20;
+    lastPassCells.clear();
     LayoutOut.TakeAll([&](long k, std::string& cell) {
-        if (k <= copyTo && !cell.empty()) Layout(k) = std::move(cell);
+        if (k <= copyTo && !cell.empty()) {
+            Layout(k) = std::move(cell);
+            lastPassCells.push_back(k);
+        }
     });
     if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
-    LayoutIn.Clear();
+    // Only the gather above writes LayoutIn, four cells apart.
+    LayoutIn.ClearEvery(4, 4, j - 4);
     LayoutCount = static_cast<int16_t>(Pos());
 }
 
@@ -347,7 +353,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     bool raised = false;
     long k = i + 4;
     for (;; k += 4) {
-        const std::string& cell = LayoutIn(k);
+        const std::string& cell = std::as_const(LayoutIn)(k);
         if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
         } else if (IsChar(cell, '^') && !raised) {

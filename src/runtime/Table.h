@@ -110,6 +110,14 @@ class Table {
         if (hi == LastUsed() && lo <= hi) used_ = static_cast<std::size_t>(lo - kLowers[0]);
     }
     void ClearFrom(long from) { ClearRange(from, kUppers[0]); }
+    // One-dimensional tables that hold nothing but at `from`, `from + step`, ... up to `to`, as the
+    // caller knows: those cells back to their initial value, which leaves the table as it started
+    // without a walk over the cells between.
+    void ClearEvery(long step, long from, long to) {
+        static_assert(kRank == 1);
+        for (long k = from; k <= to; k += step) ResetCell(data_[Offset(k)]);
+        used_ = 0;
+    }
     void Clear() { ClearFrom(kLowers[0]); }
 
   private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "runtime/Table.h"
 
@@ -78,6 +79,13 @@ TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
     EXPECT_EQ(taken, "2b4d");
     EXPECT_EQ(cells.LastUsed(), 0);
     EXPECT_EQ(cells(2) + cells(4), "");
+
+    // Cells every few apart are emptied without the walk, and the table is as it started.
+    cells(2) = "b";
+    cells(4) = "d";
+    cells.ClearEvery(2, 2, 4);
+    EXPECT_EQ(cells.LastUsed(), 0);
+    EXPECT_EQ(std::as_const(cells)(2) + std::as_const(cells)(4), "");
 }
 
 }  // namespace
