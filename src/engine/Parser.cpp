@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -99,10 +100,15 @@ class SideParser {
   private:
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
-    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)); }
+    // The open term of the group being read, looked up once until the term or the group changes.
+    TermRec& Term() {
+        if (!term_) term_ = &Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup));
+        return *term_;
+    }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     TermRec& OpenTerm(const std::string& op) {
         ++TermCount(ParseLevel, ParseGroup);
+        term_ = nullptr;
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials); a term opened there must not read an earlier parse's left-overs.
         TermRec& term = Term();
@@ -114,6 +120,7 @@ class SideParser {
         LevelRec& level = Levels(ParseLevel);
         if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
+        term_ = nullptr;
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
 
@@ -140,6 +147,7 @@ class SideParser {
     int16_t outerGroup_ = 0;
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
+    TermRec* term_ = nullptr;
 };
 
 void SideParser::Run() {
@@ -273,6 +281,7 @@ void SideParser::Bar(long i) {
         --ParseLevel;
         coefValue_ = 1.0f;
         ParseGroup = Levels(ParseLevel).GroupCount;
+        term_ = nullptr;
         barOpen_ = false;
         return;
     }
@@ -346,6 +355,7 @@ void SideParser::CloseParen(long i) {
     --ParseLevel;
     coefValue_ = 1.0f;
     ParseGroup = Levels(ParseLevel).GroupCount;
+    term_ = nullptr;
 }
 
 // Reads the exponent after "^" and returns the index of its last token.
@@ -395,9 +405,23 @@ long SideParser::Exponent(long i) {
 void SideParser::Number(long i, const std::string& t) {
     // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
     // the number texts the working expression is written in: its exact value is lost.
-    if (t.find("E+") != std::string::npos) Raise(kOverflow);
+    // One pass over the few characters of the token finds what the readings below depend on.
+    bool overflow = false;
+    bool radical = false;
+    bool rewritten = false;  // only a text with an exponent or a bar is rewritten before it is read
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (t[k] == 'E') {
+            rewritten = true;
+            if (k + 1 < t.size() && t[k + 1] == '+') overflow = true;
+        } else if (t[k] == '/') {
+            rewritten = true;
+        } else if (t[k] == '~') {
+            radical = true;
+        }
+    }
+    if (overflow) Raise(kOverflow);
     TermRec& term = Term();
-    if (t.find('~') != std::string::npos) {
+    if (radical) {
         // Coefficient, "~", radicand: 2~3 is two times the root of 3.
         const std::string factor = SplitPart(t, "~", 0);
         const std::string radicand = SplitPart(t, "~", 1);
@@ -428,8 +452,6 @@ void SideParser::Number(long i, const std::string& t) {
         if (IsNumericFraction(t)) term.SourceText = t;
         return;
     }
-    // Only a text with an exponent or a bar is rewritten before its value is read.
-    const bool rewritten = t.find_first_of("E/") != std::string::npos;
     double num = 0;
     double den = 0;
     const bool plainFraction = rewritten && ReadPlainFraction(t, num, den);
