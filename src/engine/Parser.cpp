@@ -36,13 +36,17 @@ bool IsPlainWhole(const std::string& t) {
     return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
-// number.
-float SingleValue(const std::string& t) {
-    if (!IsPlainWhole(t)) return Single(LeadingValue(t));
+// The value of a plain whole number.
+float WholeValue(const std::string& t) {
     long whole = 0;
     for (const char c : t) whole = whole * 10 + (c - '0');
     return static_cast<float>(whole);
+}
+
+// Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
+// number.
+float SingleValue(const std::string& t) {
+    return IsPlainWhole(t) ? WholeValue(t) : Single(LeadingValue(t));
 }
 
 // The two numbers of a fraction written as plain numbers with a denominator other than 0: "3/4",
@@ -168,11 +172,7 @@ void SideParser::Run() {
     for (long i = SideStart; i <= SideEnd; ++i) {
         const std::string& t = Tokens(i);
         if (t.empty()) continue;
-        if (IsLetter(t)) {
-            Letter(i, t);
-            continue;
-        }
-        // Every sign is one character; any other token is a number.
+        // Every sign is one character and none is a letter; any other token is a letter or a number.
         switch (t.size() == 1 ? t[0] : '\0') {
             case '[':
             case ']':
@@ -203,7 +203,10 @@ void SideParser::Run() {
                 i = Exponent(i);
                 break;
             default:
-                Number(i, t);
+                if (IsLetter(t))
+                    Letter(i, t);
+                else
+                    Number(i, t);
         }
     }
 }
@@ -219,7 +222,7 @@ void SideParser::Letter(long i, const std::string& t) {
     partText_ += t;
     coefVarAcc_ += t;
     prevPartText_ = partText_;
-    if (IsNumericFraction(TokenAt(i - 1)) || term.ParseFlagA) {
+    if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
         term.DenVarText = partText_;
         term.ParseFlagA = true;
     } else {
@@ -364,7 +367,10 @@ long SideParser::Exponent(long i) {
     const bool ofDenominator = denNumberAt_ == i - 1;
     // The exponent's text as T writes it, taken from its token where that is the same.
     std::string expText;
-    if (const std::string& power = Tokens(i + 1); IsNumeric(power)) {
+    if (const std::string& power = Tokens(i + 1); IsPlainWhole(power)) {
+        pendingExp_ = WholeValue(power);
+        expText = power;
+    } else if (IsNumeric(power)) {
         pendingExp_ = SingleValue(power);
         expText = ValueText(power, pendingExp_);
     } else if (power == "-") {
@@ -408,17 +414,20 @@ void SideParser::Number(long i, const std::string& t) {
     // One pass over the few characters of the token finds what the readings below depend on.
     bool overflow = false;
     bool radical = false;
-    bool rewritten = false;  // only a text with an exponent or a bar is rewritten before it is read
+    bool exponent = false;
+    bool bar = false;  // only a text with a bar can be a fraction
     for (std::size_t k = 0; k < t.size(); ++k) {
         if (t[k] == 'E') {
-            rewritten = true;
+            exponent = true;
             if (k + 1 < t.size() && t[k + 1] == '+') overflow = true;
         } else if (t[k] == '/') {
-            rewritten = true;
+            bar = true;
         } else if (t[k] == '~') {
             radical = true;
         }
     }
+    // Only a text with an exponent or a bar is rewritten before its value is read.
+    const bool rewritten = exponent || bar;
     if (overflow) Raise(kOverflow);
     TermRec& term = Term();
     if (radical) {
@@ -449,7 +458,7 @@ void SideParser::Number(long i, const std::string& t) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
-        if (IsNumericFraction(t)) term.SourceText = t;
+        if (bar && IsNumericFraction(t)) term.SourceText = t;
         return;
     }
     double num = 0;
@@ -467,7 +476,7 @@ void SideParser::Number(long i, const std::string& t) {
         term.Num = Single(num * termSign_);
         term.Den = Single(den);
         term.SourceText = t;
-    } else if (IsNumericFraction(t)) {
+    } else if (bar && IsNumericFraction(t)) {
         term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
         term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));
         term.SourceText = t;
