@@ -365,24 +365,24 @@ void SideParser::CloseParen(long i) {
 long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
-    // The exponent's text as T writes it, taken from its token where that is the same.
-    std::string expText;
+    // "^" and the exponent's text as T writes it, taken from its token where that is the same.
+    std::string e(1, '^');
     if (const std::string& power = Tokens(i + 1); IsPlainWhole(power)) {
         pendingExp_ = WholeValue(power);
-        expText = power;
+        e += power;
     } else if (IsNumeric(power)) {
         pendingExp_ = SingleValue(power);
-        expText = ValueText(power, pendingExp_);
+        e += ValueText(power, pendingExp_);
     } else if (power == "-") {
         const std::string& magnitude = Tokens(i + 2);
         pendingExp_ = -SingleValue(magnitude);
         const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
         coefVarAcc_ += "^-" + magnitudeText;
         // T writes a negative zero without its sign.
-        expText = pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
+        e += pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
         ++i;
     } else {
-        expText = T(pendingExp_);
+        e += T(pendingExp_);
     }
     const std::string& before = TokenAt(i - 1);
     const bool ofTerm = before != "|" && before != ")" && (TokenAt(i - 2) != ")" || pendingExp_ >= 0);
@@ -390,7 +390,6 @@ long SideParser::Exponent(long i) {
     if (ofTerm) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
-        const std::string e = "^" + expText;
         term.VarText += e;
         (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
         partText_ += e;
