@@ -203,7 +203,7 @@ void SideParser::Run() {
                 i = Exponent(i);
                 break;
             default:
-                if (IsLetter(t))
+                if (t.size() == 1 ? IsLetterChar(t[0]) : IsLetter(t))
                     Letter(i, t);
                 else
                     Number(i, t);

@@ -197,7 +197,7 @@ void CollectVariables() {
         const std::string& c = chars(k);
         if (c.size() == 1) {
             const char letter = c[0];
-            if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) continue;
+            if (!IsLetterChar(letter)) continue;
             const uint64_t bit = uint64_t{1} << (letter - 'A');
             if (taken & bit) continue;
             taken |= bit;

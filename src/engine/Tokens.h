@@ -32,6 +32,10 @@ inline bool IsChar(const std::string& S, char C) {
 // IsNumeric, without the call for the one-character cells most of a line is made of.
 bool IsNumberCell(const std::string& S);
 bool IsLetter(const std::string& S);
+// IsLetter for a one-character text: one of "A" to "Z" or "a" to "z".
+inline bool IsLetterChar(char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+}
 bool IsOperator(const std::string& S);
 bool IsSign(const std::string& S);
 bool IsNumericFraction(const std::string& S);
