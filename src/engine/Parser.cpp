@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -35,13 +36,17 @@ bool IsPlainWhole(const std::string& t) {
     return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
-// number.
-float SingleValue(const std::string& t) {
-    if (!IsPlainWhole(t)) return Single(LeadingValue(t));
+// The value of a plain whole number.
+float WholeValue(const std::string& t) {
     long whole = 0;
     for (const char c : t) whole = whole * 10 + (c - '0');
     return static_cast<float>(whole);
+}
+
+// Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
+// number.
+float SingleValue(const std::string& t) {
+    return IsPlainWhole(t) ? WholeValue(t) : Single(LeadingValue(t));
 }
 
 // The two numbers of a fraction written as plain numbers with a denominator other than 0: "3/4",
@@ -99,10 +104,15 @@ class SideParser {
   private:
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
-    TermRec& Term() { return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)); }
+    // The open term of the group being read, looked up once until the term or the group changes.
+    TermRec& Term() {
+        if (!term_) term_ = &Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup));
+        return *term_;
+    }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     TermRec& OpenTerm(const std::string& op) {
         ++TermCount(ParseLevel, ParseGroup);
+        term_ = nullptr;
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials); a term opened there must not read an earlier parse's left-overs.
         TermRec& term = Term();
@@ -114,6 +124,7 @@ class SideParser {
         LevelRec& level = Levels(ParseLevel);
         if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
+        term_ = nullptr;
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
 
@@ -140,6 +151,7 @@ class SideParser {
     int16_t outerGroup_ = 0;
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
+    TermRec* term_ = nullptr;
 };
 
 void SideParser::Run() {
@@ -160,11 +172,7 @@ void SideParser::Run() {
     for (long i = SideStart; i <= SideEnd; ++i) {
         const std::string& t = Tokens(i);
         if (t.empty()) continue;
-        if (IsLetter(t)) {
-            Letter(i, t);
-            continue;
-        }
-        // Every sign is one character; any other token is a number.
+        // Every sign is one character and none is a letter; any other token is a letter or a number.
         switch (t.size() == 1 ? t[0] : '\0') {
             case '[':
             case ']':
@@ -195,7 +203,10 @@ void SideParser::Run() {
                 i = Exponent(i);
                 break;
             default:
-                Number(i, t);
+                if (t.size() == 1 ? IsLetterChar(t[0]) : IsLetter(t))
+                    Letter(i, t);
+                else
+                    Number(i, t);
         }
     }
 }
@@ -211,7 +222,7 @@ void SideParser::Letter(long i, const std::string& t) {
     partText_ += t;
     coefVarAcc_ += t;
     prevPartText_ = partText_;
-    if (IsNumericFraction(TokenAt(i - 1)) || term.ParseFlagA) {
+    if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
         term.DenVarText = partText_;
         term.ParseFlagA = true;
     } else {
@@ -273,6 +284,7 @@ void SideParser::Bar(long i) {
         --ParseLevel;
         coefValue_ = 1.0f;
         ParseGroup = Levels(ParseLevel).GroupCount;
+        term_ = nullptr;
         barOpen_ = false;
         return;
     }
@@ -346,27 +358,31 @@ void SideParser::CloseParen(long i) {
     --ParseLevel;
     coefValue_ = 1.0f;
     ParseGroup = Levels(ParseLevel).GroupCount;
+    term_ = nullptr;
 }
 
 // Reads the exponent after "^" and returns the index of its last token.
 long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
-    // The exponent's text as T writes it, taken from its token where that is the same.
-    std::string expText;
-    if (const std::string& power = Tokens(i + 1); IsNumeric(power)) {
+    // "^" and the exponent's text as T writes it, taken from its token where that is the same.
+    std::string e(1, '^');
+    if (const std::string& power = Tokens(i + 1); IsPlainWhole(power)) {
+        pendingExp_ = WholeValue(power);
+        e += power;
+    } else if (IsNumeric(power)) {
         pendingExp_ = SingleValue(power);
-        expText = ValueText(power, pendingExp_);
+        e += ValueText(power, pendingExp_);
     } else if (power == "-") {
         const std::string& magnitude = Tokens(i + 2);
         pendingExp_ = -SingleValue(magnitude);
         const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
         coefVarAcc_ += "^-" + magnitudeText;
         // T writes a negative zero without its sign.
-        expText = pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
+        e += pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
         ++i;
     } else {
-        expText = T(pendingExp_);
+        e += T(pendingExp_);
     }
     const std::string& before = TokenAt(i - 1);
     const bool ofTerm = before != "|" && before != ")" && (TokenAt(i - 2) != ")" || pendingExp_ >= 0);
@@ -374,7 +390,6 @@ long SideParser::Exponent(long i) {
     if (ofTerm) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
-        const std::string e = "^" + expText;
         term.VarText += e;
         (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
         partText_ += e;
@@ -395,9 +410,26 @@ long SideParser::Exponent(long i) {
 void SideParser::Number(long i, const std::string& t) {
     // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
     // the number texts the working expression is written in: its exact value is lost.
-    if (t.find("E+") != std::string::npos) Raise(kOverflow);
+    // One pass over the few characters of the token finds what the readings below depend on.
+    bool overflow = false;
+    bool radical = false;
+    bool exponent = false;
+    bool bar = false;  // only a text with a bar can be a fraction
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        if (t[k] == 'E') {
+            exponent = true;
+            if (k + 1 < t.size() && t[k + 1] == '+') overflow = true;
+        } else if (t[k] == '/') {
+            bar = true;
+        } else if (t[k] == '~') {
+            radical = true;
+        }
+    }
+    // Only a text with an exponent or a bar is rewritten before its value is read.
+    const bool rewritten = exponent || bar;
+    if (overflow) Raise(kOverflow);
     TermRec& term = Term();
-    if (t.find('~') != std::string::npos) {
+    if (radical) {
         // Coefficient, "~", radicand: 2~3 is two times the root of 3.
         const std::string factor = SplitPart(t, "~", 0);
         const std::string radicand = SplitPart(t, "~", 1);
@@ -425,11 +457,9 @@ void SideParser::Number(long i, const std::string& t) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
-        if (IsNumericFraction(t)) term.SourceText = t;
+        if (bar && IsNumericFraction(t)) term.SourceText = t;
         return;
     }
-    // Only a text with an exponent or a bar is rewritten before its value is read.
-    const bool rewritten = t.find_first_of("E/") != std::string::npos;
     double num = 0;
     double den = 0;
     const bool plainFraction = rewritten && ReadPlainFraction(t, num, den);
@@ -445,7 +475,7 @@ void SideParser::Number(long i, const std::string& t) {
         term.Num = Single(num * termSign_);
         term.Den = Single(den);
         term.SourceText = t;
-    } else if (IsNumericFraction(t)) {
+    } else if (bar && IsNumericFraction(t)) {
         term.Num = Single(LeadingValue(SplitPart(t, "/", 0)) * termSign_);
         term.Den = Single(LeadingValue(SplitPart(t, "/", 1)));
         term.SourceText = t;

@@ -83,10 +83,11 @@ void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* count
     BlockIndex(side, level, lastGroup, 0);
     const std::size_t first = BlockIndex(side, level, 0, 0);
     const std::size_t row = first / kGroups;
-    // A narrow reset over groups a reset reached before stops after the last group handed out or
-    // counted: the groups after it hold its defaults and a count of 0 already.
+    // A reset over groups a reset with as wide a margin reached before stops after the last group
+    // handed out or counted: the groups after it hold its defaults and a count of 0 already.
     long end = lastGroup + 1;
-    if (!release && end <= reachedEnd_[row]) end = std::min(end, std::max<long>(handedEnd_[row], countsEnd));
+    if (end <= reachedEnd_[row] && margin <= reachedMargin_[row])
+        end = std::min(end, std::max<long>(handedEnd_[row], countsEnd));
     for (long g = 0; g < end; ++g) {
         const long last = std::min<long>(counts[g] + margin, kTerms - 1);
         counts[g] = 0;
@@ -96,7 +97,12 @@ void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* count
         if (marks.handedTo < 0 && last <= marks.resetTo) continue;
         ResetRecords(first + static_cast<std::size_t>(g), last, release);
     }
-    reachedEnd_[row] = static_cast<int16_t>(std::max<long>(reachedEnd_[row], lastGroup + 1));
+    // Every group up to lastGroup now holds defaults to at least this margin; one reached only
+    // before keeps its wider margin, for a record's reach never shrinks.
+    if (lastGroup + 1 >= reachedEnd_[row]) {
+        reachedEnd_[row] = static_cast<int16_t>(lastGroup + 1);
+        reachedMargin_[row] = static_cast<int16_t>(margin);
+    }
     if (release && handedEnd_[row] <= lastGroup + 1) handedEnd_[row] = 0;
 }
 
@@ -105,6 +111,7 @@ void TermTable::Reset() {
     marks_.fill(Marks{});
     handedEnd_.fill(0);
     reachedEnd_.fill(0);
+    reachedMargin_.fill(0);
 }
 
 void ResetTerm(TermRec& term) {

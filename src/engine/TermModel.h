@@ -137,10 +137,12 @@ class TermTable {
     std::array<Marks, kBlocks> marks_;
     // Per side and level, so that a reset visits only the groups it may have to write: groups from
     // handedEnd on were not handed out since the last release, and every group below reachedEnd was
-    // reached by a reset (its records 1 to at least the narrow margin hold their defaults).
+    // reached by a reset with a margin of at least reachedMargin (its records 1 to at least that
+    // margin hold their defaults).
     static constexpr std::size_t kRows = kSides * kLevels;
     std::array<int16_t, kRows> handedEnd_{};
     std::array<int16_t, kRows> reachedEnd_{};
+    std::array<int16_t, kRows> reachedMargin_{};
 };
 
 // Every read and write of a term record comes through here: inline, the rare raise and

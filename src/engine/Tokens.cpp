@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/Tables.h"
@@ -201,12 +202,22 @@ void CollectVariables() {
     VarNames.ClearRange(0, 20);
     // Read through the const table: the scan hands out no cell for writing.
     const auto& chars = InputChars;
+    // The one-letter names taken so far, one bit each from "A" to "z": no search of the names for
+    // the typed characters, almost all of which are one character.
+    uint64_t taken = 0;
     for (long k = 0; k <= InputCharCount; ++k) {
         const std::string& c = chars(k);
-        if (IsLetter(c) && FindVariable(c) == 0) {
-            VarNames(VarCount) = c;
-            ++VarCount;
+        if (c.size() == 1) {
+            const char letter = c[0];
+            if (!IsLetterChar(letter)) continue;
+            const uint64_t bit = uint64_t{1} << (letter - 'A');
+            if (taken & bit) continue;
+            taken |= bit;
+        } else if (!IsLetter(c) || FindVariable(c) != 0) {
+            continue;
         }
+        VarNames(VarCount) = c;
+        ++VarCount;
     }
 }
 

@@ -69,6 +69,10 @@ inline bool IsOperator(const std::string& S) {
 inline bool IsSign(const std::string& S) {
     return S.size() == 1 && (S[0] == '-' || S[0] == '+');
 }
+// IsLetter for a one-character text: one of "A" to "Z" or "a" to "z".
+inline bool IsLetterChar(char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
+}
 bool IsNumericFraction(const std::string& S);
 // S read as base 2, leftmost character highest; raises 6 past 32767.
 int16_t BinStrToInt(const std::string& S);
