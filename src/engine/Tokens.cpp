@@ -35,6 +35,34 @@ const char* SignBefore(const std::string& next) {
     return LeadingValue(next) >= 0 ? "+" : "-";
 }
 
+// Whether NormalizeTokens' rebuild of the line changes more than where the cells stand: a bar, a
+// "(" or "=" before a cell it puts a sign in front of, or a "*" before "(" it may drop. A line
+// reaching the end of the table (or a count below 0) is rebuilt as well, which raises where it always has.
+bool ChangesInRebuild() {
+    const long last = TokenCount + 1;
+    if (TokenCount < 0 || last + 1 > Tokens.Upper()) return true;
+    const auto tokens = Tokens.CellsTo(last + 1);
+    for (long i = 0; i <= last; ++i) {
+        const std::string& c = tokens[static_cast<std::size_t>(i)];
+        if (c.size() != 1) continue;
+        const std::string& next = tokens[static_cast<std::size_t>(i + 1)];
+        switch (c[0]) {
+            case '|':
+                return true;
+            case '(':
+            case '=':
+                if (!next.empty() && !IsOperator(next)) return true;
+                break;
+            case '*':
+                if (IsChar(next, '(')) return true;
+                break;
+            default:
+                break;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void SplitToTokens(const std::string& Text) {
@@ -130,6 +158,17 @@ void NormalizeTokens() {
         Tokens(i) = "+";
         for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
         ++TokenCount;
+    }
+    if (!ChangesInRebuild()) {
+        // The rebuild below would copy every cell one on as it stands: move them there instead.
+        const long last = TokenCount + 2;
+        Tokens(last);  // the last cell moved into is in use
+        const auto cells = Tokens.UsedCells();
+        std::move_backward(cells.begin(), cells.begin() + last, cells.begin() + last + 1);
+        Tokens(0).clear();
+        TokenCount = static_cast<int16_t>(last + 1);
+        Tokens.ClearFrom(TokenCount);
+        return;
     }
     long n = 0;  // last out cell; out(0) stays empty
     bool barOpen = false;
