@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -262,14 +261,16 @@ class SingleStep {
       public:
         LikeTermRec& operator()(int16_t k) {
             if (k < 0 || k > 100) Raise(kSubscriptOutOfRange);
-            // A deque keeps the groups already handed out in place as it grows.
-            if (static_cast<std::size_t>(k) >= groups_.size())
+            if (static_cast<std::size_t>(k) >= groups_.size()) {
+                // Room for every group at once: the groups already handed out stay in place.
+                groups_.reserve(101);
                 groups_.resize(static_cast<std::size_t>(k) + 1);
+            }
             return groups_[static_cast<std::size_t>(k)];
         }
 
       private:
-        std::deque<LikeTermRec> groups_;
+        std::vector<LikeTermRec> groups_;
     };
     LikeGroups like_;
     int16_t likeCount_ = 1;
