@@ -17,12 +17,17 @@ namespace oz {
 
 namespace {
 
-// A written coefficient 1 before the variable is dropped from the explanation.
+// A written coefficient 1 before the variable is dropped from the explanation where a blank, "(" or
+// "#" comes before it, alone or with a minus sign. The explanation is edited in place in one pass:
+// a name is letters, so no 1 dropped can bring another 1 to such a place.
 void DropCoefficientOne(const std::string& v) {
-    // Every replacement below needs "1" and the variable side by side.
-    if (v.empty() || NextStepExplain.find("1" + v) == std::string::npos) return;
-    for (const char* lead : {" ", "(", " -", "(-", "#", "#-"}) {
-        NextStepExplain = Replace(NextStepExplain, lead + ("1" + v), lead + v);
+    if (v.empty()) return;
+    std::string& text = NextStepExplain;
+    auto lead = [](char c) { return c == ' ' || c == '(' || c == '#'; };
+    for (std::size_t at = text.find('1'); at != std::string::npos; at = text.find('1', at + 1)) {
+        if (at == 0 || text.compare(at + 1, v.size(), v) != 0) continue;
+        const char before = text[at - 1];
+        if (lead(before) || (before == '-' && at >= 2 && lead(text[at - 2]))) text.erase(at, 1);
     }
 }
 

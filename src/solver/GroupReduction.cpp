@@ -1,7 +1,9 @@
 #include "solver/GroupReduction.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -81,35 +83,54 @@ struct PassState {
         tryRadical, absCount;
     bool noChange, passChanged, hasProduct, simpleArithmetic, radicalFound, cancelled;
     std::array<bool, 21> reorderExplained;
-    bool operator==(const PassState&) const = default;
 };
 
-// Read into the state of an earlier pass: its texts are assigned in place, not made anew each pass.
-void ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
-    s.tokens = tokens;
-    s.prevStep = PrevStep;
-    s.explain = NextStepExplain;
-    for (long i = 0; i <= 25; ++i) s.variables[static_cast<std::size_t>(i)] = VarNames(i);
-    s.radicand = RadicandText;
-    s.tokenCount = TokenCount;
-    s.stepCount = StepCount;
-    s.lastTermCount = LastTermCount;
-    s.tag = NextStepTag;
-    s.level = CurLevel;
-    s.side = CurSide;
-    s.term = term;
-    s.groupCount = Levels(CurLevel).GroupCount;
-    s.termCount = TermCount(CurLevel, 0);
-    s.varCount = VarCount;
-    s.tryRadical = TryRadicalText;
-    s.absCount = AbsCount;
-    s.noChange = NoChange;
-    s.passChanged = PassChanged;
-    s.hasProduct = term >= 0 && term <= 100 && GroupHasProduct(CurLevel, term);
-    s.simpleArithmetic = SimpleArithmetic;
-    s.radicalFound = RadicalFound;
-    s.cancelled = SolveCancelled;
-    for (long i = 0; i <= 20; ++i) s.reorderExplained[static_cast<std::size_t>(i)] = ReorderExplained(i);
+// Takes a value into the state and says whether it differed: a text that is the same is compared
+// in place, not copied again.
+template <typename T>
+void Take(T& kept, const std::type_identity_t<T>& now, bool& changed) {
+    if (kept == now) return;
+    kept = now;
+    changed = true;
+}
+
+// The same for a whole table, read without marking its cells as reached.
+template <typename Kept, typename Now>
+void TakeAll(Kept& kept, const Now& now, bool& changed) {
+    if (std::equal(now.begin(), now.end(), kept.begin())) return;
+    std::copy(now.begin(), now.end(), kept.begin());
+    changed = true;
+}
+
+// Reads the state as the pass leaves it into the one the pass before left; true when any of it
+// differs.
+bool ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
+    bool changed = false;
+    Take(s.tokens, tokens, changed);
+    Take(s.prevStep, PrevStep, changed);
+    Take(s.explain, NextStepExplain, changed);
+    TakeAll(s.variables, std::as_const(VarNames), changed);
+    Take(s.radicand, RadicandText, changed);
+    Take(s.tokenCount, TokenCount, changed);
+    Take(s.stepCount, StepCount, changed);
+    Take(s.lastTermCount, LastTermCount, changed);
+    Take(s.tag, NextStepTag, changed);
+    Take(s.level, CurLevel, changed);
+    Take(s.side, CurSide, changed);
+    Take(s.term, term, changed);
+    Take(s.groupCount, Levels(CurLevel).GroupCount, changed);
+    Take(s.termCount, TermCount(CurLevel, 0), changed);
+    Take(s.varCount, VarCount, changed);
+    Take(s.tryRadical, TryRadicalText, changed);
+    Take(s.absCount, AbsCount, changed);
+    Take(s.noChange, NoChange, changed);
+    Take(s.passChanged, PassChanged, changed);
+    Take(s.hasProduct, term >= 0 && term <= 100 && GroupHasProduct(CurLevel, term), changed);
+    Take(s.simpleArithmetic, SimpleArithmetic, changed);
+    Take(s.radicalFound, RadicalFound, changed);
+    Take(s.cancelled, SolveCancelled, changed);
+    TakeAll(s.reorderExplained, std::as_const(ReorderExplained), changed);
+    return changed;
 }
 
 }  // namespace
@@ -120,12 +141,11 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     NextStepTag = 2;
     if (Levels(CurLevel).GroupCount < 0) return;
 
-    // The last pass's state and the one read now take turns in two slots.
-    std::array<PassState, 2> states;
-    std::size_t last = 0;
+    // The state the last pass left, taken up again by each pass.
+    PassState state{};
     // The line as it stands, joined again only after a step that can change it.
     std::string line = JoinTokens();
-    ReadPassState(Term, line, states[last]);
+    ReadPassState(Term, line, state);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
         if (CurLevel > 0 && !Contains(line, "|")) {
             RemoveParentheses(false);
@@ -159,10 +179,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             SolveFractionArithmetic(Term);
             break;
         }
-        PassState& now = states[1 - last];
-        ReadPassState(Term, line, now);
-        if (now == states[last]) break;
-        last = 1 - last;
+        if (!ReadPassState(Term, line, state)) break;
     }
 
     const int f = familytext::CountSlashTokens(0, TokenCount);

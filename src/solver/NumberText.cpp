@@ -1,7 +1,9 @@
 #include "solver/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -145,12 +147,28 @@ bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, dou
     return true;
 }
 
+namespace {
+
+// Most numbers the steps write are small whole ones: their text is their digits, written without
+// the general formatting.
+bool SmallWhole(float value) {
+    return std::fabs(value) < 1e6F && value == std::floor(value);
+}
+
+}  // namespace
+
 std::string Dt(float value) {
-    // Most numbers the steps write are small whole ones: their text is their digits, written
-    // without the general formatting.
-    if (std::fabs(value) < 1e6F && value == std::floor(value))
-        return std::to_string(static_cast<int32_t>(value));
+    if (SmallWhole(value)) return std::to_string(static_cast<int32_t>(value));
     return TrimmedText(value);
+}
+void AppendDt(std::string& out, float value) {
+    if (!SmallWhole(value)) {
+        out += TrimmedText(value);
+        return;
+    }
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, static_cast<int32_t>(value)).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 std::string Dt64(double value) {
     return TrimmedText(value);

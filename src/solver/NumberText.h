@@ -11,6 +11,8 @@ inline constexpr float kNoReference = 1000000000.0F;
 
 // The decimal text of a 32-bit value: trimmed, no "0" before the point (".5", "-2").
 std::string Dt(float value);
+// The same text written onto the end of `out`, with no text of its own made for it.
+void AppendDt(std::string& out, float value);
 // The same for a value formed in 64-bit floats.
 std::string Dt64(double value);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -262,14 +261,16 @@ class SingleStep {
       public:
         LikeTermRec& operator()(int16_t k) {
             if (k < 0 || k > 100) Raise(kSubscriptOutOfRange);
-            // A deque keeps the groups already handed out in place as it grows.
-            if (static_cast<std::size_t>(k) >= groups_.size())
+            if (static_cast<std::size_t>(k) >= groups_.size()) {
+                // Room for every group at once: the groups already handed out stay in place.
+                groups_.reserve(101);
                 groups_.resize(static_cast<std::size_t>(k) + 1);
+            }
             return groups_[static_cast<std::size_t>(k)];
         }
 
       private:
-        std::deque<LikeTermRec> groups_;
+        std::vector<LikeTermRec> groups_;
     };
     LikeGroups like_;
     int16_t likeCount_ = 1;
@@ -902,11 +903,11 @@ void SingleStep::WriteRemainingTerms() {
         if (t.Num == 0) continue;
         // Written onto the line piece by piece: a joined copy per term would be made and dropped.
         newText_ += t.Op;
-        newText_ += Dt(std::abs(t.Num));
+        AppendDt(newText_, std::abs(t.Num));
         newText_ += t.NumVarText;
         if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) {
             newText_ += '/';
-            newText_ += Dt(t.Den);
+            AppendDt(newText_, t.Den);
             newText_ += t.DenVarText;
         }
     }
@@ -981,7 +982,7 @@ std::string ReorderPolynomial(int16_t Part) {
     // A term with its letters, written straight onto the line.
     auto append = [&text](const TermRec& term) {
         text += term.Op;
-        text += Dt(std::abs(term.Num));
+        AppendDt(text, std::abs(term.Num));
         // The letters without blanks around them, written in place.
         const std::size_t letters = text.size();
         AppendWithoutPowerOne(text, term.NumVarText);
@@ -990,7 +991,7 @@ std::string ReorderPolynomial(int16_t Part) {
         text.erase(letters, text.find_first_not_of(' ', letters) - letters);
         if (term.Den == 1 && term.DenVarText.empty()) return;
         text += '/';
-        text += Dt(term.Den);
+        AppendDt(text, term.Den);
         text += term.DenVarText;
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
