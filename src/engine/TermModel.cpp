@@ -30,11 +30,11 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     // handed out, it still holds the fresh slot the last reset (or the allocation) left.
     if (marks.handedFrom == 0) block.records[0] = TermRec{};
     if (last < 1) return;
-    const long first = std::min<long>(marks.resetTo + 1, std::max<long>(marks.handedFrom, 1));
-    for (long t = first; t <= last; ++t) {
-        if (t > marks.resetTo || (t >= marks.handedFrom && t <= marks.handedTo))
-            ResetTerm(block.records[static_cast<std::size_t>(t)]);
-    }
+    // The records handed out that an earlier reset reached, then those no reset reached yet.
+    const long handedLast = std::min<long>({marks.handedTo, marks.resetTo, last});
+    for (long t = std::max<long>(marks.handedFrom, 1); t <= handedLast; ++t)
+        ResetTerm(block.records[static_cast<std::size_t>(t)]);
+    for (long t = marks.resetTo + 1; t <= last; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
     if (handedOut && release) {
         marks = Marks{};
         marks.resetTo = static_cast<int16_t>(last);
