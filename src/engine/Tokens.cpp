@@ -87,7 +87,9 @@ void GroupNumberTokens() {
     auto startCell = [&](long i) {
         if (++j != i) CopyCell(Tokens(j), tokens(i));
     };
-    for (long i = 0; i <= TokenCount - 1; ++i) {
+    // The count stays as it is during the walk: read once, not again after every cell written.
+    const long last = TokenCount - 1;
+    for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
