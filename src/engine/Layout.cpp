@@ -1,7 +1,6 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -184,8 +183,6 @@ const std::string& JoinAndRememberLine(long tokensTo) {
 class LayoutPass {
   public:
     void Run();
-    // The pass over the input cells LayoutIn holds at 4, 8, ... before `j` (empty), with Layout empty.
-    void Format(long j);
 
   private:
     const std::string& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
@@ -246,6 +243,7 @@ class LayoutPass {
 
 void LayoutPass::Run() {
     lastLine.valid = false;
+    const long startCount = LayoutCount;
     LayoutIn.Clear();
     // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied, and it
     // stays empty until then.
@@ -257,12 +255,6 @@ void LayoutPass::Run() {
         j += 4;
     });
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
-    Format(j);
-}
-
-void LayoutPass::Format(long j) {
-    lastLine.valid = false;
-    const long startCount = LayoutCount;
     levelStart_(0) = 0;
     level_ = 0;
     LayoutOutPos = 4;
@@ -498,98 +490,6 @@ bool FormatLayoutPass() {
     return true;
 }
 
-namespace {
-
-// TokensToLayout's cells in Layout, one after the other from cell 1, for the pass to gather.
-struct LayoutCells {
-    const std::string& At(long w) { return Layout(w); }
-    void Set(long w, std::string_view cell) { Layout(w).assign(cell); }
-    void Copy(long w, const std::string& cell) { CopyCell(Layout(w), cell); }
-    void Drop(long w) { Layout(w).clear(); }
-};
-
-// TokensToLayout's cells put straight where the pass's gather would move them: the non-empty ones
-// in LayoutIn at 4, 8, ... For a line whose cells all fit, so no write reaches past a table.
-class GatheredCells {
-  public:
-    // The places kept from line to line: no allocation per line.
-    explicit GatheredCells(long cells) : at_(places) { at_.assign(static_cast<std::size_t>(cells), 0); }
-    const std::string& At(long w) const {
-        const long k = at_[static_cast<std::size_t>(w)];
-        return k == 0 ? empty_ : std::as_const(LayoutIn)(k);
-    }
-    void Set(long w, std::string_view cell) {
-        if (cell.empty()) {
-            at_[static_cast<std::size_t>(w)] = 0;
-            return;
-        }
-        LayoutIn(next_).assign(cell);
-        Place(w);
-    }
-    void Copy(long w, const std::string& cell) {
-        CopyCell(LayoutIn(next_), cell);
-        Place(w);
-    }
-    // Only the cell put in last is ever dropped.
-    void Drop(long w) {
-        next_ -= 4;
-        LayoutIn(next_).clear();
-        at_[static_cast<std::size_t>(w)] = 0;
-    }
-    // Where the gather would have stopped: the first empty input cell.
-    long End() const { return next_; }
-
-  private:
-    void Place(long w) {
-        at_[static_cast<std::size_t>(w)] = next_;
-        next_ += 4;
-    }
-    static inline std::vector<long> places;
-    std::vector<long>& at_;  // each cell's place in LayoutIn, 0 for an empty one
-    long next_ = 4;
-    const std::string empty_;
-};
-
-// The display cells of the tokens, from cell 1; returns the count (the cell after the last).
-template <class Cells>
-long LayOutTokens(Cells& cells) {
-    long w = 1;
-    long bars = 0;
-    const TextTable& tokens = Tokens;
-    for (long i = 0; i <= TokenCount + 1; ++i) {
-        const std::string& t = tokens(i);
-        if (IsChar(t, '|')) ++bars;
-        if (t.empty()) continue;
-        if (IsChar(t, '1')) {
-            if (IsChar(tokens(std::max(i - 1, 0L)), '^')) {
-                // A power of 1 disappears together with its "^".
-                --w;
-                cells.Drop(w);
-            } else if (!IsLetter(tokens(i + 1))) {
-                cells.Copy(w++, t);
-            }
-        } else if (IsChar(t, '+')) {
-            const std::string& before = cells.At(w - 1);
-            const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
-                                 (IsChar(before, '|') && bars % 2 == 1);
-            if (!leading) cells.Copy(w++, t);
-        } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
-            const auto second = t.find('~', tilde + 1);
-            const std::string_view text = t;
-            cells.Set(w, text.substr(0, tilde));
-            cells.Set(w + 1, "~");
-            cells.Set(w + 2, text.substr(tilde + 1, second == std::string::npos ? std::string::npos
-                                                                                : second - tilde - 1));
-            w += 3;
-        } else {
-            cells.Copy(w++, t);
-        }
-    }
-    return w;
-}
-
-}  // namespace
-
 std::string TokensToLayout() {
     const long clearTo = LayoutCount + 300;
     const long tokensTo = TokenCount + 5;  // JoinTokens reads this far
@@ -602,24 +502,41 @@ std::string TokensToLayout() {
         SwitchSolve(Layout, lastLine.end);
         return lastLine.line;
     }
-    // A token gives at most three cells: a line of up to about 160 tokens fits the pass's input four
-    // cells apart. Layout holds nothing past the cells cleared, so none would be gathered.
-    const long maxCells = 3 * (TokenCount + 2) + 3;
-    if (TokenCount >= 0 && 4 * maxCells + 8 <= LayoutIn.Upper() && clearTo <= Layout.Upper() &&
-        Layout.LastUsed() <= clearTo) {
-        Layout.Clear();
-        LayoutIn.Clear();
-        GatheredCells cells(maxCells);
-        LayoutCount = static_cast<int16_t>(LayOutTokens(cells));
-        LayoutPass pass;
-        pass.Format(cells.End());
-    } else {
-        Layout.ClearRange(0, clearTo);
-        if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
-        LayoutCells cells;
-        LayoutCount = static_cast<int16_t>(LayOutTokens(cells));
-        RunLayoutPasses();
+    Layout.ClearRange(0, clearTo);
+    if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    long w = 1;
+    long bars = 0;
+    const TextTable& tokens = Tokens;
+    for (long i = 0; i <= TokenCount + 1; ++i) {
+        const std::string& t = tokens(i);
+        if (IsChar(t, '|')) ++bars;
+        if (t.empty()) continue;
+        if (IsChar(t, '1')) {
+            if (IsChar(tokens(std::max(i - 1, 0L)), '^')) {
+                // A power of 1 disappears together with its "^".
+                --w;
+                Layout(w).clear();
+            } else if (!IsLetter(tokens(i + 1))) {
+                CopyCell(Layout(w++), t);
+            }
+        } else if (IsChar(t, '+')) {
+            const std::string& before = Layout(w - 1);
+            const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
+                                 (IsChar(before, '|') && bars % 2 == 1);
+            if (!leading) CopyCell(Layout(w++), t);
+        } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
+            const auto second = t.find('~', tilde + 1);
+            Layout(w) = t.substr(0, tilde);
+            Layout(w + 1) = "~";
+            Layout(w + 2) =
+                t.substr(tilde + 1, second == std::string::npos ? std::string::npos : second - tilde - 1);
+            w += 3;
+        } else {
+            CopyCell(Layout(w++), t);
+        }
     }
+    LayoutCount = static_cast<int16_t>(w);
+    RunLayoutPasses();
     return tokensTo <= Tokens.Upper() ? JoinAndRememberLine(tokensTo) : JoinLayoutCells(LayoutCount);
 }
 
