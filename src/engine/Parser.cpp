@@ -82,7 +82,7 @@ float QuotientSingle(double num, double den) {
 float DecimalSingle(const std::string& t) {
     double num = 0;
     double den = 0;
-    if (IsPlainWhole(t)) return SingleValue(t);
+    if (IsPlainWhole(t)) return WholeValue(t);
     if (ReadPlainFraction(t, num, den)) return QuotientSingle(num, den);
     return ToSingle(FractionToDecimalStr(t, false));
 }
@@ -203,7 +203,7 @@ void SideParser::Run() {
                 i = Exponent(i);
                 break;
             default:
-                if (t.size() == 1 ? IsLetterChar(t[0]) : IsLetter(t))
+                if (IsLetter(t))
                     Letter(i, t);
                 else
                     Number(i, t);
@@ -371,8 +371,8 @@ long SideParser::Exponent(long i) {
         pendingExp_ = WholeValue(power);
         e += power;
     } else if (IsNumeric(power)) {
-        pendingExp_ = SingleValue(power);
-        e += ValueText(power, pendingExp_);
+        pendingExp_ = Single(LeadingValue(power));
+        e += T(pendingExp_);
     } else if (power == "-") {
         const std::string& magnitude = Tokens(i + 2);
         pendingExp_ = -SingleValue(magnitude);

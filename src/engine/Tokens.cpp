@@ -63,6 +63,13 @@ bool ChangesInRebuild() {
     return false;
 }
 
+// Cells 0 to last - 1 of Tokens move one on, to 1 to last.
+void MoveCellsOn(long last) {
+    Tokens(last);  // the last cell moved into: raises past the table, and is in use
+    const auto cells = Tokens.UsedCells();
+    std::move_backward(cells.begin(), cells.begin() + last, cells.begin() + last + 1);
+}
+
 }  // namespace
 
 void SplitToTokens(const std::string& Text) {
@@ -137,11 +144,7 @@ void NormalizeTokens() {
     const TextTable& tokens = Tokens;
     if (!IsSign(tokens(0))) {
         // The cells up to the count move one on (the cell at the count is dropped) for the sign.
-        if (TokenCount >= 1) {
-            Tokens(TokenCount);  // the last cell moved into: raises past the table, and is in use
-            const auto cells = Tokens.UsedCells();
-            std::move_backward(cells.begin(), cells.begin() + TokenCount, cells.begin() + TokenCount + 1);
-        }
+        if (TokenCount >= 1) MoveCellsOn(TokenCount);
         Tokens(0) = "+";
         ++TokenCount;
     }
@@ -164,9 +167,7 @@ void NormalizeTokens() {
     if (!ChangesInRebuild()) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
         const long last = TokenCount + 2;
-        Tokens(last);  // the last cell moved into is in use
-        const auto cells = Tokens.UsedCells();
-        std::move_backward(cells.begin(), cells.begin() + last, cells.begin() + last + 1);
+        MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);

@@ -96,7 +96,7 @@ void Take(T& kept, const std::type_identity_t<T>& now, bool& changed) {
 
 // The same for a whole table, read without marking its cells as reached.
 template <typename Kept, typename Now>
-void TakeAll(Kept& kept, const Now& now, bool& changed) {
+void TakeTable(Kept& kept, const Now& now, bool& changed) {
     if (std::equal(now.begin(), now.end(), kept.begin())) return;
     std::copy(now.begin(), now.end(), kept.begin());
     changed = true;
@@ -109,7 +109,7 @@ bool ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
     Take(s.tokens, tokens, changed);
     Take(s.prevStep, PrevStep, changed);
     Take(s.explain, NextStepExplain, changed);
-    TakeAll(s.variables, std::as_const(VarNames), changed);
+    TakeTable(s.variables, std::as_const(VarNames), changed);
     Take(s.radicand, RadicandText, changed);
     Take(s.tokenCount, TokenCount, changed);
     Take(s.stepCount, StepCount, changed);
@@ -129,7 +129,7 @@ bool ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
     Take(s.simpleArithmetic, SimpleArithmetic, changed);
     Take(s.radicalFound, RadicalFound, changed);
     Take(s.cancelled, SolveCancelled, changed);
-    TakeAll(s.reorderExplained, std::as_const(ReorderExplained), changed);
+    TakeTable(s.reorderExplained, std::as_const(ReorderExplained), changed);
     return changed;
 }
 

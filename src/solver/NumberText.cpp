@@ -158,8 +158,9 @@ bool SmallWhole(float value) {
 }  // namespace
 
 std::string Dt(float value) {
-    if (SmallWhole(value)) return std::to_string(static_cast<int32_t>(value));
-    return TrimmedText(value);
+    std::string text;
+    AppendDt(text, value);
+    return text;
 }
 void AppendDt(std::string& out, float value) {
     if (!SmallWhole(value)) {
