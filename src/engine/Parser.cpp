@@ -30,23 +30,28 @@ std::string T(float value) {
 }
 
 // One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
-// back as the very same digits.
-bool IsPlainWhole(const std::string& t) {
+// back as the very same digits. Its value in `value` when it is one.
+bool ReadPlainWhole(const std::string& t, float& value) {
     if (t.empty() || t.size() > 7 || t[0] == '0') return false;
-    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    long whole = 0;
+    for (const char c : t) {
+        if (c < '0' || c > '9') return false;
+        whole = whole * 10 + (c - '0');
+    }
+    value = static_cast<float>(whole);
+    return true;
 }
 
-// The value of a plain whole number.
-float WholeValue(const std::string& t) {
-    long whole = 0;
-    for (const char c : t) whole = whole * 10 + (c - '0');
-    return static_cast<float>(whole);
+bool IsPlainWhole(const std::string& t) {
+    float value = 0;
+    return ReadPlainWhole(t, value);
 }
 
 // Single(LeadingValue(t)), read without the general number reader where the token is a plain whole
 // number.
 float SingleValue(const std::string& t) {
-    return IsPlainWhole(t) ? WholeValue(t) : Single(LeadingValue(t));
+    float value = 0;
+    return ReadPlainWhole(t, value) ? value : Single(LeadingValue(t));
 }
 
 // The two numbers of a fraction written as plain numbers with a denominator other than 0: "3/4",
@@ -82,7 +87,7 @@ float QuotientSingle(double num, double den) {
 float DecimalSingle(const std::string& t) {
     double num = 0;
     double den = 0;
-    if (IsPlainWhole(t)) return WholeValue(t);
+    if (float whole = 0; ReadPlainWhole(t, whole)) return whole;
     if (ReadPlainFraction(t, num, den)) return QuotientSingle(num, den);
     return ToSingle(FractionToDecimalStr(t, false));
 }
@@ -92,8 +97,10 @@ std::string ValueText(const std::string& token, float value) {
     return IsPlainWhole(token) ? token : T(value);
 }
 
+// The parse only reads the tokens: through the reading accessor, which leaves the table's reach as
+// it is. Before the first token it reads the first.
 const std::string& TokenAt(long i) {
-    return Tokens(i < 0 ? 0 : i);
+    return std::as_const(Tokens)(i < 0 ? 0 : i);
 }
 
 // One left-to-right pass over the tokens of the side CurSide.
@@ -110,14 +117,15 @@ class SideParser {
         return *term_;
     }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
-    TermRec& OpenTerm(const std::string& op) {
+    TermRec& OpenTerm(char op) {
         ++TermCount(ParseLevel, ParseGroup);
         term_ = nullptr;
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials); a term opened there must not read an earlier parse's left-overs.
         TermRec& term = Term();
         ResetTerm(term);
-        term.Op = op;
+        term.Op.clear();
+        term.Op.push_back(op);
         return term;
     }
     void OpenGroup() {
@@ -126,6 +134,26 @@ class SideParser {
         ParseGroup = level.GroupCount;
         term_ = nullptr;
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
+    }
+
+    // prevPartText_ as it reads now.
+    const std::string& PrevPartText() {
+        if (prevPartLength_ != kNotPart) {
+            prevPartText_.assign(partText_, 0, prevPartLength_);
+            prevPartLength_ = kNotPart;
+        }
+        return prevPartText_;
+    }
+    // partText_ moves to prevPartText_ and starts again empty.
+    void PartTextToPrev() {
+        prevPartText_.swap(partText_);
+        prevPartLength_ = kNotPart;
+        partText_.clear();
+    }
+    // partText_ starts again empty; prevPartText_ keeps what it reads as.
+    void ClearPartText() {
+        PrevPartText();
+        partText_.clear();
     }
 
     void Letter(long i, const std::string& t);
@@ -143,9 +171,15 @@ class SideParser {
     float pendingExp_ = 0;
     float coefValue_ = 0;
     int termSign_ = 0;
+    // The text of the term's variables and powers read so far; it only grows until it is cleared.
     std::string partText_;
     std::string coefVarAcc_;
+    // What prevPartText_ holds while prevPartLength_ is kNotPart; otherwise the first prevPartLength_
+    // characters of partText_ (the part text as the last letter left it), copied out only when
+    // partText_ is cleared.
     std::string prevPartText_;
+    static constexpr std::size_t kNotPart = std::string::npos;
+    std::size_t prevPartLength_ = kNotPart;
     float savedNum_ = 0;
     float savedDen_ = 0;
     int16_t outerGroup_ = 0;
@@ -170,7 +204,7 @@ void SideParser::Run() {
         SideEnd = static_cast<int16_t>(TokenCount + 1);
     }
     for (long i = SideStart; i <= SideEnd; ++i) {
-        const std::string& t = Tokens(i);
+        const std::string& t = TokenAt(i);
         if (t.empty()) continue;
         // Every sign is one character and none is a letter; any other token is a letter or a number.
         switch (t.size() == 1 ? t[0] : '\0') {
@@ -218,10 +252,10 @@ void SideParser::Letter(long i, const std::string& t) {
     term.Exps(slot_) = 1.0f;
     if (slot_ > 1) term.Exps(slot_ - 1) = pendingExp_;
     ++term.VarSlot;
-    term.VarText += t;
-    partText_ += t;
-    coefVarAcc_ += t;
-    prevPartText_ = partText_;
+    AppendCell(term.VarText, t);
+    AppendCell(partText_, t);
+    AppendCell(coefVarAcc_, t);
+    prevPartLength_ = partText_.size();
     if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
         term.DenVarText = partText_;
         term.ParseFlagA = true;
@@ -232,25 +266,23 @@ void SideParser::Letter(long i, const std::string& t) {
 }
 
 void SideParser::Sign(const std::string& t) {
-    prevPartText_ = partText_;
+    PartTextToPrev();
     coefValue_ = 1.0f;
-    TermRec& term = OpenTerm(t);
-    termSign_ = t == "+" ? 1 : -1;
+    // The term opens fresh: no denominator text to clear.
+    OpenTerm(t[0]);
+    termSign_ = IsChar(t, '+') ? 1 : -1;
     pendingExp_ = 1.0f;
     slot_ = 1;
-    partText_.clear();
     coefVarAcc_.clear();
-    if (term.ParseFlagA) term.DenVarText.clear();
 }
 
 void SideParser::Product() {
-    prevPartText_ = partText_;
-    OpenTerm("*");
+    PartTextToPrev();
+    OpenTerm('*');
     termSign_ = 1;
     coefValue_ = 1.0f;
     pendingExp_ = 1.0f;
     slot_ = 1;
-    partText_.clear();
     coefVarAcc_.clear();
     GroupHasProduct(ParseLevel, ParseGroup) = true;
 }
@@ -268,14 +300,14 @@ void SideParser::Slash(long i) {
     TermRec& term = Term();
     term.VarText += "/";
     coefVarAcc_ = partText_ + "/";
-    if (Group().Power <= 1.0f && TokenAt(i - 1) != ")") {
+    if (Group().Power <= 1.0f && !IsChar(TokenAt(i - 1), ')')) {
         term.NumVarText = partText_;
         term.ParseFlagB = true;
     }
-    if (Tokens(i + 1) != "(") term.ParseFlagA = true;
+    if (!IsChar(TokenAt(i + 1), '(')) term.ParseFlagA = true;
     termSign_ = 1;
     slot_ = 1;
-    partText_.clear();
+    ClearPartText();
 }
 
 void SideParser::Bar(long i) {
@@ -304,7 +336,7 @@ void SideParser::Bar(long i) {
 }
 
 void SideParser::OpenParen(long i) {
-    const bool afterGroup = TokenAt(i - 1) == ")";
+    const bool afterGroup = IsChar(TokenAt(i - 1), ')');
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
     int sign = termSign_;
@@ -314,6 +346,7 @@ void SideParser::OpenParen(long i) {
         coefVarAcc_ = term.NumVarText;
         savedNum_ = term.Num;
         prevPartText_ = term.DenVarText;
+        prevPartLength_ = kNotPart;
         savedDen_ = term.Den;
     }
     outerGroup_ = ParseGroup;
@@ -330,8 +363,8 @@ void SideParser::OpenParen(long i) {
     }
     long k = Group().StartTok;
     while (true) {
-        const std::string& at = Tokens(k);
-        if (at == "*" || (IsSign(at) && TokenAt(k - 1) != "^")) break;
+        const std::string& at = TokenAt(k);
+        if (IsChar(at, '*') || (IsSign(at) && !IsChar(TokenAt(k - 1), '^'))) break;
         --k;
         if (k <= 0) break;
     }
@@ -341,14 +374,14 @@ void SideParser::OpenParen(long i) {
     group.Coef = Single(std::fabs(coefValue_) * sign);
     group.CoefVarText = coefVarAcc_;
     group.CoefNum = savedNum_;
-    group.CoefExpText = prevPartText_;
+    group.CoefExpText = PrevPartText();
     group.CoefDen = savedDen_;
     group.CoefExp = pendingExp_;
     group.CoefText = coefVarAcc_;
     coefVarAcc_.clear();
     pendingExp_ = 1.0f;
     const std::string& before = TokenAt(i - 1);
-    if (before != "[" && before != ")" && !IsOperator(before)) --TermCount(ParseLevel - 1, outerGroup_);
+    if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before)) --TermCount(ParseLevel - 1, outerGroup_);
     coefValue_ = 1.0f;
     termSign_ = 1;
 }
@@ -365,36 +398,43 @@ void SideParser::CloseParen(long i) {
 long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
-    // "^" and the exponent's text as T writes it, taken from its token where that is the same.
-    std::string e(1, '^');
-    if (const std::string& power = Tokens(i + 1); IsPlainWhole(power)) {
-        pendingExp_ = WholeValue(power);
-        e += power;
+    // The exponent's text as T writes it, taken from its token where that is the same; "^" goes
+    // before it.
+    std::string written;
+    const std::string* e = &written;
+    if (const std::string& power = TokenAt(i + 1); ReadPlainWhole(power, pendingExp_)) {
+        e = &power;
     } else if (IsNumeric(power)) {
         pendingExp_ = Single(LeadingValue(power));
-        e += T(pendingExp_);
-    } else if (power == "-") {
-        const std::string& magnitude = Tokens(i + 2);
+        written = T(pendingExp_);
+    } else if (IsChar(power, '-')) {
+        const std::string& magnitude = TokenAt(i + 2);
         pendingExp_ = -SingleValue(magnitude);
         const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
         coefVarAcc_ += "^-" + magnitudeText;
         // T writes a negative zero without its sign.
-        e += pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
+        written = pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
         ++i;
     } else {
-        e += T(pendingExp_);
+        written = T(pendingExp_);
     }
+    // Most exponents are one digit: the power goes on a text without a copy call.
+    const auto appendPower = [e](std::string& text) {
+        text.push_back('^');
+        AppendCell(text, *e);
+    };
     const std::string& before = TokenAt(i - 1);
-    const bool ofTerm = before != "|" && before != ")" && (TokenAt(i - 2) != ")" || pendingExp_ >= 0);
+    const bool ofTerm =
+        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(TokenAt(i - 2), ')') || pendingExp_ >= 0);
     ++i;
     if (ofTerm) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
-        term.VarText += e;
-        (term.ParseFlagA ? term.DenVarText : term.NumVarText) += e;
-        partText_ += e;
-        coefVarAcc_ += e;
-        if (ofDenominator && !IsLetter(Tokens(i + 1))) {
+        appendPower(term.VarText);
+        appendPower(term.ParseFlagA ? term.DenVarText : term.NumVarText);
+        appendPower(partText_);
+        appendPower(coefVarAcc_);
+        if (ofDenominator && !IsLetter(TokenAt(i + 1))) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
@@ -453,7 +493,7 @@ void SideParser::Number(long i, const std::string& t) {
         savedDen_ = term.Den;
         denNumberAt_ = i;
         // The fraction ends here unless letters or the number's own power follow.
-        if (!IsLetter(Tokens(i + 1)) && Tokens(i + 1) != "^") {
+        if (!IsLetter(TokenAt(i + 1)) && !IsChar(TokenAt(i + 1), '^')) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
