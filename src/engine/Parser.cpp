@@ -1,6 +1,7 @@
 #include "engine/Parser.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstddef>
@@ -136,24 +137,24 @@ class SideParser {
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
 
+    std::string& PartText() { return parts_[part_]; }
     // prevPartText_ as it reads now.
     const std::string& PrevPartText() {
-        if (prevPartLength_ != kNotPart) {
-            prevPartText_.assign(partText_, 0, prevPartLength_);
-            prevPartLength_ = kNotPart;
-        }
+        if (prevIs_ == Prev::kPartPrefix) prevPartText_.assign(PartText(), 0, prevPartLength_);
+        if (prevIs_ == Prev::kOtherPart) prevPartText_ = parts_[part_ ^ 1];
+        prevIs_ = Prev::kOwn;
         return prevPartText_;
     }
-    // partText_ moves to prevPartText_ and starts again empty.
+    // The part text as it stands is the text before; a new one starts empty in the other text.
     void PartTextToPrev() {
-        prevPartText_.swap(partText_);
-        prevPartLength_ = kNotPart;
-        partText_.clear();
+        part_ ^= 1;
+        PartText().clear();
+        prevIs_ = Prev::kOtherPart;
     }
-    // partText_ starts again empty; prevPartText_ keeps what it reads as.
+    // The part text starts again empty; prevPartText_ keeps what it reads as.
     void ClearPartText() {
-        PrevPartText();
-        partText_.clear();
+        if (prevIs_ == Prev::kPartPrefix) PrevPartText();
+        PartText().clear();
     }
 
     void Letter(long i, const std::string& t);
@@ -171,15 +172,19 @@ class SideParser {
     float pendingExp_ = 0;
     float coefValue_ = 0;
     int termSign_ = 0;
-    // The text of the term's variables and powers read so far; it only grows until it is cleared.
-    std::string partText_;
+    // The part text, the term's variables and powers read so far, only grows until it is cleared.
+    // The two texts take turns holding it: a new term's part text goes in the other one, so that the
+    // one before stays as it stood without a copy.
+    std::array<std::string, 2> parts_;
+    int part_ = 0;
     std::string coefVarAcc_;
-    // What prevPartText_ holds while prevPartLength_ is kNotPart; otherwise the first prevPartLength_
-    // characters of partText_ (the part text as the last letter left it), copied out only when
-    // partText_ is cleared.
+    // The text before, as the last sign, letter or group left it: prevPartText_ itself, the first
+    // prevPartLength_ characters of the part text (copied out only when it is cleared), or the
+    // other part text whole.
+    enum class Prev { kOwn, kPartPrefix, kOtherPart };
+    Prev prevIs_ = Prev::kOwn;
+    std::size_t prevPartLength_ = 0;
     std::string prevPartText_;
-    static constexpr std::size_t kNotPart = std::string::npos;
-    std::size_t prevPartLength_ = kNotPart;
     float savedNum_ = 0;
     float savedDen_ = 0;
     int16_t outerGroup_ = 0;
@@ -253,14 +258,16 @@ void SideParser::Letter(long i, const std::string& t) {
     if (slot_ > 1) term.Exps(slot_ - 1) = pendingExp_;
     ++term.VarSlot;
     AppendCell(term.VarText, t);
-    AppendCell(partText_, t);
+    std::string& part = PartText();
+    AppendCell(part, t);
     AppendCell(coefVarAcc_, t);
-    prevPartLength_ = partText_.size();
+    prevIs_ = Prev::kPartPrefix;
+    prevPartLength_ = part.size();
     if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
-        term.DenVarText = partText_;
+        term.DenVarText = part;
         term.ParseFlagA = true;
     } else {
-        term.NumVarText = partText_;
+        term.NumVarText = part;
     }
     slot_ = term.VarSlot;
 }
@@ -289,7 +296,7 @@ void SideParser::Product() {
 
 void SideParser::Equals(long i) {
     Group().EndTok = static_cast<int16_t>(i);
-    if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = partText_;
+    if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = PartText();
     Terms(1, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)).Value = 0;
     coefValue_ = 0;
     termSign_ = 1;
@@ -299,9 +306,9 @@ void SideParser::Equals(long i) {
 void SideParser::Slash(long i) {
     TermRec& term = Term();
     term.VarText += "/";
-    coefVarAcc_ = partText_ + "/";
+    coefVarAcc_ = PartText() + "/";
     if (Group().Power <= 1.0f && !IsChar(TokenAt(i - 1), ')')) {
-        term.NumVarText = partText_;
+        term.NumVarText = PartText();
         term.ParseFlagB = true;
     }
     if (!IsChar(TokenAt(i + 1), '(')) term.ParseFlagA = true;
@@ -346,7 +353,7 @@ void SideParser::OpenParen(long i) {
         coefVarAcc_ = term.NumVarText;
         savedNum_ = term.Num;
         prevPartText_ = term.DenVarText;
-        prevPartLength_ = kNotPart;
+        prevIs_ = Prev::kOwn;
         savedDen_ = term.Den;
     }
     outerGroup_ = ParseGroup;
@@ -432,7 +439,7 @@ long SideParser::Exponent(long i) {
         term.Exps(slot_) = pendingExp_;
         appendPower(term.VarText);
         appendPower(term.ParseFlagA ? term.DenVarText : term.NumVarText);
-        appendPower(partText_);
+        appendPower(PartText());
         appendPower(coefVarAcc_);
         if (ofDenominator && !IsLetter(TokenAt(i + 1))) {
             term.ParseFlagA = false;
@@ -450,12 +457,15 @@ long SideParser::Exponent(long i) {
 void SideParser::Number(long i, const std::string& t) {
     // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
     // the number texts the working expression is written in: its exact value is lost.
-    // One pass over the few characters of the token finds what the readings below depend on.
+    // One pass over the few characters of the token finds what the readings below depend on; a
+    // plain whole number, most numbers of a line, is read at once and has none of them.
+    float whole = 0;
+    const bool plainWhole = ReadPlainWhole(t, whole);
     bool overflow = false;
     bool radical = false;
     bool exponent = false;
     bool bar = false;  // only a text with a bar can be a fraction
-    for (std::size_t k = 0; k < t.size(); ++k) {
+    for (std::size_t k = 0; k < (plainWhole ? 0 : t.size()); ++k) {
         if (t[k] == 'E') {
             exponent = true;
             if (k + 1 < t.size() && t[k + 1] == '+') overflow = true;
@@ -477,12 +487,12 @@ void SideParser::Number(long i, const std::string& t) {
         term.Num = Single(static_cast<double>(std::fabs(term.Num)) * std::fabs(coefValue_) * termSign_);
         term.Exps(slot_) = pendingExp_;
         term.NumVarText = "~" + radicand;
-        partText_ += "~" + radicand;
+        PartText() += "~" + radicand;
         TryRadicalText = 1;
         return;
     }
     if (term.ParseFlagA) {
-        const float den = DecimalSingle(t);
+        const float den = plainWhole ? whole : DecimalSingle(t);
         // A second bar divides again: 48/2/5 is 48 over 2*5, and no longer the fraction as written.
         if (term.Den != 1.0f) term.SourceText.clear();
         // A term read after a closed group has no denominator of its own yet (0): the number is it.
@@ -504,7 +514,7 @@ void SideParser::Number(long i, const std::string& t) {
     double den = 0;
     const bool plainFraction = rewritten && ReadPlainFraction(t, num, den);
     if (!rewritten) {
-        coefValue_ = SingleValue(t);
+        coefValue_ = plainWhole ? whole : SingleValue(t);
     } else if (plainFraction && UseFraction) {
         coefValue_ = QuotientSingle(num, den);
     } else {
@@ -522,7 +532,7 @@ void SideParser::Number(long i, const std::string& t) {
     } else {
         savedNum_ = coefValue_;
         term.Num = Single(std::fabs(coefValue_) * termSign_);
-        term.NumVarText = partText_;
+        term.NumVarText = PartText();
     }
     term.Exps(slot_) = pendingExp_;
 }
