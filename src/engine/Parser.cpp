@@ -33,6 +33,12 @@ std::string T(float value) {
 // One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
 // back as the very same digits. Its value in `value` when it is one.
 bool ReadPlainWhole(const std::string& t, float& value) {
+    // One digit, most exponents and many coefficients, without the loop.
+    if (t.size() == 1) {
+        if (t[0] < '1' || t[0] > '9') return false;
+        value = static_cast<float>(t[0] - '0');
+        return true;
+    }
     if (t.empty() || t.size() > 7 || t[0] == '0') return false;
     long whole = 0;
     for (const char c : t) {
@@ -208,8 +214,13 @@ void SideParser::Run() {
         SideStart = static_cast<int16_t>(FindEquals() + 1);
         SideEnd = static_cast<int16_t>(TokenCount + 1);
     }
+    // The side's cells inside the table are read through one span; a side that runs past the table
+    // raises where the reading reaches the end.
+    const TextTable& tokens = Tokens;
+    const long inTable = std::min<long>(SideEnd, tokens.Upper());
+    const auto cells = tokens.CellsTo(inTable);
     for (long i = SideStart; i <= SideEnd; ++i) {
-        const std::string& t = TokenAt(i);
+        const std::string& t = i <= inTable ? cells[static_cast<std::size_t>(i)] : TokenAt(i);
         if (t.empty()) continue;
         // Every sign is one character and none is a letter; any other token is a letter or a number.
         switch (t.size() == 1 ? t[0] : '\0') {
