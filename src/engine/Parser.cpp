@@ -163,6 +163,22 @@ class SideParser {
         PartText().clear();
     }
 
+    // The coefficient text starts again as `text`, with nothing of the part text so far.
+    void SetCoefVarAcc(const std::string& text) {
+        coefHead_ = text;
+        coefFrom_ = PartText().size();
+    }
+    void ClearCoefVarAcc() {
+        coefHead_.clear();
+        coefFrom_ = PartText().size();
+    }
+    // coefHead_ takes the whole coefficient text: what the part text takes next is not its.
+    const std::string& HoldCoefVarAcc() {
+        coefHead_.append(PartText(), coefFrom_);
+        coefFrom_ = PartText().size();
+        return coefHead_;
+    }
+
     void Letter(long i, const std::string& t);
     void Sign(const std::string& t);
     void Product();
@@ -183,7 +199,11 @@ class SideParser {
     // one before stays as it stood without a copy.
     std::array<std::string, 2> parts_;
     int part_ = 0;
-    std::string coefVarAcc_;
+    // The coefficient text: coefHead_ and then the part text from coefFrom_ on. The two take the
+    // same letters and powers between one sign and the next but for a few turns, where coefHead_
+    // takes the text that differs.
+    std::string coefHead_;
+    std::size_t coefFrom_ = 0;
     // The text before, as the last sign, letter or group left it: prevPartText_ itself, the first
     // prevPartLength_ characters of the part text (copied out only when it is cleared), or the
     // other part text whole.
@@ -271,7 +291,6 @@ void SideParser::Letter(long i, const std::string& t) {
     AppendCell(term.VarText, t);
     std::string& part = PartText();
     AppendCell(part, t);
-    AppendCell(coefVarAcc_, t);
     prevIs_ = Prev::kPartPrefix;
     prevPartLength_ = part.size();
     if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
@@ -291,7 +310,7 @@ void SideParser::Sign(const std::string& t) {
     termSign_ = IsChar(t, '+') ? 1 : -1;
     pendingExp_ = 1.0f;
     slot_ = 1;
-    coefVarAcc_.clear();
+    ClearCoefVarAcc();
 }
 
 void SideParser::Product() {
@@ -301,7 +320,7 @@ void SideParser::Product() {
     coefValue_ = 1.0f;
     pendingExp_ = 1.0f;
     slot_ = 1;
-    coefVarAcc_.clear();
+    ClearCoefVarAcc();
     GroupHasProduct(ParseLevel, ParseGroup) = true;
 }
 
@@ -317,7 +336,7 @@ void SideParser::Equals(long i) {
 void SideParser::Slash(long i) {
     TermRec& term = Term();
     term.VarText += "/";
-    coefVarAcc_ = PartText() + "/";
+    const std::string coefText = PartText() + "/";
     if (Group().Power <= 1.0f && !IsChar(TokenAt(i - 1), ')')) {
         term.NumVarText = PartText();
         term.ParseFlagB = true;
@@ -326,6 +345,7 @@ void SideParser::Slash(long i) {
     termSign_ = 1;
     slot_ = 1;
     ClearPartText();
+    SetCoefVarAcc(coefText);
 }
 
 void SideParser::Bar(long i) {
@@ -361,7 +381,7 @@ void SideParser::OpenParen(long i) {
     if (!afterGroup) {
         const TermRec& term = Term();
         if (term.VarText.find('/') != std::string::npos && term.Num < 0) sign = -1;
-        coefVarAcc_ = term.NumVarText;
+        SetCoefVarAcc(term.NumVarText);
         savedNum_ = term.Num;
         prevPartText_ = term.DenVarText;
         prevIs_ = Prev::kOwn;
@@ -390,13 +410,13 @@ void SideParser::OpenParen(long i) {
     group.CoefStart = static_cast<int16_t>(k);
     if (coefValue_ == 0) coefValue_ = 1.0f;
     group.Coef = Single(std::fabs(coefValue_) * sign);
-    group.CoefVarText = coefVarAcc_;
+    group.CoefVarText = HoldCoefVarAcc();
     group.CoefNum = savedNum_;
     group.CoefExpText = PrevPartText();
     group.CoefDen = savedDen_;
     group.CoefExp = pendingExp_;
-    group.CoefText = coefVarAcc_;
-    coefVarAcc_.clear();
+    group.CoefText = coefHead_;
+    ClearCoefVarAcc();
     pendingExp_ = 1.0f;
     const std::string& before = TokenAt(i - 1);
     if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before)) --TermCount(ParseLevel - 1, outerGroup_);
@@ -429,7 +449,8 @@ long SideParser::Exponent(long i) {
         const std::string& magnitude = TokenAt(i + 2);
         pendingExp_ = -SingleValue(magnitude);
         const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
-        coefVarAcc_ += "^-" + magnitudeText;
+        HoldCoefVarAcc();
+        coefHead_ += "^-" + magnitudeText;
         // T writes a negative zero without its sign.
         written = pendingExp_ == 0 ? T(pendingExp_) : "-" + magnitudeText;
         ++i;
@@ -451,7 +472,6 @@ long SideParser::Exponent(long i) {
         appendPower(term.VarText);
         appendPower(term.ParseFlagA ? term.DenVarText : term.NumVarText);
         appendPower(PartText());
-        appendPower(coefVarAcc_);
         if (ofDenominator && !IsLetter(TokenAt(i + 1))) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
@@ -498,6 +518,7 @@ void SideParser::Number(long i, const std::string& t) {
         term.Num = Single(static_cast<double>(std::fabs(term.Num)) * std::fabs(coefValue_) * termSign_);
         term.Exps(slot_) = pendingExp_;
         term.NumVarText = "~" + radicand;
+        HoldCoefVarAcc();
         PartText() += "~" + radicand;
         TryRadicalText = 1;
         return;
