@@ -419,7 +419,8 @@ void SideParser::OpenParen(long i) {
     ClearCoefVarAcc();
     pendingExp_ = 1.0f;
     const std::string& before = TokenAt(i - 1);
-    if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before)) --TermCount(ParseLevel - 1, outerGroup_);
+    if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before))
+        --TermCount(ParseLevel - 1, outerGroup_);
     coefValue_ = 1.0f;
     termSign_ = 1;
 }
