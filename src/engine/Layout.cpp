@@ -25,6 +25,18 @@ void EmitLayoutCell(int16_t I) {
 
 namespace {
 
+// Puts a one-character mark in a cell without the general string assignment.
+void PutMark(std::string& cell, char mark) {
+    cell.clear();
+    cell.push_back(mark);
+}
+
+// Where c stands in a cell: a one-character cell, most of a line, is read without a search call.
+std::size_t FindInCell(const std::string& cell, char c) {
+    if (cell.size() == 1) return cell[0] == c ? 0 : std::string::npos;
+    return cell.find(c);
+}
+
 // Runs the pass the way both callers always have: again while it reports an unsettled layout.
 void RunLayoutPasses() {
     for (int n = 0; n < 21 && !FormatLayoutPass(); ++n) {
@@ -36,9 +48,7 @@ std::string JoinLayoutCells(long last) {
     std::string s;
     // Symbols stand four cells apart, marks between them: one reserve holds most lines.
     s.reserve(static_cast<std::size_t>(std::max(last, 0L)) / 2 + 16);
-    for (long i = 0; i <= last; ++i) {
-        AppendCell(s, layout(i));
-    }
+    for (const std::string& cell : layout.CellsTo(last)) AppendCell(s, cell);
     return s;
 }
 
@@ -191,17 +201,17 @@ class LayoutPass {
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
-    void Mark(long k, const char* mark) { LayoutOut(Pos() - k) = mark; }
+    void Mark(long k, char mark) { PutMark(LayoutOut(Pos() - k), mark); }
     void CloseRaise(long k) {
-        Mark(k, "^");
+        Mark(k, '^');
         expPending_ = false;
     }
     void CloseFraction(long k) {
-        Mark(k, "#");
+        Mark(k, '#');
         fracOpen_ = false;
     }
     void CloseRoot(long k) {
-        Mark(k, "~");
+        Mark(k, '~');
         rootPending_ = false;
     }
     // Closes a fraction opened at this level (and a raised part inside it) before a new term.
@@ -264,7 +274,7 @@ void LayoutPass::Run() {
         const std::string& prev = In(i - 4);
         const std::string& next = in(i + 4);
         if (IsChar(c, '^') || IsChar(c, '?')) {
-            LayoutOut(Pos()) = "^";
+            PutMark(LayoutOut(Pos()), '^');
             LayoutOutPos += 4;
             markLevel_ = level_;
             expPending_ = true;
@@ -344,10 +354,10 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
         Copy(i);
         return i;
     }
-    Mark(2, "#");
+    Mark(2, '#');
     Copy(i);
     if (!IsLetter(next)) {
-        Mark(2, "#");
+        Mark(2, '#');
         return i;
     }
     bool raised = false;
@@ -363,15 +373,15 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
             break;
         }
     }
-    if (raised) Mark(3, "^");
-    Mark(2, "#");
+    if (raised) Mark(3, '^');
+    Mark(2, '#');
     return k - 4;
 }
 
 void LayoutPass::Minus(long i, const std::string& prev) {
     if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) CloseRaise(3);
     if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
-        Mark(1 + fracRootShift_, "#");
+        Mark(1 + fracRootShift_, '#');
         fracOpen_ = false;
         lastFracShift_ = fracRootShift_ == 0 ? 1 : 0;
     }
@@ -401,7 +411,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
-        LayoutOut(Pos()) = "*";
+        PutMark(LayoutOut(Pos()), '*');
         LayoutOutPos += 4;
         levelStart_(level_) = Written();
         written = true;
@@ -413,7 +423,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         written = true;
     }
     if (!fracAtLevel_(level_) && fracOpen_) {
-        Mark(1, "#");
+        Mark(1, '#');
         fracOpen_ = false;
     }
     if (!written) Copy(i);
@@ -428,7 +438,7 @@ void LayoutPass::Slash(long i, const std::string& prev) {
             fracLevel_ = level_;
             markLevel_ = level_;
             // The fraction opens after the symbol that started the term.
-            LayoutOut(levelStart_(level_) + 2) = "#";
+            PutMark(LayoutOut(levelStart_(level_) + 2), '#');
             fracOpen_ = true;
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
@@ -442,12 +452,12 @@ void LayoutPass::Slash(long i, const std::string& prev) {
     // Fraction arithmetic: "/" between two fractions is the division sign.
     if (IsNumericFraction(prev)) {
         CloseFraction(2);
-        LayoutOut(Pos()) = "{";
+        PutMark(LayoutOut(Pos()), '{');
         LayoutOutPos += 4;
         return;
     }
     Copy(i);
-    LayoutOut(Pos() - 10) = "#";
+    PutMark(LayoutOut(Pos() - 10), '#');
     fracOpen_ = true;
 }
 
@@ -471,18 +481,22 @@ void LayoutPass::ClosePending() {
         if (IsChar(LayoutOut(p - 4), '^')) {
             LayoutOut(p - 2) = "?^";
         } else {
-            LayoutOut(p - 3) = "^";
+            PutMark(LayoutOut(p - 3), '^');
         }
     }
     long shift = lastFracShift_;
     if (fracOpen_) {
-        LayoutOut(p - 1 - fracRootShift_) = "#";
+        PutMark(LayoutOut(p - 1 - fracRootShift_), '#');
         shift = fracRootShift_ == 0 ? 1 : 0;
     }
-    if (rootPending_) LayoutOut(p - 1 - shift) = "~";
+    if (rootPending_) PutMark(LayoutOut(p - 1 - shift), '~');
 }
 
 }  // namespace
+
+std::string JoinLayout() {
+    return JoinLayoutCells(LayoutCount);
+}
 
 bool FormatLayoutPass() {
     LayoutPass pass;
@@ -524,7 +538,7 @@ std::string TokensToLayout() {
             const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
                                  (IsChar(before, '|') && bars % 2 == 1);
             if (!leading) CopyCell(Layout(w++), t);
-        } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
+        } else if (const auto tilde = FindInCell(t, '~'); tilde != std::string::npos) {
             const auto second = t.find('~', tilde + 1);
             Layout(w) = t.substr(0, tilde);
             Layout(w + 1) = "~";
