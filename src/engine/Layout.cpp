@@ -19,7 +19,7 @@ namespace oz {
 void EmitLayoutCell(int16_t I) {
     const std::string& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
-    CopyCell(LayoutOut(LayoutOutPos), cell);
+    CopyCell(Layout(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
 }
 
@@ -35,6 +35,14 @@ void PutMark(std::string& cell, char mark) {
 std::size_t FindInCell(const std::string& cell, char c) {
     if (cell.size() == 1) return cell[0] == c ? 0 : std::string::npos;
     return cell.find(c);
+}
+
+// Moves every cell that holds anything from one table to the same index of the other, which holds
+// nothing there, and leaves the first empty.
+void MoveCells(TextTable& from, TextTable& to) {
+    from.TakeAll([&](long k, std::string& cell) {
+        if (!cell.empty()) to(k) = std::move(cell);
+    });
 }
 
 // Runs the pass the way both callers always have: again while it reports an unsettled layout.
@@ -60,9 +68,9 @@ struct PassEnd {
     long startCount = 0;
 };
 
-// Switches the Solve command for a finished pass. The cells are LayoutOut during the pass and
-// Layout after it: the symbols read (four, eight and twelve cells back) are the same in both.
-void SwitchSolve(const TextTable& cells, const PassEnd& end) {
+// Switches the Solve command for a finished pass from the cells it left in Layout.
+void SwitchSolve(const PassEnd& end) {
+    const TextTable& cells = Layout;
     const long p = end.pos;
     const std::string& last = cells(p - 4);
     bool enabled;
@@ -140,8 +148,6 @@ struct LaidOutLine {
 };
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
-// Where the last pass put the non-empty Layout cells, in order: Layout holds nothing else after it.
-std::vector<long> lastPassCells;
 
 // The tokens are the last line's, and Layout holds what its pass left.
 bool SameAsLastLine(long tokensTo) {
@@ -171,16 +177,17 @@ bool SameAsLastLine(long tokensTo) {
 const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.tokens.Clear();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
-    const TextTable& layout = Layout;
     std::string& line = lastLine.line;
     line.clear();
     lastLine.cells.Clear();
-    // Only the cells the pass put in are visited: the empty ones between them join to nothing.
-    lastLine.cellAt.swap(lastPassCells);
-    for (const long k : lastLine.cellAt) {
-        const std::string& cell = layout(k);
-        if (k <= LayoutCount) AppendCell(line, cell);
+    lastLine.cellAt.clear();
+    const auto layout = std::as_const(Layout).UsedCells();
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        const std::string& cell = layout[k];
+        if (cell.empty()) continue;
+        if (static_cast<long>(k) <= LayoutCount) AppendCell(line, cell);
         lastLine.cells.Add(cell);
+        lastLine.cellAt.push_back(static_cast<long>(k));
     }
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
@@ -201,7 +208,7 @@ class LayoutPass {
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
-    void Mark(long k, char mark) { PutMark(LayoutOut(Pos() - k), mark); }
+    void Mark(long k, char mark) { PutMark(Layout(Pos() - k), mark); }
     void CloseRaise(long k) {
         Mark(k, '^');
         expPending_ = false;
@@ -234,6 +241,7 @@ class LayoutPass {
         return tokensHoldParen_ == 1;
     }
     void ClosePending();
+    void Format(long last, long startCount);
 
     long level_ = 0;
     Array<int16_t, 0, 10> levelStart_;
@@ -255,8 +263,8 @@ void LayoutPass::Run() {
     lastLine.valid = false;
     const long startCount = LayoutCount;
     LayoutIn.Clear();
-    // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied, and it
-    // stays empty until then.
+    // The pass formats Layout in place: its cells move to the input, not copied, and the formatted
+    // cells go straight back into it.
     long j = 4;
     const long gatherTo = LayoutCount + 1;
     Layout.TakeAll([&](long k, std::string& cell) {
@@ -265,16 +273,36 @@ void LayoutPass::Run() {
         j += 4;
     });
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
+    // it: the line after a raised one shows what the two left, as it always has.
+    MoveCells(LayoutOut, Layout);
+    try {
+        Format(j, startCount);
+    } catch (...) {
+        MoveCells(Layout, LayoutOut);
+        throw;
+    }
+    // The pass keeps its output up to 20 cells past the next symbol position and checks that reach.
+    const long reach = Pos() + 20;
+    Layout.ClearFrom(reach + 1);
+    if (reach > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    // Only the gather above writes LayoutIn, four cells apart.
+    LayoutIn.ClearEvery(4, 4, j - 4);
+    LayoutCount = static_cast<int16_t>(Pos());
+}
+
+// Formats the cells gathered in LayoutIn up to `last` into Layout and switches Solve.
+void LayoutPass::Format(long last, long startCount) {
     levelStart_(0) = 0;
     level_ = 0;
     LayoutOutPos = 4;
     const TextTable& in = LayoutIn;
-    for (long i = 4; i <= j; i += 4) {
+    for (long i = 4; i <= last; i += 4) {
         const std::string& c = in(i);
         const std::string& prev = In(i - 4);
         const std::string& next = in(i + 4);
         if (IsChar(c, '^') || IsChar(c, '?')) {
-            PutMark(LayoutOut(Pos()), '^');
+            PutMark(Layout(Pos()), '^');
             LayoutOutPos += 4;
             markLevel_ = level_;
             expPending_ = true;
@@ -292,7 +320,7 @@ void LayoutPass::Run() {
             levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
         } else if (IsChar(c, '(')) {
-            if (!IsChar(LayoutOut(Pos() - 4), '/')) CloseFractionAtTerm(prev);
+            if (!IsChar(Layout(Pos() - 4), '/')) CloseFractionAtTerm(prev);
             if (rootPending_ && !IsChar(prev, '~')) CloseRoot(2);
             if (expPending_) CloseRaise(3);
             Copy(i);
@@ -329,21 +357,8 @@ void LayoutPass::Run() {
         }
     }
     lastPassEnd = {Pos(), level_, commaCount_, startCount};
-    SwitchSolve(LayoutOut, lastPassEnd);
+    SwitchSolve(lastPassEnd);
     ClosePending();
-    // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
-    const long copyTo = Pos() + 20;
-    lastPassCells.clear();
-    LayoutOut.TakeAll([&](long k, std::string& cell) {
-        if (k <= copyTo && !cell.empty()) {
-            Layout(k) = std::move(cell);
-            lastPassCells.push_back(k);
-        }
-    });
-    if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
-    // Only the gather above writes LayoutIn, four cells apart.
-    LayoutIn.ClearEvery(4, 4, j - 4);
-    LayoutCount = static_cast<int16_t>(Pos());
 }
 
 // A numeric fraction such as 3/4 stands alone as #3/4#. Letters right after it (a step such as
@@ -411,7 +426,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
-        PutMark(LayoutOut(Pos()), '*');
+        PutMark(Layout(Pos()), '*');
         LayoutOutPos += 4;
         levelStart_(level_) = Written();
         written = true;
@@ -438,13 +453,13 @@ void LayoutPass::Slash(long i, const std::string& prev) {
             fracLevel_ = level_;
             markLevel_ = level_;
             // The fraction opens after the symbol that started the term.
-            PutMark(LayoutOut(levelStart_(level_) + 2), '#');
+            PutMark(Layout(levelStart_(level_) + 2), '#');
             fracOpen_ = true;
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
         // The numerator keeps no fraction marks of its own.
         for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k) {
-            std::string& cell = LayoutOut(k);
+            std::string& cell = Layout(k);
             cell.erase(std::remove(cell.begin(), cell.end(), '#'), cell.end());
         }
         return;
@@ -452,12 +467,12 @@ void LayoutPass::Slash(long i, const std::string& prev) {
     // Fraction arithmetic: "/" between two fractions is the division sign.
     if (IsNumericFraction(prev)) {
         CloseFraction(2);
-        PutMark(LayoutOut(Pos()), '{');
+        PutMark(Layout(Pos()), '{');
         LayoutOutPos += 4;
         return;
     }
     Copy(i);
-    PutMark(LayoutOut(Pos() - 10), '#');
+    PutMark(Layout(Pos() - 10), '#');
     fracOpen_ = true;
 }
 
@@ -478,18 +493,18 @@ void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
 void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
-        if (IsChar(LayoutOut(p - 4), '^')) {
-            LayoutOut(p - 2) = "?^";
+        if (IsChar(Layout(p - 4), '^')) {
+            Layout(p - 2) = "?^";
         } else {
-            PutMark(LayoutOut(p - 3), '^');
+            PutMark(Layout(p - 3), '^');
         }
     }
     long shift = lastFracShift_;
     if (fracOpen_) {
-        PutMark(LayoutOut(p - 1 - fracRootShift_), '#');
+        PutMark(Layout(p - 1 - fracRootShift_), '#');
         shift = fracRootShift_ == 0 ? 1 : 0;
     }
-    if (rootPending_) PutMark(LayoutOut(p - 1 - shift), '~');
+    if (rootPending_) PutMark(Layout(p - 1 - shift), '~');
 }
 
 }  // namespace
@@ -513,7 +528,7 @@ std::string TokensToLayout() {
         LayoutOut.Clear();
         LayoutOutPos = static_cast<int16_t>(lastLine.end.pos);
         LayoutCount = static_cast<int16_t>(lastLine.end.pos);
-        SwitchSolve(Layout, lastLine.end);
+        SwitchSolve(lastLine.end);
         return lastLine.line;
     }
     Layout.ClearRange(0, clearTo);
