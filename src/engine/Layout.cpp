@@ -101,19 +101,30 @@ void SwitchSolve(const PassEnd& end) {
 // The line TokensToLayout laid out last, kept while no other pass has run: most steps record a
 // line their step left as it was, and the same tokens give the same cells.
 // Cells kept as one text, each followed by a '\0' (which no cell holds): a line is kept and
-// compared again without a string per cell.
+// compared again without a string per cell. The text is a vector of characters: its appends are
+// inlined where a string's are calls.
 class KeptCells {
   public:
     void Clear() { text_.clear(); }
     void Add(const std::string& cell) {
-        AppendCell(text_, cell);
+        if (cell.size() == 1) {
+            text_.push_back(cell[0]);
+        } else {
+            text_.insert(text_.end(), cell.begin(), cell.end());
+        }
         text_.push_back('\0');
+    }
+    std::size_t Size() const { return text_.size(); }
+    // The kept cells up to `end` (a size the text had) joined as a step line.
+    void JoinTo(std::string& line, std::size_t end) const {
+        line.assign(text_.data(), end);
+        std::erase(line, '\0');
     }
 
     // Goes through the kept cells from the first on.
     class Reader {
       public:
-        explicit Reader(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+        explicit Reader(const std::vector<char>& text) : at_(text.data()), end_(text.data() + text.size()) {}
         // The next kept cell is `cell`; the reader moves past it.
         bool Next(const std::string& cell) {
             const std::size_t n = cell.size();
@@ -133,7 +144,7 @@ class KeptCells {
     Reader Read() const { return Reader(text_); }
 
   private:
-    std::string text_;
+    std::vector<char> text_;
 };
 
 struct LaidOutLine {
@@ -177,18 +188,19 @@ bool SameAsLastLine(long tokensTo) {
 const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.tokens.Clear();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
-    std::string& line = lastLine.line;
-    line.clear();
     lastLine.cells.Clear();
     lastLine.cellAt.clear();
+    std::size_t lineEnd = 0;  // the kept text up to LayoutCount: the cells the step line joins
     const auto layout = std::as_const(Layout).UsedCells();
     for (std::size_t k = 0; k < layout.size(); ++k) {
         const std::string& cell = layout[k];
         if (cell.empty()) continue;
-        if (static_cast<long>(k) <= LayoutCount) AppendCell(line, cell);
         lastLine.cells.Add(cell);
         lastLine.cellAt.push_back(static_cast<long>(k));
+        if (static_cast<long>(k) <= LayoutCount) lineEnd = lastLine.cells.Size();
     }
+    std::string& line = lastLine.line;
+    lastLine.cells.JoinTo(line, lineEnd);
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
     lastLine.end = lastPassEnd;
