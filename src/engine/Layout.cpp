@@ -19,11 +19,31 @@ namespace oz {
 void EmitLayoutCell(int16_t I) {
     const std::string& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
-    CopyCell(LayoutOut(LayoutOutPos), cell);
+    CopyCell(Layout(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
 }
 
 namespace {
+
+// Puts a one-character mark in a cell without the general string assignment.
+void PutMark(std::string& cell, char mark) {
+    cell.clear();
+    cell.push_back(mark);
+}
+
+// Where c stands in a cell: a one-character cell, most of a line, is read without a search call.
+std::size_t FindInCell(const std::string& cell, char c) {
+    if (cell.size() == 1) return cell[0] == c ? 0 : std::string::npos;
+    return cell.find(c);
+}
+
+// Moves every cell that holds anything from one table to the same index of the other, which holds
+// nothing there, and leaves the first empty.
+void MoveCells(TextTable& from, TextTable& to) {
+    from.TakeAll([&](long k, std::string& cell) {
+        if (!cell.empty()) to(k) = std::move(cell);
+    });
+}
 
 // Runs the pass the way both callers always have: again while it reports an unsettled layout.
 void RunLayoutPasses() {
@@ -36,9 +56,7 @@ std::string JoinLayoutCells(long last) {
     std::string s;
     // Symbols stand four cells apart, marks between them: one reserve holds most lines.
     s.reserve(static_cast<std::size_t>(std::max(last, 0L)) / 2 + 16);
-    for (long i = 0; i <= last; ++i) {
-        AppendCell(s, layout(i));
-    }
+    for (const std::string& cell : layout.CellsTo(last)) AppendCell(s, cell);
     return s;
 }
 
@@ -50,9 +68,9 @@ struct PassEnd {
     long startCount = 0;
 };
 
-// Switches the Solve command for a finished pass. The cells are LayoutOut during the pass and
-// Layout after it: the symbols read (four, eight and twelve cells back) are the same in both.
-void SwitchSolve(const TextTable& cells, const PassEnd& end) {
+// Switches the Solve command for a finished pass from the cells it left in Layout.
+void SwitchSolve(const PassEnd& end) {
+    const TextTable& cells = Layout;
     const long p = end.pos;
     const std::string& last = cells(p - 4);
     bool enabled;
@@ -83,19 +101,30 @@ void SwitchSolve(const TextTable& cells, const PassEnd& end) {
 // The line TokensToLayout laid out last, kept while no other pass has run: most steps record a
 // line their step left as it was, and the same tokens give the same cells.
 // Cells kept as one text, each followed by a '\0' (which no cell holds): a line is kept and
-// compared again without a string per cell.
+// compared again without a string per cell. The text is a vector of characters: its appends are
+// inlined where a string's are calls.
 class KeptCells {
   public:
     void Clear() { text_.clear(); }
     void Add(const std::string& cell) {
-        AppendCell(text_, cell);
+        if (cell.size() == 1) {
+            text_.push_back(cell[0]);
+        } else {
+            text_.insert(text_.end(), cell.begin(), cell.end());
+        }
         text_.push_back('\0');
+    }
+    std::size_t Size() const { return text_.size(); }
+    // The kept cells up to `end` (a size the text had) joined as a step line.
+    void JoinTo(std::string& line, std::size_t end) const {
+        line.assign(text_.data(), end);
+        std::erase(line, '\0');
     }
 
     // Goes through the kept cells from the first on.
     class Reader {
       public:
-        explicit Reader(const std::string& text) : at_(text.data()), end_(text.data() + text.size()) {}
+        explicit Reader(const std::vector<char>& text) : at_(text.data()), end_(text.data() + text.size()) {}
         // The next kept cell is `cell`; the reader moves past it.
         bool Next(const std::string& cell) {
             const std::size_t n = cell.size();
@@ -115,7 +144,7 @@ class KeptCells {
     Reader Read() const { return Reader(text_); }
 
   private:
-    std::string text_;
+    std::vector<char> text_;
 };
 
 struct LaidOutLine {
@@ -130,8 +159,6 @@ struct LaidOutLine {
 };
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
-// Where the last pass put the non-empty Layout cells, in order: Layout holds nothing else after it.
-std::vector<long> lastPassCells;
 
 // The tokens are the last line's, and Layout holds what its pass left.
 bool SameAsLastLine(long tokensTo) {
@@ -161,17 +188,19 @@ bool SameAsLastLine(long tokensTo) {
 const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.tokens.Clear();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
-    const TextTable& layout = Layout;
-    std::string& line = lastLine.line;
-    line.clear();
     lastLine.cells.Clear();
-    // Only the cells the pass put in are visited: the empty ones between them join to nothing.
-    lastLine.cellAt.swap(lastPassCells);
-    for (const long k : lastLine.cellAt) {
-        const std::string& cell = layout(k);
-        if (k <= LayoutCount) AppendCell(line, cell);
+    lastLine.cellAt.clear();
+    std::size_t lineEnd = 0;  // the kept text up to LayoutCount: the cells the step line joins
+    const auto layout = std::as_const(Layout).UsedCells();
+    for (std::size_t k = 0; k < layout.size(); ++k) {
+        const std::string& cell = layout[k];
+        if (cell.empty()) continue;
         lastLine.cells.Add(cell);
+        lastLine.cellAt.push_back(static_cast<long>(k));
+        if (static_cast<long>(k) <= LayoutCount) lineEnd = lastLine.cells.Size();
     }
+    std::string& line = lastLine.line;
+    lastLine.cells.JoinTo(line, lineEnd);
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
     lastLine.end = lastPassEnd;
@@ -191,17 +220,17 @@ class LayoutPass {
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
-    void Mark(long k, const char* mark) { LayoutOut(Pos() - k) = mark; }
+    void Mark(long k, char mark) { PutMark(Layout(Pos() - k), mark); }
     void CloseRaise(long k) {
-        Mark(k, "^");
+        Mark(k, '^');
         expPending_ = false;
     }
     void CloseFraction(long k) {
-        Mark(k, "#");
+        Mark(k, '#');
         fracOpen_ = false;
     }
     void CloseRoot(long k) {
-        Mark(k, "~");
+        Mark(k, '~');
         rootPending_ = false;
     }
     // Closes a fraction opened at this level (and a raised part inside it) before a new term.
@@ -224,6 +253,7 @@ class LayoutPass {
         return tokensHoldParen_ == 1;
     }
     void ClosePending();
+    void Format(long last, long startCount);
 
     long level_ = 0;
     Array<int16_t, 0, 10> levelStart_;
@@ -245,8 +275,8 @@ void LayoutPass::Run() {
     lastLine.valid = false;
     const long startCount = LayoutCount;
     LayoutIn.Clear();
-    // Layout is rebuilt from LayoutOut at the end: its cells move to the input, not copied, and it
-    // stays empty until then.
+    // The pass formats Layout in place: its cells move to the input, not copied, and the formatted
+    // cells go straight back into it.
     long j = 4;
     const long gatherTo = LayoutCount + 1;
     Layout.TakeAll([&](long k, std::string& cell) {
@@ -255,16 +285,36 @@ void LayoutPass::Run() {
         j += 4;
     });
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
+    // it: the line after a raised one shows what the two left, as it always has.
+    MoveCells(LayoutOut, Layout);
+    try {
+        Format(j, startCount);
+    } catch (...) {
+        MoveCells(Layout, LayoutOut);
+        throw;
+    }
+    // The pass keeps its output up to 20 cells past the next symbol position and checks that reach.
+    const long reach = Pos() + 20;
+    Layout.ClearFrom(reach + 1);
+    if (reach > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    // Only the gather above writes LayoutIn, four cells apart.
+    LayoutIn.ClearEvery(4, 4, j - 4);
+    LayoutCount = static_cast<int16_t>(Pos());
+}
+
+// Formats the cells gathered in LayoutIn up to `last` into Layout and switches Solve.
+void LayoutPass::Format(long last, long startCount) {
     levelStart_(0) = 0;
     level_ = 0;
     LayoutOutPos = 4;
     const TextTable& in = LayoutIn;
-    for (long i = 4; i <= j; i += 4) {
+    for (long i = 4; i <= last; i += 4) {
         const std::string& c = in(i);
         const std::string& prev = In(i - 4);
         const std::string& next = in(i + 4);
         if (IsChar(c, '^') || IsChar(c, '?')) {
-            LayoutOut(Pos()) = "^";
+            PutMark(Layout(Pos()), '^');
             LayoutOutPos += 4;
             markLevel_ = level_;
             expPending_ = true;
@@ -282,7 +332,7 @@ void LayoutPass::Run() {
             levelStart_(level_) = Written();
             fracAtLevel_(level_) = fracOpen_;
         } else if (IsChar(c, '(')) {
-            if (!IsChar(LayoutOut(Pos() - 4), '/')) CloseFractionAtTerm(prev);
+            if (!IsChar(Layout(Pos() - 4), '/')) CloseFractionAtTerm(prev);
             if (rootPending_ && !IsChar(prev, '~')) CloseRoot(2);
             if (expPending_) CloseRaise(3);
             Copy(i);
@@ -319,21 +369,8 @@ void LayoutPass::Run() {
         }
     }
     lastPassEnd = {Pos(), level_, commaCount_, startCount};
-    SwitchSolve(LayoutOut, lastPassEnd);
+    SwitchSolve(lastPassEnd);
     ClosePending();
-    // Cells past the used part of LayoutOut are empty: only the reach of the copy is checked there.
-    const long copyTo = Pos() + 20;
-    lastPassCells.clear();
-    LayoutOut.TakeAll([&](long k, std::string& cell) {
-        if (k <= copyTo && !cell.empty()) {
-            Layout(k) = std::move(cell);
-            lastPassCells.push_back(k);
-        }
-    });
-    if (copyTo > LayoutOut.Upper()) Raise(kSubscriptOutOfRange);
-    // Only the gather above writes LayoutIn, four cells apart.
-    LayoutIn.ClearEvery(4, 4, j - 4);
-    LayoutCount = static_cast<int16_t>(Pos());
 }
 
 // A numeric fraction such as 3/4 stands alone as #3/4#. Letters right after it (a step such as
@@ -344,10 +381,10 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
         Copy(i);
         return i;
     }
-    Mark(2, "#");
+    Mark(2, '#');
     Copy(i);
     if (!IsLetter(next)) {
-        Mark(2, "#");
+        Mark(2, '#');
         return i;
     }
     bool raised = false;
@@ -363,15 +400,15 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
             break;
         }
     }
-    if (raised) Mark(3, "^");
-    Mark(2, "#");
+    if (raised) Mark(3, '^');
+    Mark(2, '#');
     return k - 4;
 }
 
 void LayoutPass::Minus(long i, const std::string& prev) {
     if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) CloseRaise(3);
     if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
-        Mark(1 + fracRootShift_, "#");
+        Mark(1 + fracRootShift_, '#');
         fracOpen_ = false;
         lastFracShift_ = fracRootShift_ == 0 ? 1 : 0;
     }
@@ -401,7 +438,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
-        LayoutOut(Pos()) = "*";
+        PutMark(Layout(Pos()), '*');
         LayoutOutPos += 4;
         levelStart_(level_) = Written();
         written = true;
@@ -413,7 +450,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         written = true;
     }
     if (!fracAtLevel_(level_) && fracOpen_) {
-        Mark(1, "#");
+        Mark(1, '#');
         fracOpen_ = false;
     }
     if (!written) Copy(i);
@@ -428,13 +465,13 @@ void LayoutPass::Slash(long i, const std::string& prev) {
             fracLevel_ = level_;
             markLevel_ = level_;
             // The fraction opens after the symbol that started the term.
-            LayoutOut(levelStart_(level_) + 2) = "#";
+            PutMark(Layout(levelStart_(level_) + 2), '#');
             fracOpen_ = true;
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
         // The numerator keeps no fraction marks of its own.
         for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k) {
-            std::string& cell = LayoutOut(k);
+            std::string& cell = Layout(k);
             cell.erase(std::remove(cell.begin(), cell.end(), '#'), cell.end());
         }
         return;
@@ -442,12 +479,12 @@ void LayoutPass::Slash(long i, const std::string& prev) {
     // Fraction arithmetic: "/" between two fractions is the division sign.
     if (IsNumericFraction(prev)) {
         CloseFraction(2);
-        LayoutOut(Pos()) = "{";
+        PutMark(Layout(Pos()), '{');
         LayoutOutPos += 4;
         return;
     }
     Copy(i);
-    LayoutOut(Pos() - 10) = "#";
+    PutMark(Layout(Pos() - 10), '#');
     fracOpen_ = true;
 }
 
@@ -468,21 +505,25 @@ void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
 void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
-        if (IsChar(LayoutOut(p - 4), '^')) {
-            LayoutOut(p - 2) = "?^";
+        if (IsChar(Layout(p - 4), '^')) {
+            Layout(p - 2) = "?^";
         } else {
-            LayoutOut(p - 3) = "^";
+            PutMark(Layout(p - 3), '^');
         }
     }
     long shift = lastFracShift_;
     if (fracOpen_) {
-        LayoutOut(p - 1 - fracRootShift_) = "#";
+        PutMark(Layout(p - 1 - fracRootShift_), '#');
         shift = fracRootShift_ == 0 ? 1 : 0;
     }
-    if (rootPending_) LayoutOut(p - 1 - shift) = "~";
+    if (rootPending_) PutMark(Layout(p - 1 - shift), '~');
 }
 
 }  // namespace
+
+std::string JoinLayout() {
+    return JoinLayoutCells(LayoutCount);
+}
 
 bool FormatLayoutPass() {
     LayoutPass pass;
@@ -499,7 +540,7 @@ std::string TokensToLayout() {
         LayoutOut.Clear();
         LayoutOutPos = static_cast<int16_t>(lastLine.end.pos);
         LayoutCount = static_cast<int16_t>(lastLine.end.pos);
-        SwitchSolve(Layout, lastLine.end);
+        SwitchSolve(lastLine.end);
         return lastLine.line;
     }
     Layout.ClearRange(0, clearTo);
@@ -524,7 +565,7 @@ std::string TokensToLayout() {
             const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
                                  (IsChar(before, '|') && bars % 2 == 1);
             if (!leading) CopyCell(Layout(w++), t);
-        } else if (const auto tilde = t.find('~'); tilde != std::string::npos) {
+        } else if (const auto tilde = FindInCell(t, '~'); tilde != std::string::npos) {
             const auto second = t.find('~', tilde + 1);
             Layout(w) = t.substr(0, tilde);
             Layout(w + 1) = "~";

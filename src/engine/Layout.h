@@ -14,7 +14,8 @@ void ForgetLaidOutLine();
 std::string RefreshLayoutString();
 // One formatting pass over Layout; always true.
 bool FormatLayoutPass();
-// Copies LayoutIn(I) to LayoutOut(LayoutOutPos) when not empty and moves LayoutOutPos on by 4.
+// Copies LayoutIn(I) to Layout(LayoutOutPos), where the pass writes its output, when not empty and
+// moves LayoutOutPos on by 4.
 void EmitLayoutCell(int16_t I);
 
 }  // namespace oz

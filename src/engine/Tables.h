@@ -20,7 +20,9 @@ inline int16_t InputCharCount = 0;
 inline TextTable Layout;
 inline int16_t LayoutCount = 0;
 
-// Work cells of one layout pass and the next symbol position in LayoutOut.
+// Work cells of one layout pass and the next symbol position of its output, which goes straight
+// into Layout. LayoutOut holds only what a pass that raised had formatted: the next pass starts
+// from it.
 inline TextTable LayoutIn;
 inline TextTable LayoutOut;
 inline int16_t LayoutOutPos = 0;

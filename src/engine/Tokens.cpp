@@ -227,12 +227,6 @@ bool TokensHold(char C) {
                        [C](const std::string& t) { return t.find(C) != std::string::npos; });
 }
 
-std::string JoinLayout() {
-    std::string s;
-    for (const std::string& cell : Layout.CellsTo(LayoutCount)) AppendCell(s, cell);
-    return s;
-}
-
 std::string JoinInputChars() {
     std::string s;
     for (long i = 0; i <= InputChars.LastUsed(); ++i) s += InputChars(i);

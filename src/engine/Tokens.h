@@ -34,11 +34,11 @@ inline bool IsChar(const std::string& S, char C) {
     return S.size() == 1 && S[0] == C;
 }
 // Appends a cell to a joined line: the one-character cells most of a line is made of go in
-// without a copy call.
+// without a copy call, and the empty cells between the symbols of a laid-out line without any call.
 inline void AppendCell(std::string& s, const std::string& cell) {
     if (cell.size() == 1) {
         s.push_back(cell[0]);
-    } else {
+    } else if (!cell.empty()) {
         s += cell;
     }
 }
