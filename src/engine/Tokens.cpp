@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/Tables.h"
@@ -63,11 +64,34 @@ bool ChangesInRebuild() {
     return false;
 }
 
-// Cells 0 to last - 1 of Tokens move one on, to 1 to last.
+// Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0.
 void MoveCellsOn(long last) {
-    Tokens(last);  // the last cell moved into: raises past the table, and is in use
-    const auto cells = Tokens.UsedCells();
-    std::move_backward(cells.begin(), cells.begin() + last, cells.begin() + last + 1);
+    const auto cells = Tokens.CellsFor(last);  // raises past the table
+    for (auto k = static_cast<std::size_t>(last); k >= 1; --k) {
+        std::string& from = cells[k - 1];
+        // A one-character cell is written as that character, not moved as a whole string.
+        if (from.size() == 1) {
+            SetCharCell(cells[k], from[0]);
+        } else {
+            cells[k] = std::move(from);
+        }
+    }
+}
+
+// The cells joined into one text, sized once.
+std::string JoinCells(std::span<const std::string> cells) {
+    std::size_t length = 0;
+    for (const std::string& cell : cells) length += cell.size();
+    std::string s(length, ' ');
+    char* out = s.data();
+    for (const std::string& cell : cells) {
+        if (cell.size() == 1) {
+            *out++ = cell[0];
+        } else {
+            out = std::copy(cell.begin(), cell.end(), out);
+        }
+    }
+    return s;
 }
 
 }  // namespace
@@ -78,8 +102,14 @@ void SplitToTokens(const std::string& Text) {
     if (length > 2001) Raise(kSubscriptOutOfRange);
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
-    Tokens.ClearRange(0, clearTo);
-    for (long i = 0; i < length; ++i) Tokens(i).assign(1, Text[static_cast<std::size_t>(i)]);
+    if (length > 0) {
+        // The cells the text fills are written over, not cleared first.
+        const auto cells = Tokens.CellsFor(length - 1);
+        for (long i = 0; i < length; ++i) {
+            SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
+        }
+    }
+    Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
 }
 
@@ -213,12 +243,7 @@ void NormalizeTokens() {
 }
 
 std::string JoinTokens() {
-    const auto tokens = Tokens.CellsTo(TokenCount + 5);
-    std::string s;
-    // Most cells hold one character: one reserve holds most lines.
-    s.reserve(tokens.size() + 16);
-    for (const std::string& t : tokens) AppendCell(s, t);
-    return s;
+    return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
 bool TokensHold(char C) {
@@ -228,9 +253,7 @@ bool TokensHold(char C) {
 }
 
 std::string JoinLayout() {
-    std::string s;
-    for (const std::string& cell : Layout.CellsTo(LayoutCount)) AppendCell(s, cell);
-    return s;
+    return JoinCells(Layout.CellsTo(LayoutCount));
 }
 
 std::string JoinInputChars() {

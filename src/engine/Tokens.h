@@ -42,12 +42,20 @@ inline void AppendCell(std::string& s, const std::string& cell) {
         s += cell;
     }
 }
+// Makes a cell the one character C. A cell that holds one character already, as most cells of a
+// line do, has only that character written.
+inline void SetCharCell(std::string& to, char C) {
+    if (to.size() == 1) {
+        to[0] = C;
+    } else {
+        to.clear();
+        to.push_back(C);
+    }
+}
 // Copies a cell: a one-character cell, most of a line, without the general copy.
 inline void CopyCell(std::string& to, const std::string& from) {
     if (from.size() == 1) {
-        const char c = from[0];
-        to.clear();
-        to.push_back(c);
+        SetCharCell(to, from[0]);
     } else {
         to = from;
     }

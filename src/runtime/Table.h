@@ -89,6 +89,13 @@ class Table {
         if (last < kLowers[0]) return {};
         return {data_.data(), Offset(last) + 1};
     }
+    // One-dimensional tables: the cells from Lower() to `last`, handed out for writing as one by one
+    // would hand them out: an index past the table raises.
+    std::span<T> CellsFor(long last) {
+        static_assert(kRank == 1);
+        (*this)(last);
+        return {data_.data(), Offset(last) + 1};
+    }
     // One-dimensional tables: hands every cell up to LastUsed() to take(index, cell), which may move
     // it out, and leaves the table as it started, in one walk.
     template <class F>
