@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -36,32 +37,50 @@ const char* SignBefore(const std::string& next) {
     return LeadingValue(next) >= 0 ? "+" : "-";
 }
 
-// Whether NormalizeTokens' rebuild of the line changes more than where the cells stand: a bar, a
-// "(" or "=" before a cell it puts a sign in front of, or a "*" before "(" it may drop. A line
+// Whether the cell C, followed by `next`, is one that NormalizeTokens' rebuild changes more than
+// where it stands: a bar, a "(" or "=" before a cell it puts a sign in front of, or a "*" before "("
+// it may drop.
+inline bool ChangesInRebuildAt(const std::string& c, const std::string& next) {
+    if (c.size() != 1) return false;
+    switch (c[0]) {
+        case '|':
+            return true;
+        case '(':
+        case '=':
+            return !next.empty() && !IsOperator(next);
+        case '*':
+            return IsChar(next, '(');
+        default:
+            return false;
+    }
+}
+
+// Whether NormalizeTokens' rebuild of the line changes more than where the cells stand. A line
 // reaching the end of the table (or a count below 0) is rebuilt as well, which raises where it always has.
 bool ChangesInRebuild() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return true;
     const auto tokens = Tokens.CellsTo(last + 1);
-    for (long i = 0; i <= last; ++i) {
-        const std::string& c = tokens[static_cast<std::size_t>(i)];
-        if (c.size() != 1) continue;
-        const std::string& next = tokens[static_cast<std::size_t>(i + 1)];
-        switch (c[0]) {
-            case '|':
-                return true;
-            case '(':
-            case '=':
-                if (!next.empty() && !IsOperator(next)) return true;
-                break;
-            case '*':
-                if (IsChar(next, '(')) return true;
-                break;
-            default:
-                break;
-        }
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
+        if (ChangesInRebuildAt(tokens[i], tokens[i + 1])) return true;
     }
     return false;
+}
+
+// ChangesInRebuild for a line with no "=" up to the count + 1, which NormalizeTokens leaves as it
+// is before the rebuild, found in the same walk that looks for the "=". Empty when there is an "="
+// (or the line reaches the end of the table): the signs go in first, and the rebuild is looked at after.
+std::optional<bool> ChangesInRebuildWithoutEquals() {
+    const long last = TokenCount + 1;
+    if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
+    const auto tokens = Tokens.CellsTo(last + 1);
+    bool changes = false;
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
+        const std::string& c = tokens[i];
+        if (IsChar(c, '=')) return std::nullopt;
+        if (!changes) changes = ChangesInRebuildAt(c, tokens[i + 1]);
+    }
+    return changes;
 }
 
 // Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0.
@@ -178,23 +197,28 @@ void NormalizeTokens() {
         Tokens(0) = "+";
         ++TokenCount;
     }
-    // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
-    // before the first one, taken when it is first needed.
-    bool copied = false;
-    const long scanTo = TokenCount + 1;
-    for (long i = 0; i <= scanTo; ++i) {
-        if (!IsChar(tokens(i), '=')) continue;
-        ++i;
-        if (IsSign(tokens(i))) continue;
-        if (!copied) {
-            for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
-            copied = true;
+    // A line without "=" has no sign to put in: one walk tells that and what the rebuild changes.
+    std::optional<bool> changes = ChangesInRebuildWithoutEquals();
+    if (!changes) {
+        // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
+        // before the first one, taken when it is first needed.
+        bool copied = false;
+        const long scanTo = TokenCount + 1;
+        for (long i = 0; i <= scanTo; ++i) {
+            if (!IsChar(tokens(i), '=')) continue;
+            ++i;
+            if (IsSign(tokens(i))) continue;
+            if (!copied) {
+                for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+                copied = true;
+            }
+            Tokens(i) = "+";
+            for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
+            ++TokenCount;
         }
-        Tokens(i) = "+";
-        for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
-        ++TokenCount;
+        changes = ChangesInRebuild();
     }
-    if (!ChangesInRebuild()) {
+    if (!*changes) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
         const long last = TokenCount + 2;
         MoveCellsOn(last);
