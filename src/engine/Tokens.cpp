@@ -1,10 +1,12 @@
 #include "engine/Tokens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/Tables.h"
@@ -26,6 +28,14 @@ const std::string& TokenAt(long i) {
 bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
+
+// The characters that can be part of a number in GroupNumberTokens: digits, ".", "~", "E", "/", and
+// a sign after "E".
+constexpr auto kNumberPartChars = [] {
+    std::array<bool, 256> part{};
+    for (const char c : std::string_view("0123456789.~E/+-")) part[static_cast<unsigned char>(c)] = true;
+    return part;
+}();
 
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
 // character or a cell that cannot start a number reads as 0, so the number is read only where it
@@ -147,6 +157,12 @@ void GroupNumberTokens() {
     const long last = TokenCount - 1;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
+        // Most of a line is one-character cells that no number takes in: each starts a cell of its own.
+        if (t.size() == 1 && !kNumberPartChars[static_cast<unsigned char>(t[0])]) {
+            if (++j != i) SetCharCell(Tokens(j), t[0]);
+            inNumber = false;
+            continue;
+        }
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
                                 IsChar(t, '/') || (IsSign(t) && IsChar(TokenAt(i - 1), 'E'));
@@ -289,13 +305,13 @@ std::string JoinInputChars() {
 void CollectVariables() {
     VarCount = 1;
     VarNames.ClearRange(0, 20);
-    // Read through the const table: the scan hands out no cell for writing.
-    const auto& chars = InputChars;
+    // Read through the const table: the scan hands out no cell for writing. A count past the table
+    // raises once every cell in it is taken in, as reading the cell past the last one does.
+    const auto chars = InputChars.CellsTo(std::min<long>(InputCharCount, InputChars.Upper()));
     // The one-letter names taken so far, one bit each from "A" to "z": no search of the names for
     // the typed characters, almost all of which are one character.
     uint64_t taken = 0;
-    for (long k = 0; k <= InputCharCount; ++k) {
-        const std::string& c = chars(k);
+    for (const std::string& c : chars) {
         if (c.size() == 1) {
             const char letter = c[0];
             if (!IsLetterChar(letter)) continue;
@@ -308,6 +324,7 @@ void CollectVariables() {
         VarNames(VarCount) = c;
         ++VarCount;
     }
+    if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
 }
 
 int16_t FindVariable(const std::string& S) {
