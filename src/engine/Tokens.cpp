@@ -107,20 +107,25 @@ void MoveCellsOn(long last) {
     }
 }
 
-// The cells joined into one text, sized once.
+// The cells joined into one text. Room for one character a cell is made at once, as most cells
+// hold one or none; a longer cell makes room for itself and for one character each cell after it.
+// The room is a buffer kept for the next line: the text is copied out of it once, at its length.
 std::string JoinCells(std::span<const std::string> cells) {
-    std::size_t length = 0;
-    for (const std::string& cell : cells) length += cell.size();
-    std::string s(length, ' ');
-    char* out = s.data();
-    for (const std::string& cell : cells) {
+    static std::string s;
+    s.resize(cells.size(), ' ');
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const std::string& cell = cells[k];
         if (cell.size() == 1) {
-            *out++ = cell[0];
-        } else {
-            out = std::copy(cell.begin(), cell.end(), out);
+            s[n++] = cell[0];
+        } else if (!cell.empty()) {
+            const std::size_t room = n + cell.size() + (cells.size() - k - 1);
+            if (room > s.size()) s.resize(room, ' ');
+            std::copy(cell.begin(), cell.end(), s.begin() + static_cast<std::ptrdiff_t>(n));
+            n += cell.size();
         }
     }
-    return s;
+    return s.substr(0, n);
 }
 
 }  // namespace
