@@ -162,11 +162,18 @@ void GroupNumberTokens() {
     const long last = TokenCount - 1;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
-        // Most of a line is one-character cells that no number takes in: each starts a cell of its own.
-        if (t.size() == 1 && !kNumberPartChars[static_cast<unsigned char>(t[0])]) {
-            if (++j != i) SetCharCell(Tokens(j), t[0]);
-            inNumber = false;
-            continue;
+        if (t.size() == 1) {
+            // Most of a line is one-character cells: one that no number takes in (a sign only after
+            // "E") starts a cell of its own, and so does a digit that starts a number.
+            const char c = t[0];
+            const bool plain = !kNumberPartChars[static_cast<unsigned char>(c)] ||
+                               ((c == '+' || c == '-') && !IsChar(TokenAt(i - 1), 'E'));
+            const bool startsNumber = !inNumber && c >= '0' && c <= '9';
+            if (plain || startsNumber) {
+                if (++j != i) SetCharCell(Tokens(j), c);
+                inNumber = startsNumber;
+                continue;
+            }
         }
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
