@@ -143,8 +143,10 @@ class Table {
         }
         std::size_t offset = 0;
         for (std::size_t d = 0; d < at.size(); ++d) {
-            if (at[d] < kLowers[d] || at[d] > kUppers[d]) Raise(kSubscriptOutOfRange);
-            offset = offset * kSizes[d] + static_cast<std::size_t>(at[d] - kLowers[d]);
+            // As for one dimension: one unsigned comparison covers both bounds.
+            const std::size_t within = static_cast<std::size_t>(at[d] - kLowers[d]);
+            if (within >= kSizes[d]) Raise(kSubscriptOutOfRange);
+            offset = offset * kSizes[d] + within;
         }
         return offset;
     }
