@@ -52,12 +52,8 @@ void RunLayoutPasses() {
 }
 
 std::string JoinLayoutCells(long last) {
-    const TextTable& layout = Layout;  // read only: the table's used part stays as it is
-    std::string s;
-    // Symbols stand four cells apart, marks between them: one reserve holds most lines.
-    s.reserve(static_cast<std::size_t>(std::max(last, 0L)) / 2 + 16);
-    for (const std::string& cell : layout.CellsTo(last)) AppendCell(s, cell);
-    return s;
+    // Read only: the table's used part stays as it is.
+    return JoinCells(std::as_const(Layout).CellsTo(last));
 }
 
 // What the Solve switch reads of a finished pass besides its cells.

@@ -166,12 +166,16 @@ void ClearTermModel(bool Wide) {
 }
 
 void CountTokens() {
-    for (int i = 1; i <= TokenCount; ++i) {
-        if (Tokens(i).empty()) {
+    // Read through the const table: the count hands out no cell for writing. A count past the table
+    // raises once every cell in it holds something, as reading the cell past the last one does.
+    const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        if (tokens[i].empty()) {
             TokenCount = static_cast<int16_t>(i);
             return;
         }
     }
+    if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);
 }
 
 }  // namespace oz

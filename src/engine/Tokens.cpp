@@ -1,8 +1,12 @@
 #include "engine/Tokens.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "engine/Tables.h"
@@ -25,6 +29,14 @@ bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
+// The characters that can be part of a number in GroupNumberTokens: digits, ".", "~", "E", "/", and
+// a sign after "E".
+constexpr auto kNumberPartChars = [] {
+    std::array<bool, 256> part{};
+    for (const char c : std::string_view("0123456789.~E/+-")) part[static_cast<unsigned char>(c)] = true;
+    return part;
+}();
+
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
 // character or a cell that cannot start a number reads as 0, so the number is read only where it
 // may be negative or out of range.
@@ -35,42 +47,88 @@ const char* SignBefore(const std::string& next) {
     return LeadingValue(next) >= 0 ? "+" : "-";
 }
 
-// Whether NormalizeTokens' rebuild of the line changes more than where the cells stand: a bar, a
-// "(" or "=" before a cell it puts a sign in front of, or a "*" before "(" it may drop. A line
+// Whether the cell C, followed by `next`, is one that NormalizeTokens' rebuild changes more than
+// where it stands: a bar, a "(" or "=" before a cell it puts a sign in front of, or a "*" before "("
+// it may drop.
+inline bool ChangesInRebuildAt(const std::string& c, const std::string& next) {
+    if (c.size() != 1) return false;
+    switch (c[0]) {
+        case '|':
+            return true;
+        case '(':
+        case '=':
+            return !next.empty() && !IsOperator(next);
+        case '*':
+            return IsChar(next, '(');
+        default:
+            return false;
+    }
+}
+
+// Whether NormalizeTokens' rebuild of the line changes more than where the cells stand. A line
 // reaching the end of the table (or a count below 0) is rebuilt as well, which raises where it always has.
 bool ChangesInRebuild() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return true;
     const auto tokens = Tokens.CellsTo(last + 1);
-    for (long i = 0; i <= last; ++i) {
-        const std::string& c = tokens[static_cast<std::size_t>(i)];
-        if (c.size() != 1) continue;
-        const std::string& next = tokens[static_cast<std::size_t>(i + 1)];
-        switch (c[0]) {
-            case '|':
-                return true;
-            case '(':
-            case '=':
-                if (!next.empty() && !IsOperator(next)) return true;
-                break;
-            case '*':
-                if (IsChar(next, '(')) return true;
-                break;
-            default:
-                break;
-        }
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
+        if (ChangesInRebuildAt(tokens[i], tokens[i + 1])) return true;
     }
     return false;
 }
 
-// Cells 0 to last - 1 of Tokens move one on, to 1 to last.
+// ChangesInRebuild for a line with no "=" up to the count + 1, which NormalizeTokens leaves as it
+// is before the rebuild, found in the same walk that looks for the "=". Empty when there is an "="
+// (or the line reaches the end of the table): the signs go in first, and the rebuild is looked at after.
+std::optional<bool> ChangesInRebuildWithoutEquals() {
+    const long last = TokenCount + 1;
+    if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
+    const auto tokens = Tokens.CellsTo(last + 1);
+    bool changes = false;
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
+        const std::string& c = tokens[i];
+        if (IsChar(c, '=')) return std::nullopt;
+        if (!changes) changes = ChangesInRebuildAt(c, tokens[i + 1]);
+    }
+    return changes;
+}
+
+// Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0.
 void MoveCellsOn(long last) {
-    Tokens(last);  // the last cell moved into: raises past the table, and is in use
-    const auto cells = Tokens.UsedCells();
-    std::move_backward(cells.begin(), cells.begin() + last, cells.begin() + last + 1);
+    const auto cells = Tokens.CellsFor(last);  // raises past the table
+    for (auto k = static_cast<std::size_t>(last); k >= 1; --k) {
+        std::string& from = cells[k - 1];
+        // A one-character cell is written as that character, not moved as a whole string.
+        if (from.size() == 1) {
+            SetCharCell(cells[k], from[0]);
+        } else {
+            cells[k] = std::move(from);
+        }
+    }
 }
 
 }  // namespace
+
+// The cells joined into one text. Room for one character a cell is made at once, as most cells
+// hold one or none; a longer cell makes room for itself and for one character each cell after it.
+// The room is a buffer kept for the next line: the text is copied out of it once, at its length.
+std::string JoinCells(std::span<const std::string> cells) {
+    static std::string s;
+    s.resize(cells.size(), ' ');
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const std::string& cell = cells[k];
+        if (cell.size() == 1) {
+            s[n++] = cell[0];
+        } else if (!cell.empty()) {
+            const std::size_t room = n + cell.size() + (cells.size() - k - 1);
+            if (room > s.size()) s.resize(room, ' ');
+            std::copy(cell.begin(), cell.end(), s.begin() + static_cast<std::ptrdiff_t>(n));
+            n += cell.size();
+        }
+    }
+    return s.substr(0, n);
+}
 
 void SplitToTokens(const std::string& Text) {
     const long length = Len(Text);
@@ -78,8 +136,14 @@ void SplitToTokens(const std::string& Text) {
     if (length > 2001) Raise(kSubscriptOutOfRange);
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
-    Tokens.ClearRange(0, clearTo);
-    for (long i = 0; i < length; ++i) Tokens(i).assign(1, Text[static_cast<std::size_t>(i)]);
+    if (length > 0) {
+        // The cells the text fills are written over, not cleared first.
+        const auto cells = Tokens.CellsFor(length - 1);
+        for (long i = 0; i < length; ++i) {
+            SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
+        }
+    }
+    Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
 }
 
@@ -98,6 +162,19 @@ void GroupNumberTokens() {
     const long last = TokenCount - 1;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
+        if (t.size() == 1) {
+            // Most of a line is one-character cells: one that no number takes in (a sign only after
+            // "E") starts a cell of its own, and so does a digit that starts a number.
+            const char c = t[0];
+            const bool plain = !kNumberPartChars[static_cast<unsigned char>(c)] ||
+                               ((c == '+' || c == '-') && !IsChar(TokenAt(i - 1), 'E'));
+            const bool startsNumber = !inNumber && c >= '0' && c <= '9';
+            if (plain || startsNumber) {
+                if (++j != i) SetCharCell(Tokens(j), c);
+                inNumber = startsNumber;
+                continue;
+            }
+        }
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
                                 IsChar(t, '/') || (IsSign(t) && IsChar(TokenAt(i - 1), 'E'));
@@ -148,23 +225,28 @@ void NormalizeTokens() {
         Tokens(0) = "+";
         ++TokenCount;
     }
-    // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
-    // before the first one, taken when it is first needed.
-    bool copied = false;
-    const long scanTo = TokenCount + 1;
-    for (long i = 0; i <= scanTo; ++i) {
-        if (!IsChar(tokens(i), '=')) continue;
-        ++i;
-        if (IsSign(tokens(i))) continue;
-        if (!copied) {
-            for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
-            copied = true;
+    // A line without "=" has no sign to put in: one walk tells that and what the rebuild changes.
+    std::optional<bool> changes = ChangesInRebuildWithoutEquals();
+    if (!changes) {
+        // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
+        // before the first one, taken when it is first needed.
+        bool copied = false;
+        const long scanTo = TokenCount + 1;
+        for (long i = 0; i <= scanTo; ++i) {
+            if (!IsChar(tokens(i), '=')) continue;
+            ++i;
+            if (IsSign(tokens(i))) continue;
+            if (!copied) {
+                for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+                copied = true;
+            }
+            Tokens(i) = "+";
+            for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
+            ++TokenCount;
         }
-        Tokens(i) = "+";
-        for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
-        ++TokenCount;
+        changes = ChangesInRebuild();
     }
-    if (!ChangesInRebuild()) {
+    if (!*changes) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
         const long last = TokenCount + 2;
         MoveCellsOn(last);
@@ -213,12 +295,7 @@ void NormalizeTokens() {
 }
 
 std::string JoinTokens() {
-    const auto tokens = Tokens.CellsTo(TokenCount + 5);
-    std::string s;
-    // Most cells hold one character: one reserve holds most lines.
-    s.reserve(tokens.size() + 16);
-    for (const std::string& t : tokens) AppendCell(s, t);
-    return s;
+    return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
 bool TokensHold(char C) {
@@ -236,13 +313,13 @@ std::string JoinInputChars() {
 void CollectVariables() {
     VarCount = 1;
     VarNames.ClearRange(0, 20);
-    // Read through the const table: the scan hands out no cell for writing.
-    const auto& chars = InputChars;
+    // Read through the const table: the scan hands out no cell for writing. A count past the table
+    // raises once every cell in it is taken in, as reading the cell past the last one does.
+    const auto chars = InputChars.CellsTo(std::min<long>(InputCharCount, InputChars.Upper()));
     // The one-letter names taken so far, one bit each from "A" to "z": no search of the names for
     // the typed characters, almost all of which are one character.
     uint64_t taken = 0;
-    for (long k = 0; k <= InputCharCount; ++k) {
-        const std::string& c = chars(k);
+    for (const std::string& c : chars) {
         if (c.size() == 1) {
             const char letter = c[0];
             if (!IsLetterChar(letter)) continue;
@@ -255,6 +332,7 @@ void CollectVariables() {
         VarNames(VarCount) = c;
         ++VarCount;
     }
+    if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
 }
 
 int16_t FindVariable(const std::string& S) {

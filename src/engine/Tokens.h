@@ -1,6 +1,7 @@
 #pragma once
 // Tokens of the working expression and the character predicates used all over the program.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "runtime/Number.h"
@@ -20,6 +21,8 @@ std::string JoinTokens();
 // Some cell that JoinTokens joins holds C.
 bool TokensHold(char C);
 std::string JoinLayout();
+// The cells joined into one text.
+std::string JoinCells(std::span<const std::string> cells);
 std::string JoinInputChars();
 
 // VarNames and VarCount from the typed problem, in order of first appearance.
@@ -42,12 +45,20 @@ inline void AppendCell(std::string& s, const std::string& cell) {
         s += cell;
     }
 }
+// Makes a cell the one character C. A cell that holds one character already, as most cells of a
+// line do, has only that character written.
+inline void SetCharCell(std::string& to, char C) {
+    if (to.size() == 1) {
+        to[0] = C;
+    } else {
+        to.clear();
+        to.push_back(C);
+    }
+}
 // Copies a cell: a one-character cell, most of a line, without the general copy.
 inline void CopyCell(std::string& to, const std::string& from) {
     if (from.size() == 1) {
-        const char c = from[0];
-        to.clear();
-        to.push_back(c);
+        SetCharCell(to, from[0]);
     } else {
         to = from;
     }

@@ -89,6 +89,13 @@ class Table {
         if (last < kLowers[0]) return {};
         return {data_.data(), Offset(last) + 1};
     }
+    // One-dimensional tables: the cells from Lower() to `last`, handed out for writing as one by one
+    // would hand them out: an index past the table raises.
+    std::span<T> CellsFor(long last) {
+        static_assert(kRank == 1);
+        (*this)(last);
+        return {data_.data(), Offset(last) + 1};
+    }
     // One-dimensional tables: hands every cell up to LastUsed() to take(index, cell), which may move
     // it out, and leaves the table as it started, in one walk.
     template <class F>
@@ -136,8 +143,10 @@ class Table {
         }
         std::size_t offset = 0;
         for (std::size_t d = 0; d < at.size(); ++d) {
-            if (at[d] < kLowers[d] || at[d] > kUppers[d]) Raise(kSubscriptOutOfRange);
-            offset = offset * kSizes[d] + static_cast<std::size_t>(at[d] - kLowers[d]);
+            // As for one dimension: one unsigned comparison covers both bounds.
+            const std::size_t within = static_cast<std::size_t>(at[d] - kLowers[d]);
+            if (within >= kSizes[d]) Raise(kSubscriptOutOfRange);
+            offset = offset * kSizes[d] + within;
         }
         return offset;
     }

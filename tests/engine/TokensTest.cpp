@@ -106,6 +106,9 @@ TEST_F(EngineTest, NormalizeTokensLeavesNothingAfterTheExpression) {
 TEST_F(EngineTest, JoinsReadTheirTables) {
     SetTokens({"+", "", "3"});
     EXPECT_EQ(JoinTokens(), "+3");
+    // Cells longer than all the cells after them: the text still comes whole and in order.
+    SetTokens({"12345678901234567890", "x", "", "1.25E+3", "y"});
+    EXPECT_EQ(JoinTokens(), "12345678901234567890x1.25E+3y");
     Layout(1) = "#";
     Layout(4) = "3/4";
     LayoutCount = 4;

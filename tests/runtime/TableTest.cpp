@@ -71,6 +71,15 @@ TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
     EXPECT_THROW(cells.CellsTo(7), RuntimeError);
     EXPECT_EQ(cells.LastUsed(), 4);  // reading marks nothing used
     EXPECT_EQ(cells.UsedCells().size(), 4u);
+    // Handing cells out for writing marks them used, up to the last one, as one by one would.
+    EXPECT_THROW(cells.CellsFor(7), RuntimeError);
+    EXPECT_EQ(cells.LastUsed(), 4);
+    const auto upTo5ForWriting = cells.CellsFor(5);
+    ASSERT_EQ(upTo5ForWriting.size(), 5u);
+    upTo5ForWriting[4] = "e";
+    EXPECT_EQ(cells.LastUsed(), 5);
+    cells.ClearFrom(5);  // a cell written through the span is cleared with the rest
+    EXPECT_EQ(std::as_const(cells)(5), "");
 
     std::string taken;
     cells.TakeAll([&](long k, std::string& cell) {
