@@ -39,7 +39,8 @@ std::size_t FindInCell(const std::string& cell, char c) {
 
 // Moves every cell that holds anything from one table to the same index of the other, which holds
 // nothing there, and leaves the first empty.
-void MoveCells(TextTable& from, TextTable& to) {
+template <class From, class To>
+void MoveCells(From& from, To& to) {
     from.TakeAll([&](long k, std::string& cell) {
         if (!cell.empty()) to(k) = std::move(cell);
     });
@@ -66,7 +67,7 @@ struct PassEnd {
 
 // Switches the Solve command for a finished pass from the cells it left in Layout.
 void SwitchSolve(const PassEnd& end) {
-    const TextTable& cells = Layout;
+    const auto& cells = std::as_const(Layout);
     const long p = end.pos;
     const std::string& last = cells(p - 4);
     bool enabled;
@@ -96,8 +97,8 @@ void SwitchSolve(const PassEnd& end) {
 
 // The line TokensToLayout laid out last, kept while no other pass has run: most steps record a
 // line their step left as it was, and the same tokens give the same cells.
-// Cells kept as one text, each followed by a '\0' (which no cell holds): a line is kept and
-// compared again without a string per cell. The text is a vector of characters: its appends are
+// Tokens kept as one text, each followed by a '\0' (which no token holds): a line is kept and
+// compared again without a string per token. The text is a vector of characters: its appends are
 // inlined where a string's are calls.
 class KeptCells {
   public:
@@ -109,12 +110,6 @@ class KeptCells {
             text_.insert(text_.end(), cell.begin(), cell.end());
         }
         text_.push_back('\0');
-    }
-    std::size_t Size() const { return text_.size(); }
-    // The kept cells up to `end` (a size the text had) joined as a step line.
-    void JoinTo(std::string& line, std::size_t end) const {
-        line.assign(text_.data(), end);
-        std::erase(line, '\0');
     }
 
     // Goes through the kept cells from the first on.
@@ -147,61 +142,39 @@ struct LaidOutLine {
     bool valid = false;
     int16_t topic = 0;
     int16_t tokenCount = 0;
-    KeptCells tokens;          // every token cell the layout reads
-    KeptCells cells;           // the non-empty Layout cells it left
-    std::vector<long> cellAt;  // and where each of them stands
+    KeptCells tokens;  // every token cell the layout reads
     PassEnd end;
     std::string line;
 };
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
 
-// The tokens are the last line's, and Layout holds what its pass left.
+// The tokens are the last line's, and Layout holds what its pass left: no cell of it has been
+// handed out for writing since.
 bool SameAsLastLine(long tokensTo) {
-    if (!lastLine.valid || lastLine.topic != TopicId || lastLine.tokenCount != TokenCount) return false;
+    if (!lastLine.valid || lastLine.topic != TopicId || lastLine.tokenCount != TokenCount ||
+        Layout.Touched()) {
+        return false;
+    }
     auto keptTokens = lastLine.tokens.Read();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) {
         if (!keptTokens.Next(t)) return false;
     }
-    if (!keptTokens.AtEnd()) return false;
-    const auto layout = std::as_const(Layout).UsedCells();
-    auto keptCells = lastLine.cells.Read();
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < layout.size(); ++k) {
-        const std::string& cell = layout[k];
-        if (cell.empty()) continue;
-        if (n == lastLine.cellAt.size() || lastLine.cellAt[n] != static_cast<long>(k) ||
-            !keptCells.Next(cell)) {
-            return false;
-        }
-        ++n;
-    }
-    return n == lastLine.cellAt.size();
+    return keptTokens.AtEnd();
 }
 
 // Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
-// and keeps them with the tokens they came from.
+// and keeps it with the tokens it came from.
 const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.tokens.Clear();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
-    lastLine.cells.Clear();
-    lastLine.cellAt.clear();
-    std::size_t lineEnd = 0;  // the kept text up to LayoutCount: the cells the step line joins
-    const auto layout = std::as_const(Layout).UsedCells();
-    for (std::size_t k = 0; k < layout.size(); ++k) {
-        const std::string& cell = layout[k];
-        if (cell.empty()) continue;
-        lastLine.cells.Add(cell);
-        lastLine.cellAt.push_back(static_cast<long>(k));
-        if (static_cast<long>(k) <= LayoutCount) lineEnd = lastLine.cells.Size();
-    }
-    std::string& line = lastLine.line;
-    lastLine.cells.JoinTo(line, lineEnd);
+    lastLine.line = JoinLayoutCells(LayoutCount);
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
     lastLine.end = lastPassEnd;
     lastLine.valid = true;
-    return line;
+    Layout.MarkUntouched();
+    return lastLine.line;
 }
 
 // The state of one formatting pass over LayoutIn.

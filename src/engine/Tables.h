@@ -16,8 +16,10 @@ inline TextTable InputChars;
 inline int16_t InputCharCount = 0;
 
 // Display cells of one line. After InputToLayout the count is the last used cell; after a layout
-// pass it is the position where the next symbol would stand (symbols sit at 4, 8, 12, ...).
-inline TextTable Layout;
+// pass it is the position where the next symbol would stand (symbols sit at 4, 8, 12, ...). The
+// layout can tell whether anything wrote a cell since it laid a line out.
+using LayoutTable = WatchedArray<std::string, 0, 2000>;
+inline LayoutTable Layout;
 inline int16_t LayoutCount = 0;
 
 // Work cells of one layout pass and the next symbol position of its output, which goes straight

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "runtime/RuntimeError.h"
 
@@ -167,5 +168,56 @@ class Table {
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).
 template <class T, long Lo, long Hi>
 using Array = Table<T, Dim<Lo, Hi>>;
+
+// A one-dimensional table that notes whether any of its cells has been handed out for writing since
+// the last MarkUntouched(): a reader that kept what the table held can tell it still holds that
+// without comparing the cells. Every access that can write goes through this class, so none is
+// missed; a whole-table assignment counts as a write.
+template <class T, long Lo, long Hi>
+class WatchedArray : private Array<T, Lo, Hi> {
+    using Base = Array<T, Lo, Hi>;
+
+  public:
+    WatchedArray() = default;
+    WatchedArray(const WatchedArray&) = default;
+    WatchedArray& operator=(const WatchedArray& other) {
+        Base::operator=(other);
+        touched_ = true;
+        return *this;
+    }
+
+    template <class I>
+    T& operator()(I idx) {
+        touched_ = true;
+        return Base::operator()(idx);
+    }
+    template <class I>
+    const T& operator()(I idx) const {
+        return Base::operator()(idx);
+    }
+    using Base::CellsTo;
+    using Base::LastUsed;
+    using Base::Lower;
+    using Base::Upper;
+    std::span<const T> UsedCells() const { return Base::UsedCells(); }
+    template <class F>
+    void TakeAll(F&& take) {
+        touched_ = true;
+        Base::TakeAll(std::forward<F>(take));
+    }
+    void ClearRange(long from, long to) {
+        touched_ = true;
+        Base::ClearRange(from, to);
+    }
+    void ClearFrom(long from) { ClearRange(from, Hi); }
+    void Clear() { ClearRange(Lo, Hi); }
+
+    // Whether a cell may have been written since the last MarkUntouched().
+    bool Touched() const { return touched_; }
+    void MarkUntouched() { touched_ = false; }
+
+  private:
+    bool touched_ = true;
+};
 
 }  // namespace oz
