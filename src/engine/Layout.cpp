@@ -25,12 +25,6 @@ void EmitLayoutCell(int16_t I) {
 
 namespace {
 
-// Puts a one-character mark in a cell without the general string assignment.
-void PutMark(std::string& cell, char mark) {
-    cell.clear();
-    cell.push_back(mark);
-}
-
 // Where c stands in a cell: a one-character cell, most of a line, is read without a search call.
 std::size_t FindInCell(const std::string& cell, char c) {
     if (cell.size() == 1) return cell[0] == c ? 0 : std::string::npos;
@@ -189,7 +183,7 @@ class LayoutPass {
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
-    void Mark(long k, char mark) { PutMark(Layout(Pos() - k), mark); }
+    void Mark(long k, char mark) { SetCharCell(Layout(Pos() - k), mark); }
     void CloseRaise(long k) {
         Mark(k, '^');
         expPending_ = false;
@@ -283,7 +277,7 @@ void LayoutPass::Format(long last, long startCount) {
         const std::string& prev = In(i - 4);
         const std::string& next = in(i + 4);
         if (IsChar(c, '^') || IsChar(c, '?')) {
-            PutMark(Layout(Pos()), '^');
+            SetCharCell(Layout(Pos()), '^');
             LayoutOutPos += 4;
             markLevel_ = level_;
             expPending_ = true;
@@ -407,7 +401,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
-        PutMark(Layout(Pos()), '*');
+        SetCharCell(Layout(Pos()), '*');
         LayoutOutPos += 4;
         levelStart_(level_) = Written();
         written = true;
@@ -434,7 +428,7 @@ void LayoutPass::Slash(long i, const std::string& prev) {
             fracLevel_ = level_;
             markLevel_ = level_;
             // The fraction opens after the symbol that started the term.
-            PutMark(Layout(levelStart_(level_) + 2), '#');
+            SetCharCell(Layout(levelStart_(level_) + 2), '#');
             fracOpen_ = true;
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
@@ -448,12 +442,12 @@ void LayoutPass::Slash(long i, const std::string& prev) {
     // Fraction arithmetic: "/" between two fractions is the division sign.
     if (IsNumericFraction(prev)) {
         CloseFraction(2);
-        PutMark(Layout(Pos()), '{');
+        SetCharCell(Layout(Pos()), '{');
         LayoutOutPos += 4;
         return;
     }
     Copy(i);
-    PutMark(Layout(Pos() - 10), '#');
+    SetCharCell(Layout(Pos() - 10), '#');
     fracOpen_ = true;
 }
 
@@ -477,15 +471,15 @@ void LayoutPass::ClosePending() {
         if (IsChar(Layout(p - 4), '^')) {
             Layout(p - 2) = "?^";
         } else {
-            PutMark(Layout(p - 3), '^');
+            SetCharCell(Layout(p - 3), '^');
         }
     }
     long shift = lastFracShift_;
     if (fracOpen_) {
-        PutMark(Layout(p - 1 - fracRootShift_), '#');
+        SetCharCell(Layout(p - 1 - fracRootShift_), '#');
         shift = fracRootShift_ == 0 ? 1 : 0;
     }
-    if (rootPending_) PutMark(Layout(p - 1 - shift), '~');
+    if (rootPending_) SetCharCell(Layout(p - 1 - shift), '~');
 }
 
 }  // namespace

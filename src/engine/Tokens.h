@@ -46,13 +46,13 @@ inline void AppendCell(std::string& s, const std::string& cell) {
     }
 }
 // Makes a cell the one character C. A cell that holds one character already, as most cells of a
-// line do, has only that character written.
+// line do, has only that character written. Any other gets a short string moved in: that move is
+// inlined, where push_back on an emptied cell is a call.
 inline void SetCharCell(std::string& to, char C) {
     if (to.size() == 1) {
         to[0] = C;
     } else {
-        to.clear();
-        to.push_back(C);
+        to = std::string(1, C);
     }
 }
 // Copies a cell: a one-character cell, most of a line, without the general copy.
