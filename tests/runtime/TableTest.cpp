@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/Table.h"
 
@@ -95,6 +97,33 @@ TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
     cells.ClearEvery(2, 2, 4);
     EXPECT_EQ(cells.LastUsed(), 0);
     EXPECT_EQ(std::as_const(cells)(2) + std::as_const(cells)(4), "");
+}
+
+// A watched table tells a reader whether anything could have written it since the reader looked:
+// every way of writing counts, reading does not.
+TEST(Table, WatchedTableNotesEveryWayOfWriting) {
+    WatchedArray<std::string, 0, 6> cells;
+    EXPECT_TRUE(cells.Touched());  // never looked at: nothing to trust
+    cells.MarkUntouched();
+    EXPECT_EQ(std::as_const(cells)(3) + cells.CellsTo(6)[2], "");
+    EXPECT_EQ(cells.UsedCells().size(), 0u);
+    EXPECT_FALSE(cells.Touched());
+
+    const WatchedArray<std::string, 0, 6> snapshot;
+    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+        {"a cell", [&] { cells(3) = "c"; }},
+        {"a range cleared", [&] { cells.ClearRange(5, 6); }},
+        {"all taken", [&] { cells.TakeAll([](long, std::string&) {}); }},
+        {"all cleared", [&] { cells.Clear(); }},
+        // A snapshot put back counts even when it holds the same cells.
+        {"a snapshot put back", [&] { cells = snapshot; }},
+    };
+    for (const auto& [what, write] : writes) {
+        cells.MarkUntouched();
+        write();
+        EXPECT_TRUE(cells.Touched()) << what;
+    }
+    EXPECT_THROW(cells(7), RuntimeError);
 }
 
 }  // namespace
