@@ -175,6 +175,8 @@ const std::string& JoinAndRememberLine(long tokensTo) {
 class LayoutPass {
   public:
     void Run();
+    // The pass over cells put in LayoutIn up to `last` as Run gathers them, with Layout empty.
+    void RunGathered(long last);
 
   private:
     const std::string& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
@@ -236,7 +238,6 @@ class LayoutPass {
 
 void LayoutPass::Run() {
     lastLine.valid = false;
-    const long startCount = LayoutCount;
     LayoutIn.Clear();
     // The pass formats Layout in place: its cells move to the input, not copied, and the formatted
     // cells go straight back into it.
@@ -248,11 +249,17 @@ void LayoutPass::Run() {
         j += 4;
     });
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    RunGathered(j);
+}
+
+void LayoutPass::RunGathered(long last) {
+    lastLine.valid = false;
+    const long startCount = LayoutCount;
     // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
     // it: the line after a raised one shows what the two left, as it always has.
     MoveCells(LayoutOut, Layout);
     try {
-        Format(j, startCount);
+        Format(last, startCount);
     } catch (...) {
         MoveCells(Layout, LayoutOut);
         throw;
@@ -261,8 +268,8 @@ void LayoutPass::Run() {
     const long reach = Pos() + 20;
     Layout.ClearFrom(reach + 1);
     if (reach > Layout.Upper()) Raise(kSubscriptOutOfRange);
-    // Only the gather above writes LayoutIn, four cells apart.
-    LayoutIn.ClearEvery(4, 4, j - 4);
+    // Only the gather writes LayoutIn, four cells apart.
+    LayoutIn.ClearEvery(4, 4, last - 4);
     LayoutCount = static_cast<int16_t>(Pos());
 }
 
@@ -494,6 +501,90 @@ bool FormatLayoutPass() {
     return true;
 }
 
+namespace {
+
+// TokensToLayout's cells one by one into Layout from cell 1, as a pass gathers them.
+struct IntoLayout {
+    long w = 1;  // where the next cell goes
+    void Copy(const std::string& cell) { CopyCell(Layout(w++), cell); }
+    void Put(std::string cell) { Layout(w++) = std::move(cell); }
+    void DropLast() {
+        --w;
+        Layout(w).clear();
+    }
+    const std::string& Last() { return Layout(w - 1); }
+};
+
+// The same cells straight into LayoutIn as the pass's gather would leave them there: the non-empty
+// ones four apart from 4. Cells past the table are noted, not written, so that the line can be laid
+// out the other way and raise where it always has.
+struct IntoPassInput {
+    long w = 1;  // where the next cell would go in Layout
+    long last = 4;
+    bool lastEmpty = true;
+    bool overflow = false;
+    void Copy(const std::string& cell) {
+        ++w;
+        lastEmpty = cell.empty();
+        if (lastEmpty) return;
+        if (last > LayoutIn.Upper()) {
+            overflow = true;
+            return;
+        }
+        CopyCell(LayoutIn(last), cell);
+        last += 4;
+    }
+    void Put(const std::string& cell) { Copy(cell); }
+    // Only a "^" just copied is dropped.
+    void DropLast() {
+        --w;
+        last -= 4;
+        if (!overflow) LayoutIn(last).clear();
+        lastEmpty = false;
+    }
+    // The cell before the next; an empty one and a "~" the cell gathered before it read alike here.
+    const std::string& Last() const {
+        static const std::string empty;
+        return lastEmpty || last == 4 ? empty : std::as_const(LayoutIn)(last - 4);
+    }
+};
+
+// Lays the tokens out, one cell each, a "~" inside a token splitting it in three, a power of 1 and
+// a "+" that leads a part left out.
+template <class Into>
+void LayTokensOut(Into& into) {
+    long bars = 0;
+    const TextTable& tokens = Tokens;
+    for (long i = 0; i <= TokenCount + 1; ++i) {
+        const std::string& t = tokens(i);
+        if (IsChar(t, '|')) ++bars;
+        if (t.empty()) continue;
+        if (IsChar(t, '1')) {
+            if (IsChar(tokens(std::max(i - 1, 0L)), '^')) {
+                // A power of 1 disappears together with its "^".
+                into.DropLast();
+            } else if (!IsLetter(tokens(i + 1))) {
+                into.Copy(t);
+            }
+        } else if (IsChar(t, '+')) {
+            const std::string& before = into.Last();
+            const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
+                                 (IsChar(before, '|') && bars % 2 == 1);
+            if (!leading) into.Copy(t);
+        } else if (const auto tilde = FindInCell(t, '~'); tilde != std::string::npos) {
+            const auto second = t.find('~', tilde + 1);
+            into.Put(t.substr(0, tilde));
+            into.Put("~");
+            into.Put(
+                t.substr(tilde + 1, second == std::string::npos ? std::string::npos : second - tilde - 1));
+        } else {
+            into.Copy(t);
+        }
+    }
+}
+
+}  // namespace
+
 std::string TokensToLayout() {
     const long clearTo = LayoutCount + 300;
     const long tokensTo = TokenCount + 5;  // JoinTokens reads this far
@@ -508,38 +599,21 @@ std::string TokensToLayout() {
     }
     Layout.ClearRange(0, clearTo);
     if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
-    long w = 1;
-    long bars = 0;
-    const TextTable& tokens = Tokens;
-    for (long i = 0; i <= TokenCount + 1; ++i) {
-        const std::string& t = tokens(i);
-        if (IsChar(t, '|')) ++bars;
-        if (t.empty()) continue;
-        if (IsChar(t, '1')) {
-            if (IsChar(tokens(std::max(i - 1, 0L)), '^')) {
-                // A power of 1 disappears together with its "^".
-                --w;
-                Layout(w).clear();
-            } else if (!IsLetter(tokens(i + 1))) {
-                CopyCell(Layout(w++), t);
-            }
-        } else if (IsChar(t, '+')) {
-            const std::string& before = Layout(w - 1);
-            const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
-                                 (IsChar(before, '|') && bars % 2 == 1);
-            if (!leading) CopyCell(Layout(w++), t);
-        } else if (const auto tilde = FindInCell(t, '~'); tilde != std::string::npos) {
-            const auto second = t.find('~', tilde + 1);
-            Layout(w) = t.substr(0, tilde);
-            Layout(w + 1) = "~";
-            Layout(w + 2) =
-                t.substr(tilde + 1, second == std::string::npos ? std::string::npos : second - tilde - 1);
-            w += 3;
-        } else {
-            CopyCell(Layout(w++), t);
+    if (tokensTo <= Tokens.Upper() && Layout.LastUsed() < 0 && LayoutIn.LastUsed() < 0) {
+        // The cells go straight where the pass reads them, not through Layout.
+        IntoPassInput into;
+        LayTokensOut(into);
+        if (!into.overflow) {
+            LayoutCount = static_cast<int16_t>(into.w);
+            LayoutPass().RunGathered(into.last);
+            return JoinAndRememberLine(tokensTo);
         }
+        // Too long for the pass: laid out through Layout, it raises where it always has.
+        LayoutIn.Clear();
     }
-    LayoutCount = static_cast<int16_t>(w);
+    IntoLayout into;
+    LayTokensOut(into);
+    LayoutCount = static_cast<int16_t>(into.w);
     RunLayoutPasses();
     return tokensTo <= Tokens.Upper() ? JoinAndRememberLine(tokensTo) : JoinLayoutCells(LayoutCount);
 }

@@ -113,6 +113,37 @@ TEST_F(EngineTest, LayoutPassSwitchesSolve) {
     EXPECT_FALSE(SolveEnabled());
 }
 
+// A line goes straight into the pass's work cells, or through Layout when one of those holds
+// anything: both ways lay it out alike, a "+" after a root's empty tail or a dropped power of 1
+// included, and a line too long for the work cells raises either way.
+TEST_F(EngineTest, TokensLayOutAlikeStraightOrThroughLayout) {
+    const std::vector<Cells> lines = {
+        {"+", "2~", "+", "x"},
+        {"+", "3~", "^", "1", "+", "x"},
+        {"+", "x", "^", "1", "+", "2"},
+        {"+", "(", "+", "x", ")", "=", "+", "1"},
+        {"+", "|", "+", "2", "|", "+", "x", "^", "2"},
+        {"-", "2~3~", "x", "/", "4"},
+    };
+    for (const auto& line : lines) {
+        const std::string straight = FromTokens(line);
+        const int16_t count = LayoutCount;
+        ForgetLaidOutLine();
+        LayoutIn(2000) = "";  // handed out: the line goes through Layout
+        EXPECT_EQ(FromTokens(line), straight);
+        EXPECT_EQ(LayoutCount, count) << straight;
+        EXPECT_EQ(LayoutIn.LastUsed(), -1) << straight;
+    }
+    Cells tooLong;
+    for (int i = 0; i < 300; ++i) tooLong.insert(tooLong.end(), {"+", "x"});
+    try {
+        FromTokens(tooLong);
+        FAIL() << "a line of 599 cells laid out";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kSubscriptOutOfRange);
+    }
+}
+
 TEST_F(EngineTest, EmptyLineLeavesLayoutCountFourAndSolveOff) {
     EXPECT_TRUE(FormatLayoutPass());
     EXPECT_EQ(LayoutCount, 4);
