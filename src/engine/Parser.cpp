@@ -223,15 +223,15 @@ void SideParser::Run() {
     CollectVariables();
     ClearTermModel(false);
     NormalizeTokens();
-    CountTokens();
+    const int16_t equals = CountTokens();
     CurLevel = 0;
     ParseLevel = 0;
     ParseGroup = 0;
     if (CurSide == 0) {
         SideStart = 0;
-        SideEnd = FindEquals();
+        SideEnd = equals;
     } else {
-        SideStart = static_cast<int16_t>(FindEquals() + 1);
+        SideStart = static_cast<int16_t>(equals + 1);
         SideEnd = static_cast<int16_t>(TokenCount + 1);
     }
     // The side's cells inside the table are read through one span; a side that runs past the table
