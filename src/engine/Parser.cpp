@@ -120,8 +120,13 @@ class SideParser {
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
     // The open term of the group being read, looked up once until the term or the group changes.
     TermRec& Term() {
-        if (!term_) term_ = &Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup));
+        if (!term_) [[unlikely]]
+            term_ = &LookUpTerm();
         return *term_;
+    }
+    // Kept out of line, so that the cached term above is read in place at every letter and number.
+    [[gnu::noinline]] TermRec& LookUpTerm() {
+        return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup));
     }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     TermRec& OpenTerm(char op) {
@@ -223,15 +228,15 @@ void SideParser::Run() {
     CollectVariables();
     ClearTermModel(false);
     NormalizeTokens();
-    CountTokens();
+    const int16_t equals = CountTokens();
     CurLevel = 0;
     ParseLevel = 0;
     ParseGroup = 0;
     if (CurSide == 0) {
         SideStart = 0;
-        SideEnd = FindEquals();
+        SideEnd = equals;
     } else {
-        SideStart = static_cast<int16_t>(FindEquals() + 1);
+        SideStart = static_cast<int16_t>(equals + 1);
         SideEnd = static_cast<int16_t>(TokenCount + 1);
     }
     // The side's cells inside the table are read through one span; a side that runs past the table

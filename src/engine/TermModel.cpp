@@ -165,17 +165,23 @@ void ClearTermModel(bool Wide) {
     }
 }
 
-void CountTokens() {
+int16_t CountTokens() {
     // Read through the const table: the count hands out no cell for writing. A count past the table
     // raises once every cell in it holds something, as reading the cell past the last one does.
+    // The first "=" lies before the first empty cell: cells from the new count on are not searched.
     const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
-        if (tokens[i].empty()) {
+    long equals = -1;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::string& t = tokens[i];
+        if (t.size() == 1) {
+            if (t[0] == '=' && equals < 0) equals = static_cast<long>(i);
+        } else if (t.empty() && i >= 1) {
             TokenCount = static_cast<int16_t>(i);
-            return;
+            break;
         }
     }
     if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);
+    return static_cast<int16_t>(equals >= 0 ? equals : TokenCount);
 }
 
 }  // namespace oz

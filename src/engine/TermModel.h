@@ -216,7 +216,8 @@ void ResetTerm(TermRec& term);
 // Resets the model over the levels and groups last in use plus a margin (a wider one when Wide).
 void ClearTermModel(bool Wide);
 
-// Trims TokenCount to the first empty cell from 1 up to TokenCount (unchanged when none).
-void CountTokens();
+// Trims TokenCount to the first empty cell from 1 up to TokenCount (unchanged when none), and
+// returns FindEquals() of the trimmed line, found in the same walk.
+int16_t CountTokens();
 
 }  // namespace oz

@@ -139,5 +139,25 @@ TEST_F(EngineTest, CountTokensStopsAtTheFirstGap) {
     EXPECT_EQ(TokenCount, 3);
 }
 
+// The "=" the count finds on its way is the first one before the gap; past the gap there is none.
+TEST_F(EngineTest, CountTokensFindsTheFirstEqualsBeforeTheGap) {
+    struct Case {
+        std::vector<std::string> cells;
+        int16_t equals;
+        int16_t count;
+    };
+    const Case cases[] = {
+        {{"", "+", "x", "=", "+", "3", "=", "4"}, 3, 8},
+        {{"", "+", "x", "", "=", "3"}, 3, 3},
+        {{"=", "+", "3"}, 0, 3},
+        {{"", "+", "x"}, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SetTokens(c.cells);
+        EXPECT_EQ(CountTokens(), c.equals) << c.cells.size();
+        EXPECT_EQ(TokenCount, c.count) << c.cells.size();
+    }
+}
+
 }  // namespace
 }  // namespace oz
