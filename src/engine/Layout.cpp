@@ -237,7 +237,6 @@ class LayoutPass {
 };
 
 void LayoutPass::Run() {
-    lastLine.valid = false;
     LayoutIn.Clear();
     // The pass formats Layout in place: its cells move to the input, not copied, and the formatted
     // cells go straight back into it.
