@@ -139,6 +139,7 @@ struct LaidOutLine {
     KeptCells tokens;  // every token cell the layout reads
     PassEnd end;
     std::string line;
+    long joinedTo = 0;  // the LayoutCount the line was joined up to
 };
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
@@ -163,6 +164,7 @@ const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.tokens.Clear();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
     lastLine.line = JoinLayoutCells(LayoutCount);
+    lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
     lastLine.end = lastPassEnd;
@@ -282,59 +284,86 @@ void LayoutPass::Format(long last, long startCount) {
         const std::string& c = in(i);
         const std::string& prev = In(i - 4);
         const std::string& next = in(i + 4);
-        if (IsChar(c, '^') || IsChar(c, '?')) {
-            SetCharCell(Layout(Pos()), '^');
-            LayoutOutPos += 4;
-            markLevel_ = level_;
-            expPending_ = true;
-        } else if (IsNumericFraction(c)) {
-            i = NumericFraction(i, next);
-        } else if (IsChar(c, '-')) {
-            Minus(i, prev);
-        } else if (IsChar(c, '+') || IsChar(c, '=')) {
-            PlusOrEquals(i, prev);
-        } else if (IsChar(c, '~')) {
-            rootPending_ = true;
-            rootLevel_ = level_;
-            if (expPending_) CloseRaise(2);
-            Copy(i);
-            levelStart_(level_) = Written();
-            fracAtLevel_(level_) = fracOpen_;
-        } else if (IsChar(c, '(')) {
-            if (!IsChar(Layout(Pos() - 4), '/')) CloseFractionAtTerm(prev);
-            if (rootPending_ && !IsChar(prev, '~')) CloseRoot(2);
-            if (expPending_) CloseRaise(3);
-            Copy(i);
-            ++level_;
-            levelStart_(level_) = Written();
-            fracAtLevel_(level_) = fracOpen_;
-        } else if (IsChar(c, ')')) {
-            CloseParen(i, next);
-        } else if (IsChar(c, '/')) {
-            Slash(i, prev);
-        } else if (IsNumberCell(c) && !IsChar(c, '1')) {
-            Copy(i);
-        } else if (IsChar(c, '#')) {
-            Copy(i);
-        } else if (IsChar(c, '*')) {
-            CloseFractionAtTerm(prev);
-            if (rootPending_) CloseRoot(2);
-            if (expPending_) CloseRaise(2);
-            Copy(i);
-            levelStart_(level_) = Written();
-        } else if (IsChar(c, '[') || IsChar(c, ']')) {
-            if (expPending_) CloseRaise(2);
-            if (IsChar(prev, '/') && IsChar(c, '[')) highlightInDenominator_ = true;
-            if (fracOpen_ && !highlightInDenominator_) CloseFraction(2);
-            Copy(i);
-        } else if (IsChar(c, '|')) {
-            CloseFractionAtTerm(prev);
-            if (rootPending_) CloseRoot(2);
-            if (expPending_) CloseRaise(2);
-            Copy(i);
-            levelStart_(level_) = static_cast<int16_t>(Written() + 1);
-        } else if (!c.empty()) {
-            Other(i, c, next);
+        if (c.size() != 1) {
+            if (IsNumericFraction(c)) {
+                i = NumericFraction(i, next);
+            } else if (IsNumeric(c)) {
+                Copy(i);
+            } else if (!c.empty()) {
+                Other(i, c, next);
+            }
+            continue;
+        }
+        // Most cells are one character: one switch on it in place of a test per kind.
+        switch (c[0]) {
+            case '^':
+            case '?':
+                SetCharCell(Layout(Pos()), '^');
+                LayoutOutPos += 4;
+                markLevel_ = level_;
+                expPending_ = true;
+                break;
+            case '-':
+                Minus(i, prev);
+                break;
+            case '+':
+            case '=':
+                PlusOrEquals(i, prev);
+                break;
+            case '~':
+                rootPending_ = true;
+                rootLevel_ = level_;
+                if (expPending_) CloseRaise(2);
+                Copy(i);
+                levelStart_(level_) = Written();
+                fracAtLevel_(level_) = fracOpen_;
+                break;
+            case '(':
+                if (!IsChar(Layout(Pos() - 4), '/')) CloseFractionAtTerm(prev);
+                if (rootPending_ && !IsChar(prev, '~')) CloseRoot(2);
+                if (expPending_) CloseRaise(3);
+                Copy(i);
+                ++level_;
+                levelStart_(level_) = Written();
+                fracAtLevel_(level_) = fracOpen_;
+                break;
+            case ')':
+                CloseParen(i, next);
+                break;
+            case '/':
+                Slash(i, prev);
+                break;
+            case '#':
+                Copy(i);
+                break;
+            case '*':
+                CloseFractionAtTerm(prev);
+                if (rootPending_) CloseRoot(2);
+                if (expPending_) CloseRaise(2);
+                Copy(i);
+                levelStart_(level_) = Written();
+                break;
+            case '[':
+            case ']':
+                if (expPending_) CloseRaise(2);
+                if (IsChar(prev, '/') && c[0] == '[') highlightInDenominator_ = true;
+                if (fracOpen_ && !highlightInDenominator_) CloseFraction(2);
+                Copy(i);
+                break;
+            case '|':
+                CloseFractionAtTerm(prev);
+                if (rootPending_) CloseRoot(2);
+                if (expPending_) CloseRaise(2);
+                Copy(i);
+                levelStart_(level_) = static_cast<int16_t>(Written() + 1);
+                break;
+            default:
+                // A digit other than 1 is copied; a 1 may be a power or a root's index.
+                if (c[0] >= '0' && c[0] <= '9' && c[0] != '1') {
+                    Copy(i);
+                } else {
+                    Other(i, c, next);
+                }
         }
     }
     lastPassEnd = {Pos(), level_, commaCount_, startCount};
@@ -491,6 +520,8 @@ void LayoutPass::ClosePending() {
 }  // namespace
 
 std::string JoinLayout() {
+    // No cell written since the last line was joined: the same cells give the same line.
+    if (!Layout.Touched() && lastLine.joinedTo == LayoutCount) return lastLine.line;
     return JoinLayoutCells(LayoutCount);
 }
 
