@@ -1,5 +1,7 @@
 #include "engine/InputChecker.h"
 
+#include <string_view>
+
 #include "engine/State.h"
 #include "engine/Tables.h"
 #include "engine/Tokens.h"
@@ -12,9 +14,8 @@ namespace oz {
 namespace {
 
 // A cell of Layout; cells outside the table count as empty.
-const std::string& LayoutCell(long k) {
-    static const std::string empty;
-    return k < 0 || k > 2000 ? empty : Layout(k);
+std::string_view LayoutCell(long k) {
+    return k < 0 || k > 2000 ? std::string_view() : Layout(k).view();
 }
 
 // The outcome of the rules for one character.

@@ -17,7 +17,7 @@ namespace oz {
 
 // Defined ahead of the layout pass, which copies most cells through it.
 void EmitLayoutCell(int16_t I) {
-    const std::string& cell = std::as_const(LayoutIn)(I);
+    const CellText& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
     CopyCell(Layout(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
@@ -35,7 +35,7 @@ std::size_t FindInCell(const std::string& cell, char c) {
 // nothing there, and leaves the first empty.
 template <class From, class To>
 void MoveCells(From& from, To& to) {
-    from.TakeAll([&](long k, std::string& cell) {
+    from.TakeAll([&](long k, CellText& cell) {
         if (!cell.empty()) to(k) = std::move(cell);
     });
 }
@@ -63,10 +63,11 @@ struct PassEnd {
 void SwitchSolve(const PassEnd& end) {
     const auto& cells = std::as_const(Layout);
     const long p = end.pos;
-    const std::string& last = cells(p - 4);
+    const CellText& last = cells(p - 4);
     bool enabled;
     if (TopicId == kTopicMixedToFraction) {
-        enabled = p >= 12 && IsNumeric(cells(p - 12)) && IsSign(cells(p - 8)) && IsNumericFraction(last);
+        enabled =
+            p >= 12 && IsNumeric(cells(p - 12).str()) && IsSign(cells(p - 8)) && IsNumericFraction(last);
     } else if (IsOperator(last) || end.level > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
                IsChar(last, ',') || IsChar(last, '^')) {
         // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
@@ -181,7 +182,7 @@ class LayoutPass {
     void RunGathered(long last);
 
   private:
-    const std::string& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
+    const CellText& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
     long Pos() const { return LayoutOutPos; }
     // Where the cell copied last stands in the output. Marks are placed by output position: once a
     // "*" is put in or a cell left out, an input index names another cell.
@@ -201,19 +202,19 @@ class LayoutPass {
         rootPending_ = false;
     }
     // Closes a fraction opened at this level (and a raised part inside it) before a new term.
-    void CloseFractionAtTerm(const std::string& prev) {
+    void CloseFractionAtTerm(const CellText& prev) {
         if (fracOpen_ && level_ == markLevel_) {
             if (!IsChar(prev, '^') && expPending_) CloseRaise(3);
             CloseFraction(2);
         }
     }
 
-    long NumericFraction(long i, const std::string& next);
-    void Minus(long i, const std::string& prev);
-    void PlusOrEquals(long i, const std::string& prev);
-    void CloseParen(long i, const std::string& next);
-    void Slash(long i, const std::string& prev);
-    void Other(long i, const std::string& c, const std::string& next);
+    long NumericFraction(long i, const CellText& next);
+    void Minus(long i, const CellText& prev);
+    void PlusOrEquals(long i, const CellText& prev);
+    void CloseParen(long i, const CellText& next);
+    void Slash(long i, const CellText& prev);
+    void Other(long i, const CellText& c, const CellText& next);
     // The tokens stay as they are during a pass: whether they hold a ")" is looked up once.
     bool TokensHoldParen() {
         if (tokensHoldParen_ < 0) tokensHoldParen_ = TokensHold(')') ? 1 : 0;
@@ -244,7 +245,7 @@ void LayoutPass::Run() {
     // cells go straight back into it.
     long j = 4;
     const long gatherTo = LayoutCount + 1;
-    Layout.TakeAll([&](long k, std::string& cell) {
+    Layout.TakeAll([&](long k, CellText& cell) {
         if (k > gatherTo || cell.empty()) return;
         LayoutIn(j) = std::move(cell);
         j += 4;
@@ -279,15 +280,15 @@ void LayoutPass::Format(long last, long startCount) {
     levelStart_(0) = 0;
     level_ = 0;
     LayoutOutPos = 4;
-    const TextTable& in = LayoutIn;
+    const CellTable& in = LayoutIn;
     for (long i = 4; i <= last; i += 4) {
-        const std::string& c = in(i);
-        const std::string& prev = In(i - 4);
-        const std::string& next = in(i + 4);
+        const CellText& c = in(i);
+        const CellText& prev = In(i - 4);
+        const CellText& next = in(i + 4);
         if (c.size() != 1) {
             if (IsNumericFraction(c)) {
                 i = NumericFraction(i, next);
-            } else if (IsNumeric(c)) {
+            } else if (IsNumeric(c.str())) {
                 Copy(i);
             } else if (!c.empty()) {
                 Other(i, c, next);
@@ -374,7 +375,7 @@ void LayoutPass::Format(long last, long startCount) {
 // A numeric fraction such as 3/4 stands alone as #3/4#. Letters right after it (a step such as
 // 3/45x, never typed) belong to its denominator, so they go inside the fraction with any exponent.
 // Returns the index of the last cell handled.
-long LayoutPass::NumericFraction(long i, const std::string& next) {
+long LayoutPass::NumericFraction(long i, const CellText& next) {
     if (fracOpen_) {
         Copy(i);
         return i;
@@ -388,7 +389,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     bool raised = false;
     long k = i + 4;
     for (;; k += 4) {
-        const std::string& cell = std::as_const(LayoutIn)(k);
+        const CellText& cell = std::as_const(LayoutIn)(k);
         if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
         } else if (IsChar(cell, '^') && !raised) {
@@ -403,7 +404,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     return k - 4;
 }
 
-void LayoutPass::Minus(long i, const std::string& prev) {
+void LayoutPass::Minus(long i, const CellText& prev) {
     if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) CloseRaise(3);
     if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
         Mark(1 + fracRootShift_, '#');
@@ -416,7 +417,7 @@ void LayoutPass::Minus(long i, const std::string& prev) {
     highlightInDenominator_ = false;
 }
 
-void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
+void LayoutPass::PlusOrEquals(long i, const CellText& prev) {
     highlightInDenominator_ = false;
     CloseFractionAtTerm(prev);
     if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) {
@@ -428,7 +429,7 @@ void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
     Copy(i);
 }
 
-void LayoutPass::CloseParen(long i, const std::string& next) {
+void LayoutPass::CloseParen(long i, const CellText& next) {
     if (expPending_) CloseRaise(3);
     if (rootPending_ && level_ == rootLevel_) CloseRoot(2);
     bool written = false;
@@ -455,7 +456,7 @@ void LayoutPass::CloseParen(long i, const std::string& next) {
     --level_;
 }
 
-void LayoutPass::Slash(long i, const std::string& prev) {
+void LayoutPass::Slash(long i, const CellText& prev) {
     if (TopicId != kTopicFractionArithmetic || TokensHoldParen()) {
         if (expPending_ && level_ == markLevel_) CloseRaise(2);
         Copy(i);
@@ -468,10 +469,7 @@ void LayoutPass::Slash(long i, const std::string& prev) {
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
         // The numerator keeps no fraction marks of its own.
-        for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k) {
-            std::string& cell = Layout(k);
-            cell.erase(std::remove(cell.begin(), cell.end(), '#'), cell.end());
-        }
+        for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k) Layout(k).Remove('#');
         return;
     }
     // Fraction arithmetic: "/" between two fractions is the division sign.
@@ -486,7 +484,7 @@ void LayoutPass::Slash(long i, const std::string& prev) {
     fracOpen_ = true;
 }
 
-void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
+void LayoutPass::Other(long i, const CellText& c, const CellText& next) {
     if (IsChar(c, ',')) ++commaCount_;
     bool copied = false;
     if (expPending_) {
@@ -537,12 +535,12 @@ namespace {
 struct IntoLayout {
     long w = 1;  // where the next cell goes
     void Copy(const std::string& cell) { CopyCell(Layout(w++), cell); }
-    void Put(std::string cell) { Layout(w++) = std::move(cell); }
+    void Put(const std::string& cell) { Layout(w++) = cell; }
     void DropLast() {
         --w;
         Layout(w).clear();
     }
-    const std::string& Last() { return Layout(w - 1); }
+    const CellText& Last() { return Layout(w - 1); }
 };
 
 // The same cells straight into LayoutIn as the pass's gather would leave them there: the non-empty
@@ -573,8 +571,8 @@ struct IntoPassInput {
         lastEmpty = false;
     }
     // The cell before the next; an empty one and a "~" the cell gathered before it read alike here.
-    const std::string& Last() const {
-        static const std::string empty;
+    const CellText& Last() const {
+        static const CellText empty;
         return lastEmpty || last == 4 ? empty : std::as_const(LayoutIn)(last - 4);
     }
 };
@@ -597,7 +595,7 @@ void LayTokensOut(Into& into) {
                 into.Copy(t);
             }
         } else if (IsChar(t, '+')) {
-            const std::string& before = into.Last();
+            const CellText& before = into.Last();
             const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
                                  (IsChar(before, '|') && bars % 2 == 1);
             if (!leading) into.Copy(t);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/CellText.h"
 #include "engine/State.h"
 #include "runtime/Table.h"
 
@@ -18,15 +19,16 @@ inline int16_t InputCharCount = 0;
 // Display cells of one line. After InputToLayout the count is the last used cell; after a layout
 // pass it is the position where the next symbol would stand (symbols sit at 4, 8, 12, ...). The
 // layout can tell whether anything wrote a cell since it laid a line out.
-using LayoutTable = WatchedArray<std::string, 0, 2000>;
+using LayoutTable = WatchedArray<CellText, 0, 2000>;
 inline LayoutTable Layout;
 inline int16_t LayoutCount = 0;
 
 // Work cells of one layout pass and the next symbol position of its output, which goes straight
 // into Layout. LayoutOut holds only what a pass that raised had formatted: the next pass starts
 // from it.
-inline TextTable LayoutIn;
-inline TextTable LayoutOut;
+using CellTable = Array<CellText, 0, 2000>;
+inline CellTable LayoutIn;
+inline CellTable LayoutOut;
 inline int16_t LayoutOutPos = 0;
 
 // The working expression, one token per cell; the count is an upper bound for scans.

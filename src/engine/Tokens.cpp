@@ -107,27 +107,36 @@ void MoveCellsOn(long last) {
     }
 }
 
-}  // namespace
-
 // The cells joined into one text. Room for one character a cell is made at once, as most cells
 // hold one or none; a longer cell makes room for itself and for one character each cell after it.
 // The room is a buffer kept for the next line: the text is copied out of it once, at its length.
-std::string JoinCells(std::span<const std::string> cells) {
+template <class Cell>
+std::string JoinCellsOf(std::span<const Cell> cells) {
     static std::string s;
     s.resize(cells.size(), ' ');
     std::size_t n = 0;
     for (std::size_t k = 0; k < cells.size(); ++k) {
-        const std::string& cell = cells[k];
+        const Cell& cell = cells[k];
         if (cell.size() == 1) {
             s[n++] = cell[0];
         } else if (!cell.empty()) {
             const std::size_t room = n + cell.size() + (cells.size() - k - 1);
             if (room > s.size()) s.resize(room, ' ');
-            std::copy(cell.begin(), cell.end(), s.begin() + static_cast<std::ptrdiff_t>(n));
+            std::copy_n(cell.data(), cell.size(), s.begin() + static_cast<std::ptrdiff_t>(n));
             n += cell.size();
         }
     }
     return s.substr(0, n);
+}
+
+}  // namespace
+
+std::string JoinCells(std::span<const std::string> cells) {
+    return JoinCellsOf(cells);
+}
+
+std::string JoinCells(std::span<const CellText> cells) {
+    return JoinCellsOf(cells);
 }
 
 void SplitToTokens(const std::string& Text) {
@@ -353,7 +362,7 @@ int16_t FindEquals() {
     return TokenCount;
 }
 
-bool IsNumericFraction(const std::string& S) {
+bool IsNumericFraction(std::string_view S) {
     if (IsOperator(S)) return false;
     for (std::size_t p = 1; p < S.size(); ++p) {
         if (S[p] == '/' && S[p - 1] >= '0' && S[p - 1] <= '9') return true;

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
+#include "engine/CellText.h"
 #include "runtime/Number.h"
 
 namespace oz {
@@ -23,6 +25,7 @@ bool TokensHold(char C);
 std::string JoinLayout();
 // The cells joined into one text.
 std::string JoinCells(std::span<const std::string> cells);
+std::string JoinCells(std::span<const CellText> cells);
 std::string JoinInputChars();
 
 // VarNames and VarCount from the typed problem, in order of first appearance.
@@ -33,7 +36,7 @@ int16_t FindVariable(const std::string& S);
 int16_t FindEquals();
 
 // S is the one character C: a cell test without a string comparison.
-inline bool IsChar(const std::string& S, char C) {
+inline bool IsChar(std::string_view S, char C) {
     return S.size() == 1 && S[0] == C;
 }
 // Appends a cell to a joined line: the one-character cells most of a line is made of go in
@@ -63,28 +66,45 @@ inline void CopyCell(std::string& to, const std::string& from) {
         to = from;
     }
 }
+// The same for a display cell.
+inline void SetCharCell(CellText& to, char C) {
+    to.SetChar(C);
+}
+inline void CopyCell(CellText& to, const std::string& from) {
+    if (from.size() == 1) {
+        to.SetChar(from[0]);
+    } else {
+        to = from;
+    }
+}
+inline void CopyCell(CellText& to, const CellText& from) {
+    to.CopyFrom(from);
+}
 // The cell tests below run on every cell of every line: inline, without a call.
 // IsNumeric, without the call for the one-character cells most of a line is made of.
 inline bool IsNumberCell(const std::string& S) {
     return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S);
 }
-inline bool IsLetter(const std::string& S) {
+inline bool IsNumberCell(const CellText& S) {
+    return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S.str());
+}
+inline bool IsLetter(std::string_view S) {
     // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
     if (S.empty()) return false;
     const char c = S[0];
     return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || IsChar(S, 'Z') || IsChar(S, 'z');
 }
-inline bool IsOperator(const std::string& S) {
+inline bool IsOperator(std::string_view S) {
     return S.size() == 1 && (S[0] == '-' || S[0] == '+' || S[0] == '*' || S[0] == '/');
 }
-inline bool IsSign(const std::string& S) {
+inline bool IsSign(std::string_view S) {
     return S.size() == 1 && (S[0] == '-' || S[0] == '+');
 }
 // IsLetter for a one-character text: one of "A" to "Z" or "a" to "z".
 inline bool IsLetterChar(char C) {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
 }
-bool IsNumericFraction(const std::string& S);
+bool IsNumericFraction(std::string_view S);
 // S read as base 2, leftmost character highest; raises 6 past 32767.
 int16_t BinStrToInt(const std::string& S);
 
