@@ -362,12 +362,25 @@ int16_t FindEquals() {
     return TokenCount;
 }
 
-bool IsNumericFraction(std::string_view S) {
+namespace {
+
+template <class Text>
+bool IsNumericFractionText(const Text& S) {
     if (IsOperator(S)) return false;
     for (std::size_t p = 1; p < S.size(); ++p) {
         if (S[p] == '/' && S[p - 1] >= '0' && S[p - 1] <= '9') return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool IsNumericFraction(const std::string& S) {
+    return IsNumericFractionText(S);
+}
+
+bool IsNumericFraction(const CellText& S) {
+    return IsNumericFractionText(S);
 }
 
 int16_t BinStrToInt(const std::string& S) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "engine/CellText.h"
 #include "runtime/Number.h"
@@ -35,8 +34,10 @@ int16_t FindVariable(const std::string& S);
 // Index of the first "=" in Tokens; TokenCount when there is none.
 int16_t FindEquals();
 
+// The character tests read a token or a display cell alike.
 // S is the one character C: a cell test without a string comparison.
-inline bool IsChar(std::string_view S, char C) {
+template <class Text>
+inline bool IsChar(const Text& S, char C) {
     return S.size() == 1 && S[0] == C;
 }
 // Appends a cell to a joined line: the one-character cells most of a line is made of go in
@@ -88,23 +89,27 @@ inline bool IsNumberCell(const std::string& S) {
 inline bool IsNumberCell(const CellText& S) {
     return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S.str());
 }
-inline bool IsLetter(std::string_view S) {
+template <class Text>
+inline bool IsLetter(const Text& S) {
     // A text ordered from "A" to "Z" (or "a" to "z"): one that starts with A to Y, or Z alone.
     if (S.empty()) return false;
     const char c = S[0];
     return (c >= 'A' && c < 'Z') || (c >= 'a' && c < 'z') || IsChar(S, 'Z') || IsChar(S, 'z');
 }
-inline bool IsOperator(std::string_view S) {
+template <class Text>
+inline bool IsOperator(const Text& S) {
     return S.size() == 1 && (S[0] == '-' || S[0] == '+' || S[0] == '*' || S[0] == '/');
 }
-inline bool IsSign(std::string_view S) {
+template <class Text>
+inline bool IsSign(const Text& S) {
     return S.size() == 1 && (S[0] == '-' || S[0] == '+');
 }
 // IsLetter for a one-character text: one of "A" to "Z" or "a" to "z".
 inline bool IsLetterChar(char C) {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
 }
-bool IsNumericFraction(std::string_view S);
+bool IsNumericFraction(const std::string& S);
+bool IsNumericFraction(const CellText& S);
 // S read as base 2, leftmost character highest; raises 6 past 32767.
 int16_t BinStrToInt(const std::string& S);
 
