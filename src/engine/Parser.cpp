@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/Conversions.h"
@@ -30,15 +31,8 @@ std::string T(float value) {
     return TrimmedText(value);
 }
 
-// One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
-// back as the very same digits. Its value in `value` when it is one.
-bool ReadPlainWhole(const std::string& t, float& value) {
-    // One digit, most exponents and many coefficients, without the loop.
-    if (t.size() == 1) {
-        if (t[0] < '1' || t[0] > '9') return false;
-        value = static_cast<float>(t[0] - '0');
-        return true;
-    }
+// ReadPlainWhole for a text of two to seven characters.
+[[gnu::noinline]] bool ReadPlainDigits(const std::string& t, float& value) {
     if (t.empty() || t.size() > 7 || t[0] == '0') return false;
     long whole = 0;
     for (const char c : t) {
@@ -47,6 +41,18 @@ bool ReadPlainWhole(const std::string& t, float& value) {
     }
     value = static_cast<float>(whole);
     return true;
+}
+
+// One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
+// back as the very same digits. Its value in `value` when it is one.
+inline bool ReadPlainWhole(const std::string& t, float& value) {
+    // One digit, most exponents and many coefficients, read in place without a call.
+    if (t.size() == 1) {
+        if (t[0] < '1' || t[0] > '9') return false;
+        value = static_cast<float>(t[0] - '0');
+        return true;
+    }
+    return ReadPlainDigits(t, value);
 }
 
 bool IsPlainWhole(const std::string& t) {
@@ -104,6 +110,12 @@ std::string ValueText(const std::string& token, float value) {
     return IsPlainWhole(token) ? token : T(value);
 }
 
+// IsNumericFraction, without the call for a one-character cell: a numeric fraction has two
+// characters at least.
+bool IsFractionCell(const std::string& t) {
+    return t.size() > 1 && IsNumericFraction(t);
+}
+
 // The parse only reads the tokens: through the reading accessor, which leaves the table's reach as
 // it is. Before the first token it reads the first.
 const std::string& TokenAt(long i) {
@@ -116,6 +128,11 @@ class SideParser {
     void Run();
 
   private:
+    // Token i: a cell inside the table read in place, any other through TokenAt, which reads the
+    // first for an index before it and raises past the table's end.
+    const std::string& Cell(long i) const {
+        return i >= 0 && i <= inTable_ ? cells_[static_cast<std::size_t>(i)] : TokenAt(i);
+    }
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
     // The open term of the group being read, looked up once until the term or the group changes.
@@ -125,19 +142,18 @@ class SideParser {
         return *term_;
     }
     // Kept out of line, so that the cached term above is read in place at every letter and number.
-    [[gnu::noinline]] TermRec& LookUpTerm() {
-        return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup));
-    }
+    TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
+    // Term `count` of the group being read.
+    [[gnu::noinline]] TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     TermRec& OpenTerm(char op) {
-        ++TermCount(ParseLevel, ParseGroup);
-        term_ = nullptr;
+        const int16_t count = ++TermCount(ParseLevel, ParseGroup);
+        term_ = &TermAt(count);
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials); a term opened there must not read an earlier parse's left-overs.
-        TermRec& term = Term();
+        TermRec& term = *term_;
         ResetTerm(term);
-        term.Op.clear();
-        term.Op.push_back(op);
+        SetCharCell(term.Op, op);
         return term;
     }
     void OpenGroup() {
@@ -185,7 +201,7 @@ class SideParser {
     }
 
     void Letter(long i, const std::string& t);
-    void Sign(const std::string& t);
+    void Sign(char sign);
     void Product();
     void Equals(long i);
     void Slash(long i);
@@ -194,6 +210,7 @@ class SideParser {
     void CloseParen(long i);
     long Exponent(long i);
     void Number(long i, const std::string& t);
+    [[gnu::noinline]] void OtherNumber(long i, const std::string& t);
 
     int16_t slot_ = 1;
     float pendingExp_ = 0;
@@ -222,6 +239,9 @@ class SideParser {
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
     TermRec* term_ = nullptr;
+    // The table's cells up to the side's end or the table's last cell, whichever comes first.
+    std::span<const std::string> cells_;
+    long inTable_ = -1;
 };
 
 void SideParser::Run() {
@@ -242,10 +262,11 @@ void SideParser::Run() {
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
     const TextTable& tokens = Tokens;
-    const long inTable = std::min<long>(SideEnd, tokens.Upper());
-    const auto cells = tokens.CellsTo(inTable);
-    for (long i = SideStart; i <= SideEnd; ++i) {
-        const std::string& t = i <= inTable ? cells[static_cast<std::size_t>(i)] : TokenAt(i);
+    inTable_ = std::min<long>(SideEnd, tokens.Upper());
+    cells_ = tokens.CellsTo(inTable_);
+    const long end = SideEnd;
+    for (long i = SideStart; i <= end; ++i) {
+        const std::string& t = Cell(i);
         if (t.empty()) continue;
         // Every sign is one character and none is a letter; any other token is a letter or a number.
         switch (t.size() == 1 ? t[0] : '\0') {
@@ -254,7 +275,7 @@ void SideParser::Run() {
                 break;
             case '+':
             case '-':
-                Sign(t);
+                Sign(t[0]);
                 break;
             case '=':
                 Equals(i);
@@ -288,8 +309,8 @@ void SideParser::Run() {
 
 void SideParser::Letter(long i, const std::string& t) {
     TermRec& term = Term();
-    // A letter that starts a term gives it the coefficient +1 or -1.
-    if (term.Num == 1.0f) term.Num = Single(1.0 * termSign_);
+    // A letter that starts a term gives it the coefficient +1 or -1 (0 before any sign).
+    if (term.Num == 1.0f) term.Num = static_cast<float>(termSign_);
     term.Exps(slot_) = 1.0f;
     if (slot_ > 1) term.Exps(slot_ - 1) = pendingExp_;
     ++term.VarSlot;
@@ -298,7 +319,7 @@ void SideParser::Letter(long i, const std::string& t) {
     AppendCell(part, t);
     prevIs_ = Prev::kPartPrefix;
     prevPartLength_ = part.size();
-    if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
+    if (term.ParseFlagA || IsFractionCell(Cell(i - 1))) {
         term.DenVarText = part;
         term.ParseFlagA = true;
     } else {
@@ -307,12 +328,12 @@ void SideParser::Letter(long i, const std::string& t) {
     slot_ = term.VarSlot;
 }
 
-void SideParser::Sign(const std::string& t) {
+void SideParser::Sign(char sign) {
     PartTextToPrev();
     coefValue_ = 1.0f;
     // The term opens fresh: no denominator text to clear.
-    OpenTerm(t[0]);
-    termSign_ = IsChar(t, '+') ? 1 : -1;
+    OpenTerm(sign);
+    termSign_ = sign == '+' ? 1 : -1;
     pendingExp_ = 1.0f;
     slot_ = 1;
     ClearCoefVarAcc();
@@ -342,11 +363,11 @@ void SideParser::Slash(long i) {
     TermRec& term = Term();
     term.VarText += "/";
     const std::string coefText = PartText() + "/";
-    if (Group().Power <= 1.0f && !IsChar(TokenAt(i - 1), ')')) {
+    if (Group().Power <= 1.0f && !IsChar(Cell(i - 1), ')')) {
         term.NumVarText = PartText();
         term.ParseFlagB = true;
     }
-    if (!IsChar(TokenAt(i + 1), '(')) term.ParseFlagA = true;
+    if (!IsChar(Cell(i + 1), '(')) term.ParseFlagA = true;
     termSign_ = 1;
     slot_ = 1;
     ClearPartText();
@@ -375,11 +396,11 @@ void SideParser::Bar(long i) {
     coefValue_ = 1.0f;
     pendingExp_ = 1.0f;
     // What stood before the bar was read as a term; it is the bar group's coefficient instead.
-    if (!IsOperator(TokenAt(i - 1))) --TermCount(ParseLevel - 1, outerGroup_);
+    if (!IsOperator(Cell(i - 1))) --TermCount(ParseLevel - 1, outerGroup_);
 }
 
 void SideParser::OpenParen(long i) {
-    const bool afterGroup = IsChar(TokenAt(i - 1), ')');
+    const bool afterGroup = IsChar(Cell(i - 1), ')');
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
     int sign = termSign_;
@@ -406,8 +427,8 @@ void SideParser::OpenParen(long i) {
     }
     long k = Group().StartTok;
     while (true) {
-        const std::string& at = TokenAt(k);
-        if (IsChar(at, '*') || (IsSign(at) && !IsChar(TokenAt(k - 1), '^'))) break;
+        const std::string& at = Cell(k);
+        if (IsChar(at, '*') || (IsSign(at) && !IsChar(Cell(k - 1), '^'))) break;
         --k;
         if (k <= 0) break;
     }
@@ -423,7 +444,7 @@ void SideParser::OpenParen(long i) {
     group.CoefText = coefHead_;
     ClearCoefVarAcc();
     pendingExp_ = 1.0f;
-    const std::string& before = TokenAt(i - 1);
+    const std::string& before = Cell(i - 1);
     if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before))
         --TermCount(ParseLevel - 1, outerGroup_);
     coefValue_ = 1.0f;
@@ -446,13 +467,13 @@ long SideParser::Exponent(long i) {
     // before it.
     std::string written;
     const std::string* e = &written;
-    if (const std::string& power = TokenAt(i + 1); ReadPlainWhole(power, pendingExp_)) {
+    if (const std::string& power = Cell(i + 1); ReadPlainWhole(power, pendingExp_)) {
         e = &power;
     } else if (IsNumeric(power)) {
         pendingExp_ = Single(LeadingValue(power));
         written = T(pendingExp_);
     } else if (IsChar(power, '-')) {
-        const std::string& magnitude = TokenAt(i + 2);
+        const std::string& magnitude = Cell(i + 2);
         pendingExp_ = -SingleValue(magnitude);
         const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
         HoldCoefVarAcc();
@@ -468,9 +489,9 @@ long SideParser::Exponent(long i) {
         text.push_back('^');
         AppendCell(text, *e);
     };
-    const std::string& before = TokenAt(i - 1);
+    const std::string& before = Cell(i - 1);
     const bool ofTerm =
-        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(TokenAt(i - 2), ')') || pendingExp_ >= 0);
+        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(Cell(i - 2), ')') || pendingExp_ >= 0);
     ++i;
     if (ofTerm) {
         TermRec& term = Term();
@@ -478,7 +499,7 @@ long SideParser::Exponent(long i) {
         appendPower(term.VarText);
         appendPower(term.ParseFlagA ? term.DenVarText : term.NumVarText);
         appendPower(PartText());
-        if (ofDenominator && !IsLetter(TokenAt(i + 1))) {
+        if (ofDenominator && !IsLetter(Cell(i + 1))) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
@@ -492,6 +513,22 @@ long SideParser::Exponent(long i) {
 }
 
 void SideParser::Number(long i, const std::string& t) {
+    // A plain whole number outside a denominator, most numbers of a line, is the coefficient as it
+    // stands: a float that holds it exactly, times the sign.
+    if (float whole = 0; ReadPlainWhole(t, whole)) {
+        if (TermRec& term = Term(); !term.ParseFlagA) {
+            coefValue_ = whole;
+            savedNum_ = whole;
+            term.Num = whole * static_cast<float>(termSign_);
+            term.NumVarText = PartText();
+            term.Exps(slot_) = pendingExp_;
+            return;
+        }
+    }
+    OtherNumber(i, t);
+}
+
+void SideParser::OtherNumber(long i, const std::string& t) {
     // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
     // the number texts the working expression is written in: its exact value is lost.
     // One pass over the few characters of the token finds what the readings below depend on; a
@@ -541,7 +578,7 @@ void SideParser::Number(long i, const std::string& t) {
         savedDen_ = term.Den;
         denNumberAt_ = i;
         // The fraction ends here unless letters or the number's own power follow.
-        if (!IsLetter(TokenAt(i + 1)) && !IsChar(TokenAt(i + 1), '^')) {
+        if (!IsLetter(Cell(i + 1)) && !IsChar(Cell(i + 1), '^')) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
