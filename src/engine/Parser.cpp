@@ -615,9 +615,18 @@ void SideParser::OtherNumber(long i, const std::string& t) {
 void AppendSignedTerms(std::string& out) {
     for (long t = 1; t <= TermCount(0, 0); ++t) {
         const TermRec& term = Terms(CurSide, 0, 0, t);
-        std::string item = (term.Num < 0 ? "-" : "+") + T(std::fabs(term.Num)) + "/" +
-                           T(std::fabs(term.Den)) + term.NumVarText;
-        out += Replace(item, "^", "^+");
+        out.append(term.Num < 0 ? "-" : "+");
+        out.append(T(std::fabs(term.Num)));
+        out.append("/");
+        out.append(T(std::fabs(term.Den)));
+        // Only the variable text holds powers ("^" is written "^+"): a number text has none.
+        const std::string& vars = term.NumVarText;
+        std::size_t from = 0;
+        for (std::size_t at = vars.find('^'); at != std::string::npos; at = vars.find('^', at + 1)) {
+            out.append(vars, from, at + 1 - from).append("+");
+            from = at + 1;
+        }
+        out.append(vars, from);
     }
 }
 
