@@ -146,7 +146,8 @@ class SideParser {
     // Term `count` of the group being read.
     [[gnu::noinline]] TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
-    TermRec& OpenTerm(char op) {
+    [[gnu::always_inline]] TermRec& OpenTerm(char op) {
+        WriteNumVarText();
         const int16_t count = ++TermCount(ParseLevel, ParseGroup);
         term_ = &TermAt(count);
         // A group can grow past the slots the last reset reached (a product of two long
@@ -157,6 +158,7 @@ class SideParser {
         return term;
     }
     void OpenGroup() {
+        WriteNumVarText();
         LevelRec& level = Levels(ParseLevel);
         if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
@@ -165,6 +167,12 @@ class SideParser {
     }
 
     std::string& PartText() { return parts_[part_]; }
+    // Writes the open term's NumVarText where it still reads as the part text.
+    void WriteNumVarText() {
+        if (!numIsPart_) return;
+        term_->NumVarText = PartText();
+        numIsPart_ = false;
+    }
     // prevPartText_ as it reads now.
     const std::string& PrevPartText() {
         if (prevIs_ == Prev::kPartPrefix) prevPartText_.assign(PartText(), 0, prevPartLength_);
@@ -174,12 +182,14 @@ class SideParser {
     }
     // The part text as it stands is the text before; a new one starts empty in the other text.
     void PartTextToPrev() {
+        WriteNumVarText();
         part_ ^= 1;
         PartText().clear();
         prevIs_ = Prev::kOtherPart;
     }
     // The part text starts again empty; prevPartText_ keeps what it reads as.
     void ClearPartText() {
+        WriteNumVarText();
         if (prevIs_ == Prev::kPartPrefix) PrevPartText();
         PartText().clear();
     }
@@ -200,15 +210,15 @@ class SideParser {
         return coefHead_;
     }
 
-    void Letter(long i, const std::string& t);
-    void Sign(char sign);
+    [[gnu::always_inline]] void Letter(long i, const std::string& t);
+    [[gnu::always_inline]] void Sign(char sign);
     void Product();
     void Equals(long i);
     void Slash(long i);
     void Bar(long i);
     void OpenParen(long i);
     void CloseParen(long i);
-    long Exponent(long i);
+    [[gnu::always_inline]] long Exponent(long i);
     void Number(long i, const std::string& t);
     [[gnu::noinline]] void OtherNumber(long i, const std::string& t);
 
@@ -239,6 +249,10 @@ class SideParser {
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
     TermRec* term_ = nullptr;
+    // The open term's NumVarText reads as the part text: the letters and powers both take are
+    // written once, when the part text is to take anything else, the term or the group changes, a
+    // handler reads the text, or the parse ends.
+    bool numIsPart_ = false;
     // The table's cells up to the side's end or the table's last cell, whichever comes first.
     std::span<const std::string> cells_;
     long inTable_ = -1;
@@ -265,6 +279,11 @@ void SideParser::Run() {
     inTable_ = std::min<long>(SideEnd, tokens.Upper());
     cells_ = tokens.CellsTo(inTable_);
     const long end = SideEnd;
+    // A parse stopped by an error leaves the model as far as it read.
+    struct WriteAtEnd {
+        SideParser& parser;
+        ~WriteAtEnd() { parser.WriteNumVarText(); }
+    } writeAtEnd{*this};
     for (long i = SideStart; i <= end; ++i) {
         const std::string& t = Cell(i);
         if (t.empty()) continue;
@@ -307,8 +326,11 @@ void SideParser::Run() {
     }
 }
 
-void SideParser::Letter(long i, const std::string& t) {
+inline void SideParser::Letter(long i, const std::string& t) {
     TermRec& term = Term();
+    const bool ofDenominator = term.ParseFlagA || IsFractionCell(Cell(i - 1));
+    // The numerator text stays as it is while the part text takes a letter of the denominator.
+    if (ofDenominator) WriteNumVarText();
     // A letter that starts a term gives it the coefficient +1 or -1 (0 before any sign).
     if (term.Num == 1.0f) term.Num = static_cast<float>(termSign_);
     term.Exps(slot_) = 1.0f;
@@ -319,16 +341,16 @@ void SideParser::Letter(long i, const std::string& t) {
     AppendCell(part, t);
     prevIs_ = Prev::kPartPrefix;
     prevPartLength_ = part.size();
-    if (term.ParseFlagA || IsFractionCell(Cell(i - 1))) {
+    if (ofDenominator) {
         term.DenVarText = part;
         term.ParseFlagA = true;
     } else {
-        term.NumVarText = part;
+        numIsPart_ = true;
     }
     slot_ = term.VarSlot;
 }
 
-void SideParser::Sign(char sign) {
+inline void SideParser::Sign(char sign) {
     PartTextToPrev();
     coefValue_ = 1.0f;
     // The term opens fresh: no denominator text to clear.
@@ -351,6 +373,7 @@ void SideParser::Product() {
 }
 
 void SideParser::Equals(long i) {
+    WriteNumVarText();
     Group().EndTok = static_cast<int16_t>(i);
     if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = PartText();
     Terms(1, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)).Value = 0;
@@ -360,6 +383,7 @@ void SideParser::Equals(long i) {
 }
 
 void SideParser::Slash(long i) {
+    WriteNumVarText();
     TermRec& term = Term();
     term.VarText += "/";
     const std::string coefText = PartText() + "/";
@@ -375,6 +399,7 @@ void SideParser::Slash(long i) {
 }
 
 void SideParser::Bar(long i) {
+    WriteNumVarText();
     if (barOpen_) {
         Group().EndTok = static_cast<int16_t>(i);
         --ParseLevel;
@@ -400,6 +425,7 @@ void SideParser::Bar(long i) {
 }
 
 void SideParser::OpenParen(long i) {
+    WriteNumVarText();
     const bool afterGroup = IsChar(Cell(i - 1), ')');
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
@@ -452,6 +478,7 @@ void SideParser::OpenParen(long i) {
 }
 
 void SideParser::CloseParen(long i) {
+    WriteNumVarText();
     Group().EndTok = static_cast<int16_t>(i);
     --ParseLevel;
     coefValue_ = 1.0f;
@@ -460,7 +487,7 @@ void SideParser::CloseParen(long i) {
 }
 
 // Reads the exponent after "^" and returns the index of its last token.
-long SideParser::Exponent(long i) {
+inline long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
     // The exponent's text as T writes it, taken from its token where that is the same; "^" goes
@@ -497,7 +524,12 @@ long SideParser::Exponent(long i) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
         appendPower(term.VarText);
-        appendPower(term.ParseFlagA ? term.DenVarText : term.NumVarText);
+        if (term.ParseFlagA) {
+            WriteNumVarText();
+            appendPower(term.DenVarText);
+        } else if (!numIsPart_) {
+            appendPower(term.NumVarText);
+        }
         appendPower(PartText());
         if (ofDenominator && !IsLetter(Cell(i + 1))) {
             term.ParseFlagA = false;
@@ -520,7 +552,7 @@ void SideParser::Number(long i, const std::string& t) {
             coefValue_ = whole;
             savedNum_ = whole;
             term.Num = whole * static_cast<float>(termSign_);
-            term.NumVarText = PartText();
+            numIsPart_ = true;
             term.Exps(slot_) = pendingExp_;
             return;
         }
@@ -529,6 +561,7 @@ void SideParser::Number(long i, const std::string& t) {
 }
 
 void SideParser::OtherNumber(long i, const std::string& t) {
+    WriteNumVarText();
     // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
     // the number texts the working expression is written in: its exact value is lost.
     // One pass over the few characters of the token finds what the readings below depend on; a
