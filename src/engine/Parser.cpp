@@ -253,6 +253,9 @@ class SideParser {
     // written once, when the part text is to take anything else, the term or the group changes, a
     // handler reads the text, or the parse ends.
     bool numIsPart_ = false;
+    // An exponent's text where it is not its token's: every exponent but a plain whole number
+    // writes it anew.
+    std::string exponentText_;
     // The table's cells up to the side's end or the table's last cell, whichever comes first.
     std::span<const std::string> cells_;
     long inTable_ = -1;
@@ -492,7 +495,7 @@ inline long SideParser::Exponent(long i) {
     const bool ofDenominator = denNumberAt_ == i - 1;
     // The exponent's text as T writes it, taken from its token where that is the same; "^" goes
     // before it.
-    std::string written;
+    std::string& written = exponentText_;
     const std::string* e = &written;
     if (const std::string& power = Cell(i + 1); ReadPlainWhole(power, pendingExp_)) {
         e = &power;
