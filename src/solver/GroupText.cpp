@@ -42,10 +42,12 @@ std::string RemovePowerOne(const std::string& text) {
 }
 
 void AppendWithoutPowerOne(std::string& out, const std::string& text) {
-    out.reserve(out.size() + text.size());
+    // One walk over the few letters: a search per "^1" costs more than the text is long.
+    const std::size_t size = text.size();
     std::size_t from = 0;
-    for (std::size_t at = text.find("^1"); at != std::string::npos; at = text.find("^1", at + 1)) {
-        const char next = at + 2 < text.size() ? text[at + 2] : '\0';
+    for (std::size_t at = 0; at + 1 < size; ++at) {
+        if (text[at] != '^' || text[at + 1] != '1') continue;
+        const char next = at + 2 < size ? text[at + 2] : '\0';
         // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
         if (std::isdigit(static_cast<unsigned char>(next)) || next == '.') continue;
         out.append(text, from, at - from);

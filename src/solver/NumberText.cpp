@@ -152,7 +152,8 @@ namespace {
 // Most numbers the steps write are small whole ones: their text is their digits, written without
 // the general formatting.
 bool SmallWhole(float value) {
-    return std::fabs(value) < 1e6F && value == std::floor(value);
+    // Compared with its whole part through an integer: std::floor is a library call here.
+    return std::fabs(value) < 1e6F && static_cast<float>(static_cast<int32_t>(value)) == value;
 }
 
 }  // namespace
@@ -163,6 +164,11 @@ std::string Dt(float value) {
     return text;
 }
 void AppendDt(std::string& out, float value) {
+    // Most coefficients and powers are a single digit.
+    if (value >= 0 && value < 10 && static_cast<float>(static_cast<int>(value)) == value) {
+        out += static_cast<char>('0' + static_cast<int>(value));
+        return;
+    }
     if (!SmallWhole(value)) {
         out += TrimmedText(value);
         return;
@@ -447,7 +453,10 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
 
 std::string NumberText(float Value, float RefNum, float RefDen) {
     int32_t maxDen = 0;
-    return Trim(NumberToText(Value, maxDen, false, RefNum, RefDen));
+    std::string text = NumberToText(Value, maxDen, false, RefNum, RefDen);
+    // Copied without its blanks only when it has any: most texts have none.
+    if (text.starts_with(' ') || text.ends_with(' ')) text = Trim(text);
+    return text;
 }
 
 std::string AbsNumberText(float Value, float RefNum, float RefDen) {
