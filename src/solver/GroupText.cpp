@@ -56,6 +56,11 @@ void AppendWithoutPowerOne(std::string& out, const std::string& text) {
     out.append(text, from);
 }
 
+void TrimInPlace(std::string& text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
+}
+
 bool PlainGroupSum(int16_t group, double& total) {
     total = 0;
     for (int16_t i = 1; i <= TermCount(CurLevel, group); ++i) {

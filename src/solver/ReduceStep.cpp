@@ -43,12 +43,6 @@ std::string Shown(const std::string& varText) {
     return shown;
 }
 
-// Trim in place: the new line grows a term at a time, and a trimmed copy for each would be quadratic.
-void TrimInPlace(std::string& text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-}
-
 // A number text split at its fraction bar.
 struct Fraction {
     std::string top;
