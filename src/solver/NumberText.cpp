@@ -257,7 +257,13 @@ ReducedParts Reduce(double Num, double Den) {
 }
 
 std::string FractionText(const ReducedParts& r) {
-    return r.bar ? TrimmedText(r.top) + "/" + TrimmedText(r.bottom) : TrimmedText(r.top);
+    // Whole numbers of a 32-bit integer are their own digits: no general number formatting.
+    std::string text = std::to_string(r.top);
+    if (r.bar) {
+        text += '/';
+        text += std::to_string(r.bottom);
+    }
+    return text;
 }
 
 }  // namespace
@@ -413,11 +419,13 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     // and a quotient whose float shows no point is not whole for that (12362000/11 is no 1123818).
     if (IsExactQuotient(Value, RefNum, RefDen)) {
         const ReducedParts parts = Reduce(std::abs(RefNum), std::abs(RefDen));
-        const std::string exact = FractionText(parts);
+        std::string text = FractionText(parts);
         CheckWithinNumberTexts(static_cast<float>(parts.top),
                                parts.bar ? static_cast<float>(parts.bottom) : 1.0F);
-        const std::string text = ForceFraction && !parts.bar ? exact + "/1" : exact;
-        return Value < 0 && exact != "0" ? "-" + text : text;
+        const bool zero = text == "0";
+        if (ForceFraction && !parts.bar) text += "/1";
+        if (Value < 0 && !zero) text.insert(0, 1, '-');
+        return text;
     }
     const std::string raw = RawText(Value);
     if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
