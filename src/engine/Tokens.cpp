@@ -29,12 +29,16 @@ bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
-// The characters that can be part of a number in GroupNumberTokens: digits, ".", "~", "E", "/", and
-// a sign after "E".
-constexpr auto kNumberPartChars = [] {
-    std::array<bool, 256> part{};
-    for (const char c : std::string_view("0123456789.~E/+-")) part[static_cast<unsigned char>(c)] = true;
-    return part;
+// What GroupNumberTokens makes of a one-character cell: a digit, a sign (part of a number only after
+// "E"), one of the other characters a number can hold (".", "~", "E", "/"), or none of them.
+enum class NumberCharKind : uint8_t { kNone, kDigit, kSign, kMark };
+constexpr auto kNumberCharKinds = [] {
+    std::array<NumberCharKind, 256> kinds{};
+    for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kDigit;
+    for (const char c : std::string_view("+-")) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kSign;
+    for (const char c : std::string_view(".~E/"))
+        kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
+    return kinds;
 }();
 
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
@@ -154,38 +158,60 @@ void GroupNumberTokens() {
     long j = -1;
     bool inNumber = false;
     const TextTable& tokens = Tokens;
-    auto cell = [&](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
-    auto startCell = [&](long i) {
-        if (++j != i) CopyCell(Tokens(j), tokens(i));
-    };
+    auto cell = [&tokens](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     // The count stays as it is during the walk: read once, not again after every cell written.
     const long last = TokenCount - 1;
+    // The cells written lie behind the one read: handed out once, up to the last one read inside the
+    // table (a count past it raises where the reading gets there, as it always has).
+    const std::span<std::string> out =
+        last >= 0 ? Tokens.CellsFor(std::min(last, Tokens.Upper())) : std::span<std::string>{};
+    // Cell `at` of the new sequence takes cell i of the old one, unless it is that cell.
+    auto startCell = [&out, &tokens](long at, long i) {
+        if (at != i) CopyCell(out[static_cast<std::size_t>(at)], tokens(i));
+    };
+    // Whether the old cell before the one read is "E", which takes a sign into its number.
+    bool afterE = false;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
+        const bool signTaken = afterE;
+        afterE = IsChar(t, 'E');
         if (t.size() == 1) {
-            // Most of a line is one-character cells: one that no number takes in (a sign only after
-            // "E") starts a cell of its own, and so does a digit that starts a number.
+            // Most of a line is one-character cells: a digit goes on with the number it is in or
+            // starts one, and a character no number takes in (a sign only after "E") is a cell of
+            // its own. The rest of a number's characters are looked at below.
             const char c = t[0];
-            const bool plain = !kNumberPartChars[static_cast<unsigned char>(c)] ||
-                               ((c == '+' || c == '-') && !IsChar(TokenAt(i - 1), 'E'));
-            const bool startsNumber = !inNumber && c >= '0' && c <= '9';
-            if (plain || startsNumber) {
-                if (++j != i) SetCharCell(Tokens(j), c);
-                inNumber = startsNumber;
-                continue;
+            switch (kNumberCharKinds[static_cast<unsigned char>(c)]) {
+                case NumberCharKind::kDigit:
+                    if (inNumber) {
+                        // Written behind the cell read: the number started before it (j < i).
+                        out[static_cast<std::size_t>(j)].push_back(c);
+                        continue;
+                    }
+                    if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+                    inNumber = true;
+                    continue;
+                case NumberCharKind::kSign:
+                    if (signTaken) break;
+                    [[fallthrough]];
+                case NumberCharKind::kNone:
+                    if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+                    inNumber = false;
+                    continue;
+                case NumberCharKind::kMark:
+                    break;
             }
         }
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
-                                IsChar(t, '/') || (IsSign(t) && IsChar(TokenAt(i - 1), 'E'));
+                                IsChar(t, '/') || (IsSign(t) && signTaken);
         if (!numberPart) {
-            startCell(i);
+            startCell(++j, i);
             inNumber = false;
         } else if (!inNumber) {
-            startCell(i);
+            startCell(++j, i);
             inNumber = IsNumberCell(t) || IsChar(t, '.') || IsChar(t, '~');
         } else if (!IsChar(t, '/')) {
-            Tokens(j) += t;
+            out[static_cast<std::size_t>(j)] += t;
         } else {
             const bool inExponent =
                 IsChar(cell(j - 1), '^') || (IsChar(cell(j - 2), '^') && IsChar(cell(j - 1), '-'));
@@ -194,7 +220,7 @@ void GroupNumberTokens() {
             // shows it: 1/2/3/4 divides 1/2 by 3/4.
             const bool divisor = IsChar(cell(j - 1), '/') && !IsNumericFraction(cell(j - 2));
             if (inExponent || divisor || IsNumericFraction(cell(j))) {
-                startCell(i);
+                startCell(++j, i);
                 inNumber = false;
             } else {
                 const std::string& after = tokens(i + 2);
@@ -203,9 +229,9 @@ void GroupNumberTokens() {
                     (IsChar(after, '.') || IsOperator(after) || IsChar(after, '(') || IsChar(after, '|') ||
                      IsChar(after, ')') || after.empty() || IsNumberCell(after));
                 if (joins) {
-                    Tokens(j) += t;
+                    out[static_cast<std::size_t>(j)] += t;
                 } else {
-                    startCell(i);
+                    startCell(++j, i);
                     inNumber = false;
                 }
             }
