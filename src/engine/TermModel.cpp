@@ -83,11 +83,9 @@ void GroupTable::Refresh(long g) {
     stamp = resets_;
 }
 
-void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,
-                           long margin, bool release) {
-    BlockIndex(side, level, lastGroup, 0);
-    const std::size_t first = BlockIndex(side, level, 0, 0);
-    const std::size_t row = first / kGroups;
+void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, long countsEnd, long margin,
+                            bool release) {
+    const std::size_t first = row * kGroups;
     // A reset over groups a reset with as wide a margin reached before stops after the last group
     // handed out or counted: the groups after it hold its defaults and a count of 0 already.
     long end = lastGroup + 1;

@@ -133,6 +133,9 @@ class TermTable {
     Block& BlockAt(std::size_t index);
     Block& Allocate(std::size_t index);
     void ResetRecords(std::size_t index, long last, bool release);
+    // ResetLevel of a level some group of which was handed out or counted since it was last reset.
+    void ResetGroups(std::size_t row, long lastGroup, int16_t* counts, long countsEnd, long margin,
+                     bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
     std::array<Marks, kBlocks> marks_;
     // Per side and level, so that a reset visits only the groups it may have to write: groups from
@@ -170,6 +173,21 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     int16_t& handedEnd = handedEnd_[index / kGroups];
     handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
+}
+
+// A reset runs on every parse over levels that a line without groups never touches: those are told
+// apart here, without a call.
+inline void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,
+                                  long margin, bool release) {
+    const std::size_t row = BlockIndex(side, level, lastGroup, 0) / kGroups;
+    // Nothing handed out or counted in the level since a reset with as wide a margin reached as far:
+    // it holds what this reset would write, and the reach noted stays but for the margin.
+    if (handedEnd_[row] == 0 && countsEnd == 0 && lastGroup + 1 <= reachedEnd_[row] &&
+        margin <= reachedMargin_[row]) {
+        if (lastGroup + 1 == reachedEnd_[row]) reachedMargin_[row] = static_cast<int16_t>(margin);
+        return;
+    }
+    ResetGroups(row, lastGroup, counts, countsEnd, margin, release);
 }
 
 // TermCount(level 0..50, group 0..50): the terms opened in each group. Counts are changed only
