@@ -81,17 +81,18 @@ bool ChangesInRebuild() {
     return false;
 }
 
-// ChangesInRebuild for a line with no "=" up to the count + 1, which NormalizeTokens leaves as it
-// is before the rebuild, found in the same walk that looks for the "=". Empty when there is an "="
-// (or the line reaches the end of the table): the signs go in first, and the rebuild is looked at after.
-std::optional<bool> ChangesInRebuildWithoutEquals() {
+// ChangesInRebuild for a line that has no sign to put in after an "=" up to the count + 1 (each "="
+// there is followed by a sign), which NormalizeTokens leaves as it is before the rebuild, found in the
+// same walk that looks at what follows each "=". Empty when a sign goes in (or the line reaches the
+// end of the table): the signs go in first, and the rebuild is looked at after.
+std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
     const auto tokens = Tokens.CellsTo(last + 1);
     bool changes = false;
     for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
         const std::string& c = tokens[i];
-        if (IsChar(c, '=')) return std::nullopt;
+        if (IsChar(c, '=') && !IsSign(tokens[i + 1])) return std::nullopt;
         if (!changes) changes = ChangesInRebuildAt(c, tokens[i + 1]);
     }
     return changes;
@@ -251,8 +252,8 @@ void NormalizeTokens() {
         Tokens(0) = "+";
         ++TokenCount;
     }
-    // A line without "=" has no sign to put in: one walk tells that and what the rebuild changes.
-    std::optional<bool> changes = ChangesInRebuildWithoutEquals();
+    // Most lines have no sign to put in after an "=": one walk tells that and what the rebuild changes.
+    std::optional<bool> changes = ChangesInRebuildWithoutSignsToPut();
     if (!changes) {
         // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
         // before the first one, taken when it is first needed.
