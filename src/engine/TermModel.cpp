@@ -43,16 +43,8 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     }
 }
 
-void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
-    groups_(last);
-    ++resets_;
-    const Pending reset{resets_, static_cast<int16_t>(last), startTok, endTok, afterTok};
-    // Most resets of a level reach exactly as far as the one before: it takes that one's place.
-    if (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last == last) {
-        pending_[static_cast<std::size_t>(pendingCount_ - 1)] = reset;
-        return;
-    }
-    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= last)
+void GroupTable::Push(const Pending& reset) {
+    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= reset.last)
         --pendingCount_;
     pending_[static_cast<std::size_t>(pendingCount_++)] = reset;
 }

@@ -63,8 +63,19 @@ class GroupTable {
     }
 
     // Groups 0 to `last` back to their defaults, spanning the tokens from `startTok` to `endTok`
-    // with `afterTok` after them.
-    void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok);
+    // with `afterTok` after them. Inline: it runs for every level on every parse.
+    void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
+        groups_(last);
+        ++resets_;
+        const Pending reset{resets_, static_cast<int16_t>(last), startTok, endTok, afterTok};
+        // Most resets of a level reach exactly as far as the one before: it takes that one's place.
+        if (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last == last)
+            [[likely]] {
+            pending_[static_cast<std::size_t>(pendingCount_ - 1)] = reset;
+            return;
+        }
+        Push(reset);
+    }
 
   private:
     // A reset not yet taken by every group it reached.
@@ -77,6 +88,8 @@ class GroupTable {
     };
     // Group g takes the latest reset that reached it, if it has not taken it yet.
     void Refresh(long g);
+    // A reset reaching another group than the last pending one: it replaces those reaching no further.
+    void Push(const Pending& reset);
 
     Array<GroupRec, 0, 100> groups_;
     // The number of the last reset each group was brought up to (0: none, as every group starts).
