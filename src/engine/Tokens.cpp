@@ -339,7 +339,10 @@ std::string JoinInputChars() {
 
 void CollectVariables() {
     VarCount = 1;
-    VarNames.ClearRange(0, 20);
+    // Names 0 to 20 end up empty but for those found. A name found is written over the one that
+    // stands there (most often the same letter, from the last parse); the rest are cleared at the end,
+    // or before a longer name is looked up among them.
+    VarNames.ClearRange(0, 0);
     // Read through the const table: the scan hands out no cell for writing. A count past the table
     // raises once every cell in it is taken in, as reading the cell past the last one does.
     const auto chars = InputChars.CellsTo(std::min<long>(InputCharCount, InputChars.Upper()));
@@ -353,12 +356,15 @@ void CollectVariables() {
             const uint64_t bit = uint64_t{1} << (letter - 'A');
             if (taken & bit) continue;
             taken |= bit;
-        } else if (!IsLetter(c) || FindVariable(c) != 0) {
-            continue;
+        } else {
+            if (!IsLetter(c)) continue;
+            VarNames.ClearRange(VarCount, 20);
+            if (FindVariable(c) != 0) continue;
         }
-        VarNames(VarCount) = c;
+        CopyCell(VarNames(VarCount), c);
         ++VarCount;
     }
+    VarNames.ClearRange(VarCount, 20);
     if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
 }
 
