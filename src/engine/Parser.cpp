@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/Conversions.h"
@@ -30,15 +31,8 @@ std::string T(float value) {
     return TrimmedText(value);
 }
 
-// One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
-// back as the very same digits. Its value in `value` when it is one.
-bool ReadPlainWhole(const std::string& t, float& value) {
-    // One digit, most exponents and many coefficients, without the loop.
-    if (t.size() == 1) {
-        if (t[0] < '1' || t[0] > '9') return false;
-        value = static_cast<float>(t[0] - '0');
-        return true;
-    }
+// ReadPlainWhole for a text of two to seven characters.
+[[gnu::noinline]] bool ReadPlainDigits(const std::string& t, float& value) {
     if (t.empty() || t.size() > 7 || t[0] == '0') return false;
     long whole = 0;
     for (const char c : t) {
@@ -47,6 +41,18 @@ bool ReadPlainWhole(const std::string& t, float& value) {
     }
     value = static_cast<float>(whole);
     return true;
+}
+
+// One to seven digits without a leading zero: a whole number a float holds exactly, which T writes
+// back as the very same digits. Its value in `value` when it is one.
+inline bool ReadPlainWhole(const std::string& t, float& value) {
+    // One digit, most exponents and many coefficients, read in place without a call.
+    if (t.size() == 1) {
+        if (t[0] < '1' || t[0] > '9') return false;
+        value = static_cast<float>(t[0] - '0');
+        return true;
+    }
+    return ReadPlainDigits(t, value);
 }
 
 bool IsPlainWhole(const std::string& t) {
@@ -104,6 +110,12 @@ std::string ValueText(const std::string& token, float value) {
     return IsPlainWhole(token) ? token : T(value);
 }
 
+// IsNumericFraction, without the call for a one-character cell: a numeric fraction has two
+// characters at least.
+bool IsFractionCell(const std::string& t) {
+    return t.size() > 1 && IsNumericFraction(t);
+}
+
 // The parse only reads the tokens: through the reading accessor, which leaves the table's reach as
 // it is. Before the first token it reads the first.
 const std::string& TokenAt(long i) {
@@ -116,6 +128,11 @@ class SideParser {
     void Run();
 
   private:
+    // Token i: a cell inside the table read in place, any other through TokenAt, which reads the
+    // first for an index before it and raises past the table's end.
+    const std::string& Cell(long i) const {
+        return i >= 0 && i <= inTable_ ? cells_[static_cast<std::size_t>(i)] : TokenAt(i);
+    }
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
     // The open term of the group being read, looked up once until the term or the group changes.
@@ -125,22 +142,23 @@ class SideParser {
         return *term_;
     }
     // Kept out of line, so that the cached term above is read in place at every letter and number.
-    [[gnu::noinline]] TermRec& LookUpTerm() {
-        return Terms(CurSide, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup));
-    }
+    TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
+    // Term `count` of the group being read.
+    [[gnu::noinline]] TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
-    TermRec& OpenTerm(char op) {
-        ++TermCount(ParseLevel, ParseGroup);
-        term_ = nullptr;
+    [[gnu::always_inline]] TermRec& OpenTerm(char op) {
+        WriteNumVarText();
+        const int16_t count = ++TermCount(ParseLevel, ParseGroup);
+        term_ = &TermAt(count);
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials); a term opened there must not read an earlier parse's left-overs.
-        TermRec& term = Term();
+        TermRec& term = *term_;
         ResetTerm(term);
-        term.Op.clear();
-        term.Op.push_back(op);
+        SetCharCell(term.Op, op);
         return term;
     }
     void OpenGroup() {
+        WriteNumVarText();
         LevelRec& level = Levels(ParseLevel);
         if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
@@ -149,6 +167,12 @@ class SideParser {
     }
 
     std::string& PartText() { return parts_[part_]; }
+    // Writes the open term's NumVarText where it still reads as the part text.
+    void WriteNumVarText() {
+        if (!numIsPart_) return;
+        term_->NumVarText = PartText();
+        numIsPart_ = false;
+    }
     // prevPartText_ as it reads now.
     const std::string& PrevPartText() {
         if (prevIs_ == Prev::kPartPrefix) prevPartText_.assign(PartText(), 0, prevPartLength_);
@@ -158,12 +182,14 @@ class SideParser {
     }
     // The part text as it stands is the text before; a new one starts empty in the other text.
     void PartTextToPrev() {
+        WriteNumVarText();
         part_ ^= 1;
         PartText().clear();
         prevIs_ = Prev::kOtherPart;
     }
     // The part text starts again empty; prevPartText_ keeps what it reads as.
     void ClearPartText() {
+        WriteNumVarText();
         if (prevIs_ == Prev::kPartPrefix) PrevPartText();
         PartText().clear();
     }
@@ -184,16 +210,17 @@ class SideParser {
         return coefHead_;
     }
 
-    void Letter(long i, const std::string& t);
-    void Sign(const std::string& t);
+    [[gnu::always_inline]] void Letter(long i, const std::string& t);
+    [[gnu::always_inline]] void Sign(char sign);
     void Product();
     void Equals(long i);
     void Slash(long i);
     void Bar(long i);
     void OpenParen(long i);
     void CloseParen(long i);
-    long Exponent(long i);
+    [[gnu::always_inline]] long Exponent(long i);
     void Number(long i, const std::string& t);
+    [[gnu::noinline]] void OtherNumber(long i, const std::string& t);
 
     int16_t slot_ = 1;
     float pendingExp_ = 0;
@@ -222,6 +249,16 @@ class SideParser {
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
     TermRec* term_ = nullptr;
+    // The open term's NumVarText reads as the part text: the letters and powers both take are
+    // written once, when the part text is to take anything else, the term or the group changes, a
+    // handler reads the text, or the parse ends.
+    bool numIsPart_ = false;
+    // An exponent's text where it is not its token's: every exponent but a plain whole number
+    // writes it anew.
+    std::string exponentText_;
+    // The table's cells up to the side's end or the table's last cell, whichever comes first.
+    std::span<const std::string> cells_;
+    long inTable_ = -1;
 };
 
 void SideParser::Run() {
@@ -242,10 +279,16 @@ void SideParser::Run() {
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
     const TextTable& tokens = Tokens;
-    const long inTable = std::min<long>(SideEnd, tokens.Upper());
-    const auto cells = tokens.CellsTo(inTable);
-    for (long i = SideStart; i <= SideEnd; ++i) {
-        const std::string& t = i <= inTable ? cells[static_cast<std::size_t>(i)] : TokenAt(i);
+    inTable_ = std::min<long>(SideEnd, tokens.Upper());
+    cells_ = tokens.CellsTo(inTable_);
+    const long end = SideEnd;
+    // A parse stopped by an error leaves the model as far as it read.
+    struct WriteAtEnd {
+        SideParser& parser;
+        ~WriteAtEnd() { parser.WriteNumVarText(); }
+    } writeAtEnd{*this};
+    for (long i = SideStart; i <= end; ++i) {
+        const std::string& t = Cell(i);
         if (t.empty()) continue;
         // Every sign is one character and none is a letter; any other token is a letter or a number.
         switch (t.size() == 1 ? t[0] : '\0') {
@@ -254,7 +297,7 @@ void SideParser::Run() {
                 break;
             case '+':
             case '-':
-                Sign(t);
+                Sign(t[0]);
                 break;
             case '=':
                 Equals(i);
@@ -286,10 +329,13 @@ void SideParser::Run() {
     }
 }
 
-void SideParser::Letter(long i, const std::string& t) {
+inline void SideParser::Letter(long i, const std::string& t) {
     TermRec& term = Term();
-    // A letter that starts a term gives it the coefficient +1 or -1.
-    if (term.Num == 1.0f) term.Num = Single(1.0 * termSign_);
+    const bool ofDenominator = term.ParseFlagA || IsFractionCell(Cell(i - 1));
+    // The numerator text stays as it is while the part text takes a letter of the denominator.
+    if (ofDenominator) WriteNumVarText();
+    // A letter that starts a term gives it the coefficient +1 or -1 (0 before any sign).
+    if (term.Num == 1.0f) term.Num = static_cast<float>(termSign_);
     term.Exps(slot_) = 1.0f;
     if (slot_ > 1) term.Exps(slot_ - 1) = pendingExp_;
     ++term.VarSlot;
@@ -298,21 +344,21 @@ void SideParser::Letter(long i, const std::string& t) {
     AppendCell(part, t);
     prevIs_ = Prev::kPartPrefix;
     prevPartLength_ = part.size();
-    if (term.ParseFlagA || IsNumericFraction(TokenAt(i - 1))) {
+    if (ofDenominator) {
         term.DenVarText = part;
         term.ParseFlagA = true;
     } else {
-        term.NumVarText = part;
+        numIsPart_ = true;
     }
     slot_ = term.VarSlot;
 }
 
-void SideParser::Sign(const std::string& t) {
+inline void SideParser::Sign(char sign) {
     PartTextToPrev();
     coefValue_ = 1.0f;
     // The term opens fresh: no denominator text to clear.
-    OpenTerm(t[0]);
-    termSign_ = IsChar(t, '+') ? 1 : -1;
+    OpenTerm(sign);
+    termSign_ = sign == '+' ? 1 : -1;
     pendingExp_ = 1.0f;
     slot_ = 1;
     ClearCoefVarAcc();
@@ -330,6 +376,7 @@ void SideParser::Product() {
 }
 
 void SideParser::Equals(long i) {
+    WriteNumVarText();
     Group().EndTok = static_cast<int16_t>(i);
     if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = PartText();
     Terms(1, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)).Value = 0;
@@ -339,14 +386,15 @@ void SideParser::Equals(long i) {
 }
 
 void SideParser::Slash(long i) {
+    WriteNumVarText();
     TermRec& term = Term();
     term.VarText += "/";
     const std::string coefText = PartText() + "/";
-    if (Group().Power <= 1.0f && !IsChar(TokenAt(i - 1), ')')) {
+    if (Group().Power <= 1.0f && !IsChar(Cell(i - 1), ')')) {
         term.NumVarText = PartText();
         term.ParseFlagB = true;
     }
-    if (!IsChar(TokenAt(i + 1), '(')) term.ParseFlagA = true;
+    if (!IsChar(Cell(i + 1), '(')) term.ParseFlagA = true;
     termSign_ = 1;
     slot_ = 1;
     ClearPartText();
@@ -354,6 +402,7 @@ void SideParser::Slash(long i) {
 }
 
 void SideParser::Bar(long i) {
+    WriteNumVarText();
     if (barOpen_) {
         Group().EndTok = static_cast<int16_t>(i);
         --ParseLevel;
@@ -375,11 +424,12 @@ void SideParser::Bar(long i) {
     coefValue_ = 1.0f;
     pendingExp_ = 1.0f;
     // What stood before the bar was read as a term; it is the bar group's coefficient instead.
-    if (!IsOperator(TokenAt(i - 1))) --TermCount(ParseLevel - 1, outerGroup_);
+    if (!IsOperator(Cell(i - 1))) --TermCount(ParseLevel - 1, outerGroup_);
 }
 
 void SideParser::OpenParen(long i) {
-    const bool afterGroup = IsChar(TokenAt(i - 1), ')');
+    WriteNumVarText();
+    const bool afterGroup = IsChar(Cell(i - 1), ')');
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
     int sign = termSign_;
@@ -406,8 +456,8 @@ void SideParser::OpenParen(long i) {
     }
     long k = Group().StartTok;
     while (true) {
-        const std::string& at = TokenAt(k);
-        if (IsChar(at, '*') || (IsSign(at) && !IsChar(TokenAt(k - 1), '^'))) break;
+        const std::string& at = Cell(k);
+        if (IsChar(at, '*') || (IsSign(at) && !IsChar(Cell(k - 1), '^'))) break;
         --k;
         if (k <= 0) break;
     }
@@ -423,7 +473,7 @@ void SideParser::OpenParen(long i) {
     group.CoefText = coefHead_;
     ClearCoefVarAcc();
     pendingExp_ = 1.0f;
-    const std::string& before = TokenAt(i - 1);
+    const std::string& before = Cell(i - 1);
     if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before))
         --TermCount(ParseLevel - 1, outerGroup_);
     coefValue_ = 1.0f;
@@ -431,6 +481,7 @@ void SideParser::OpenParen(long i) {
 }
 
 void SideParser::CloseParen(long i) {
+    WriteNumVarText();
     Group().EndTok = static_cast<int16_t>(i);
     --ParseLevel;
     coefValue_ = 1.0f;
@@ -439,20 +490,20 @@ void SideParser::CloseParen(long i) {
 }
 
 // Reads the exponent after "^" and returns the index of its last token.
-long SideParser::Exponent(long i) {
+inline long SideParser::Exponent(long i) {
     // A power written on the denominator's number raises the denominator: x/2^2 is x over 4.
     const bool ofDenominator = denNumberAt_ == i - 1;
     // The exponent's text as T writes it, taken from its token where that is the same; "^" goes
     // before it.
-    std::string written;
+    std::string& written = exponentText_;
     const std::string* e = &written;
-    if (const std::string& power = TokenAt(i + 1); ReadPlainWhole(power, pendingExp_)) {
+    if (const std::string& power = Cell(i + 1); ReadPlainWhole(power, pendingExp_)) {
         e = &power;
     } else if (IsNumeric(power)) {
         pendingExp_ = Single(LeadingValue(power));
         written = T(pendingExp_);
     } else if (IsChar(power, '-')) {
-        const std::string& magnitude = TokenAt(i + 2);
+        const std::string& magnitude = Cell(i + 2);
         pendingExp_ = -SingleValue(magnitude);
         const std::string magnitudeText = ValueText(magnitude, std::fabs(pendingExp_));
         HoldCoefVarAcc();
@@ -468,17 +519,22 @@ long SideParser::Exponent(long i) {
         text.push_back('^');
         AppendCell(text, *e);
     };
-    const std::string& before = TokenAt(i - 1);
+    const std::string& before = Cell(i - 1);
     const bool ofTerm =
-        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(TokenAt(i - 2), ')') || pendingExp_ >= 0);
+        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(Cell(i - 2), ')') || pendingExp_ >= 0);
     ++i;
     if (ofTerm) {
         TermRec& term = Term();
         term.Exps(slot_) = pendingExp_;
         appendPower(term.VarText);
-        appendPower(term.ParseFlagA ? term.DenVarText : term.NumVarText);
+        if (term.ParseFlagA) {
+            WriteNumVarText();
+            appendPower(term.DenVarText);
+        } else if (!numIsPart_) {
+            appendPower(term.NumVarText);
+        }
         appendPower(PartText());
-        if (ofDenominator && !IsLetter(TokenAt(i + 1))) {
+        if (ofDenominator && !IsLetter(Cell(i + 1))) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
@@ -492,6 +548,23 @@ long SideParser::Exponent(long i) {
 }
 
 void SideParser::Number(long i, const std::string& t) {
+    // A plain whole number outside a denominator, most numbers of a line, is the coefficient as it
+    // stands: a float that holds it exactly, times the sign.
+    if (float whole = 0; ReadPlainWhole(t, whole)) {
+        if (TermRec& term = Term(); !term.ParseFlagA) {
+            coefValue_ = whole;
+            savedNum_ = whole;
+            term.Num = whole * static_cast<float>(termSign_);
+            numIsPart_ = true;
+            term.Exps(slot_) = pendingExp_;
+            return;
+        }
+    }
+    OtherNumber(i, t);
+}
+
+void SideParser::OtherNumber(long i, const std::string& t) {
+    WriteNumVarText();
     // A number text in exponent form ("1.133799E+08") is a value that outgrew the seven digits of
     // the number texts the working expression is written in: its exact value is lost.
     // One pass over the few characters of the token finds what the readings below depend on; a
@@ -541,7 +614,7 @@ void SideParser::Number(long i, const std::string& t) {
         savedDen_ = term.Den;
         denNumberAt_ = i;
         // The fraction ends here unless letters or the number's own power follow.
-        if (!IsLetter(TokenAt(i + 1)) && !IsChar(TokenAt(i + 1), '^')) {
+        if (!IsLetter(Cell(i + 1)) && !IsChar(Cell(i + 1), '^')) {
             term.ParseFlagA = false;
             term.ParseFlagB = false;
         }
@@ -578,9 +651,18 @@ void SideParser::Number(long i, const std::string& t) {
 void AppendSignedTerms(std::string& out) {
     for (long t = 1; t <= TermCount(0, 0); ++t) {
         const TermRec& term = Terms(CurSide, 0, 0, t);
-        std::string item = (term.Num < 0 ? "-" : "+") + T(std::fabs(term.Num)) + "/" +
-                           T(std::fabs(term.Den)) + term.NumVarText;
-        out += Replace(item, "^", "^+");
+        out.append(term.Num < 0 ? "-" : "+");
+        out.append(T(std::fabs(term.Num)));
+        out.append("/");
+        out.append(T(std::fabs(term.Den)));
+        // Only the variable text holds powers ("^" is written "^+"): a number text has none.
+        const std::string& vars = term.NumVarText;
+        std::size_t from = 0;
+        for (std::size_t at = vars.find('^'); at != std::string::npos; at = vars.find('^', at + 1)) {
+            out.append(vars, from, at + 1 - from).append("+");
+            from = at + 1;
+        }
+        out.append(vars, from);
     }
 }
 
