@@ -42,16 +42,23 @@ std::string RemovePowerOne(const std::string& text) {
 }
 
 void AppendWithoutPowerOne(std::string& out, const std::string& text) {
-    out.reserve(out.size() + text.size());
+    // One walk over the few letters: a search per "^1" costs more than the text is long.
+    const std::size_t size = text.size();
     std::size_t from = 0;
-    for (std::size_t at = text.find("^1"); at != std::string::npos; at = text.find("^1", at + 1)) {
-        const char next = at + 2 < text.size() ? text[at + 2] : '\0';
+    for (std::size_t at = 0; at + 1 < size; ++at) {
+        if (text[at] != '^' || text[at + 1] != '1') continue;
+        const char next = at + 2 < size ? text[at + 2] : '\0';
         // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
         if (std::isdigit(static_cast<unsigned char>(next)) || next == '.') continue;
         out.append(text, from, at - from);
         from = at + 2;
     }
     out.append(text, from);
+}
+
+void TrimInPlace(std::string& text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    text.erase(0, text.find_first_not_of(' '));
 }
 
 bool PlainGroupSum(int16_t group, double& total) {

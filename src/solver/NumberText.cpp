@@ -152,7 +152,8 @@ namespace {
 // Most numbers the steps write are small whole ones: their text is their digits, written without
 // the general formatting.
 bool SmallWhole(float value) {
-    return std::fabs(value) < 1e6F && value == std::floor(value);
+    // Compared with its whole part through an integer: std::floor is a library call here.
+    return std::fabs(value) < 1e6F && static_cast<float>(static_cast<int32_t>(value)) == value;
 }
 
 }  // namespace
@@ -163,6 +164,11 @@ std::string Dt(float value) {
     return text;
 }
 void AppendDt(std::string& out, float value) {
+    // Most coefficients and powers are a single digit.
+    if (value >= 0 && value < 10 && static_cast<float>(static_cast<int>(value)) == value) {
+        out += static_cast<char>('0' + static_cast<int>(value));
+        return;
+    }
     if (!SmallWhole(value)) {
         out += TrimmedText(value);
         return;
@@ -251,7 +257,13 @@ ReducedParts Reduce(double Num, double Den) {
 }
 
 std::string FractionText(const ReducedParts& r) {
-    return r.bar ? TrimmedText(r.top) + "/" + TrimmedText(r.bottom) : TrimmedText(r.top);
+    // Whole numbers of a 32-bit integer are their own digits: no general number formatting.
+    std::string text = std::to_string(r.top);
+    if (r.bar) {
+        text += '/';
+        text += std::to_string(r.bottom);
+    }
+    return text;
 }
 
 }  // namespace
@@ -407,11 +419,13 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     // and a quotient whose float shows no point is not whole for that (12362000/11 is no 1123818).
     if (IsExactQuotient(Value, RefNum, RefDen)) {
         const ReducedParts parts = Reduce(std::abs(RefNum), std::abs(RefDen));
-        const std::string exact = FractionText(parts);
+        std::string text = FractionText(parts);
         CheckWithinNumberTexts(static_cast<float>(parts.top),
                                parts.bar ? static_cast<float>(parts.bottom) : 1.0F);
-        const std::string text = ForceFraction && !parts.bar ? exact + "/1" : exact;
-        return Value < 0 && exact != "0" ? "-" + text : text;
+        const bool zero = text == "0";
+        if (ForceFraction && !parts.bar) text += "/1";
+        if (Value < 0 && !zero) text.insert(0, 1, '-');
+        return text;
     }
     const std::string raw = RawText(Value);
     if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
@@ -447,7 +461,10 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
 
 std::string NumberText(float Value, float RefNum, float RefDen) {
     int32_t maxDen = 0;
-    return Trim(NumberToText(Value, maxDen, false, RefNum, RefDen));
+    std::string text = NumberToText(Value, maxDen, false, RefNum, RefDen);
+    // Copied without its blanks only when it has any: most texts have none.
+    if (text.starts_with(' ') || text.ends_with(' ')) text = Trim(text);
+    return text;
 }
 
 std::string AbsNumberText(float Value, float RefNum, float RefDen) {

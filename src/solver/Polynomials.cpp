@@ -79,11 +79,18 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     for (const Product& p : products) {
         // A radical coefficient is written in the same plain form: it keeps the value.
         if (p.Num == 0.0F) continue;
-        s = Trim(s) + (p.Num > 0 ? "+" : "-") + Dt(std::fabs(p.Num)) + p.NumVarText;
-        if (p.Den != 1.0F)
-            s += "/" + Dt(p.Den) + p.DenVarText;
-        else if (!p.DenVarText.empty())
-            s += "/" + p.DenVarText;  // letters below the bar are kept even over a whole number
+        TrimInPlace(s);
+        s += p.Num > 0 ? '+' : '-';
+        AppendDt(s, std::fabs(p.Num));
+        s += p.NumVarText;
+        if (p.Den != 1.0F) {
+            s += '/';
+            AppendDt(s, p.Den);
+            s += p.DenVarText;
+        } else if (!p.DenVarText.empty()) {
+            s += '/';
+            s += p.DenVarText;  // letters below the bar are kept even over a whole number
+        }
     }
     s += TokenText(Levels(Level).Groups(Next).EndTok, TokenCount);
     SplitToTokens(Replace(s, "()", "(+0)"));

@@ -43,12 +43,6 @@ std::string Shown(const std::string& varText) {
     return shown;
 }
 
-// Trim in place: the new line grows a term at a time, and a trimmed copy for each would be quadratic.
-void TrimInPlace(std::string& text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    text.erase(0, text.find_first_not_of(' '));
-}
-
 // A number text split at its fraction bar.
 struct Fraction {
     std::string top;
@@ -341,7 +335,7 @@ void SingleStep::NegativeExponents() {
             } else {
                 text += t.SourceText;
             }
-        } else if (negSeen || Left(t.NumVarText, 1) == "^") {
+        } else if (negSeen || t.NumVarText.starts_with('^')) {
             // A number's own power is worked by the number rule, on the numerator it is written on:
             // divided first, 3^-2/1587 would raise 1/529.
             text += Dt(std::abs(t.Num)) + t.NumVarText;
@@ -369,7 +363,7 @@ bool IsNumberTerm(const TermRec& t) {
     float above = 1;
     float below = 1;
     return t.SourceText.empty() && !Has(t.NumVarText, "^0") &&
-           (t.NumVarText.empty() || Left(t.NumVarText, 1) == "^") &&
+           (t.NumVarText.empty() || t.NumVarText.starts_with('^')) &&
            (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) && !t.ParseFlagB;
 }
 
@@ -393,8 +387,7 @@ void SingleStep::TermLoop() {
             break;
         }
         TermRec& t = TermAt(j);
-        if (!Has(t.NumVarText, "^") && !Has(t.NumVarText, "~") && !Has(t.NumVarText, "/"))
-            t.NumVarText += "^1";
+        if (t.NumVarText.find_first_of("^~/") == std::string::npos) t.NumVarText += "^1";
         PassChanged = false;
         const int16_t open = likeCount_;
         for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
@@ -410,7 +403,7 @@ void SingleStep::TermLoop() {
             // A number over a number may carry a power below the bar too (3^3/2^2).
             float above = 1;
             float below = 1;
-            const bool number = (t.NumVarText.empty() || Left(t.NumVarText, 1) == "^") &&
+            const bool number = (t.NumVarText.empty() || t.NumVarText.starts_with('^')) &&
                                 (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) &&
                                 !t.ParseFlagB;
             if (number)
@@ -482,7 +475,7 @@ void SingleStep::NumberRule(TermRec& t) {
     }
     // A power raises the part it is written on: 3^2/2 is 9 over 2, 3/2^2 is 3 over 4, and 3^3/2^2
     // raises each part by its own power.
-    float above = Left(t.NumVarText, 1) == "^" ? t.Exps(1) : 1.0F;
+    float above = t.NumVarText.starts_with('^') ? t.Exps(1) : 1.0F;
     float below = 1;
     const bool powerBelow = ReadPowersAboveAndBelow(t, above, below);
     acc.Num = Raised(t.Num, above);
@@ -581,11 +574,11 @@ void SingleStep::NewGroupRule(TermRec& t) {
     g.Den = t.Den;
     g.NumVarText = t.NumVarText;
     g.DenVarText = t.DenVarText;
-    if (Left(g.NumVarText, 1) == "^") {
+    if (g.NumVarText.starts_with('^')) {
         g.NumVarText.clear();
         g.Num = Raised(g.Num, t.Exps(1));
     }
-    if (Left(g.DenVarText, 1) == "^") {
+    if (g.DenVarText.starts_with('^')) {
         g.DenVarText.clear();
         g.Den = Raised(g.Den, t.Exps(1));
     }
@@ -822,8 +815,9 @@ void SingleStep::Rebuild() {
         if (right.empty()) newText_ = left + "=+0";
     }
     if (newText_.empty()) newText_ = "+0";
-    newText_ = Replace(newText_, "()", "(+0)");
-    newText_ = Replace(newText_, "||", "|+0|");
+    // Written anew only when there is an empty pair to fill: the line is long.
+    if (Has(newText_, "()")) newText_ = Replace(newText_, "()", "(+0)");
+    if (Has(newText_, "||")) newText_ = Replace(newText_, "||", "|+0|");
 }
 
 void SingleStep::WriteGroups() {
@@ -981,14 +975,19 @@ std::string ReorderPolynomial(int16_t Part) {
     Array<bool, 0, 100> placed;
     // A term with its letters, written straight onto the line.
     auto append = [&text](const TermRec& term) {
-        text += term.Op;
+        if (term.Op.size() == 1)
+            text += term.Op[0];
+        else
+            text += term.Op;
         AppendDt(text, std::abs(term.Num));
         // The letters without blanks around them, written in place.
         const std::size_t letters = text.size();
         AppendWithoutPowerOne(text, term.NumVarText);
-        const std::size_t last = text.find_last_not_of(' ');
-        text.erase(last == std::string::npos || last < letters ? letters : last + 1);
-        text.erase(letters, text.find_first_not_of(' ', letters) - letters);
+        if (term.NumVarText.find(' ') != std::string::npos) {
+            const std::size_t last = text.find_last_not_of(' ');
+            text.erase(last == std::string::npos || last < letters ? letters : last + 1);
+            text.erase(letters, text.find_first_not_of(' ', letters) - letters);
+        }
         if (term.Den == 1 && term.DenVarText.empty()) return;
         text += '/';
         AppendDt(text, term.Den);
@@ -1001,15 +1000,19 @@ std::string ReorderPolynomial(int16_t Part) {
     for (int16_t t = 1; t <= count; ++t) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         const float degree = term.Exps(2);
-        if (!(degree >= 1 && degree <= static_cast<float>(maxDegree + 1) && degree == std::floor(degree)) ||
+        if (!(degree >= 1 && degree <= static_cast<float>(maxDegree + 1) &&
+              degree == static_cast<float>(static_cast<int32_t>(degree))) ||
             term.NumVarText.empty() || term.NumVarText.front() == '^')
             continue;
         byDegree.emplace_back(static_cast<int32_t>(degree), t);
     }
-    // Term order breaks the ties: a plain sort then needs no buffer.
-    std::sort(byDegree.begin(), byDegree.end(), [](const auto& a, const auto& b) {
+    // Term order breaks the ties: a plain sort then needs no buffer. A line written in this order
+    // by the last step is mostly in it already.
+    auto before = [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first > b.first : a.second < b.second;
-    });
+    };
+    if (!std::is_sorted(byDegree.begin(), byDegree.end(), before))
+        std::sort(byDegree.begin(), byDegree.end(), before);
     for (const auto& [degree, t] : byDegree) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         placed(t) = true;
