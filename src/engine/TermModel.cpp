@@ -43,16 +43,8 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     }
 }
 
-void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
-    groups_(last);
-    ++resets_;
-    const Pending reset{resets_, static_cast<int16_t>(last), startTok, endTok, afterTok};
-    // Most resets of a level reach exactly as far as the one before: it takes that one's place.
-    if (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last == last) {
-        pending_[static_cast<std::size_t>(pendingCount_ - 1)] = reset;
-        return;
-    }
-    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= last)
+void GroupTable::Push(const Pending& reset) {
+    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= reset.last)
         --pendingCount_;
     pending_[static_cast<std::size_t>(pendingCount_++)] = reset;
 }
@@ -83,11 +75,9 @@ void GroupTable::Refresh(long g) {
     stamp = resets_;
 }
 
-void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,
-                           long margin, bool release) {
-    BlockIndex(side, level, lastGroup, 0);
-    const std::size_t first = BlockIndex(side, level, 0, 0);
-    const std::size_t row = first / kGroups;
+void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, long countsEnd, long margin,
+                            bool release) {
+    const std::size_t first = row * kGroups;
     // A reset over groups a reset with as wide a margin reached before stops after the last group
     // handed out or counted: the groups after it hold its defaults and a count of 0 already.
     long end = lastGroup + 1;

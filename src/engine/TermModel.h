@@ -63,8 +63,19 @@ class GroupTable {
     }
 
     // Groups 0 to `last` back to their defaults, spanning the tokens from `startTok` to `endTok`
-    // with `afterTok` after them.
-    void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok);
+    // with `afterTok` after them. Inline: it runs for every level on every parse.
+    void Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
+        groups_(last);
+        ++resets_;
+        const Pending reset{resets_, static_cast<int16_t>(last), startTok, endTok, afterTok};
+        // Most resets of a level reach exactly as far as the one before: it takes that one's place.
+        if (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last == last)
+            [[likely]] {
+            pending_[static_cast<std::size_t>(pendingCount_ - 1)] = reset;
+            return;
+        }
+        Push(reset);
+    }
 
   private:
     // A reset not yet taken by every group it reached.
@@ -77,6 +88,8 @@ class GroupTable {
     };
     // Group g takes the latest reset that reached it, if it has not taken it yet.
     void Refresh(long g);
+    // A reset reaching another group than the last pending one: it replaces those reaching no further.
+    void Push(const Pending& reset);
 
     Array<GroupRec, 0, 100> groups_;
     // The number of the last reset each group was brought up to (0: none, as every group starts).
@@ -133,6 +146,9 @@ class TermTable {
     Block& BlockAt(std::size_t index);
     Block& Allocate(std::size_t index);
     void ResetRecords(std::size_t index, long last, bool release);
+    // ResetLevel of a level some group of which was handed out or counted since it was last reset.
+    void ResetGroups(std::size_t row, long lastGroup, int16_t* counts, long countsEnd, long margin,
+                     bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
     std::array<Marks, kBlocks> marks_;
     // Per side and level, so that a reset visits only the groups it may have to write: groups from
@@ -170,6 +186,21 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     int16_t& handedEnd = handedEnd_[index / kGroups];
     handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
+}
+
+// A reset runs on every parse over levels that a line without groups never touches: those are told
+// apart here, without a call.
+inline void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd,
+                                  long margin, bool release) {
+    const std::size_t row = BlockIndex(side, level, lastGroup, 0) / kGroups;
+    // Nothing handed out or counted in the level since a reset with as wide a margin reached as far:
+    // it holds what this reset would write, and the reach noted stays but for the margin.
+    if (handedEnd_[row] == 0 && countsEnd == 0 && lastGroup + 1 <= reachedEnd_[row] &&
+        margin <= reachedMargin_[row]) {
+        if (lastGroup + 1 == reachedEnd_[row]) reachedMargin_[row] = static_cast<int16_t>(margin);
+        return;
+    }
+    ResetGroups(row, lastGroup, counts, countsEnd, margin, release);
 }
 
 // TermCount(level 0..50, group 0..50): the terms opened in each group. Counts are changed only

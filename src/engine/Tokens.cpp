@@ -29,12 +29,16 @@ bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
-// The characters that can be part of a number in GroupNumberTokens: digits, ".", "~", "E", "/", and
-// a sign after "E".
-constexpr auto kNumberPartChars = [] {
-    std::array<bool, 256> part{};
-    for (const char c : std::string_view("0123456789.~E/+-")) part[static_cast<unsigned char>(c)] = true;
-    return part;
+// What GroupNumberTokens makes of a one-character cell: a digit, a sign (part of a number only after
+// "E"), one of the other characters a number can hold (".", "~", "E", "/"), or none of them.
+enum class NumberCharKind : uint8_t { kNone, kDigit, kSign, kMark };
+constexpr auto kNumberCharKinds = [] {
+    std::array<NumberCharKind, 256> kinds{};
+    for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kDigit;
+    for (const char c : std::string_view("+-")) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kSign;
+    for (const char c : std::string_view(".~E/"))
+        kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
+    return kinds;
 }();
 
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
@@ -77,17 +81,18 @@ bool ChangesInRebuild() {
     return false;
 }
 
-// ChangesInRebuild for a line with no "=" up to the count + 1, which NormalizeTokens leaves as it
-// is before the rebuild, found in the same walk that looks for the "=". Empty when there is an "="
-// (or the line reaches the end of the table): the signs go in first, and the rebuild is looked at after.
-std::optional<bool> ChangesInRebuildWithoutEquals() {
+// ChangesInRebuild for a line that has no sign to put in after an "=" up to the count + 1 (each "="
+// there is followed by a sign), which NormalizeTokens leaves as it is before the rebuild, found in the
+// same walk that looks at what follows each "=". Empty when a sign goes in (or the line reaches the
+// end of the table): the signs go in first, and the rebuild is looked at after.
+std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
     const auto tokens = Tokens.CellsTo(last + 1);
     bool changes = false;
     for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
         const std::string& c = tokens[i];
-        if (IsChar(c, '=')) return std::nullopt;
+        if (IsChar(c, '=') && !IsSign(tokens[i + 1])) return std::nullopt;
         if (!changes) changes = ChangesInRebuildAt(c, tokens[i + 1]);
     }
     return changes;
@@ -163,38 +168,60 @@ void GroupNumberTokens() {
     long j = -1;
     bool inNumber = false;
     const TextTable& tokens = Tokens;
-    auto cell = [&](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
-    auto startCell = [&](long i) {
-        if (++j != i) CopyCell(Tokens(j), tokens(i));
-    };
+    auto cell = [&tokens](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     // The count stays as it is during the walk: read once, not again after every cell written.
     const long last = TokenCount - 1;
+    // The cells written lie behind the one read: handed out once, up to the last one read inside the
+    // table (a count past it raises where the reading gets there, as it always has).
+    const std::span<std::string> out =
+        last >= 0 ? Tokens.CellsFor(std::min(last, Tokens.Upper())) : std::span<std::string>{};
+    // Cell `at` of the new sequence takes cell i of the old one, unless it is that cell.
+    auto startCell = [&out, &tokens](long at, long i) {
+        if (at != i) CopyCell(out[static_cast<std::size_t>(at)], tokens(i));
+    };
+    // Whether the old cell before the one read is "E", which takes a sign into its number.
+    bool afterE = false;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
+        const bool signTaken = afterE;
+        afterE = IsChar(t, 'E');
         if (t.size() == 1) {
-            // Most of a line is one-character cells: one that no number takes in (a sign only after
-            // "E") starts a cell of its own, and so does a digit that starts a number.
+            // Most of a line is one-character cells: a digit goes on with the number it is in or
+            // starts one, and a character no number takes in (a sign only after "E") is a cell of
+            // its own. The rest of a number's characters are looked at below.
             const char c = t[0];
-            const bool plain = !kNumberPartChars[static_cast<unsigned char>(c)] ||
-                               ((c == '+' || c == '-') && !IsChar(TokenAt(i - 1), 'E'));
-            const bool startsNumber = !inNumber && c >= '0' && c <= '9';
-            if (plain || startsNumber) {
-                if (++j != i) SetCharCell(Tokens(j), c);
-                inNumber = startsNumber;
-                continue;
+            switch (kNumberCharKinds[static_cast<unsigned char>(c)]) {
+                case NumberCharKind::kDigit:
+                    if (inNumber) {
+                        // Written behind the cell read: the number started before it (j < i).
+                        out[static_cast<std::size_t>(j)].push_back(c);
+                        continue;
+                    }
+                    if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+                    inNumber = true;
+                    continue;
+                case NumberCharKind::kSign:
+                    if (signTaken) break;
+                    [[fallthrough]];
+                case NumberCharKind::kNone:
+                    if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+                    inNumber = false;
+                    continue;
+                case NumberCharKind::kMark:
+                    break;
             }
         }
         if (t.empty()) continue;
         const bool numberPart = IsDigitText(t) || IsChar(t, '.') || IsChar(t, '~') || IsChar(t, 'E') ||
-                                IsChar(t, '/') || (IsSign(t) && IsChar(TokenAt(i - 1), 'E'));
+                                IsChar(t, '/') || (IsSign(t) && signTaken);
         if (!numberPart) {
-            startCell(i);
+            startCell(++j, i);
             inNumber = false;
         } else if (!inNumber) {
-            startCell(i);
+            startCell(++j, i);
             inNumber = IsNumberCell(t) || IsChar(t, '.') || IsChar(t, '~');
         } else if (!IsChar(t, '/')) {
-            Tokens(j) += t;
+            out[static_cast<std::size_t>(j)] += t;
         } else {
             const bool inExponent =
                 IsChar(cell(j - 1), '^') || (IsChar(cell(j - 2), '^') && IsChar(cell(j - 1), '-'));
@@ -203,7 +230,7 @@ void GroupNumberTokens() {
             // shows it: 1/2/3/4 divides 1/2 by 3/4.
             const bool divisor = IsChar(cell(j - 1), '/') && !IsNumericFraction(cell(j - 2));
             if (inExponent || divisor || IsNumericFraction(cell(j))) {
-                startCell(i);
+                startCell(++j, i);
                 inNumber = false;
             } else {
                 const std::string& after = tokens(i + 2);
@@ -212,9 +239,9 @@ void GroupNumberTokens() {
                     (IsChar(after, '.') || IsOperator(after) || IsChar(after, '(') || IsChar(after, '|') ||
                      IsChar(after, ')') || after.empty() || IsNumberCell(after));
                 if (joins) {
-                    Tokens(j) += t;
+                    out[static_cast<std::size_t>(j)] += t;
                 } else {
-                    startCell(i);
+                    startCell(++j, i);
                     inNumber = false;
                 }
             }
@@ -234,8 +261,8 @@ void NormalizeTokens() {
         Tokens(0) = "+";
         ++TokenCount;
     }
-    // A line without "=" has no sign to put in: one walk tells that and what the rebuild changes.
-    std::optional<bool> changes = ChangesInRebuildWithoutEquals();
+    // Most lines have no sign to put in after an "=": one walk tells that and what the rebuild changes.
+    std::optional<bool> changes = ChangesInRebuildWithoutSignsToPut();
     if (!changes) {
         // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
         // before the first one, taken when it is first needed.
@@ -321,7 +348,10 @@ std::string JoinInputChars() {
 
 void CollectVariables() {
     VarCount = 1;
-    VarNames.ClearRange(0, 20);
+    // Names 0 to 20 end up empty but for those found. A name found is written over the one that
+    // stands there (most often the same letter, from the last parse); the rest are cleared at the end,
+    // or before a longer name is looked up among them.
+    VarNames.ClearRange(0, 0);
     // Read through the const table: the scan hands out no cell for writing. A count past the table
     // raises once every cell in it is taken in, as reading the cell past the last one does.
     const auto chars = InputChars.CellsTo(std::min<long>(InputCharCount, InputChars.Upper()));
@@ -335,12 +365,15 @@ void CollectVariables() {
             const uint64_t bit = uint64_t{1} << (letter - 'A');
             if (taken & bit) continue;
             taken |= bit;
-        } else if (!IsLetter(c) || FindVariable(c) != 0) {
-            continue;
+        } else {
+            if (!IsLetter(c)) continue;
+            VarNames.ClearRange(VarCount, 20);
+            if (FindVariable(c) != 0) continue;
         }
-        VarNames(VarCount) = c;
+        CopyCell(VarNames(VarCount), c);
         ++VarCount;
     }
+    VarNames.ClearRange(VarCount, 20);
     if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
 }
 
