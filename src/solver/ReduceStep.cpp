@@ -1,9 +1,11 @@
 #include "solver/ReduceStep.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,14 +54,15 @@ struct Fraction {
 
 Fraction SplitFraction(const std::string& text) {
     Fraction f;
-    const long bar = InStr(text, "/");
-    if (bar == 0) {
+    const std::size_t bar = text.find('/');
+    if (bar == std::string::npos) {
         f.top = text;
         return f;
     }
-    f.top = Left(text, bar - 1);
-    f.bottom = Mid(text, bar + 1);
-    if (const long next = InStr(f.bottom, "/"); next > 0) f.bottom = Left(f.bottom, next - 1);
+    f.top.assign(text, 0, bar);
+    // Up to a second bar, if there is one.
+    const std::size_t next = text.find('/', bar + 1);
+    f.bottom.assign(text, bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
     f.hasBar = true;
     return f;
 }
@@ -175,7 +178,9 @@ int DecimalPlaces(const std::string& text) {
 // points as the exact fraction to write: 512.53 is 51253/100 and .66/718 is 66/71800, where the
 // search alone would find a nearby fraction.
 std::string ExactText(float value, float num, float den) {
-    const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
+    // Small whole numbers are written without a point: their texts need not be read for places.
+    const bool whole = SmallWhole(num) && SmallWhole(den);
+    const int places = whole ? 0 : std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
     // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
     auto scaled = [&](float part) {
@@ -807,12 +812,16 @@ void SingleStep::Rebuild() {
 
     AppendTokenText(newText_, group.EndTok, TokenCount);
 
-    if (const long equals = InStr(newText_, "="); equals > 0) {
-        const std::string left = Left(newText_, equals - 1);
-        std::string right = Mid(newText_, equals + 1);
-        if (const long next = InStr(right, "="); next > 0) right = Left(right, next - 1);
-        if (left.empty()) newText_ = "+0=" + right;
-        if (right.empty()) newText_ = left + "=+0";
+    // A side left empty by the "=" gets a 0; the sides are copied out only for that.
+    if (const std::size_t equals = newText_.find('='); equals != std::string::npos) {
+        const std::size_t next = newText_.find('=', equals + 1);
+        const std::size_t rightEnd = next == std::string::npos ? newText_.size() : next;
+        if (equals == 0 || rightEnd == equals + 1) {
+            const std::string left = newText_.substr(0, equals);
+            const std::string right = newText_.substr(equals + 1, rightEnd - equals - 1);
+            if (left.empty()) newText_ = "+0=" + right;
+            if (right.empty()) newText_ = left + "=+0";
+        }
     }
     if (newText_.empty()) newText_ = "+0";
     // Written anew only when there is an empty pair to fill: the line is long.
@@ -821,7 +830,7 @@ void SingleStep::Rebuild() {
 }
 
 void SingleStep::WriteGroups() {
-    auto sign = [](float sum) { return sum < 0 ? std::string("-") : std::string("+"); };
+    auto sign = [](float sum) { return sum < 0 ? '-' : '+'; };
     for (int16_t k = 1; k <= likeCount_ - 1; ++k) {
         LikeTermRec& g = like_(k);
         std::string s;
@@ -851,7 +860,7 @@ void SingleStep::WriteGroups() {
         } else if (g.Sum != 0) {
             TrimInPlace(newText_);
             newText_ += sign(g.Sum);
-            newText_ += Trim(g.Text);
+            AppendTrimmed(newText_, g.Text);
             stepDone_ = true;
             if (Has(g.Text, "~")) PassChanged = true;
         }
@@ -914,7 +923,8 @@ std::string WithoutMarks(const std::string& text) {
 }
 
 void SingleStep::Finish() {
-    const std::string changed = newText_;
+    // The step's last use of its line: taken, not copied.
+    const std::string changed = std::move(newText_);
     const std::string explain = NextStepExplain;
     const std::string ordered = ReorderPolynomial(part_);
     // The whole-line comparison last: once a level's order is explained it is not needed.
@@ -963,16 +973,20 @@ std::string ReorderPolynomial(int16_t Part) {
     // Room for the terms at a typical length, so that the line is not copied as it grows.
     text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
     int16_t maxDegree = 0;
-    // The group's records, looked up once for the passes below.
-    std::vector<const TermRec*> terms(1);
-    terms.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 1);
+    // The group's records and their degrees, looked up once for the passes below; on the stack, as
+    // a group holds at most 100 terms (a record past them raises on its look-up).
+    // Only the cells of the group's terms are written and read: no need to clear the rest first.
+    std::array<const TermRec*, TermTable::kTerms> terms;
+    std::array<float, TermTable::kTerms> degrees;
     for (int16_t t = 1; t <= count; ++t) {
-        terms.push_back(&Terms(CurSide, CurLevel, Part, t));
-        const float degree = terms.back()->Exps(2);
+        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        terms[static_cast<std::size_t>(t)] = &term;
+        const float degree = term.Exps(2);
+        degrees[static_cast<std::size_t>(t)] = degree;
         if (degree > maxDegree) maxDegree = ToInteger(degree);
     }
     // One flag per term the group can hold.
-    Array<bool, 0, 100> placed;
+    std::array<bool, TermTable::kTerms> placed{};
     // A term with its letters, written straight onto the line.
     auto append = [&text](const TermRec& term) {
         if (term.Op.size() == 1)
@@ -995,33 +1009,38 @@ std::string ReorderPolynomial(int16_t Part) {
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
-    std::vector<std::pair<int32_t, int16_t>> byDegree;
-    byDegree.reserve(terms.capacity());
+    struct DegreeOfTerm {
+        int32_t degree;
+        int16_t term;
+    };
+    std::array<DegreeOfTerm, TermTable::kTerms> degreeOrder;
+    std::size_t inDegreeOrder = 0;
     for (int16_t t = 1; t <= count; ++t) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
-        const float degree = term.Exps(2);
+        const float degree = degrees[static_cast<std::size_t>(t)];
         if (!(degree >= 1 && degree <= static_cast<float>(maxDegree + 1) &&
               degree == static_cast<float>(static_cast<int32_t>(degree))) ||
             term.NumVarText.empty() || term.NumVarText.front() == '^')
             continue;
-        byDegree.emplace_back(static_cast<int32_t>(degree), t);
+        degreeOrder[inDegreeOrder++] = {static_cast<int32_t>(degree), t};
     }
+    const std::span<DegreeOfTerm> byDegree(degreeOrder.data(), inDegreeOrder);
     // Term order breaks the ties: a plain sort then needs no buffer. A line written in this order
     // by the last step is mostly in it already.
-    auto before = [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    auto before = [](const DegreeOfTerm& a, const DegreeOfTerm& b) {
+        return a.degree != b.degree ? a.degree > b.degree : a.term < b.term;
     };
     if (!std::is_sorted(byDegree.begin(), byDegree.end(), before))
         std::sort(byDegree.begin(), byDegree.end(), before);
     for (const auto& [degree, t] : byDegree) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
-        placed(t) = true;
+        placed[static_cast<std::size_t>(t)] = true;
         append(term);
     }
     // The rest keep their letters or their own exponent: a term of no whole degree, or 2^3, is
     // written as it stands.
     for (int16_t t = 1; t <= count; ++t) {
-        if (placed(t)) continue;
+        if (placed[static_cast<std::size_t>(t)]) continue;
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         if (IsRaisedWrittenFraction(term))
             text += term.Op + RaisedFractionText(term);
