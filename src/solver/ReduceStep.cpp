@@ -284,8 +284,11 @@ class SingleStep {
 void SingleStep::Run(const std::string& line) {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
-    for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
-        CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
+    const int16_t count = TermCount(CurLevel, part_);
+    for (int16_t j = 1; j <= count; ++j) {
+        const TermRec& t = TermAt(j);
+        CheckWithinNumberTexts(t.Num, t.Den);
+    }
     entryText_ = line;
     PassChanged = false;
 
@@ -574,11 +577,14 @@ bool TakeOutSquares(LikeTermRec& g) {
 void SingleStep::NewGroupRule(TermRec& t) {
     const int16_t slot = likeCount_;
     LikeTermRec& g = like_(slot);
-    g = LikeTermRec{};
+    // Opened afresh, its texts keeping their storage.
+    g.Sum = 0;
     g.Num = t.Num;
     g.Den = t.Den;
+    g.Text.clear();
     g.NumVarText = t.NumVarText;
     g.DenVarText = t.DenVarText;
+    g.Exact = ExactSum{};
     if (g.NumVarText.starts_with('^')) {
         g.NumVarText.clear();
         g.Num = Raised(g.Num, t.Exps(1));
