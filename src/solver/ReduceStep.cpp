@@ -209,6 +209,9 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
+    // The group's record j as the term loop looked it up: the line is not parsed again until the
+    // step has written its new line.
+    TermRec& Record(int16_t j) { return *records_[static_cast<std::size_t>(j)]; }
     // Whether the group is inside parentheses that a factor in front of them or after their "*", or
     // the group beside them, multiplies next.
     bool ToBeDistributed() const {
@@ -250,6 +253,8 @@ class SingleStep {
     int16_t part_;
     bool silent_;
     bool skipNeg_;
+    // Filled by the term loop for the group's terms; a group holds at most 100.
+    std::array<TermRec*, TermTable::kTerms> records_;
     std::string entryText_;
     std::string entryLayout_;
     std::string newText_;
@@ -382,7 +387,8 @@ void SingleStep::TermLoop() {
     int16_t numbers = 0;
     bool zero = false;
     for (int16_t j = 1; j <= count; ++j) {
-        const TermRec& t = TermAt(j);
+        records_[static_cast<std::size_t>(j)] = &TermAt(j);
+        const TermRec& t = Record(j);
         if (!IsNumberTerm(t)) continue;
         ++numbers;
         zero = t.Num == 0;
@@ -394,7 +400,7 @@ void SingleStep::TermLoop() {
             exitTerm_ = j;
             break;
         }
-        TermRec& t = TermAt(j);
+        TermRec& t = Record(j);
         if (t.NumVarText.find_first_of("^~/") == std::string::npos) t.NumVarText += "^1";
         PassChanged = false;
         const int16_t open = likeCount_;
@@ -896,7 +902,7 @@ void SingleStep::WriteRemainingTerms() {
     if (exitTerm_ == 0) return;
     const int16_t count = TermCount(CurLevel, part_);
     for (int16_t j = exitTerm_; j <= count; ++j) {
-        const TermRec& t = TermAt(j);
+        const TermRec& t = Record(j);
         if (IsRaisedWrittenFraction(t)) {
             newText_ += t.Op + RaisedFractionText(t);
             continue;
