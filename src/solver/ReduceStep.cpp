@@ -154,6 +154,11 @@ struct LikeTermRec {
     ExactSum Exact;
 };
 
+// Whether a term goes with a like group: the same letters above and below its bar.
+bool SameLetters(const LikeTermRec& g, const TermRec& t) {
+    return g.NumVarText == t.NumVarText && g.DenVarText == t.DenVarText;
+}
+
 // A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:
 // rounded, a^2/201 at two places would be 0a^2 and vanish. So does one that a factor multiplies next
 // (`beforeProduct`): 2(x/6) is .33x, not 2(.17x). `rounded` is the sum's magnitude as the number
@@ -407,7 +412,7 @@ void SingleStep::TermLoop() {
         for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
             if (!t.NumVarText.empty() && !t.SourceText.empty())
                 WrittenFractionInLikePass(t);
-            else
+            else if (SameLetters(like_(k), t))  // most groups are passed over: no call for those
                 LikeTermRule(t, k);
         }
         if (stepDone_) continue;
@@ -432,7 +437,7 @@ void SingleStep::TermLoop() {
 
 void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     LikeTermRec& g = like_(k);
-    if (g.NumVarText != t.NumVarText || g.DenVarText != t.DenVarText) return;
+    if (!SameLetters(g, t)) return;
     if (t.NumVarText.empty() && t.DenVarText.empty()) return;
     const std::string p = Shown(t.NumVarText);
     std::string explain;
