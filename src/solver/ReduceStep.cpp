@@ -206,6 +206,10 @@ std::string ExactText(float value, float num, float den) {
     return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
 
+// ReorderPolynomial over the group's records as `recordOf(t)` hands out record t.
+template <class RecordOf>
+std::string ReorderedGroup(int16_t Part, RecordOf recordOf);
+
 // One call of the step: its working state and its sections.
 class SingleStep {
   public:
@@ -943,7 +947,9 @@ void SingleStep::Finish() {
     // The step's last use of its line: taken, not copied.
     const std::string changed = std::move(newText_);
     const std::string explain = NextStepExplain;
-    const std::string ordered = ReorderPolynomial(part_);
+    // The records as the term loop looked them up: the line has not been parsed again since.
+    const std::string ordered =
+        ReorderedGroup(part_, [this](int16_t t) -> const TermRec& { return Record(t); });
     // The whole-line comparison last: once a level's order is explained it is not needed.
     const bool explainOrder = CurLevel == 0 && !ReorderExplained(CurLevel) && HasFirstVariable(ordered) &&
                               !Has(ordered, "*") && WithoutMarks(entryText_) != WithoutMarks(ordered);
@@ -979,6 +985,14 @@ void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::st
 }
 
 std::string ReorderPolynomial(int16_t Part) {
+    return ReorderedGroup(Part,
+                          [Part](int16_t t) -> const TermRec& { return Terms(CurSide, CurLevel, Part, t); });
+}
+
+namespace {
+
+template <class RecordOf>
+std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     const GroupRec& group = Levels(CurLevel).Groups(Part);
     std::string text;
     if (group.StartTok > 0) AppendTokenText(text, 0, group.StartTok);
@@ -996,7 +1010,7 @@ std::string ReorderPolynomial(int16_t Part) {
     std::array<const TermRec*, TermTable::kTerms> terms;
     std::array<float, TermTable::kTerms> degrees;
     for (int16_t t = 1; t <= count; ++t) {
-        const TermRec& term = Terms(CurSide, CurLevel, Part, t);
+        const TermRec& term = recordOf(t);
         terms[static_cast<std::size_t>(t)] = &term;
         const float degree = term.Exps(2);
         degrees[static_cast<std::size_t>(t)] = degree;
@@ -1069,5 +1083,7 @@ std::string ReorderPolynomial(int16_t Part) {
     AppendTokenText(text, group.EndTok, TokenCount);
     return text;
 }
+
+}  // namespace
 
 }  // namespace oz
