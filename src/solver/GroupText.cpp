@@ -16,12 +16,8 @@ std::string TokenText(long from, long to) {
 }
 
 void AppendTokenText(std::string& out, long from, long to) {
-    for (long i = from; i <= to; ++i) {
-        // Each token without its blanks, appended in place.
-        const std::string& token = Tokens(i);
-        const auto first = token.find_first_not_of(' ');
-        if (first != std::string::npos) out.append(token, first, token.find_last_not_of(' ') + 1 - first);
-    }
+    // Each token without its blanks, appended in place.
+    for (long i = from; i <= to; ++i) AppendTrimmed(out, Tokens(i));
 }
 
 std::string GroupPrefix(int16_t group) {
@@ -43,20 +39,33 @@ std::string RemovePowerOne(const std::string& text) {
 
 void AppendWithoutPowerOne(std::string& out, const std::string& text) {
     // One walk over the few letters: a search per "^1" costs more than the text is long.
+    const char* const data = text.data();
     const std::size_t size = text.size();
     std::size_t from = 0;
     for (std::size_t at = 0; at + 1 < size; ++at) {
-        if (text[at] != '^' || text[at + 1] != '1') continue;
-        const char next = at + 2 < size ? text[at + 2] : '\0';
+        if (data[at] != '^' || data[at + 1] != '1') continue;
+        const char next = at + 2 < size ? data[at + 2] : '\0';
         // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
         if (std::isdigit(static_cast<unsigned char>(next)) || next == '.') continue;
-        out.append(text, from, at - from);
+        out.append(data + from, at - from);
         from = at + 2;
     }
-    out.append(text, from);
+    out.append(data + from, size - from);
+}
+
+void AppendTrimmed(std::string& out, const std::string& text) {
+    // Most texts have no blank at either end: no search for one then.
+    if (text.empty()) return;
+    if (text.front() != ' ' && text.back() != ' ') {
+        out += text;
+        return;
+    }
+    const auto first = text.find_first_not_of(' ');
+    if (first != std::string::npos) out.append(text, first, text.find_last_not_of(' ') + 1 - first);
 }
 
 void TrimInPlace(std::string& text) {
+    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) return;
     text.erase(text.find_last_not_of(' ') + 1);
     text.erase(0, text.find_first_not_of(' '));
 }
@@ -77,10 +86,11 @@ bool IsRaisedWrittenFraction(const TermRec& t) {
 }
 
 bool ReadPowersAboveAndBelow(const TermRec& t, float& above, float& below) {
+    // The denominator's power first: most terms have none, and it needs no search.
+    if (!t.DenVarText.starts_with('^')) return false;
     const std::string& shape = t.VarText;
     const std::size_t bar = shape.find('/');
-    if (bar == std::string::npos || shape.compare(bar, 2, "/^") != 0 || t.DenVarText.rfind('^', 0) != 0)
-        return false;
+    if (bar == std::string::npos || shape.compare(bar, 2, "/^") != 0) return false;
     for (char ch : shape)
         if (std::isalpha(static_cast<unsigned char>(ch))) return false;
     above = shape[0] == '^' ? static_cast<float>(LeadingValue(t.NumVarText.substr(1))) : 1;

@@ -27,6 +27,8 @@ void AppendWithoutPowerOne(std::string& out, const std::string& text);
 // Drops the blanks at both ends of a line that grows a term at a time: a trimmed copy for each
 // term would be quadratic.
 void TrimInPlace(std::string& text);
+// `text` without the blanks at its ends written onto the end of `out`, with no trimmed copy.
+void AppendTrimmed(std::string& out, const std::string& text);
 
 // A fraction written with its exponent after the denominator, (3/2)^2: the power is the whole
 // fraction's, not its numerator's.

@@ -147,16 +147,12 @@ bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, dou
     return true;
 }
 
-namespace {
-
 // Most numbers the steps write are small whole ones: their text is their digits, written without
 // the general formatting.
 bool SmallWhole(float value) {
     // Compared with its whole part through an integer: std::floor is a library call here.
     return std::fabs(value) < 1e6F && static_cast<float>(static_cast<int32_t>(value)) == value;
 }
-
-}  // namespace
 
 std::string Dt(float value) {
     std::string text;
@@ -237,11 +233,18 @@ struct ReducedParts {
     bool bar = false;
 };
 
+// ToLong of a value that is mostly a whole number already: that one needs no rounding.
+int32_t WholeToLong(double value) {
+    if (std::fabs(value) < 2147483647.0 && value == static_cast<double>(static_cast<int32_t>(value)))
+        return static_cast<int32_t>(value);
+    return ToLong(value);
+}
+
 ReducedParts Reduce(double Num, double Den) {
     const double start = std::abs(Den) < Num ? std::abs(Den) : Num;
-    int32_t g = ToLong(start + 1);
-    const int32_t n = ToLong(Num);
-    const int32_t d = ToLong(Den);
+    int32_t g = WholeToLong(start + 1);
+    const int32_t n = WholeToLong(Num);
+    const int32_t d = WholeToLong(Den);
     if (g >= 2) {
         // Counting down from the start, the first common divisor is the greatest divisor of the
         // greatest common divisor that is not above it (1 when there is none from 2 up).
@@ -407,12 +410,13 @@ bool IsExactQuotient(float value, float refNum, float refDen) {
 }  // namespace
 
 std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float RefNum, float RefDen) {
-    const std::string rounded = Dt(static_cast<float>(Round(Value, RoundDigits)));
+    // Written only where it is the answer: an exact fraction has no use for it.
+    auto rounded = [Value] { return Dt(static_cast<float>(Round(Value, RoundDigits))); };
     if (TryRadicalText > 0) {
         const std::string radical = ValueToRadical(Value);
         if (RadicalFound) return Trim(radical);
     }
-    if (!UseFraction) return rounded;
+    if (!UseFraction) return rounded();
     // A value that is the quotient of two whole numbers is known exactly: the search would find a
     // nearby fraction with a smaller denominator (9967/9973 as 1661/1662), and the value's own seven
     // digits may show no fraction at all (2023132/1821 as 1111),
@@ -428,7 +432,7 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
         return text;
     }
     const std::string raw = RawText(Value);
-    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded + "/1" : rounded;
+    if (!Has(raw, ".") || Has(raw, "E+")) return ForceFraction ? rounded() + "/1" : rounded();
     if (MaxDen == 0) MaxDen = static_cast<int32_t>(10 * raw.size());
 
     const int32_t limit = MaxDen;
@@ -456,7 +460,7 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
                       static_cast<double>(static_cast<float>(Round(single, 4))) == static_cast<double>(whole);
         if (hit) return FractionForm(Value, p, n, ForceFraction);
     }
-    return rounded;
+    return rounded();
 }
 
 std::string NumberText(float Value, float RefNum, float RefDen) {

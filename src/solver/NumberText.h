@@ -13,6 +13,9 @@ inline constexpr float kNoReference = 1000000000.0F;
 std::string Dt(float value);
 // The same text written onto the end of `out`, with no text of its own made for it.
 void AppendDt(std::string& out, float value);
+// Whether Dt writes `value` as its digits alone, with no point and no exponent: a whole number below
+// a million.
+bool SmallWhole(float value);
 // The same for a value formed in 64-bit floats.
 std::string Dt64(double value);
 

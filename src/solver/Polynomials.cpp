@@ -62,6 +62,8 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
 
     // Every partial product is kept, however many the two groups make.
     std::vector<Product> products;
+    if (countA > 0 && countB > 0)
+        products.reserve(static_cast<std::size_t>(countA) * static_cast<std::size_t>(countB));
     for (int16_t i = 1; i <= countA; ++i) {
         for (int16_t j = 1; j <= countB; ++j) {
             const TermRec& a = Terms(CurSide, Level, Group, i);
@@ -93,7 +95,11 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
         }
     }
     s += TokenText(Levels(Level).Groups(Next).EndTok, TokenCount);
-    SplitToTokens(Replace(s, "()", "(+0)"));
+    // Written anew only when there is an empty pair to fill: the line is long.
+    if (s.find("()") == std::string::npos)
+        SplitToTokens(s);
+    else
+        SplitToTokens(Replace(s, "()", "(+0)"));
 }
 
 }  // namespace oz

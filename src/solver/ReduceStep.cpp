@@ -1,9 +1,11 @@
 #include "solver/ReduceStep.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,14 +54,15 @@ struct Fraction {
 
 Fraction SplitFraction(const std::string& text) {
     Fraction f;
-    const long bar = InStr(text, "/");
-    if (bar == 0) {
+    const std::size_t bar = text.find('/');
+    if (bar == std::string::npos) {
         f.top = text;
         return f;
     }
-    f.top = Left(text, bar - 1);
-    f.bottom = Mid(text, bar + 1);
-    if (const long next = InStr(f.bottom, "/"); next > 0) f.bottom = Left(f.bottom, next - 1);
+    f.top.assign(text, 0, bar);
+    // Up to a second bar, if there is one.
+    const std::size_t next = text.find('/', bar + 1);
+    f.bottom.assign(text, bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
     f.hasBar = true;
     return f;
 }
@@ -151,6 +154,11 @@ struct LikeTermRec {
     ExactSum Exact;
 };
 
+// Whether a term goes with a like group: the same letters above and below its bar.
+bool SameLetters(const LikeTermRec& g, const TermRec& t) {
+    return g.NumVarText == t.NumVarText && g.DenVarText == t.DenVarText;
+}
+
 // A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:
 // rounded, a^2/201 at two places would be 0a^2 and vanish. So does one that a factor multiplies next
 // (`beforeProduct`): 2(x/6) is .33x, not 2(.17x). `rounded` is the sum's magnitude as the number
@@ -175,7 +183,9 @@ int DecimalPlaces(const std::string& text) {
 // points as the exact fraction to write: 512.53 is 51253/100 and .66/718 is 66/71800, where the
 // search alone would find a nearby fraction.
 std::string ExactText(float value, float num, float den) {
-    const int places = std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
+    // Small whole numbers are written without a point: their texts need not be read for places.
+    const bool whole = SmallWhole(num) && SmallWhole(den);
+    const int places = whole ? 0 : std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
     const double scale = std::pow(10.0, places);
     // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
     auto scaled = [&](float part) {
@@ -196,6 +206,10 @@ std::string ExactText(float value, float num, float den) {
     return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
 
+// ReorderPolynomial over the group's records as `recordOf(t)` hands out record t.
+template <class RecordOf>
+std::string ReorderedGroup(int16_t Part, RecordOf recordOf);
+
 // One call of the step: its working state and its sections.
 class SingleStep {
   public:
@@ -204,6 +218,9 @@ class SingleStep {
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
+    // The group's record j as the term loop looked it up: the line is not parsed again until the
+    // step has written its new line.
+    TermRec& Record(int16_t j) { return *records_[static_cast<std::size_t>(j)]; }
     // Whether the group is inside parentheses that a factor in front of them or after their "*", or
     // the group beside them, multiplies next.
     bool ToBeDistributed() const {
@@ -245,6 +262,8 @@ class SingleStep {
     int16_t part_;
     bool silent_;
     bool skipNeg_;
+    // Filled by the term loop for the group's terms; a group holds at most 100.
+    std::array<TermRec*, TermTable::kTerms> records_;
     std::string entryText_;
     std::string entryLayout_;
     std::string newText_;
@@ -279,8 +298,11 @@ class SingleStep {
 void SingleStep::Run(const std::string& line) {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
-    for (int16_t j = 1; j <= TermCount(CurLevel, part_); ++j)
-        CheckWithinNumberTexts(TermAt(j).Num, TermAt(j).Den);
+    const int16_t count = TermCount(CurLevel, part_);
+    for (int16_t j = 1; j <= count; ++j) {
+        const TermRec& t = TermAt(j);
+        CheckWithinNumberTexts(t.Num, t.Den);
+    }
     entryText_ = line;
     PassChanged = false;
 
@@ -374,7 +396,8 @@ void SingleStep::TermLoop() {
     int16_t numbers = 0;
     bool zero = false;
     for (int16_t j = 1; j <= count; ++j) {
-        const TermRec& t = TermAt(j);
+        records_[static_cast<std::size_t>(j)] = &TermAt(j);
+        const TermRec& t = Record(j);
         if (!IsNumberTerm(t)) continue;
         ++numbers;
         zero = t.Num == 0;
@@ -386,14 +409,14 @@ void SingleStep::TermLoop() {
             exitTerm_ = j;
             break;
         }
-        TermRec& t = TermAt(j);
+        TermRec& t = Record(j);
         if (t.NumVarText.find_first_of("^~/") == std::string::npos) t.NumVarText += "^1";
         PassChanged = false;
         const int16_t open = likeCount_;
         for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
             if (!t.NumVarText.empty() && !t.SourceText.empty())
                 WrittenFractionInLikePass(t);
-            else
+            else if (SameLetters(like_(k), t))  // most groups are passed over: no call for those
                 LikeTermRule(t, k);
         }
         if (stepDone_) continue;
@@ -418,7 +441,7 @@ void SingleStep::TermLoop() {
 
 void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     LikeTermRec& g = like_(k);
-    if (g.NumVarText != t.NumVarText || g.DenVarText != t.DenVarText) return;
+    if (!SameLetters(g, t)) return;
     if (t.NumVarText.empty() && t.DenVarText.empty()) return;
     const std::string p = Shown(t.NumVarText);
     std::string explain;
@@ -569,11 +592,14 @@ bool TakeOutSquares(LikeTermRec& g) {
 void SingleStep::NewGroupRule(TermRec& t) {
     const int16_t slot = likeCount_;
     LikeTermRec& g = like_(slot);
-    g = LikeTermRec{};
+    // Opened afresh, its texts keeping their storage.
+    g.Sum = 0;
     g.Num = t.Num;
     g.Den = t.Den;
+    g.Text.clear();
     g.NumVarText = t.NumVarText;
     g.DenVarText = t.DenVarText;
+    g.Exact = ExactSum{};
     if (g.NumVarText.starts_with('^')) {
         g.NumVarText.clear();
         g.Num = Raised(g.Num, t.Exps(1));
@@ -807,12 +833,16 @@ void SingleStep::Rebuild() {
 
     AppendTokenText(newText_, group.EndTok, TokenCount);
 
-    if (const long equals = InStr(newText_, "="); equals > 0) {
-        const std::string left = Left(newText_, equals - 1);
-        std::string right = Mid(newText_, equals + 1);
-        if (const long next = InStr(right, "="); next > 0) right = Left(right, next - 1);
-        if (left.empty()) newText_ = "+0=" + right;
-        if (right.empty()) newText_ = left + "=+0";
+    // A side left empty by the "=" gets a 0; the sides are copied out only for that.
+    if (const std::size_t equals = newText_.find('='); equals != std::string::npos) {
+        const std::size_t next = newText_.find('=', equals + 1);
+        const std::size_t rightEnd = next == std::string::npos ? newText_.size() : next;
+        if (equals == 0 || rightEnd == equals + 1) {
+            const std::string left = newText_.substr(0, equals);
+            const std::string right = newText_.substr(equals + 1, rightEnd - equals - 1);
+            if (left.empty()) newText_ = "+0=" + right;
+            if (right.empty()) newText_ = left + "=+0";
+        }
     }
     if (newText_.empty()) newText_ = "+0";
     // Written anew only when there is an empty pair to fill: the line is long.
@@ -821,7 +851,7 @@ void SingleStep::Rebuild() {
 }
 
 void SingleStep::WriteGroups() {
-    auto sign = [](float sum) { return sum < 0 ? std::string("-") : std::string("+"); };
+    auto sign = [](float sum) { return sum < 0 ? '-' : '+'; };
     for (int16_t k = 1; k <= likeCount_ - 1; ++k) {
         LikeTermRec& g = like_(k);
         std::string s;
@@ -851,7 +881,7 @@ void SingleStep::WriteGroups() {
         } else if (g.Sum != 0) {
             TrimInPlace(newText_);
             newText_ += sign(g.Sum);
-            newText_ += Trim(g.Text);
+            AppendTrimmed(newText_, g.Text);
             stepDone_ = true;
             if (Has(g.Text, "~")) PassChanged = true;
         }
@@ -881,7 +911,7 @@ void SingleStep::WriteRemainingTerms() {
     if (exitTerm_ == 0) return;
     const int16_t count = TermCount(CurLevel, part_);
     for (int16_t j = exitTerm_; j <= count; ++j) {
-        const TermRec& t = TermAt(j);
+        const TermRec& t = Record(j);
         if (IsRaisedWrittenFraction(t)) {
             newText_ += t.Op + RaisedFractionText(t);
             continue;
@@ -914,9 +944,12 @@ std::string WithoutMarks(const std::string& text) {
 }
 
 void SingleStep::Finish() {
-    const std::string changed = newText_;
+    // The step's last use of its line: taken, not copied.
+    const std::string changed = std::move(newText_);
     const std::string explain = NextStepExplain;
-    const std::string ordered = ReorderPolynomial(part_);
+    // The records as the term loop looked them up: the line has not been parsed again since.
+    const std::string ordered =
+        ReorderedGroup(part_, [this](int16_t t) -> const TermRec& { return Record(t); });
     // The whole-line comparison last: once a level's order is explained it is not needed.
     const bool explainOrder = CurLevel == 0 && !ReorderExplained(CurLevel) && HasFirstVariable(ordered) &&
                               !Has(ordered, "*") && WithoutMarks(entryText_) != WithoutMarks(ordered);
@@ -952,6 +985,14 @@ void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::st
 }
 
 std::string ReorderPolynomial(int16_t Part) {
+    return ReorderedGroup(Part,
+                          [Part](int16_t t) -> const TermRec& { return Terms(CurSide, CurLevel, Part, t); });
+}
+
+namespace {
+
+template <class RecordOf>
+std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     const GroupRec& group = Levels(CurLevel).Groups(Part);
     std::string text;
     if (group.StartTok > 0) AppendTokenText(text, 0, group.StartTok);
@@ -963,16 +1004,20 @@ std::string ReorderPolynomial(int16_t Part) {
     // Room for the terms at a typical length, so that the line is not copied as it grows.
     text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
     int16_t maxDegree = 0;
-    // The group's records, looked up once for the passes below.
-    std::vector<const TermRec*> terms(1);
-    terms.reserve(static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 1);
+    // The group's records and their degrees, looked up once for the passes below; on the stack, as
+    // a group holds at most 100 terms (a record past them raises on its look-up).
+    // Only the cells of the group's terms are written and read: no need to clear the rest first.
+    std::array<const TermRec*, TermTable::kTerms> terms;
+    std::array<float, TermTable::kTerms> degrees;
     for (int16_t t = 1; t <= count; ++t) {
-        terms.push_back(&Terms(CurSide, CurLevel, Part, t));
-        const float degree = terms.back()->Exps(2);
+        const TermRec& term = recordOf(t);
+        terms[static_cast<std::size_t>(t)] = &term;
+        const float degree = term.Exps(2);
+        degrees[static_cast<std::size_t>(t)] = degree;
         if (degree > maxDegree) maxDegree = ToInteger(degree);
     }
     // One flag per term the group can hold.
-    Array<bool, 0, 100> placed;
+    std::array<bool, TermTable::kTerms> placed{};
     // A term with its letters, written straight onto the line.
     auto append = [&text](const TermRec& term) {
         if (term.Op.size() == 1)
@@ -995,33 +1040,38 @@ std::string ReorderPolynomial(int16_t Part) {
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
-    std::vector<std::pair<int32_t, int16_t>> byDegree;
-    byDegree.reserve(terms.capacity());
+    struct DegreeOfTerm {
+        int32_t degree;
+        int16_t term;
+    };
+    std::array<DegreeOfTerm, TermTable::kTerms> degreeOrder;
+    std::size_t inDegreeOrder = 0;
     for (int16_t t = 1; t <= count; ++t) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
-        const float degree = term.Exps(2);
+        const float degree = degrees[static_cast<std::size_t>(t)];
         if (!(degree >= 1 && degree <= static_cast<float>(maxDegree + 1) &&
               degree == static_cast<float>(static_cast<int32_t>(degree))) ||
             term.NumVarText.empty() || term.NumVarText.front() == '^')
             continue;
-        byDegree.emplace_back(static_cast<int32_t>(degree), t);
+        degreeOrder[inDegreeOrder++] = {static_cast<int32_t>(degree), t};
     }
+    const std::span<DegreeOfTerm> byDegree(degreeOrder.data(), inDegreeOrder);
     // Term order breaks the ties: a plain sort then needs no buffer. A line written in this order
     // by the last step is mostly in it already.
-    auto before = [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    auto before = [](const DegreeOfTerm& a, const DegreeOfTerm& b) {
+        return a.degree != b.degree ? a.degree > b.degree : a.term < b.term;
     };
     if (!std::is_sorted(byDegree.begin(), byDegree.end(), before))
         std::sort(byDegree.begin(), byDegree.end(), before);
     for (const auto& [degree, t] : byDegree) {
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
-        placed(t) = true;
+        placed[static_cast<std::size_t>(t)] = true;
         append(term);
     }
     // The rest keep their letters or their own exponent: a term of no whole degree, or 2^3, is
     // written as it stands.
     for (int16_t t = 1; t <= count; ++t) {
-        if (placed(t)) continue;
+        if (placed[static_cast<std::size_t>(t)]) continue;
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         if (IsRaisedWrittenFraction(term))
             text += term.Op + RaisedFractionText(term);
@@ -1033,5 +1083,7 @@ std::string ReorderPolynomial(int16_t Part) {
     AppendTokenText(text, group.EndTok, TokenCount);
     return text;
 }
+
+}  // namespace
 
 }  // namespace oz

@@ -88,7 +88,8 @@ bool WorkTypedProblem(int16_t topic) {
 bool SolveTypedProblem(int16_t topic, bool stepByStep, bool draw) {
     if (!HasEngineChain(topic)) return false;
     StepCount = 1;
-    for (long i = 0; i <= 200; ++i) Steps(i).clear();
+    // Emptied up to the last step line a Solve wrote: the rest are empty already.
+    Steps.Clear();
     CurStep = stepByStep ? 2 : 0;
     SolveCancelled = false;
     WorkTypedProblem(topic);

@@ -204,7 +204,8 @@ void BuildGraphTokens(std::string signedText, const std::string& v, const std::s
             GraphTokens(++last) = t;
         }
     }
-    for (long i = last + 1; i <= 2000; ++i) GraphTokens(i).clear();
+    // Emptied only up to the last cell that can hold anything: the rest are empty already.
+    GraphTokens.ClearFrom(last + 1);
 }
 
 bool IsEquationTopic(int16_t topic) {
