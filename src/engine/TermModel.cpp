@@ -88,9 +88,11 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
         counts[g] = 0;
         // Most groups of the margin were not handed out since they were last reset that far: they
         // already hold what this reset would write.
-        const Marks& marks = marks_[first + static_cast<std::size_t>(g)];
+        const std::size_t index = first + static_cast<std::size_t>(g);
+        fresh_[index] = Fresh{resets_, 1, static_cast<int16_t>(last)};
+        const Marks& marks = marks_[index];
         if (marks.handedTo < 0 && last <= marks.resetTo) continue;
-        ResetRecords(first + static_cast<std::size_t>(g), last, release);
+        ResetRecords(index, last, release);
     }
     // Every group up to lastGroup now holds defaults to at least this margin; one reached only
     // before keeps its wider margin, for a record's reach never shrinks.
@@ -104,6 +106,8 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
     marks_.fill(Marks{});
+    fresh_.fill(Fresh{});
+    resets_ = 0;
     handedEnd_.fill(0);
     reachedEnd_.fill(0);
     reachedMargin_.fill(0);
@@ -140,6 +144,7 @@ void ClearTermModel(bool Wide) {
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
     constexpr int kLastTermGroup = static_cast<int>(TermTable::kGroups - 1);
+    Terms.StartReset();
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
         const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
