@@ -373,7 +373,7 @@ void SideParser::Product() {
     pendingExp_ = 1.0f;
     slot_ = 1;
     ClearCoefVarAcc();
-    GroupHasProduct(ParseLevel, ParseGroup) = true;
+    GroupHasProduct.Set(ParseLevel, ParseGroup);
 }
 
 void SideParser::Equals(long i) {

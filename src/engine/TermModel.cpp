@@ -149,9 +149,7 @@ void ClearTermModel(bool Wide) {
         LevelRec& level = Levels(L);
         const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
         level.Groups.Reset(lastGroup, startTok, endTok, afterTok);
-        // The row is checked at its two ends once and then walked as the run of cells it is.
-        GroupHasProduct(L, lastGroup);
-        std::fill_n(&GroupHasProduct(L, 0), lastGroup + 1, false);
+        GroupHasProduct.ClearRow(L, lastGroup);
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
         const int lastTermGroup = std::min(lastGroup, kLastTermGroup);
         Terms.ResetLevel(side, L, lastTermGroup, TermCount.Row(L), TermCount.TouchedEnd(L), 4 + E, Wide);

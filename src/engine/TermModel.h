@@ -264,10 +264,35 @@ class TermCountTable {
     std::array<int16_t, 51> touchedEnd_{};
 };
 
+// GroupHasProduct(level 0..100, group 0..100): a "*" joins terms of the group. Only the parse sets
+// an entry, through Set, which notes per level how far into the row it reached, so that a reset
+// clears a row only that far.
+class GroupProductTable {
+  public:
+    bool operator()(long level, long group) const { return marks_(level, group); }
+    void Set(long level, long group) {
+        marks_(level, group) = true;
+        int16_t& end = setEnd_[static_cast<std::size_t>(level)];
+        end = static_cast<int16_t>(std::max<long>(end, group + 1));
+    }
+    // Groups 0 to `last` of `level` back to false.
+    void ClearRow(long level, long last) {
+        marks_(level, last);
+        int16_t& end = setEnd_[static_cast<std::size_t>(level)];
+        if (end == 0) return;
+        std::fill_n(&marks_(level, 0), std::min<long>(end, last + 1), false);
+        if (end <= last + 1) end = 0;
+    }
+
+  private:
+    Table<bool, Dim<0, 100>, Dim<0, 100>> marks_;
+    std::array<int16_t, 101> setEnd_{};
+};
+
 inline TermTable Terms;
 inline Array<LevelRec, 0, 20> Levels;
 inline TermCountTable TermCount;
-inline Table<bool, Dim<0, 100>, Dim<0, 100>> GroupHasProduct;
+inline GroupProductTable GroupHasProduct;
 inline int16_t CurLevel = 0;
 inline int16_t CurSide = 0;
 inline int16_t ParseLevel = 0;
