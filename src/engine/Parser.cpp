@@ -145,7 +145,10 @@ class SideParser {
     TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
     // Term `count` of the group being read.
     [[gnu::noinline]] TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
-    [[gnu::noinline]] TermRec& OpenAt(int16_t count) { return Terms.Open(CurSide, ParseLevel, ParseGroup, count); }
+    // Term `count` of the group being read, opened: back at its defaults.
+    [[gnu::noinline]] TermRec& OpenAt(int16_t count) {
+        return Terms.Open(CurSide, ParseLevel, ParseGroup, count);
+    }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
