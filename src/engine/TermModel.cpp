@@ -164,13 +164,26 @@ int16_t CountTokens() {
     // The first "=" lies before the first empty cell: cells from the new count on are not searched.
     const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
     long equals = -1;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < tokens.size(); ++i) {
         const std::string& t = tokens[i];
         if (t.size() == 1) {
-            if (t[0] == '=' && equals < 0) equals = static_cast<long>(i);
+            if (t[0] == '=') {
+                equals = static_cast<long>(i++);
+                break;
+            }
         } else if (t.empty() && i >= 1) {
             TokenCount = static_cast<int16_t>(i);
             break;
+        }
+    }
+    // Past the first "=" only the first empty cell is looked for.
+    if (equals >= 0) {
+        for (; i < tokens.size(); ++i) {
+            if (tokens[i].empty()) {
+                TokenCount = static_cast<int16_t>(i);
+                break;
+            }
         }
     }
     if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);

@@ -204,7 +204,8 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     Marks& marks = marks_[index];
     marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
     marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
-    int16_t& handedEnd = handedEnd_[index / kGroups];
+    // The row is the side and level the index was made of: no division by the row's length.
+    int16_t& handedEnd = handedEnd_[static_cast<std::size_t>(side * kLevels + level)];
     handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
 }
