@@ -145,15 +145,19 @@ class SideParser {
     TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
     // Term `count` of the group being read.
     [[gnu::noinline]] TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
+    // Term `count` of the group being read, opened: back at its defaults.
+    [[gnu::noinline]] TermRec& OpenAt(int16_t count) {
+        return Terms.Open(CurSide, ParseLevel, ParseGroup, count);
+    }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
         const int16_t count = ++TermCount(ParseLevel, ParseGroup);
-        term_ = &TermAt(count);
         // A group can grow past the slots the last reset reached (a product of two long
-        // polynomials); a term opened there must not read an earlier parse's left-overs.
+        // polynomials), and a group's count can step back and open a term again: a term opened
+        // there must not read what was written before.
+        term_ = &OpenAt(count);
         TermRec& term = *term_;
-        ResetTerm(term);
         SetCharCell(term.Op, op);
         return term;
     }
@@ -372,7 +376,7 @@ void SideParser::Product() {
     pendingExp_ = 1.0f;
     slot_ = 1;
     ClearCoefVarAcc();
-    GroupHasProduct(ParseLevel, ParseGroup) = true;
+    GroupHasProduct.Set(ParseLevel, ParseGroup);
 }
 
 void SideParser::Equals(long i) {

@@ -88,9 +88,11 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
         counts[g] = 0;
         // Most groups of the margin were not handed out since they were last reset that far: they
         // already hold what this reset would write.
-        const Marks& marks = marks_[first + static_cast<std::size_t>(g)];
+        const std::size_t index = first + static_cast<std::size_t>(g);
+        fresh_[index] = Fresh{resets_, 1, static_cast<int16_t>(last)};
+        const Marks& marks = marks_[index];
         if (marks.handedTo < 0 && last <= marks.resetTo) continue;
-        ResetRecords(first + static_cast<std::size_t>(g), last, release);
+        ResetRecords(index, last, release);
     }
     // Every group up to lastGroup now holds defaults to at least this margin; one reached only
     // before keeps its wider margin, for a record's reach never shrinks.
@@ -104,6 +106,8 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 void TermTable::Reset() {
     for (auto& block : blocks_) block.reset();
     marks_.fill(Marks{});
+    fresh_.fill(Fresh{});
+    resets_ = 0;
     handedEnd_.fill(0);
     reachedEnd_.fill(0);
     reachedMargin_.fill(0);
@@ -140,13 +144,12 @@ void ClearTermModel(bool Wide) {
     // inside the tables so that the next problem starts clean.
     constexpr int kLastGroup = static_cast<int>(decltype(LevelRec::Groups)::Upper());
     constexpr int kLastTermGroup = static_cast<int>(TermTable::kGroups - 1);
+    Terms.StartReset();
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
         const int lastGroup = std::min(level.GroupCount + 5 + E, kLastGroup);
         level.Groups.Reset(lastGroup, startTok, endTok, afterTok);
-        // The row is checked at its two ends once and then walked as the run of cells it is.
-        GroupHasProduct(L, lastGroup);
-        std::fill_n(&GroupHasProduct(L, 0), lastGroup + 1, false);
+        GroupHasProduct.ClearRow(L, lastGroup);
         // Only a new problem's wide reset releases the groups: nothing holds a record across it.
         const int lastTermGroup = std::min(lastGroup, kLastTermGroup);
         Terms.ResetLevel(side, L, lastTermGroup, TermCount.Row(L), TermCount.TouchedEnd(L), 4 + E, Wide);
@@ -161,13 +164,26 @@ int16_t CountTokens() {
     // The first "=" lies before the first empty cell: cells from the new count on are not searched.
     const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
     long equals = -1;
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < tokens.size(); ++i) {
         const std::string& t = tokens[i];
         if (t.size() == 1) {
-            if (t[0] == '=' && equals < 0) equals = static_cast<long>(i);
+            if (t[0] == '=') {
+                equals = static_cast<long>(i++);
+                break;
+            }
         } else if (t.empty() && i >= 1) {
             TokenCount = static_cast<int16_t>(i);
             break;
+        }
+    }
+    // Past the first "=" only the first empty cell is looked for.
+    if (equals >= 0) {
+        for (; i < tokens.size(); ++i) {
+            if (tokens[i].empty()) {
+                TokenCount = static_cast<int16_t>(i);
+                break;
+            }
         }
     }
     if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);

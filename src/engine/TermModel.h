@@ -28,6 +28,9 @@ struct TermRec {
     std::string Op;
 };
 
+// Puts one term record back to its defaults (its Op is kept).
+void ResetTerm(TermRec& term);
+
 // One parenthesised or bar-delimited group (at level 0, group 0 is the side itself).
 struct GroupRec {
     float Coef = 0;
@@ -115,6 +118,14 @@ class TermTable {
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
     TermRec& operator()(long side, long level, long group, long term);
+    // The record handed out for a term a parse opens: back to its defaults, its Op kept, as ResetTerm
+    // leaves it. A record the level's last reset left at its defaults, and not opened since, is
+    // handed out as it stands; only for a parse, which writes the model only through the records it
+    // opens (and the one before any it opens) after the reset.
+    TermRec& Open(long side, long level, long group, long term);
+    // A reset of the model starts: Open takes as they stand only records that the levels it resets
+    // leave at their defaults, for the other levels may have been written since their last reset.
+    void StartReset() { ++resets_; }
     // For groups 0 to `lastGroup` of one level: slot 0 back to a fresh record, then ResetTerm on
     // records 1 to the group's count in `counts` plus `margin` (at most the last record), and the
     // count set to 0. A record not handed out since the group's last full reset holds what resets
@@ -141,6 +152,13 @@ class TermTable {
         int16_t resetTo = 0;  // records 1 to this one hold their defaults, but for those handed out
     };
     static constexpr std::size_t kBlocks = kSides * kLevels * kGroups;
+    // The records from `from` to `to` of a group hold their defaults since the reset of the model
+    // numbered `reset`, but for any a parse opened since.
+    struct Fresh {
+        uint32_t reset = 0;
+        int16_t from = 1;
+        int16_t to = 0;
+    };
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
     Block& BlockAt(std::size_t index);
@@ -151,6 +169,7 @@ class TermTable {
                      bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
     std::array<Marks, kBlocks> marks_;
+    std::array<Fresh, kBlocks> fresh_{};
     // Per side and level, so that a reset visits only the groups it may have to write: groups from
     // handedEnd on were not handed out since the last release, and every group below reachedEnd was
     // reached by a reset with a margin of at least reachedMargin (its records 1 to at least that
@@ -159,6 +178,8 @@ class TermTable {
     std::array<int16_t, kRows> handedEnd_{};
     std::array<int16_t, kRows> reachedEnd_{};
     std::array<int16_t, kRows> reachedMargin_{};
+    // The resets of the model so far: a group's Fresh holds only for the last one.
+    uint32_t resets_ = 0;
 };
 
 // Every read and write of a term record comes through here: inline, the rare raise and
@@ -183,9 +204,23 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
     Marks& marks = marks_[index];
     marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
     marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
-    int16_t& handedEnd = handedEnd_[index / kGroups];
+    // The row is the side and level the index was made of: no division by the row's length.
+    int16_t& handedEnd = handedEnd_[static_cast<std::size_t>(side * kLevels + level)];
     handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
     return BlockAt(index).records[static_cast<std::size_t>(term)];
+}
+
+inline TermRec& TermTable::Open(long side, long level, long group, long term) {
+    const std::size_t index = BlockIndex(side, level, group, term);
+    TermRec& record = (*this)(side, level, group, term);
+    Fresh& fresh = fresh_[index];
+    if (fresh.reset == resets_ && term >= fresh.from && term <= fresh.to) {
+        // The parse opens a group's terms one after another: the records after this one stay fresh.
+        fresh.from = static_cast<int16_t>(term + 1);
+    } else {
+        ResetTerm(record);
+    }
+    return record;
 }
 
 // A reset runs on every parse over levels that a line without groups never touches: those are told
@@ -230,19 +265,41 @@ class TermCountTable {
     std::array<int16_t, 51> touchedEnd_{};
 };
 
+// GroupHasProduct(level 0..100, group 0..100): a "*" joins terms of the group. Only the parse sets
+// an entry, through Set, which notes per level how far into the row it reached, so that a reset
+// clears a row only that far.
+class GroupProductTable {
+  public:
+    bool operator()(long level, long group) const { return marks_(level, group); }
+    void Set(long level, long group) {
+        marks_(level, group) = true;
+        int16_t& end = setEnd_[static_cast<std::size_t>(level)];
+        end = static_cast<int16_t>(std::max<long>(end, group + 1));
+    }
+    // Groups 0 to `last` of `level` back to false.
+    void ClearRow(long level, long last) {
+        marks_(level, last);
+        int16_t& end = setEnd_[static_cast<std::size_t>(level)];
+        if (end == 0) return;
+        std::fill_n(&marks_(level, 0), std::min<long>(end, last + 1), false);
+        if (end <= last + 1) end = 0;
+    }
+
+  private:
+    Table<bool, Dim<0, 100>, Dim<0, 100>> marks_;
+    std::array<int16_t, 101> setEnd_{};
+};
+
 inline TermTable Terms;
 inline Array<LevelRec, 0, 20> Levels;
 inline TermCountTable TermCount;
-inline Table<bool, Dim<0, 100>, Dim<0, 100>> GroupHasProduct;
+inline GroupProductTable GroupHasProduct;
 inline int16_t CurLevel = 0;
 inline int16_t CurSide = 0;
 inline int16_t ParseLevel = 0;
 inline int16_t ParseGroup = 0;
 inline int16_t SideStart = 0;
 inline int16_t SideEnd = 0;
-
-// Puts one term record back to its defaults (its Op is kept).
-void ResetTerm(TermRec& term);
 
 // Resets the model over the levels and groups last in use plus a margin (a wider one when Wide).
 void ClearTermModel(bool Wide);
