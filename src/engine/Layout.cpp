@@ -15,15 +15,15 @@
 
 namespace oz {
 
-// Defined ahead of the layout pass, which copies most cells through it.
-void EmitLayoutCell(int16_t I) {
+namespace {
+
+// EmitLayoutCell's work, inline in the layout pass, which copies most cells through it.
+inline void EmitCell(int16_t I) {
     const CellText& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
     CopyCell(Layout(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
 }
-
-namespace {
 
 // Where c stands in a cell: a one-character cell, most of a line, is read without a search call.
 std::size_t FindInCell(const std::string& cell, char c) {
@@ -187,7 +187,7 @@ class LayoutPass {
     // Where the cell copied last stands in the output. Marks are placed by output position: once a
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
-    void Copy(long i) { EmitLayoutCell(static_cast<int16_t>(i)); }
+    void Copy(long i) { EmitCell(static_cast<int16_t>(i)); }
     void Mark(long k, char mark) { SetCharCell(Layout(Pos() - k), mark); }
     void CloseRaise(long k) {
         Mark(k, '^');
@@ -359,8 +359,10 @@ void LayoutPass::Format(long last, long startCount) {
                 levelStart_(level_) = static_cast<int16_t>(Written() + 1);
                 break;
             default:
-                // A digit other than 1 is copied; a 1 may be a power or a root's index.
-                if (c[0] >= '0' && c[0] <= '9' && c[0] != '1') {
+                // A digit other than 1 is copied, and outside a raised part so is any cell but a 1
+                // (a power or a root's index) or a comma (counted): what Other would do with it.
+                if ((c[0] >= '0' && c[0] <= '9' && c[0] != '1') ||
+                    (!expPending_ && c[0] != '1' && c[0] != ',')) {
                     Copy(i);
                 } else {
                     Other(i, c, next);
@@ -516,6 +518,10 @@ void LayoutPass::ClosePending() {
 }
 
 }  // namespace
+
+void EmitLayoutCell(int16_t I) {
+    EmitCell(I);
+}
 
 std::string JoinLayout() {
     // No cell written since the last line was joined: the same cells give the same line.
