@@ -202,11 +202,15 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
 inline TermRec& TermTable::operator()(long side, long level, long group, long term) {
     const std::size_t index = BlockIndex(side, level, group, term);
     Marks& marks = marks_[index];
-    marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
-    marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
-    // The row is the side and level the index was made of: no division by the row's length.
-    int16_t& handedEnd = handedEnd_[static_cast<std::size_t>(side * kLevels + level)];
-    handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
+    // Most calls hand out a record inside the range handed out already; a group with any record
+    // handed out lies below its row's handedEnd (only a release lowers either), so nothing changes.
+    if (term < marks.handedFrom || term > marks.handedTo) [[unlikely]] {
+        marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
+        marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
+        // The row is the side and level the index was made of: no division by the row's length.
+        int16_t& handedEnd = handedEnd_[static_cast<std::size_t>(side * kLevels + level)];
+        handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
+    }
     return BlockAt(index).records[static_cast<std::size_t>(term)];
 }
 
