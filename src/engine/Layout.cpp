@@ -208,6 +208,12 @@ class LayoutPass {
             CloseFraction(2);
         }
     }
+    // Closes what a "*" or a bar ends: a fraction of this level, a root and a raised part.
+    void CloseBeforeFactor(const CellText& prev) {
+        CloseFractionAtTerm(prev);
+        if (rootPending_) CloseRoot(2);
+        if (expPending_) CloseRaise(2);
+    }
 
     long NumericFraction(long i, const CellText& next);
     void Minus(long i, const CellText& prev);
@@ -338,9 +344,7 @@ void LayoutPass::Format(long last, long startCount) {
                 Copy(i);
                 break;
             case '*':
-                CloseFractionAtTerm(prev);
-                if (rootPending_) CloseRoot(2);
-                if (expPending_) CloseRaise(2);
+                CloseBeforeFactor(prev);
                 Copy(i);
                 levelStart_(level_) = Written();
                 break;
@@ -352,9 +356,7 @@ void LayoutPass::Format(long last, long startCount) {
                 Copy(i);
                 break;
             case '|':
-                CloseFractionAtTerm(prev);
-                if (rootPending_) CloseRoot(2);
-                if (expPending_) CloseRaise(2);
+                CloseBeforeFactor(prev);
                 Copy(i);
                 levelStart_(level_) = static_cast<int16_t>(Written() + 1);
                 break;

@@ -96,10 +96,8 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     }
     s += TokenText(Levels(Level).Groups(Next).EndTok, TokenCount);
     // Written anew only when there is an empty pair to fill: the line is long.
-    if (s.find("()") == std::string::npos)
-        SplitToTokens(s);
-    else
-        SplitToTokens(Replace(s, "()", "(+0)"));
+    if (s.find("()") != std::string::npos) s = Replace(s, "()", "(+0)");
+    SplitToTokens(s);
 }
 
 }  // namespace oz

@@ -1020,10 +1020,7 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     std::array<bool, TermTable::kTerms> placed{};
     // A term with its letters, written straight onto the line.
     auto append = [&text](const TermRec& term) {
-        if (term.Op.size() == 1)
-            text += term.Op[0];
-        else
-            text += term.Op;
+        AppendCell(text, term.Op);
         AppendDt(text, std::abs(term.Num));
         // The letters without blanks around them, written in place.
         const std::size_t letters = text.size();
