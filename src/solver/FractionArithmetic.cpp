@@ -124,7 +124,7 @@ void SolveFractionArithmetic(int16_t& Term) {
     const int f = SlashTokensOfGroup(Term);
     const int16_t n = TermCount(CurLevel, Term);
     if ((f <= n && n <= 1) || !UseFraction || f == 0) {
-        if (n > 1) ReduceTerm(Term, false, false);
+        if (n > 1) ReduceHandedBackTerm(Term, entry);
         return;
     }
     NextStepTag = 3;

@@ -74,6 +74,19 @@ bool HandsOverInLoop(int16_t term, const std::string& x) {
            (!v.empty() && !Contains(x, v));
 }
 
+// The line the fraction arithmetic handed back, with its level and group, while its reduction runs.
+struct HandedBack {
+    const std::string* line = nullptr;
+    int16_t level = 0;
+    int16_t term = 0;
+};
+HandedBack handedBack;
+
+bool IsHandedBack(int16_t term, const std::string& line) {
+    return handedBack.line && *handedBack.line == line && handedBack.level == CurLevel &&
+           handedBack.term == term;
+}
+
 // What a pass of the reduction loop reads and leaves behind. A pass that leaves it as it found it
 // would be repeated unchanged up to the pass limit, recording nothing, so the loop stops there.
 struct PassState {
@@ -175,7 +188,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
         }
         // Both readings below leave the line as it is.
         line = JoinTokens();
-        if (HandsOverInLoop(Term, line)) {
+        if (!IsHandedBack(Term, line) && HandsOverInLoop(Term, line)) {
             SolveFractionArithmetic(Term);
             break;
         }
@@ -196,6 +209,16 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     NextStepTag = 1;
     if (TopicId == kTopicRoots) return;
     RecordStep(Silent, 0, true);
+}
+
+void ReduceHandedBackTerm(int16_t& Term, const std::string& line) {
+    // Put back on every way out: a run-time error leaves through here too.
+    struct Scope {
+        HandedBack outer = handedBack;
+        ~Scope() { handedBack = outer; }
+    } scope;
+    handedBack = {&line, CurLevel, Term};
+    ReduceTerm(Term, false, false);
 }
 
 }  // namespace oz

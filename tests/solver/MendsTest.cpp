@@ -761,6 +761,22 @@ TEST(Mends, RunawayRecursionStopsWithAnError) {
     }
 }
 
+// With decimals on, a group of fractions whose letter went to 1 is worked by the reduction, not
+// passed between it and the fraction arithmetic until the depth guard stops the Solve.
+TEST(Mends, AFractionGroupWhoseLetterWentIsWorkedInDecimals) {
+    ExpectSolves({{102,
+                   "(3-x^0/90)*81+6",
+                   {{"(3-#1/90#)(81)+6", "Any variable or number raised to the 0th power is 1."},
+                    {"(-#81/90#+243)+6", "Multiply the polynomial inside the parenthesis by 81."},
+                    {"-#81/90#+243+6", "Remove the parenthesis."},
+                    {"-#9/10#+243+6",
+                     "Convert #-81/90# to decimal notation by dividing the numerator by the denominator. "
+                     "(-.9)."},
+                    {"249-#9/10#", "Combine 243 and 6 to form the new term (249)."},
+                    {"248.1", "Add 249 and -.9 to form the new term (248.1)."}},
+                   {.useFraction = false, .roundDigits = 3}}});
+}
+
 // Twelve fractions, more than the sign table once held, add up over their common denominator.
 TEST(Mends, ManyFractionsAddUp) {
     const std::vector<Step> steps = Solve(76, "1/2+1/3+1/4+1/5+1/6+1/7+1/8+1/9+1/10+1/11+1/12+1/13");
