@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Layout.h"
 #include "engine/Parser.h"
@@ -76,6 +77,9 @@ class LastParse {
   private:
     static constexpr int16_t kLevels = 6;  // a parse resets levels 0 to 5
     static constexpr std::size_t kCounts = kLevels * TermTable::kGroups;
+    // A shorter line is grouped and brought to its normal form again at less cost than keeping its
+    // cells on the chance that it comes again.
+    static constexpr std::size_t kKeptCellsFrom = 32;
 
     static const std::string& SplitText() { return SplitTexts[static_cast<std::size_t>(SplitTextAt)]; }
     static const std::string& KeptText() { return SplitTexts[static_cast<std::size_t>(SplitTextAt ^ 1)]; }
@@ -117,8 +121,17 @@ class LastParse {
             VarCount > static_cast<int16_t>(varNames_.size())) {
             return;
         }
-        // The next text goes in the other one.
-        if (!same) SplitTextAt ^= 1;
+        // The next text goes in the other one. Its cells are kept while lines repeat.
+        if (!same) {
+            SplitTextAt ^= 1;
+            keepCells_ = repeated_ && Tokens.UsedCells().size() >= kKeptCellsFrom;
+            repeated_ = false;
+            cellsKept_ = false;
+        }
+        if (keepCells_ && !cellsKept_) {
+            KeepCells();
+            cellsKept_ = true;
+        }
         side_ = CurSide;
         useFraction_ = UseFraction;
         roundDigits_ = RoundDigits;
@@ -141,8 +154,10 @@ class LastParse {
     // The text is the one the last parse read: nothing else the parse reads or writes has been
     // written since, and it reset at least as far as parsing again would.
     bool Repeats() const {
+        // A typed problem past its table raises where the parse collects the names.
         if (TermModelWritten || CurSide != side_ || UseFraction != useFraction_ ||
-            RoundDigits != roundDigits_ || TryRadicalText != tryRadical_) {
+            RoundDigits != roundDigits_ || TryRadicalText != tryRadical_ ||
+            InputCharCount > InputChars.Upper()) {
             return false;
         }
         const LevelRec* levels = ResetLevels();
@@ -179,20 +194,23 @@ class LastParse {
     // names (collected again: the typed problem is written apart from the tables watched), the
     // scalars it leaves.
     void Repeat() {
-        GroupNumberTokens();
+        repeated_ = true;
         CollectVariables();
         bool sameNames = VarCount == varCount_;
         for (long k = 1; sameNames && k < VarCount; ++k)
             sameNames = std::as_const(VarNames)(k) == varNames_[static_cast<std::size_t>(k)];
         if (!sameNames) {
-            // The rest of the parse, from the names on.
-            known_ = false;
-            BreakdownExpression();
-            Parsed(true, true);
+            // The parse collects the names again.
+            Parse(true, true);
             return;
         }
-        NormalizeTokens();
-        CountTokens();
+        if (cellsKept_) {
+            PutCells();
+        } else {
+            GroupNumberTokens();
+            NormalizeTokens();
+            CountTokens();
+        }
         CurLevel = curLevel_;
         ParseLevel = parseLevel_;
         ParseGroup = parseGroup_;
@@ -201,6 +219,26 @@ class LastParse {
         TokensSplit = false;
         Tokens.MarkUntouched();
         if (CheckSkippedParses) Check();
+    }
+
+    // The cells the parse left, kept: most often the line comes again while lines repeat, and
+    // putting them back costs less than grouping the text and bringing it to its normal form.
+    void KeepCells() {
+        const auto cells = Tokens.UsedCells();
+        if (cells_.size() < cells.size()) cells_.resize(cells.size());
+        for (std::size_t k = 0; k < cells.size(); ++k) CopyCell(cells_[k], cells[k]);
+        cellsUsed_ = cells.size();
+        cellsCount_ = TokenCount;
+    }
+
+    // The kept cells back over the text, every cell after them empty as the parse leaves them.
+    void PutCells() const {
+        if (cellsUsed_ > 0) {
+            const auto cells = Tokens.CellsFor(static_cast<long>(cellsUsed_) - 1);
+            for (std::size_t k = 0; k < cellsUsed_; ++k) CopyCell(cells[k], cells_[k]);
+        }
+        Tokens.ClearFrom(static_cast<long>(cellsUsed_));
+        TokenCount = cellsCount_;
     }
 
     // The check of a skipped parse: what parsing the text leaves against what the skip left.
@@ -275,6 +313,14 @@ class LastParse {
     int16_t sideEnd_ = 0;
     int16_t varCount_ = 0;
     std::array<std::string, 21> varNames_;
+    // Whether the kept text was recorded again, whether the cells are kept for the next one, and
+    // whether they are for this one: the cells the parse left, how many, and the count.
+    bool repeated_ = false;
+    bool keepCells_ = false;
+    bool cellsKept_ = false;
+    std::vector<std::string> cells_;
+    std::size_t cellsUsed_ = 0;
+    int16_t cellsCount_ = 0;
 };
 
 LastParse lastParse;
