@@ -272,5 +272,28 @@ TEST_F(EngineTest, RecordingAnotherLineParsesIt) {
     EXPECT_EQ(SkippedParsesChecked, checked);
 }
 
+// While long lines repeat, a skipped parse puts back the cells the parse left instead of making them
+// again from the text: they are what making them again gives.
+TEST_F(EngineTest, ALongLineRecordedAgainWhileLinesRepeatGetsItsCellsBack) {
+    InputChars(0) = "x";
+    InputCharCount = 1;
+    StepCount = 2;
+    CheckSkippedParses = true;
+    SkippedParseFaults.clear();
+    const long checked = SkippedParsesChecked;
+    const std::string first = "x^2+2x+3x^2+4x+5x^2+6x+7x^2+8x+9";
+    const std::string second = "x^2+2x+3x^2+4x+5x^2+6x+7x^2+8x+8";
+    for (int k = 0; k < 3; ++k) Record(first, "", true);
+    for (int k = 0; k < 3; ++k) {
+        Record(second, "", true);
+        EXPECT_EQ(JoinTokens(), "+" + second) << k;
+        EXPECT_EQ(ReadTermCount(0, 0), 9) << k;
+    }
+    CheckSkippedParses = false;
+    EXPECT_TRUE(SkippedParseFaults.empty());
+    // The first line's third parse, and the second line's second and third.
+    EXPECT_EQ(SkippedParsesChecked - checked, 3);
+}
+
 }  // namespace
 }  // namespace oz
