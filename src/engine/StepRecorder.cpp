@@ -54,11 +54,11 @@ long CountOf(const std::string& s, char c) {
 // the token cells and their count, the side, the typed problem's letters, the number settings and
 // the term model as far as it resets it; it writes the cells, the names, the term model and a few
 // scalars. Most steps of a long reduction write the line they parsed last once more and record it:
-// where nothing the parse wrote has been written since, and parsing again resets no further than
-// that parse did, parsing again would leave exactly what it left. The cells are made again from the
-// text (grouping and the normal form read nothing but the cells); the model's tables tell by
-// themselves whether anything wrote them, and the scalars that can be written around them are
-// compared. CheckSkippedParses makes the parse anyway and compares.
+// where nothing the parse reads or wrote has been written since, and parsing again resets no further
+// than that parse did, parsing again would leave exactly what it left. The cells are made again from
+// the text, or put back (grouping and the normal form read nothing but the cells); the model's tables
+// tell by themselves whether anything wrote them, and the scalars that can be written around them
+// are compared. CheckSkippedParses makes the parse anyway and compares.
 class LastParse {
   public:
     // A new solution: nothing is known of the lines before.
@@ -80,6 +80,24 @@ class LastParse {
     // A shorter line is grouped and brought to its normal form again at less cost than keeping its
     // cells on the chance that it comes again.
     static constexpr std::size_t kKeptCellsFrom = 32;
+
+    // Where a parse leaves the model's levels and its own place in the line.
+    struct Place {
+        int16_t curLevel = 0;
+        int16_t parseLevel = 0;
+        int16_t parseGroup = 0;
+        int16_t sideStart = 0;
+        int16_t sideEnd = 0;
+
+        static Place Now() { return {CurLevel, ParseLevel, ParseGroup, SideStart, SideEnd}; }
+        void Restore() const {
+            CurLevel = curLevel;
+            ParseLevel = parseLevel;
+            ParseGroup = parseGroup;
+            SideStart = sideStart;
+            SideEnd = sideEnd;
+        }
+    };
 
     static const std::string& SplitText() { return SplitTexts[static_cast<std::size_t>(SplitTextAt)]; }
     static const std::string& KeptText() { return SplitTexts[static_cast<std::size_t>(SplitTextAt ^ 1)]; }
@@ -140,11 +158,7 @@ class LastParse {
         for (int16_t level = 0; level <= CurLevel; ++level) {
             groupsAfter_[static_cast<std::size_t>(level)] = levels[level].GroupCount;
         }
-        curLevel_ = CurLevel;
-        parseLevel_ = ParseLevel;
-        parseGroup_ = ParseGroup;
-        sideStart_ = SideStart;
-        sideEnd_ = SideEnd;
+        place_ = Place::Now();
         varCount_ = VarCount;
         for (long k = 1; k < VarCount; ++k)
             CopyCell(varNames_[static_cast<std::size_t>(k)], std::as_const(VarNames)(k));
@@ -162,7 +176,8 @@ class LastParse {
         }
         const LevelRec* levels = ResetLevels();
         for (int16_t level = 0; level < static_cast<int16_t>(kLevels); ++level) {
-            const int16_t groups = level <= curLevel_ ? groupsAfter_[static_cast<std::size_t>(level)] : 0;
+            const int16_t groups =
+                level <= place_.curLevel ? groupsAfter_[static_cast<std::size_t>(level)] : 0;
             if (levels[level].GroupCount != groups) return false;
         }
         return ResetsNoFurther();
@@ -171,12 +186,11 @@ class LastParse {
     // A parse resets groups up to the last one of each level and a few more, and their records up to
     // their counts and a few more, from what the line before it left. Parsing again resets as far as
     // this line reaches: only where that is no further than the line before reached does it reset
-    // nothing but what the last parse reset and wrote.
-    // Past the last level the line reached, the last parse reset at least the groups and records
-    // parsing again resets there, and left them so.
+    // nothing but what the last parse reset and wrote. Past the last level the line reached, the
+    // last parse reset at least the groups and records parsing again resets there, and left them so.
     bool ResetsNoFurther() const {
         const int16_t* counts = TermCount.Row(0);
-        for (int16_t level = 0; level <= curLevel_; ++level) {
+        for (int16_t level = 0; level <= place_.curLevel; ++level) {
             const auto at = static_cast<std::size_t>(level);
             const int16_t groups = groupsAfter_[at];
             if (groups > groupsBefore_[at]) return false;
@@ -190,9 +204,9 @@ class LastParse {
         return true;
     }
 
-    // What the parse writes besides the model: the cells made from the text as it makes them, the
-    // names (collected again: the typed problem is written apart from the tables watched), the
-    // scalars it leaves.
+    // What the parse writes besides the model: the names (collected again: the typed problem is
+    // written apart from the tables watched), the cells as it makes them from the text, the scalars
+    // it leaves.
     void Repeat() {
         repeated_ = true;
         CollectVariables();
@@ -211,11 +225,7 @@ class LastParse {
             NormalizeTokens();
             CountTokens();
         }
-        CurLevel = curLevel_;
-        ParseLevel = parseLevel_;
-        ParseGroup = parseGroup_;
-        SideStart = sideStart_;
-        SideEnd = sideEnd_;
+        place_.Restore();
         TokensSplit = false;
         Tokens.MarkUntouched();
         if (CheckSkippedParses) Check();
@@ -306,11 +316,7 @@ class LastParse {
     int16_t roundDigits_ = 0;
     int16_t tryRadical_ = 0;
     std::array<int16_t, kLevels> groupsAfter_{};
-    int16_t curLevel_ = 0;
-    int16_t parseLevel_ = 0;
-    int16_t parseGroup_ = 0;
-    int16_t sideStart_ = 0;
-    int16_t sideEnd_ = 0;
+    Place place_;
     int16_t varCount_ = 0;
     std::array<std::string, 21> varNames_;
     // Whether the kept text was recorded again, whether the cells are kept for the next one, and

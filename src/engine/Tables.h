@@ -33,7 +33,8 @@ inline CellTable LayoutOut;
 inline int16_t LayoutOutPos = 0;
 
 // The working expression, one token per cell; the count is an upper bound for scans. The step
-// recorder can tell whether anything wrote a cell since its last parse.
+// recorder can tell whether anything wrote a cell since the text was split into it or its last
+// parse.
 using TokenTable = WatchedArray<std::string, 0, 2000>;
 inline TokenTable Tokens;
 inline int16_t TokenCount = 0;
