@@ -144,15 +144,17 @@ class SideParser {
     // Kept out of line, so that the cached term above is read in place at every letter and number.
     TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
     // Term `count` of the group being read.
-    [[gnu::noinline]] TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
+    [[gnu::noinline]] TermRec& TermAt(int16_t count) {
+        return Terms.ForParse(CurSide, ParseLevel, ParseGroup, count);
+    }
     // Term `count` of the group being read, opened: back at its defaults.
     [[gnu::noinline]] TermRec& OpenAt(int16_t count) {
         return Terms.Open(CurSide, ParseLevel, ParseGroup, count);
     }
-    GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
+    GroupRec& Group() { return Levels(ParseLevel).Groups.ForParse(ParseGroup); }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
-        const int16_t count = ++TermCount(ParseLevel, ParseGroup);
+        const int16_t count = ++TermCount.ForParse(ParseLevel, ParseGroup);
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials), and a group's count can step back and open a term again: a term opened
         // there must not read what was written before.
@@ -282,7 +284,7 @@ void SideParser::Run() {
     }
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     inTable_ = std::min<long>(SideEnd, tokens.Upper());
     cells_ = tokens.CellsTo(inTable_);
     const long end = SideEnd;
@@ -653,8 +655,8 @@ void SideParser::OtherNumber(long i, const std::string& t) {
 }
 
 void AppendSignedTerms(std::string& out) {
-    for (long t = 1; t <= TermCount(0, 0); ++t) {
-        const TermRec& term = Terms(CurSide, 0, 0, t);
+    for (long t = 1; t <= ReadTermCount(0, 0); ++t) {
+        const TermRec& term = ReadTerm(CurSide, 0, 0, t);
         out.append(term.Num < 0 ? "-" : "+");
         out.append(T(std::fabs(term.Num)));
         out.append("/");

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's working tables, counters and flags: one instance each for the whole run. Every
 // string starts empty and every number 0; an index outside a table raises run-time error 9.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -31,9 +32,19 @@ inline CellTable LayoutIn;
 inline CellTable LayoutOut;
 inline int16_t LayoutOutPos = 0;
 
-// The working expression, one token per cell; the count is an upper bound for scans.
-inline TextTable Tokens;
+// The working expression, one token per cell; the count is an upper bound for scans. The step
+// recorder can tell whether anything wrote a cell since the text was split into it or its last
+// parse.
+using TokenTable = WatchedArray<std::string, 0, 2000>;
+inline TokenTable Tokens;
 inline int16_t TokenCount = 0;
+// The text SplitToTokens last wrote, a character a cell from cell 0 with every cell after it empty,
+// is SplitTexts[SplitTextAt]. While TokensSplit is set and no cell has been written since
+// (Tokens.Touched()), the cells hold exactly that; whoever marks Tokens untouched otherwise clears
+// TokensSplit. The step recorder keeps the text its last parse read in the other one.
+inline std::array<std::string, 2> SplitTexts;
+inline int SplitTextAt = 0;
+inline bool TokensSplit = false;
 
 // The problem's distinct variable letters from index 1; the count is the next free index.
 inline Array<std::string, 0, 25> VarNames;

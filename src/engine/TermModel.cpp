@@ -104,6 +104,7 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 }
 
 void TermTable::Reset() {
+    TermModelWritten = true;
     for (auto& block : blocks_) block.reset();
     marks_.fill(Marks{});
     fresh_.fill(Fresh{});
@@ -130,6 +131,7 @@ void ResetTerm(TermRec& term) {
 }
 
 void ClearTermModel(bool Wide) {
+    TermModelWritten = true;
     CurLevel = 0;
     ParseLevel = 0;
     ParseGroup = 0;

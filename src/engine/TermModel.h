@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "runtime/RuntimeError.h"
 #include "runtime/Table.h"
 
 namespace oz {
+
+// Set by every hand-out of a record, a group or a count for writing, and by every reset: while it
+// stays clear, nothing in the term model but the levels' group counts has been written since it was
+// cleared. The step recorder clears it after a parse.
+inline bool TermModelWritten = true;
 
 // One term: the operand between two of "+", "-", "*" inside one group.
 struct TermRec {
@@ -59,11 +65,13 @@ class GroupTable {
     static constexpr long Upper(int = 0) { return 100; }
 
     GroupRec& operator()(long g) {
-        GroupRec& group = groups_(g);
-        if (stamps_[static_cast<std::size_t>(g)] != resets_) [[unlikely]]
-            Refresh(g);
-        return group;
+        TermModelWritten = true;
+        return ReadOrWrite(g);
     }
+    // For the parse, whose reset of the model at its start counts as its writes.
+    GroupRec& ForParse(long g) { return ReadOrWrite(g); }
+    // A group to read: the reset it may still have to take is taken, and nothing counts as written.
+    const GroupRec& Read(long g) { return ReadOrWrite(g); }
 
     // Groups 0 to `last` back to their defaults, spanning the tokens from `startTok` to `endTok`
     // with `afterTok` after them. Inline: it runs for every level on every parse.
@@ -81,6 +89,12 @@ class GroupTable {
     }
 
   private:
+    GroupRec& ReadOrWrite(long g) {
+        GroupRec& group = groups_(g);
+        if (stamps_[static_cast<std::size_t>(g)] != resets_) [[unlikely]]
+            Refresh(g);
+        return group;
+    }
     // A reset not yet taken by every group it reached.
     struct Pending {
         uint32_t number = 0;
@@ -117,7 +131,16 @@ class TermTable {
   public:
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
 
-    TermRec& operator()(long side, long level, long group, long term);
+    TermRec& operator()(long side, long level, long group, long term) {
+        TermModelWritten = true;
+        return ForParse(side, level, group, term);
+    }
+    // For the parse, whose reset of the model at its start counts as its writes.
+    TermRec& ForParse(long side, long level, long group, long term);
+    // A record to read: nothing counts as handed out or written.
+    const TermRec& Read(long side, long level, long group, long term) {
+        return BlockAt(BlockIndex(side, level, group, term)).records[static_cast<std::size_t>(term)];
+    }
     // The record handed out for a term a parse opens: back to its defaults, its Op kept, as ResetTerm
     // leaves it. A record the level's last reset left at its defaults, and not opened since, is
     // handed out as it stands; only for a parse, which writes the model only through the records it
@@ -199,7 +222,7 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
     return *block;
 }
 
-inline TermRec& TermTable::operator()(long side, long level, long group, long term) {
+inline TermRec& TermTable::ForParse(long side, long level, long group, long term) {
     const std::size_t index = BlockIndex(side, level, group, term);
     Marks& marks = marks_[index];
     // Most calls hand out a record inside the range handed out already; a group with any record
@@ -216,7 +239,7 @@ inline TermRec& TermTable::operator()(long side, long level, long group, long te
 
 inline TermRec& TermTable::Open(long side, long level, long group, long term) {
     const std::size_t index = BlockIndex(side, level, group, term);
-    TermRec& record = (*this)(side, level, group, term);
+    TermRec& record = ForParse(side, level, group, term);
     Fresh& fresh = fresh_[index];
     if (fresh.reset == resets_ && term >= fresh.from && term <= fresh.to) {
         // The parse opens a group's terms one after another: the records after this one stay fresh.
@@ -248,6 +271,11 @@ inline void TermTable::ResetLevel(long side, long level, long lastGroup, int16_t
 class TermCountTable {
   public:
     int16_t& operator()(long level, long group) {
+        TermModelWritten = true;
+        return ForParse(level, group);
+    }
+    // For the parse, whose reset of the model at its start counts as its writes.
+    int16_t& ForParse(long level, long group) {
         int16_t& count = counts_(level, group);
         int16_t& end = touchedEnd_[static_cast<std::size_t>(level)];
         end = static_cast<int16_t>(std::max<long>(end, group + 1));
@@ -276,6 +304,7 @@ class GroupProductTable {
   public:
     bool operator()(long level, long group) const { return marks_(level, group); }
     void Set(long level, long group) {
+        TermModelWritten = true;
         marks_(level, group) = true;
         int16_t& end = setEnd_[static_cast<std::size_t>(level)];
         end = static_cast<int16_t>(std::max<long>(end, group + 1));
@@ -304,6 +333,17 @@ inline int16_t ParseLevel = 0;
 inline int16_t ParseGroup = 0;
 inline int16_t SideStart = 0;
 inline int16_t SideEnd = 0;
+
+// Reads of the term model: they hand out nothing for writing.
+inline const TermRec& ReadTerm(long side, long level, long group, long term) {
+    return Terms.Read(side, level, group, term);
+}
+inline const GroupRec& ReadGroup(long level, long group) {
+    return Levels(level).Groups.Read(group);
+}
+inline int16_t ReadTermCount(long level, long group) {
+    return std::as_const(TermCount)(level, group);
+}
 
 // Resets the model over the levels and groups last in use plus a margin (a wider one when Wide).
 void ClearTermModel(bool Wide);

@@ -159,6 +159,9 @@ void SplitToTokens(const std::string& Text) {
     }
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
+    SplitTexts[static_cast<std::size_t>(SplitTextAt)].assign(Text);
+    TokensSplit = Tokens.LastUsed() < length;
+    Tokens.MarkUntouched();
 }
 
 void GroupNumberTokens() {
@@ -167,7 +170,7 @@ void GroupNumberTokens() {
     // every look at the old line still sees it. Cells 0 to j hold the new sequence.
     long j = -1;
     bool inNumber = false;
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     auto cell = [&tokens](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     // The count stays as it is during the walk: read once, not again after every cell written.
     const long last = TokenCount - 1;
@@ -254,7 +257,7 @@ void GroupNumberTokens() {
 void NormalizeTokens() {
     static TextTable copy;
     static TextTable out;
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     if (!IsSign(tokens(0))) {
         // The cells up to the count move one on (the cell at the count is dropped) for the sign.
         if (TokenCount >= 1) MoveCellsOn(TokenCount);

@@ -44,7 +44,7 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
         }
         return text;
     }
-    const GroupRec& g = Levels(CurLevel).Groups(term);
+    const GroupRec& g = ReadGroup(CurLevel, term);
     std::string text;
     for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += Tokens(i);
     return text;
@@ -52,8 +52,8 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
 
 // A term that is a number written with its own exponent blocks the closing fraction work.
 bool GroupHasNumberPower(int16_t term) {
-    for (int16_t k = 1; k <= TermCount(CurLevel, term); ++k) {
-        TermRec& t = Terms(CurSide, CurLevel, term, k);
+    for (int16_t k = 1; k <= ReadTermCount(CurLevel, term); ++k) {
+        const TermRec& t = ReadTerm(CurSide, CurLevel, term, k);
         if (t.Exps(1) != 1.0F && (BeginsWith(t.NumVarText, "^") || BeginsWith(t.DenVarText, "^")))
             return true;
     }
@@ -62,7 +62,7 @@ bool GroupHasNumberPower(int16_t term) {
 
 // `x` is the line as the pass left it.
 bool HandsOverInLoop(int16_t term, const std::string& x) {
-    const int16_t n = TermCount(CurLevel, term);
+    const int16_t n = ReadTermCount(CurLevel, term);
     // A single term has nothing to hand over.
     if (n <= 1) return false;
     const std::string g = GroupTextForFractions(term, x);
@@ -132,7 +132,7 @@ bool ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
     Take(s.side, CurSide, changed);
     Take(s.term, term, changed);
     Take(s.groupCount, Levels(CurLevel).GroupCount, changed);
-    Take(s.termCount, TermCount(CurLevel, 0), changed);
+    Take(s.termCount, ReadTermCount(CurLevel, 0), changed);
     Take(s.varCount, VarCount, changed);
     Take(s.tryRadical, TryRadicalText, changed);
     Take(s.absCount, AbsCount, changed);
@@ -173,7 +173,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             before = line;
             MultiplyTermFactors(Term, false);
         }
-        const int16_t before = TermCount(0, 0);
+        const int16_t before = ReadTermCount(0, 0);
         if (Term <= Levels(CurLevel).GroupCount) {
             ReducePolynomialStep(Term, Silent, SkipNeg, line);
             if (TopicId == kTopicRoots) {
@@ -181,7 +181,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
                 RecordStep(true, 0, false);
                 // The count is compared with the one before the reduction: the parse just made has
                 // already taken the new count, so a count check would stop after the first sum.
-                if (TermCount(0, 0) != before) RecordStep(Silent, 0, false);
+                if (ReadTermCount(0, 0) != before) RecordStep(Silent, 0, false);
             } else {
                 RecordStep(Silent, 0, false);
             }
@@ -198,7 +198,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     const int f = familytext::CountSlashTokens(0, TokenCount);
     const bool numberPower = GroupHasNumberPower(Term);
     const std::string x = JoinTokens();
-    const int16_t n = TermCount(CurLevel, Term);
+    const int16_t n = ReadTermCount(CurLevel, Term);
     if (n > 1 && !Contains(x, ".") &&
         ((Contains(x, "|") && CurLevel == 1) ||
          (VarNames(1).empty() && CurLevel == 0 && f >= n - 1 && !numberPower))) {

@@ -25,8 +25,8 @@ void Record() {
     RecordStep(false, 0, false);
 }
 
-GroupRec& Group(int16_t g) {
-    return Levels(CurLevel).Groups(g);
+const GroupRec& Group(int16_t g) {
+    return ReadGroup(CurLevel, g);
 }
 
 // Products inside the group, or the factor written after its ")*" made a group of its own (after
@@ -141,7 +141,7 @@ void SecondSweep(int& advances) {
             }
             changed = true;
         }
-        if (TermCount(CurLevel, g) == 1 && Group(g).IsAbs)
+        if (ReadTermCount(CurLevel, g) == 1 && Group(g).IsAbs)
             ReduceAbsoluteValue(g);
         else if (Group(g).IsAbs)
             ReduceTerm(g, false, false);
@@ -216,9 +216,9 @@ void SolveCalculatingRoots() {
     SimplifySquareRoots();
     MultiplyTermFactors(0, false);
     SimplifySquareRoots();
-    const int16_t before = TermCount(0, 0);
+    const int16_t before = ReadTermCount(0, 0);
     ReduceTerm(0, false, false);
-    if (TermCount(0, 0) < before) RecordStep(false, 0, false);
+    if (ReadTermCount(0, 0) < before) RecordStep(false, 0, false);
 }
 
 }  // namespace oz

@@ -225,7 +225,7 @@ class SingleStep {
     // the group beside them, multiplies next.
     bool ToBeDistributed() const {
         if (CurLevel == 0) return false;
-        const GroupRec& g = Levels(CurLevel).Groups(part_);
+        const GroupRec& g = ReadGroup(CurLevel, part_);
         if (g.IsAbs) return false;
         return g.Coef != 1.0F || !g.CoefText.empty() || g.CoefDen != 1.0F || g.NextGroup > -1 ||
                Tokens(g.StartTok - 1) == ")" || Tokens(g.StartTok - 1) == "*" || Tokens(g.EndTok + 1) == "*";
@@ -298,9 +298,9 @@ class SingleStep {
 void SingleStep::Run(const std::string& line) {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
-    const int16_t count = TermCount(CurLevel, part_);
+    const int16_t count = ReadTermCount(CurLevel, part_);
     for (int16_t j = 1; j <= count; ++j) {
-        const TermRec& t = TermAt(j);
+        const TermRec& t = ReadTerm(CurSide, CurLevel, part_, j);
         CheckWithinNumberTexts(t.Num, t.Den);
     }
     entryText_ = line;
@@ -311,10 +311,10 @@ void SingleStep::Run(const std::string& line) {
                                                               Has(entryText_, "/") && !Has(entryText_, "[")));
     // The layout as the step found it is read only for those and for the roots test of a group of
     // more than one term.
-    if (negativeExponents || TermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
+    if (negativeExponents || ReadTermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
     if (negativeExponents) NegativeExponents();
 
-    const std::string& rootTest = TermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
+    const std::string& rootTest = ReadTermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
     NextStepExplain = Has(rootTest, "~") ? kSimplifyRoots : kReorder;
     newText_.clear();
     PassChanged = false;
@@ -346,7 +346,7 @@ void SingleStep::NegativeExponents() {
 
     std::string text = GroupPrefix(part_);
     bool negSeen = false;
-    const int16_t count = TermCount(0, part_);
+    const int16_t count = ReadTermCount(0, part_);
     for (int16_t j = 1; j <= count; ++j) {
         TermRec& t = Terms(CurSide, 0, part_, j);
         text += t.Op;
@@ -390,7 +390,7 @@ bool IsNumberTerm(const TermRec& t) {
 }
 
 void SingleStep::TermLoop() {
-    const int16_t count = TermCount(CurLevel, part_);
+    const int16_t count = ReadTermCount(CurLevel, part_);
     // A 0 that is the group's only number has nothing to be added to: it goes in a step of its own,
     // or a+0 and -0 would be left as they are.
     int16_t numbers = 0;
@@ -477,7 +477,7 @@ void SingleStep::NumberRule(TermRec& t) {
     if (loneZero_ && t.Num == 0) {
         // A sentence chosen for the line (its roots) stands.
         if (NextStepExplain == kReorder)
-            NextStepExplain = TermCount(CurLevel, part_) > 1
+            NextStepExplain = ReadTermCount(CurLevel, part_) > 1
                                   ? "Adding or subtracting 0 does not change the value."
                                   : "The opposite of 0 is 0.";
         MarkChange();
@@ -811,7 +811,7 @@ void SingleStep::Rebuild() {
     keptText_ = newText_;
     newText_.clear();
     stepDone_ = false;
-    const GroupRec& group = Levels(CurLevel).Groups(part_);
+    const GroupRec& group = ReadGroup(CurLevel, part_);
     if (group.StartTok > 0) AppendTokenText(newText_, 0, group.StartTok);
     prefixText_ = newText_;
     if (CurSide == 1 && CurLevel == 0) {
@@ -909,7 +909,7 @@ void SingleStep::WriteGroups() {
 
 void SingleStep::WriteRemainingTerms() {
     if (exitTerm_ == 0) return;
-    const int16_t count = TermCount(CurLevel, part_);
+    const int16_t count = ReadTermCount(CurLevel, part_);
     for (int16_t j = exitTerm_; j <= count; ++j) {
         const TermRec& t = Record(j);
         if (IsRaisedWrittenFraction(t)) {
@@ -985,22 +985,22 @@ void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::st
 }
 
 std::string ReorderPolynomial(int16_t Part) {
-    return ReorderedGroup(Part,
-                          [Part](int16_t t) -> const TermRec& { return Terms(CurSide, CurLevel, Part, t); });
+    return ReorderedGroup(
+        Part, [Part](int16_t t) -> const TermRec& { return ReadTerm(CurSide, CurLevel, Part, t); });
 }
 
 namespace {
 
 template <class RecordOf>
 std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
-    const GroupRec& group = Levels(CurLevel).Groups(Part);
+    const GroupRec& group = ReadGroup(CurLevel, Part);
     std::string text;
     if (group.StartTok > 0) AppendTokenText(text, 0, group.StartTok);
     if (CurSide == 1 && CurLevel == 0) {
         TrimInPlace(text);
         text += '=';
     }
-    const int16_t count = TermCount(CurLevel, Part);
+    const int16_t count = ReadTermCount(CurLevel, Part);
     // Room for the terms at a typical length, so that the line is not copied as it grows.
     text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
     int16_t maxDegree = 0;

@@ -38,9 +38,9 @@ struct FactorCount {
 std::string GroupedPowers() {
     Array<FactorCount, 0, 50> slots;
     int16_t used = 0;
-    const int16_t count = TermCount(0, 0);
+    const int16_t count = ReadTermCount(0, 0);
     for (int16_t i = 1; i <= count; ++i) {
-        const float num = Terms(0, 0, 0, i).Num;
+        const float num = ReadTerm(0, 0, 0, i).Num;
         if (num == 0) {
             ++slots(0).count;
             continue;
@@ -127,9 +127,9 @@ bool SolveEvaluatePolynomial() {
 void SolveExponentialNotation() {
     ExpandPowers(0);
     std::string primes;
-    const int16_t count = TermCount(0, 0);
+    const int16_t count = ReadTermCount(0, 0);
     for (int16_t i = 1; i <= count; ++i) {
-        const float num = Terms(0, 0, 0, i).Num;
+        const float num = ReadTerm(0, 0, 0, i).Num;
         const std::string factors = num == 0 ? "0" : PrimeFactorString(TrimmedText(num), 0);
         if (factors != "1") primes += factors + "*";
     }

@@ -12,6 +12,7 @@
 // OZ_SEARCH_TOPICS      "76,102": only those topics
 // OZ_SEARCH_SLOWEST     how many of the slowest Solves to show per topic (10)
 // OZ_SEARCH_OUT         the file every problem's outcome is written to; its lines hold no times
+// OZ_SEARCH_CHECK_SKIPS every parse that RecordStep skips is made anyway and compared (slow)
 // To prove that a change keeps every output, build this folder against both commits (copy
 // tests/differential and tests/robustness/TypedFuzz.h into the older tree if it lacks them), run
 // both with the same settings and diff the two files.
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "ProblemKeys.h"
+#include "engine/StepRecorder.h"
 
 namespace oz::differential {
 namespace {
@@ -88,6 +90,15 @@ std::string Seconds(double s) {
     return text;
 }
 
+// Problem k of a topic's sequence: plausible problems, random keys and the topic's examples in turn,
+// each with its own random numbers for the engine.
+Case NthCase(int16_t topic, int k, uint64_t seed, std::mt19937_64& gen) {
+    Rng().Seed(seed + static_cast<uint64_t>(topic) * 100003 + static_cast<uint64_t>(k));
+    if (k % 10 == 9) return fuzz::ExampleCase(topic, gen);
+    if (k % 2 == 1) return fuzz::RandomCase(topic, gen);
+    return ProblemKeys(topic, gen).Make();
+}
+
 TEST(SolveSearch, SlowestTypedSolves) {
     const char* count = std::getenv("OZ_SEARCH_PROBLEMS");
     if (!count) GTEST_SKIP() << "run on demand: OZ_SEARCH_PROBLEMS=n";
@@ -102,6 +113,7 @@ TEST(SolveSearch, SlowestTypedSolves) {
     if (const char* out = std::getenv("OZ_SEARCH_OUT")) file.open(out);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     SetRng(std::make_unique<ClocklessSource>());
+    CheckSkippedParses = std::getenv("OZ_SEARCH_CHECK_SKIPS") != nullptr;
 
     std::vector<Timed> everySolve;
     for (int16_t topic : fuzz::kTypedTopics) {
@@ -111,16 +123,13 @@ TEST(SolveSearch, SlowestTypedSolves) {
         std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
         std::vector<Timed> solves;
         for (int k = 0; k < problems; ++k) {
-            Rng().Seed(seed + static_cast<uint64_t>(topic) * 100003 + static_cast<uint64_t>(k));
-            Case c;
-            if (k % 10 == 9)
-                c = fuzz::ExampleCase(topic, gen);
-            else if (k % 2 == 1)
-                c = fuzz::RandomCase(topic, gen);
-            else
-                c = ProblemKeys(topic, gen).Make();
+            const Case c = NthCase(topic, k, seed, gen);
+            const std::size_t faultsBefore = SkippedParseFaults.size();
             const Outcome out = fuzz::RunCase(c);
             const std::string name = "#" + std::to_string(topic) + "." + std::to_string(k);
+            for (std::size_t f = faultsBefore; f < SkippedParseFaults.size(); ++f)
+                std::printf("skipped parse differs: %s %s line \"%s\"\n", name.c_str(),
+                            fuzz::Describe(c).c_str(), SkippedParseFaults[f].c_str());
             if (file.is_open()) Write(file, name, c, out);
             if (out.end == End::NotSolvable) continue;
             solves.push_back({out.solveSeconds, name + " typed \"" + out.typed + "\" " + EndName(out.end) +
@@ -148,7 +157,32 @@ TEST(SolveSearch, SlowestTypedSolves) {
         std::printf("all topics: %zu Solves, median %s, slowest %s\n", everySolve.size(),
                     Seconds(everySolve[everySolve.size() / 2].seconds).c_str(),
                     Seconds(everySolve.front().seconds).c_str());
+    CheckSkippedParses = false;
     SetRng(nullptr);
+}
+
+// A step that records the text its last parse read, with nothing the parse reads or writes changed
+// since, skips the parse. Here every skipped parse is made anyway, and must leave exactly what the
+// skip left.
+TEST(SolveSearch, ASkippedParseLeavesWhatParsingAgainWould) {
+    SetRng(std::make_unique<ClocklessSource>());
+    CheckSkippedParses = true;
+    SkippedParseFaults.clear();
+    SkippedParsesChecked = 0;
+    for (int16_t topic : fuzz::kTypedTopics) {
+        std::mt19937_64 gen(20261214 + static_cast<uint64_t>(topic));
+        for (int k = 0; k < 12; ++k) {
+            const Case c = NthCase(topic, k, 20261214, gen);
+            const std::size_t before = SkippedParseFaults.size();
+            fuzz::RunCase(c);
+            if (SkippedParseFaults.size() > before)
+                ADD_FAILURE() << fuzz::Describe(c) << ": a skipped parse of \"" << SkippedParseFaults.back()
+                              << "\" left another state than parsing it again";
+        }
+    }
+    CheckSkippedParses = false;
+    SetRng(nullptr);
+    EXPECT_GT(SkippedParsesChecked, 100);
 }
 
 }  // namespace
