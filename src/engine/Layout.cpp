@@ -590,7 +590,7 @@ struct IntoPassInput {
 template <class Into>
 void LayTokensOut(Into& into) {
     long bars = 0;
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     for (long i = 0; i <= TokenCount + 1; ++i) {
         const std::string& t = tokens(i);
         if (IsChar(t, '|')) ++bars;

@@ -268,8 +268,7 @@ class SideParser {
 void SideParser::Run() {
     CollectVariables();
     ClearTermModel(false);
-    NormalizeTokens();
-    const int16_t equals = CountTokens();
+    const int16_t equals = NormalizeAndCountTokens();
     CurLevel = 0;
     ParseLevel = 0;
     ParseGroup = 0;
@@ -282,7 +281,7 @@ void SideParser::Run() {
     }
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     inTable_ = std::min<long>(SideEnd, tokens.Upper());
     cells_ = tokens.CellsTo(inTable_);
     const long end = SideEnd;

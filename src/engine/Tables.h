@@ -31,8 +31,10 @@ inline CellTable LayoutIn;
 inline CellTable LayoutOut;
 inline int16_t LayoutOutPos = 0;
 
-// The working expression, one token per cell; the count is an upper bound for scans.
-inline TextTable Tokens;
+// The working expression, one token per cell; the count is an upper bound for scans. The token walks
+// can tell whether anything wrote a cell since one of them left the line.
+using TokenTable = WatchedArray<std::string, 0, 2000>;
+inline TokenTable Tokens;
 inline int16_t TokenCount = 0;
 
 // The problem's distinct variable letters from index 1; the count is the next free index.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Tables.h"
+#include "engine/TermModel.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
@@ -98,18 +99,44 @@ std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     return changes;
 }
 
-// Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0.
-void MoveCellsOn(long last) {
+// The count GroupNumberTokens left and the first "=" of its line (-1 for none): FindEquals' answer
+// while no cell of Tokens has been written since and the count is the same.
+struct GroupedLine {
+    int16_t count = -1;
+    long equals = -1;
+};
+GroupedLine grouped;
+
+// Where CountTokens finds the first "=" and the first empty cell in cells 0 to last - 1 (-1 for
+// none): the first empty cell overall, and the first one after that "=".
+struct FirstCells {
+    long equals = -1;
+    long empty = -1;
+    long emptyAfterEquals = -1;
+};
+
+// Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0. The walk notes
+// where the first "=" and empty cells were, which a count of the moved line reads.
+FirstCells MoveCellsOn(long last) {
     const auto cells = Tokens.CellsFor(last);  // raises past the table
+    FirstCells first;
+    // Walked from the end: the last "=" and empty cell met are the first ones of the line.
     for (auto k = static_cast<std::size_t>(last); k >= 1; --k) {
         std::string& from = cells[k - 1];
         // A one-character cell is written as that character, not moved as a whole string.
         if (from.size() == 1) {
-            SetCharCell(cells[k], from[0]);
+            const char c = from[0];
+            if (c == '=') {
+                first.equals = static_cast<long>(k - 1);
+                first.emptyAfterEquals = first.empty;
+            }
+            SetCharCell(cells[k], c);
         } else {
+            if (from.empty()) first.empty = static_cast<long>(k - 1);
             cells[k] = std::move(from);
         }
     }
+    return first;
 }
 
 // The cells joined into one text. Room for one character a cell is made at once, as most cells
@@ -167,7 +194,7 @@ void GroupNumberTokens() {
     // every look at the old line still sees it. Cells 0 to j hold the new sequence.
     long j = -1;
     bool inNumber = false;
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     auto cell = [&tokens](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     // The count stays as it is during the walk: read once, not again after every cell written.
     const long last = TokenCount - 1;
@@ -181,6 +208,8 @@ void GroupNumberTokens() {
     };
     // Whether the old cell before the one read is "E", which takes a sign into its number.
     bool afterE = false;
+    // The first "=" of the new sequence: only a one-character cell of its own is one.
+    long equals = -1;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
         const bool signTaken = afterE;
@@ -205,6 +234,7 @@ void GroupNumberTokens() {
                     [[fallthrough]];
                 case NumberCharKind::kNone:
                     if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+                    if (c == '=' && equals < 0) equals = j;
                     inNumber = false;
                     continue;
                 case NumberCharKind::kMark:
@@ -249,12 +279,32 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
+    grouped = {TokenCount, equals};
+    Tokens.MarkUntouched();
 }
 
-void NormalizeTokens() {
+namespace {
+
+// What CountTokens finds in a line NormalizeTokens made by moving every cell one on, from where the
+// move found the first "=" and empty cells: the count is set, and the first "=" (or the count) is
+// returned. `last` is the last cell moved to; the one after it is empty.
+int16_t CountMovedLine(const FirstCells& first, long last) {
+    if (first.empty >= 0 && (first.equals < 0 || first.empty < first.equals)) {
+        TokenCount = static_cast<int16_t>(first.empty + 1);
+        return TokenCount;
+    }
+    const long afterEquals = first.emptyAfterEquals;
+    TokenCount = static_cast<int16_t>(first.equals >= 0 && afterEquals >= 0 ? afterEquals + 1 : last + 1);
+    if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);
+    return static_cast<int16_t>(first.equals >= 0 ? first.equals + 1 : TokenCount);
+}
+
+// NormalizeTokens. A line whose cells only move on is counted as CountTokens counts it, from the
+// same walk: its first "=" (or the count) is returned; any other line returns nothing.
+std::optional<int16_t> Normalize() {
     static TextTable copy;
     static TextTable out;
-    const TextTable& tokens = Tokens;
+    const TokenTable& tokens = Tokens;
     if (!IsSign(tokens(0))) {
         // The cells up to the count move one on (the cell at the count is dropped) for the sign.
         if (TokenCount >= 1) MoveCellsOn(TokenCount);
@@ -285,11 +335,12 @@ void NormalizeTokens() {
     if (!*changes) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
         const long last = TokenCount + 2;
-        MoveCellsOn(last);
+        const FirstCells first = MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);
-        return;
+        // The moved cells stand one on from where the walk found them.
+        return CountMovedLine(first, last);
     }
     long n = 0;  // last out cell; out(0) stays empty
     bool barOpen = false;
@@ -328,6 +379,18 @@ void NormalizeTokens() {
     TokenCount = static_cast<int16_t>(n + 1);
     // Everything after the new end is cleared, the old expression's cells included.
     Tokens.ClearFrom(TokenCount);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void NormalizeTokens() {
+    Normalize();
+}
+
+int16_t NormalizeAndCountTokens() {
+    const std::optional<int16_t> equals = Normalize();
+    return equals ? *equals : CountTokens();
 }
 
 std::string JoinTokens() {
@@ -386,6 +449,12 @@ int16_t FindVariable(const std::string& S) {
 }
 
 int16_t FindEquals() {
+    // The line as GroupNumberTokens left it: its walk found the first "=" (the count stands inside
+    // the table when there is none, or the walk below raises).
+    if (!Tokens.Touched() && TokenCount == grouped.count) {
+        if (grouped.equals >= 0) return static_cast<int16_t>(grouped.equals);
+        if (TokenCount <= Tokens.Upper()) return TokenCount;
+    }
     // Cells past the table are read only when no "=" comes before them, and then raise.
     const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
     for (std::size_t i = 0; i < tokens.size(); ++i) {

@@ -186,8 +186,9 @@ bool AddToFirstEmptyRow(const std::string& text) {
 // the working expression, the variables, the graph's equation, the typed-input state, the topic
 // the keys are filtered for, and whether Solve is available.
 struct WorkspaceState {
-    TextTable InputChars, Tokens;
+    TextTable InputChars;
     LayoutTable Layout;
+    TokenTable Tokens;
     int16_t InputCharCount = 0, LayoutCount = 0, TokenCount = 0;
     Array<std::string, 0, 25> VarNames;
     int16_t VarCount = 0;

@@ -196,6 +196,10 @@ class WatchedArray : private Array<T, Lo, Hi> {
         return Base::operator()(idx);
     }
     using Base::CellsTo;
+    std::span<T> CellsFor(long last) {
+        touched_ = true;
+        return Base::CellsFor(last);
+    }
     using Base::LastUsed;
     using Base::Lower;
     using Base::Upper;

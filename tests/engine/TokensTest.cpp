@@ -103,6 +103,50 @@ TEST_F(EngineTest, NormalizeTokensLeavesNothingAfterTheExpression) {
     for (int i = TokenCount; i <= 2000; ++i) EXPECT_EQ(Tokens(i), "") << i;
 }
 
+// The count taken with the normalisation is the one a count after it takes: lines whose cells only
+// move on (with and without an "=", with a gap before or after it) and lines that are rebuilt.
+TEST_F(EngineTest, NormalizeAndCountTokensCountsAsACountAfterTheNormalisation) {
+    const std::vector<Cells> cases = {
+        {"+", "3", "x", "+", "1"},
+        {"+", "x", "=", "+", "3"},
+        {"+", "x", "=", "+", "3", "=", "+", "4"},
+        {"+", "x", "", "=", "+", "3"},
+        {"+", "x", "=", "+", "3", "", "+", "y"},
+        {"+", "", "x"},
+        {"=", "+", "3"},
+        {"3", "x", "=", "4"},
+        {"x", "=", "3"},
+        {"+", "(", "x", ")"},
+    };
+    for (const Cells& line : cases) {
+        SetTokens(line);
+        NormalizeTokens();
+        const int16_t equals = CountTokens();
+        const Cells cells = TokenList();
+        const int16_t count = TokenCount;
+        SetTokens(line);
+        EXPECT_EQ(NormalizeAndCountTokens(), equals) << JoinTokens();
+        EXPECT_EQ(TokenCount, count) << JoinTokens();
+        EXPECT_EQ(TokenList(), cells) << JoinTokens();
+    }
+}
+
+// Right after the grouping the "=" is the one its walk found; a cell or count written since is read.
+TEST_F(EngineTest, FindEqualsReadsTheLineWrittenAfterTheGrouping) {
+    SplitToTokens("12x=34");
+    GroupNumberTokens();
+    EXPECT_EQ(FindEquals(), 2);
+    Tokens(1) = "=";
+    EXPECT_EQ(FindEquals(), 1);
+    SplitToTokens("12x=34");
+    GroupNumberTokens();
+    TokenCount = 1;
+    EXPECT_EQ(FindEquals(), 1);
+    SplitToTokens("12x+34");
+    GroupNumberTokens();
+    EXPECT_EQ(FindEquals(), TokenCount);
+}
+
 TEST_F(EngineTest, JoinsReadTheirTables) {
     SetTokens({"+", "", "3"});
     EXPECT_EQ(JoinTokens(), "+3");
