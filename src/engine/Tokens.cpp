@@ -107,6 +107,16 @@ struct GroupedLine {
 };
 GroupedLine grouped;
 
+// The text SplitToTokens put into Tokens, one character a cell, and the count it left: the line
+// while no cell of Tokens has been written since and the count is the same. Whether the text holds
+// a character a number takes besides its digits (".", "~", "E", "/").
+struct SplitLine {
+    std::string text;
+    int16_t count = -1;
+    bool numberMarks = false;
+};
+SplitLine split;
+
 // Where CountTokens finds the first "=" and the first empty cell in cells 0 to last - 1 (-1 for
 // none): the first empty cell overall, and the first one after that "=".
 struct FirstCells {
@@ -175,20 +185,72 @@ void SplitToTokens(const std::string& Text) {
     const long length = Len(Text);
     // A text is stored whole or not at all: cells stop at 2000.
     if (length > 2001) Raise(kSubscriptOutOfRange);
+    bool numberMarks = false;
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
     if (length > 0) {
         // The cells the text fills are written over, not cleared first.
         const auto cells = Tokens.CellsFor(length - 1);
         for (long i = 0; i < length; ++i) {
-            SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
+            const char c = Text[static_cast<std::size_t>(i)];
+            SetCharCell(cells[static_cast<std::size_t>(i)], c);
+            numberMarks |= kNumberCharKinds[static_cast<unsigned char>(c)] == NumberCharKind::kMark;
         }
     }
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
+    grouped.count = -1;
+    split.text = Text;
+    split.count = TokenCount;
+    split.numberMarks = numberMarks;
+    Tokens.MarkUntouched();
 }
 
+namespace {
+
+// GroupNumberTokens for the line SplitToTokens made of a text without any character a number takes
+// besides its digits, read from the text: the digits in a row make one cell, any other character
+// is a cell of its own.
+void GroupDigitsOfSplitText() {
+    const std::string& text = split.text;
+    const auto n = static_cast<long>(text.size());
+    // Cell n, the empty one after the text, is handed out as the cell-by-cell walk hands it out.
+    const auto out = Tokens.CellsFor(n);
+    long j = -1;
+    bool inNumber = false;
+    long equals = -1;
+    for (long i = 0; i < n; ++i) {
+        const char c = text[static_cast<std::size_t>(i)];
+        if (c >= '0' && c <= '9') {
+            if (inNumber) {
+                // Written behind the cell read: the number started before it (j < i).
+                out[static_cast<std::size_t>(j)].push_back(c);
+                continue;
+            }
+            inNumber = true;
+        } else {
+            inNumber = false;
+        }
+        if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+        if (c == '=' && equals < 0) equals = j;
+    }
+    Tokens.ClearFrom(j + 1);
+    TokenCount = static_cast<int16_t>(j + 4);
+    split.count = -1;
+    grouped = {TokenCount, equals};
+    Tokens.MarkUntouched();
+}
+
+}  // namespace
+
 void GroupNumberTokens() {
+    // A line split from a text and not written since is grouped from the text, where it has no
+    // number with more than its digits.
+    if (!Tokens.Touched() && TokenCount == split.count && !split.numberMarks &&
+        TokenCount - 1 <= Tokens.Upper()) {
+        GroupDigitsOfSplitText();
+        return;
+    }
     // The new sequence is written over the old one: cell j is written only once cell i >= j has
     // been read, and the cells read behind i (i - 1) are never written before they are read, so
     // every look at the old line still sees it. Cells 0 to j hold the new sequence.
@@ -279,6 +341,7 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
+    split.count = -1;
     grouped = {TokenCount, equals};
     Tokens.MarkUntouched();
 }

@@ -58,6 +58,31 @@ TEST_F(EngineTest, GroupNumberTokensMergesNumbers) {
     EXPECT_EQ(TokenCount, 3);
 }
 
+// A line grouped right after it was split is grouped as the same characters written cell by cell
+// are; a cell written between the two is read.
+TEST_F(EngineTest, GroupNumberTokensGroupsASplitLineAsItsCells) {
+    const std::string texts[] = {"+12x^14-305x^2=7 8", "x=10=2", "((2x+31)(40-x))", "1.5x+20", "9/12-3", ""};
+    for (const std::string& text : texts) {
+        Cells chars;
+        for (const char c : text) chars.emplace_back(1, c);
+        SetTokens(chars);
+        GroupNumberTokens();
+        const Cells cells = TokenList();
+        const int16_t count = TokenCount;
+        const int16_t equals = FindEquals();
+        SplitToTokens(text);
+        GroupNumberTokens();
+        EXPECT_EQ(TokenList(), cells) << text;
+        EXPECT_EQ(TokenCount, count) << text;
+        EXPECT_EQ(FindEquals(), equals) << text;
+        for (int i = TokenCount - 3; i <= 60; ++i) EXPECT_EQ(Tokens(i), "") << text << " " << i;
+    }
+    SplitToTokens("12+3");
+    Tokens(1) = "x";
+    GroupNumberTokens();
+    EXPECT_EQ(TokenList(), (Cells{"1", "x", "+", "3"}));
+}
+
 // The typed line reaches the grouping with whole numbers in one cell each; every one of them
 // joins its root sign, whatever digit it starts with.
 TEST_F(EngineTest, GroupNumberTokensJoinsWholeNumberCellsToTheirRoot) {
