@@ -99,23 +99,39 @@ std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     return changes;
 }
 
-// The count GroupNumberTokens left and the first "=" of its line (-1 for none): FindEquals' answer
-// while no cell of Tokens has been written since and the count is the same.
-struct GroupedLine {
+// The token walk that last left the line, and the count it left. The line is as it left it while
+// no cell of Tokens has been written since and the count is the same.
+enum class Walk : uint8_t { kNone, kSplit, kGrouping, kNormalization };
+struct LineLeft {
+    Walk by = Walk::kNone;
     int16_t count = -1;
-    long equals = -1;
 };
-GroupedLine grouped;
+LineLeft left;
 
-// The text SplitToTokens put into Tokens, one character a cell, and the count it left: the line
-// while no cell of Tokens has been written since and the count is the same. Whether the text holds
-// a character a number takes besides its digits (".", "~", "E", "/").
-struct SplitLine {
+bool LineLeftBy(Walk walk) {
+    return left.by == walk && !Tokens.Touched() && TokenCount == left.count;
+}
+// The line as it stands now is the one `walk` left.
+void LeaveLine(Walk walk) {
+    left = {walk, TokenCount};
+    Tokens.MarkUntouched();
+}
+
+// The text SplitToTokens last put into Tokens, one character a cell, and whether it holds a
+// character a number takes besides its digits (".", "~", "E", "/").
+struct SplitText {
     std::string text;
-    int16_t count = -1;
     bool numberMarks = false;
 };
-SplitLine split;
+SplitText split;
+
+// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
+// and whether it grouped the split text (the text is then the line joined).
+struct GroupedLine {
+    long equals = -1;
+    bool ofSplitText = false;
+};
+GroupedLine grouped;
 
 // Where CountTokens finds the first "=" and the first empty cell in cells 0 to last - 1 (-1 for
 // none): the first empty cell overall, and the first one after that "=".
@@ -199,11 +215,8 @@ void SplitToTokens(const std::string& Text) {
     }
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
-    grouped.count = -1;
-    split.text = Text;
-    split.count = TokenCount;
-    split.numberMarks = numberMarks;
-    Tokens.MarkUntouched();
+    split = {Text, numberMarks};
+    LeaveLine(Walk::kSplit);
 }
 
 namespace {
@@ -236,9 +249,8 @@ void GroupDigitsOfSplitText() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    split.count = -1;
-    grouped = {TokenCount, equals};
-    Tokens.MarkUntouched();
+    grouped = {equals, true};
+    LeaveLine(Walk::kGrouping);
 }
 
 }  // namespace
@@ -246,8 +258,7 @@ void GroupDigitsOfSplitText() {
 void GroupNumberTokens() {
     // A line split from a text and not written since is grouped from the text, where it has no
     // number with more than its digits.
-    if (!Tokens.Touched() && TokenCount == split.count && !split.numberMarks &&
-        TokenCount - 1 <= Tokens.Upper()) {
+    if (LineLeftBy(Walk::kSplit) && !split.numberMarks && TokenCount - 1 <= Tokens.Upper()) {
         GroupDigitsOfSplitText();
         return;
     }
@@ -341,17 +352,26 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    split.count = -1;
-    grouped = {TokenCount, equals};
-    Tokens.MarkUntouched();
+    grouped = {equals, false};
+    LeaveLine(Walk::kGrouping);
 }
 
 namespace {
 
-// What CountTokens finds in a line NormalizeTokens made by moving every cell one on, from where the
-// move found the first "=" and empty cells: the count is set, and the first "=" (or the count) is
-// returned. `last` is the last cell moved to; the one after it is empty.
-int16_t CountMovedLine(const FirstCells& first, long last) {
+// What CountTokens finds in a line NormalizeTokens made by moving every cell one on, from what the
+// move found: the count is set, and the first "=" (or the count) is returned. The cell after the
+// last one moved to is empty.
+// A line NormalizeTokens made by moving every cell one on: where the move found the first "=" and
+// empty cells, the last cell moved to, and whether the line moved was the split text grouped.
+struct MovedLine {
+    FirstCells first;
+    long last = 0;
+    bool ofSplitText = false;
+};
+
+int16_t CountMovedLine(const MovedLine& moved) {
+    const FirstCells& first = moved.first;
+    const long last = moved.last;
     if (first.empty >= 0 && (first.equals < 0 || first.empty < first.equals)) {
         TokenCount = static_cast<int16_t>(first.empty + 1);
         return TokenCount;
@@ -362,9 +382,8 @@ int16_t CountMovedLine(const FirstCells& first, long last) {
     return static_cast<int16_t>(first.equals >= 0 ? first.equals + 1 : TokenCount);
 }
 
-// NormalizeTokens. A line whose cells only move on is counted as CountTokens counts it, from the
-// same walk: its first "=" (or the count) is returned; any other line returns nothing.
-std::optional<int16_t> Normalize() {
+// NormalizeTokens. A line whose cells only move on returns what the move found; any other nothing.
+std::optional<MovedLine> Normalize() {
     static TextTable copy;
     static TextTable out;
     const TokenTable& tokens = Tokens;
@@ -397,13 +416,14 @@ std::optional<int16_t> Normalize() {
     }
     if (!*changes) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
+        // Read before the move writes the cells: nothing (no sign) has been written into the line.
+        const bool ofSplitText = LineLeftBy(Walk::kGrouping) && grouped.ofSplitText;
         const long last = TokenCount + 2;
         const FirstCells first = MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);
-        // The moved cells stand one on from where the walk found them.
-        return CountMovedLine(first, last);
+        return MovedLine{first, last, ofSplitText};
     }
     long n = 0;  // last out cell; out(0) stays empty
     bool barOpen = false;
@@ -452,11 +472,16 @@ void NormalizeTokens() {
 }
 
 int16_t NormalizeAndCountTokens() {
-    const std::optional<int16_t> equals = Normalize();
-    return equals ? *equals : CountTokens();
+    const std::optional<MovedLine> moved = Normalize();
+    if (!moved) return CountTokens();
+    const int16_t equals = CountMovedLine(*moved);
+    // The split text grouped and moved on whole: joined, the line is that text again.
+    if (moved->ofSplitText) LeaveLine(Walk::kNormalization);
+    return equals;
 }
 
 std::string JoinTokens() {
+    if (LineLeftBy(Walk::kNormalization) && TokenCount + 5 <= Tokens.Upper()) return split.text;
     return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
@@ -514,7 +539,7 @@ int16_t FindVariable(const std::string& S) {
 int16_t FindEquals() {
     // The line as GroupNumberTokens left it: its walk found the first "=" (the count stands inside
     // the table when there is none, or the walk below raises).
-    if (!Tokens.Touched() && TokenCount == grouped.count) {
+    if (LineLeftBy(Walk::kGrouping)) {
         if (grouped.equals >= 0) return static_cast<int16_t>(grouped.equals);
         if (TokenCount <= Tokens.Upper()) return TokenCount;
     }

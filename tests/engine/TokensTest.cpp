@@ -154,6 +154,11 @@ TEST_F(EngineTest, NormalizeAndCountTokensCountsAsACountAfterTheNormalisation) {
         EXPECT_EQ(TokenCount, count) << JoinTokens();
         EXPECT_EQ(TokenList(), cells) << JoinTokens();
     }
+    // The normalisation alone leaves the count past the cells it moved, where the count would stop
+    // before it.
+    SetTokens({"+", "x"});
+    NormalizeTokens();
+    EXPECT_EQ(TokenCount, 5);
 }
 
 // Right after the grouping the "=" is the one its walk found; a cell or count written since is read.
@@ -170,6 +175,21 @@ TEST_F(EngineTest, FindEqualsReadsTheLineWrittenAfterTheGrouping) {
     SplitToTokens("12x+34");
     GroupNumberTokens();
     EXPECT_EQ(FindEquals(), TokenCount);
+}
+
+// A split line grouped and normalised joins as the cells it stands in do, before and after a cell
+// is written.
+TEST_F(EngineTest, JoinTokensJoinsANormalisedSplitLine) {
+    for (const std::string text : {"+12x^2-3x=40", "+x+1", "-(x+1)", "2x"}) {
+        SplitToTokens(text);
+        GroupNumberTokens();
+        NormalizeAndCountTokens();
+        const std::string joined = JoinCells(Tokens.CellsTo(TokenCount + 5));
+        EXPECT_EQ(JoinTokens(), joined) << text;
+        Tokens(2) = "y";
+        EXPECT_EQ(JoinTokens(), JoinCells(Tokens.CellsTo(TokenCount + 5))) << text;
+        EXPECT_NE(JoinTokens(), joined) << text;
+    }
 }
 
 TEST_F(EngineTest, JoinsReadTheirTables) {
