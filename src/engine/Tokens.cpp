@@ -42,6 +42,42 @@ constexpr auto kNumberCharKinds = [] {
     return kinds;
 }();
 
+// The token walk that last left the line, and the count it left. The line is as it left it while
+// no cell of Tokens has been written since and the count is the same.
+enum class Walk : uint8_t { kNone, kSplit, kGrouping, kNormalization };
+struct LineLeft {
+    Walk by = Walk::kNone;
+    int16_t count = -1;
+};
+LineLeft left;
+
+bool LineLeftBy(Walk walk) {
+    return left.by == walk && !Tokens.Touched() && TokenCount == left.count;
+}
+// The line as it stands now is the one `walk` left.
+void LeaveLine(Walk walk) {
+    left = {walk, TokenCount};
+    Tokens.MarkUntouched();
+}
+
+// The text SplitToTokens last put into Tokens, one character a cell, and whether it holds a
+// character a number takes besides its digits (".", "~", "E", "/").
+struct SplitText {
+    std::string text;
+    bool numberMarks = false;
+};
+SplitText split;
+
+// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
+// and whether it grouped the split text (the text is then the line joined). Grouping the split text
+// it also found what ChangesInRebuildWithoutSignsToPut finds in the line inside the table.
+struct GroupedLine {
+    long equals = -1;
+    bool ofSplitText = false;
+    std::optional<bool> changesInRebuild;
+};
+GroupedLine grouped;
+
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
 // character or a cell that cannot start a number reads as 0, so the number is read only where it
 // may be negative or out of range.
@@ -89,6 +125,7 @@ bool ChangesInRebuild() {
 std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
+    if (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText) return grouped.changesInRebuild;
     const auto tokens = Tokens.CellsTo(last + 1);
     bool changes = false;
     for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
@@ -98,40 +135,6 @@ std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     }
     return changes;
 }
-
-// The token walk that last left the line, and the count it left. The line is as it left it while
-// no cell of Tokens has been written since and the count is the same.
-enum class Walk : uint8_t { kNone, kSplit, kGrouping, kNormalization };
-struct LineLeft {
-    Walk by = Walk::kNone;
-    int16_t count = -1;
-};
-LineLeft left;
-
-bool LineLeftBy(Walk walk) {
-    return left.by == walk && !Tokens.Touched() && TokenCount == left.count;
-}
-// The line as it stands now is the one `walk` left.
-void LeaveLine(Walk walk) {
-    left = {walk, TokenCount};
-    Tokens.MarkUntouched();
-}
-
-// The text SplitToTokens last put into Tokens, one character a cell, and whether it holds a
-// character a number takes besides its digits (".", "~", "E", "/").
-struct SplitText {
-    std::string text;
-    bool numberMarks = false;
-};
-SplitText split;
-
-// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
-// and whether it grouped the split text (the text is then the line joined).
-struct GroupedLine {
-    long equals = -1;
-    bool ofSplitText = false;
-};
-GroupedLine grouped;
 
 // Where CountTokens finds the first "=" and the first empty cell in cells 0 to last - 1 (-1 for
 // none): the first empty cell overall, and the first one after that "=".
@@ -221,6 +224,23 @@ void SplitToTokens(const std::string& Text) {
 
 namespace {
 
+// The characters that ChangesInRebuildAt looks at what follows.
+constexpr auto kRebuildChars = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : std::string_view("|(=*")) marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
+
+// ChangesInRebuildWithoutSignsToPut's look at the one-character cell C of a line grouped from a
+// text without marks, followed by the cell that starts with `next` (none at the end of the text): a
+// number's cell is neither a sign nor "(".
+void LookAtRebuildPair(char c, const char* next, bool& changes, bool& signsToPut) {
+    const bool sign = next && (*next == '+' || *next == '-');
+    const bool operatorNext = sign || (next && (*next == '*' || *next == '/'));
+    if (c == '=' && !sign) signsToPut = true;
+    if (c == '|' || (c == '(' && next && !operatorNext) || (c == '*' && next && *next == '(')) changes = true;
+}
+
 // GroupNumberTokens for the line SplitToTokens made of a text without any character a number takes
 // besides its digits, read from the text: the digits in a row make one cell, any other character
 // is a cell of its own.
@@ -232,6 +252,8 @@ void GroupDigitsOfSplitText() {
     long j = -1;
     bool inNumber = false;
     long equals = -1;
+    bool changes = false;
+    bool signsToPut = false;
     for (long i = 0; i < n; ++i) {
         const char c = text[static_cast<std::size_t>(i)];
         if (c >= '0' && c <= '9') {
@@ -243,13 +265,17 @@ void GroupDigitsOfSplitText() {
             inNumber = true;
         } else {
             inNumber = false;
+            if (kRebuildChars[static_cast<unsigned char>(c)]) [[unlikely]] {
+                LookAtRebuildPair(c, i + 1 < n ? &text[static_cast<std::size_t>(i + 1)] : nullptr, changes,
+                                  signsToPut);
+            }
         }
         if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
         if (c == '=' && equals < 0) equals = j;
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    grouped = {equals, true};
+    grouped = {equals, true, signsToPut ? std::nullopt : std::optional<bool>(changes)};
     LeaveLine(Walk::kGrouping);
 }
 
@@ -352,7 +378,7 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    grouped = {equals, false};
+    grouped = {equals, false, std::nullopt};
     LeaveLine(Walk::kGrouping);
 }
 

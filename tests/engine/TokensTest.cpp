@@ -58,10 +58,12 @@ TEST_F(EngineTest, GroupNumberTokensMergesNumbers) {
     EXPECT_EQ(TokenCount, 3);
 }
 
-// A line grouped right after it was split is grouped as the same characters written cell by cell
-// are; a cell written between the two is read.
+// A line grouped right after it was split is grouped, and then normalised, as the same characters
+// written cell by cell are; a cell written between the two is read.
 TEST_F(EngineTest, GroupNumberTokensGroupsASplitLineAsItsCells) {
-    const std::string texts[] = {"+12x^14-305x^2=7 8", "x=10=2", "((2x+31)(40-x))", "1.5x+20", "9/12-3", ""};
+    const std::string texts[] = {
+        "+12x^14-305x^2=7 8", "x=10=2",      "((2x+31)(40-x))", "1.5x+20", "9/12-3", "", "+x=-3", "+x=3",
+        "-|x|+2*(3)",         "+2*(x)+(-4)", "+3(2x)",          "-x(",     "+x="};
     for (const std::string& text : texts) {
         Cells chars;
         for (const char c : text) chars.emplace_back(1, c);
@@ -70,12 +72,21 @@ TEST_F(EngineTest, GroupNumberTokensGroupsASplitLineAsItsCells) {
         const Cells cells = TokenList();
         const int16_t count = TokenCount;
         const int16_t equals = FindEquals();
+        const int16_t normalEquals = NormalizeAndCountTokens();
+        const Cells normalCells = TokenList();
+        const int16_t normalCount = TokenCount;
         SplitToTokens(text);
         GroupNumberTokens();
         EXPECT_EQ(TokenList(), cells) << text;
         EXPECT_EQ(TokenCount, count) << text;
         EXPECT_EQ(FindEquals(), equals) << text;
         for (int i = TokenCount - 3; i <= 60; ++i) EXPECT_EQ(Tokens(i), "") << text << " " << i;
+        // Normalised with nothing read through a writing accessor after the grouping.
+        SplitToTokens(text);
+        GroupNumberTokens();
+        EXPECT_EQ(NormalizeAndCountTokens(), normalEquals) << text;
+        EXPECT_EQ(TokenList(), normalCells) << text;
+        EXPECT_EQ(TokenCount, normalCount) << text;
     }
     SplitToTokens("12+3");
     Tokens(1) = "x";
