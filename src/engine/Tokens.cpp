@@ -160,8 +160,12 @@ FirstCells MoveCellsOn(long last) {
                 first.emptyAfterEquals = first.empty;
             }
             SetCharCell(cells[k], c);
+        } else if (from.empty()) {
+            // The empty cells past the line, moved onto empty cells: only a cell that holds something
+            // is cleared.
+            first.empty = static_cast<long>(k - 1);
+            if (!cells[k].empty()) cells[k].clear();
         } else {
-            if (from.empty()) first.empty = static_cast<long>(k - 1);
             cells[k] = std::move(from);
         }
     }
