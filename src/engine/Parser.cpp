@@ -270,8 +270,7 @@ class SideParser {
 void SideParser::Run() {
     CollectVariables();
     ClearTermModel(false);
-    NormalizeTokens();
-    const int16_t equals = CountTokens();
+    const int16_t equals = NormalizeAndCountTokens();
     CurLevel = 0;
     ParseLevel = 0;
     ParseGroup = 0;

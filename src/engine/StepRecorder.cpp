@@ -65,7 +65,7 @@ class LastParse {
     void Forget() { known_ = false; }
 
     void ParseLine() {
-        const bool split = TokensSplit && !Tokens.Touched();
+        const bool split = TokensSplit && !Tokens.Touched(kRecorderWatch);
         const bool same = split && known_ && SplitText() == KeptText();
         if (same && Repeats()) {
             Repeat();
@@ -133,7 +133,7 @@ class LastParse {
     // it reached with no group (it resets levels 0 to 5 and fills only those up to CurLevel).
     void Parsed(bool split, bool same) {
         TokensSplit = false;
-        Tokens.MarkUntouched();
+        Tokens.MarkUntouched(kRecorderWatch);
         TermModelWritten = false;
         if (!split || CurLevel < 0 || CurLevel >= levelsBefore_ || VarCount < 1 ||
             VarCount > static_cast<int16_t>(varNames_.size())) {
@@ -227,7 +227,7 @@ class LastParse {
         }
         place_.Restore();
         TokensSplit = false;
-        Tokens.MarkUntouched();
+        Tokens.MarkUntouched(kRecorderWatch);
         if (CheckSkippedParses) Check();
     }
 

@@ -34,13 +34,16 @@ inline int16_t LayoutOutPos = 0;
 
 // The working expression, one token per cell; the count is an upper bound for scans. The step
 // recorder can tell whether anything wrote a cell since the text was split into it or its last
-// parse.
+// parse, and the token walks whether anything did since one of them left the line: each watches
+// with a mark of its own.
 using TokenTable = WatchedArray<std::string, 0, 2000>;
 inline TokenTable Tokens;
+constexpr unsigned kRecorderWatch = 0;
+constexpr unsigned kTokenWalkWatch = 1;
 inline int16_t TokenCount = 0;
 // The text SplitToTokens last wrote, a character a cell from cell 0 with every cell after it empty,
 // is SplitTexts[SplitTextAt]. While TokensSplit is set and no cell has been written since
-// (Tokens.Touched()), the cells hold exactly that; whoever marks Tokens untouched otherwise clears
+// (Tokens.Touched(kRecorderWatch)), the cells hold exactly that; whoever marks that watch untouched otherwise clears
 // TokensSplit. The step recorder keeps the text its last parse read in the other one.
 inline std::array<std::string, 2> SplitTexts;
 inline int SplitTextAt = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/Tables.h"
+#include "engine/TermModel.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
@@ -40,6 +41,42 @@ constexpr auto kNumberCharKinds = [] {
         kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
     return kinds;
 }();
+
+// The token walk that last left the line, and the count it left. The line is as it left it while
+// no cell of Tokens has been written since and the count is the same.
+enum class Walk : uint8_t { kNone, kSplit, kGrouping, kNormalization };
+struct LineLeft {
+    Walk by = Walk::kNone;
+    int16_t count = -1;
+};
+LineLeft left;
+
+bool LineLeftBy(Walk walk) {
+    return left.by == walk && !Tokens.Touched(kTokenWalkWatch) && TokenCount == left.count;
+}
+// The line as it stands now is the one `walk` left.
+void LeaveLine(Walk walk) {
+    left = {walk, TokenCount};
+    Tokens.MarkUntouched(kTokenWalkWatch);
+}
+
+// The text SplitToTokens last put into Tokens, one character a cell, and whether it holds a
+// character a number takes besides its digits (".", "~", "E", "/").
+struct SplitText {
+    std::string text;
+    bool numberMarks = false;
+};
+SplitText split;
+
+// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
+// and whether it grouped the split text (the text is then the line joined). Grouping the split text
+// it also found what ChangesInRebuildWithoutSignsToPut finds in the line inside the table.
+struct GroupedLine {
+    long equals = -1;
+    bool ofSplitText = false;
+    std::optional<bool> changesInRebuild;
+};
+GroupedLine grouped;
 
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
 // character or a cell that cannot start a number reads as 0, so the number is read only where it
@@ -88,6 +125,7 @@ bool ChangesInRebuild() {
 std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
+    if (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText) return grouped.changesInRebuild;
     const auto tokens = Tokens.CellsTo(last + 1);
     bool changes = false;
     for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
@@ -98,18 +136,40 @@ std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
     return changes;
 }
 
-// Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0.
-void MoveCellsOn(long last) {
+// Where CountTokens finds the first "=" and the first empty cell in cells 0 to last - 1 (-1 for
+// none): the first empty cell overall, and the first one after that "=".
+struct FirstCells {
+    long equals = -1;
+    long empty = -1;
+    long emptyAfterEquals = -1;
+};
+
+// Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0. The walk notes
+// where the first "=" and empty cells were, which a count of the moved line reads.
+FirstCells MoveCellsOn(long last) {
     const auto cells = Tokens.CellsFor(last);  // raises past the table
+    FirstCells first;
+    // Walked from the end: the last "=" and empty cell met are the first ones of the line.
     for (auto k = static_cast<std::size_t>(last); k >= 1; --k) {
         std::string& from = cells[k - 1];
         // A one-character cell is written as that character, not moved as a whole string.
         if (from.size() == 1) {
-            SetCharCell(cells[k], from[0]);
+            const char c = from[0];
+            if (c == '=') {
+                first.equals = static_cast<long>(k - 1);
+                first.emptyAfterEquals = first.empty;
+            }
+            SetCharCell(cells[k], c);
+        } else if (from.empty()) {
+            // The empty cells past the line, moved onto empty cells: only a cell that holds something
+            // is cleared.
+            first.empty = static_cast<long>(k - 1);
+            if (!cells[k].empty()) cells[k].clear();
         } else {
             cells[k] = std::move(from);
         }
     }
+    return first;
 }
 
 // The cells joined into one text. Room for one character a cell is made at once, as most cells
@@ -148,23 +208,93 @@ void SplitToTokens(const std::string& Text) {
     const long length = Len(Text);
     // A text is stored whole or not at all: cells stop at 2000.
     if (length > 2001) Raise(kSubscriptOutOfRange);
+    bool numberMarks = false;
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
     if (length > 0) {
         // The cells the text fills are written over, not cleared first.
         const auto cells = Tokens.CellsFor(length - 1);
         for (long i = 0; i < length; ++i) {
-            SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
+            const char c = Text[static_cast<std::size_t>(i)];
+            SetCharCell(cells[static_cast<std::size_t>(i)], c);
+            numberMarks |= kNumberCharKinds[static_cast<unsigned char>(c)] == NumberCharKind::kMark;
         }
     }
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
     SplitTexts[static_cast<std::size_t>(SplitTextAt)].assign(Text);
     TokensSplit = Tokens.LastUsed() < length;
-    Tokens.MarkUntouched();
+    Tokens.MarkUntouched(kRecorderWatch);
+    split = {Text, numberMarks};
+    LeaveLine(Walk::kSplit);
 }
 
+namespace {
+
+// The characters that ChangesInRebuildAt looks at what follows.
+constexpr auto kRebuildChars = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : std::string_view("|(=*")) marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
+
+// ChangesInRebuildWithoutSignsToPut's look at the one-character cell C of a line grouped from a
+// text without marks, followed by the cell that starts with `next` (none at the end of the text): a
+// number's cell is neither a sign nor "(".
+void LookAtRebuildPair(char c, const char* next, bool& changes, bool& signsToPut) {
+    const bool sign = next && (*next == '+' || *next == '-');
+    const bool operatorNext = sign || (next && (*next == '*' || *next == '/'));
+    if (c == '=' && !sign) signsToPut = true;
+    if (c == '|' || (c == '(' && next && !operatorNext) || (c == '*' && next && *next == '(')) changes = true;
+}
+
+// GroupNumberTokens for the line SplitToTokens made of a text without any character a number takes
+// besides its digits, read from the text: the digits in a row make one cell, any other character
+// is a cell of its own.
+void GroupDigitsOfSplitText() {
+    const std::string& text = split.text;
+    const auto n = static_cast<long>(text.size());
+    // Cell n, the empty one after the text, is handed out as the cell-by-cell walk hands it out.
+    const auto out = Tokens.CellsFor(n);
+    long j = -1;
+    bool inNumber = false;
+    long equals = -1;
+    bool changes = false;
+    bool signsToPut = false;
+    for (long i = 0; i < n; ++i) {
+        const char c = text[static_cast<std::size_t>(i)];
+        if (c >= '0' && c <= '9') {
+            if (inNumber) {
+                // Written behind the cell read: the number started before it (j < i).
+                out[static_cast<std::size_t>(j)].push_back(c);
+                continue;
+            }
+            inNumber = true;
+        } else {
+            inNumber = false;
+            if (kRebuildChars[static_cast<unsigned char>(c)]) [[unlikely]] {
+                LookAtRebuildPair(c, i + 1 < n ? &text[static_cast<std::size_t>(i + 1)] : nullptr, changes,
+                                  signsToPut);
+            }
+        }
+        if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+        if (c == '=' && equals < 0) equals = j;
+    }
+    Tokens.ClearFrom(j + 1);
+    TokenCount = static_cast<int16_t>(j + 4);
+    grouped = {equals, true, signsToPut ? std::nullopt : std::optional<bool>(changes)};
+    LeaveLine(Walk::kGrouping);
+}
+
+}  // namespace
+
 void GroupNumberTokens() {
+    // A line split from a text and not written since is grouped from the text, where it has no
+    // number with more than its digits.
+    if (LineLeftBy(Walk::kSplit) && !split.numberMarks && TokenCount - 1 <= Tokens.Upper()) {
+        GroupDigitsOfSplitText();
+        return;
+    }
     // The new sequence is written over the old one: cell j is written only once cell i >= j has
     // been read, and the cells read behind i (i - 1) are never written before they are read, so
     // every look at the old line still sees it. Cells 0 to j hold the new sequence.
@@ -184,6 +314,8 @@ void GroupNumberTokens() {
     };
     // Whether the old cell before the one read is "E", which takes a sign into its number.
     bool afterE = false;
+    // The first "=" of the new sequence: only a one-character cell of its own is one.
+    long equals = -1;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
         const bool signTaken = afterE;
@@ -208,6 +340,7 @@ void GroupNumberTokens() {
                     [[fallthrough]];
                 case NumberCharKind::kNone:
                     if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
+                    if (c == '=' && equals < 0) equals = j;
                     inNumber = false;
                     continue;
                 case NumberCharKind::kMark:
@@ -252,9 +385,38 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
+    grouped = {equals, false, std::nullopt};
+    LeaveLine(Walk::kGrouping);
 }
 
-void NormalizeTokens() {
+namespace {
+
+// What CountTokens finds in a line NormalizeTokens made by moving every cell one on, from what the
+// move found: the count is set, and the first "=" (or the count) is returned. The cell after the
+// last one moved to is empty.
+// A line NormalizeTokens made by moving every cell one on: where the move found the first "=" and
+// empty cells, the last cell moved to, and whether the line moved was the split text grouped.
+struct MovedLine {
+    FirstCells first;
+    long last = 0;
+    bool ofSplitText = false;
+};
+
+int16_t CountMovedLine(const MovedLine& moved) {
+    const FirstCells& first = moved.first;
+    const long last = moved.last;
+    if (first.empty >= 0 && (first.equals < 0 || first.empty < first.equals)) {
+        TokenCount = static_cast<int16_t>(first.empty + 1);
+        return TokenCount;
+    }
+    const long afterEquals = first.emptyAfterEquals;
+    TokenCount = static_cast<int16_t>(first.equals >= 0 && afterEquals >= 0 ? afterEquals + 1 : last + 1);
+    if (TokenCount > Tokens.Upper()) Raise(kSubscriptOutOfRange);
+    return static_cast<int16_t>(first.equals >= 0 ? first.equals + 1 : TokenCount);
+}
+
+// NormalizeTokens. A line whose cells only move on returns what the move found; any other nothing.
+std::optional<MovedLine> Normalize() {
     static TextTable copy;
     static TextTable out;
     const TokenTable& tokens = Tokens;
@@ -287,12 +449,14 @@ void NormalizeTokens() {
     }
     if (!*changes) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
+        // Read before the move writes the cells: nothing (no sign) has been written into the line.
+        const bool ofSplitText = LineLeftBy(Walk::kGrouping) && grouped.ofSplitText;
         const long last = TokenCount + 2;
-        MoveCellsOn(last);
+        const FirstCells first = MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);
-        return;
+        return MovedLine{first, last, ofSplitText};
     }
     long n = 0;  // last out cell; out(0) stays empty
     bool barOpen = false;
@@ -331,9 +495,26 @@ void NormalizeTokens() {
     TokenCount = static_cast<int16_t>(n + 1);
     // Everything after the new end is cleared, the old expression's cells included.
     Tokens.ClearFrom(TokenCount);
+    return std::nullopt;
+}
+
+}  // namespace
+
+void NormalizeTokens() {
+    Normalize();
+}
+
+int16_t NormalizeAndCountTokens() {
+    const std::optional<MovedLine> moved = Normalize();
+    if (!moved) return CountTokens();
+    const int16_t equals = CountMovedLine(*moved);
+    // The split text grouped and moved on whole: joined, the line is that text again.
+    if (moved->ofSplitText) LeaveLine(Walk::kNormalization);
+    return equals;
 }
 
 std::string JoinTokens() {
+    if (LineLeftBy(Walk::kNormalization) && TokenCount + 5 <= Tokens.Upper()) return split.text;
     return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
@@ -389,6 +570,12 @@ int16_t FindVariable(const std::string& S) {
 }
 
 int16_t FindEquals() {
+    // The line as GroupNumberTokens left it: its walk found the first "=" (the count stands inside
+    // the table when there is none, or the walk below raises).
+    if (LineLeftBy(Walk::kGrouping)) {
+        if (grouped.equals >= 0) return static_cast<int16_t>(grouped.equals);
+        if (TokenCount <= Tokens.Upper()) return TokenCount;
+    }
     // Cells past the table are read only when no "=" comes before them, and then raise.
     const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
     for (std::size_t i = 0; i < tokens.size(); ++i) {

@@ -17,6 +17,8 @@ void GroupNumberTokens();
 // Canonical form: the expression from cell 1 with its sign, a sign after every "=", "(" and "|",
 // and no "*" before "(" except where it must stay.
 void NormalizeTokens();
+// NormalizeTokens, then CountTokens; returns what CountTokens returns.
+int16_t NormalizeAndCountTokens();
 
 std::string JoinTokens();
 // Some cell that JoinTokens joins holds C.

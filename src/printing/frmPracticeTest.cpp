@@ -187,8 +187,8 @@ bool AddToFirstEmptyRow(const std::string& text) {
 // the keys are filtered for, and whether Solve is available.
 struct WorkspaceState {
     TextTable InputChars;
-    TokenTable Tokens;
     LayoutTable Layout;
+    TokenTable Tokens;
     int16_t InputCharCount = 0, LayoutCount = 0, TokenCount = 0;
     Array<std::string, 0, 25> VarNames;
     int16_t VarCount = 0;

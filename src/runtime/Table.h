@@ -172,7 +172,8 @@ using Array = Table<T, Dim<Lo, Hi>>;
 // A one-dimensional table that notes whether any of its cells has been handed out for writing since
 // the last MarkUntouched(): a reader that kept what the table held can tell it still holds that
 // without comparing the cells. Every access that can write goes through this class, so none is
-// missed; a whole-table assignment counts as a write.
+// missed; a whole-table assignment counts as a write. Up to eight readers can watch apart, each
+// with a mark of its own (0 to 7): a write touches all of them.
 template <class T, long Lo, long Hi>
 class WatchedArray : private Array<T, Lo, Hi> {
     using Base = Array<T, Lo, Hi>;
@@ -182,13 +183,13 @@ class WatchedArray : private Array<T, Lo, Hi> {
     WatchedArray(const WatchedArray&) = default;
     WatchedArray& operator=(const WatchedArray& other) {
         Base::operator=(other);
-        touched_ = true;
+        touched_ = kAll;
         return *this;
     }
 
     template <class I>
     T& operator()(I idx) {
-        touched_ = true;
+        touched_ = kAll;
         return Base::operator()(idx);
     }
     template <class I>
@@ -197,7 +198,7 @@ class WatchedArray : private Array<T, Lo, Hi> {
     }
     using Base::CellsTo;
     std::span<T> CellsFor(long last) {
-        touched_ = true;
+        touched_ = kAll;
         return Base::CellsFor(last);
     }
     using Base::LastUsed;
@@ -206,22 +207,23 @@ class WatchedArray : private Array<T, Lo, Hi> {
     std::span<const T> UsedCells() const { return Base::UsedCells(); }
     template <class F>
     void TakeAll(F&& take) {
-        touched_ = true;
+        touched_ = kAll;
         Base::TakeAll(std::forward<F>(take));
     }
     void ClearRange(long from, long to) {
-        touched_ = true;
+        touched_ = kAll;
         Base::ClearRange(from, to);
     }
     void ClearFrom(long from) { ClearRange(from, Hi); }
     void Clear() { ClearRange(Lo, Hi); }
 
-    // Whether a cell may have been written since the last MarkUntouched().
-    bool Touched() const { return touched_; }
-    void MarkUntouched() { touched_ = false; }
+    // Whether a cell may have been written since the watcher's last MarkUntouched().
+    bool Touched(unsigned watcher = 0) const { return (touched_ >> watcher) & 1U; }
+    void MarkUntouched(unsigned watcher = 0) { touched_ &= static_cast<uint8_t>(~(1U << watcher)); }
 
   private:
-    bool touched_ = true;
+    static constexpr uint8_t kAll = 0xFF;
+    uint8_t touched_ = kAll;
 };
 
 }  // namespace oz

@@ -58,6 +58,42 @@ TEST_F(EngineTest, GroupNumberTokensMergesNumbers) {
     EXPECT_EQ(TokenCount, 3);
 }
 
+// A line grouped right after it was split is grouped, and then normalised, as the same characters
+// written cell by cell are; a cell written between the two is read.
+TEST_F(EngineTest, GroupNumberTokensGroupsASplitLineAsItsCells) {
+    const std::string texts[] = {
+        "+12x^14-305x^2=7 8", "x=10=2",      "((2x+31)(40-x))", "1.5x+20", "9/12-3", "", "+x=-3", "+x=3",
+        "-|x|+2*(3)",         "+2*(x)+(-4)", "+3(2x)",          "-x(",     "+x="};
+    for (const std::string& text : texts) {
+        Cells chars;
+        for (const char c : text) chars.emplace_back(1, c);
+        SetTokens(chars);
+        GroupNumberTokens();
+        const Cells cells = TokenList();
+        const int16_t count = TokenCount;
+        const int16_t equals = FindEquals();
+        const int16_t normalEquals = NormalizeAndCountTokens();
+        const Cells normalCells = TokenList();
+        const int16_t normalCount = TokenCount;
+        SplitToTokens(text);
+        GroupNumberTokens();
+        EXPECT_EQ(TokenList(), cells) << text;
+        EXPECT_EQ(TokenCount, count) << text;
+        EXPECT_EQ(FindEquals(), equals) << text;
+        for (int i = TokenCount - 3; i <= 60; ++i) EXPECT_EQ(Tokens(i), "") << text << " " << i;
+        // Normalised with nothing read through a writing accessor after the grouping.
+        SplitToTokens(text);
+        GroupNumberTokens();
+        EXPECT_EQ(NormalizeAndCountTokens(), normalEquals) << text;
+        EXPECT_EQ(TokenList(), normalCells) << text;
+        EXPECT_EQ(TokenCount, normalCount) << text;
+    }
+    SplitToTokens("12+3");
+    Tokens(1) = "x";
+    GroupNumberTokens();
+    EXPECT_EQ(TokenList(), (Cells{"1", "x", "+", "3"}));
+}
+
 // The typed line reaches the grouping with whole numbers in one cell each; every one of them
 // joins its root sign, whatever digit it starts with.
 TEST_F(EngineTest, GroupNumberTokensJoinsWholeNumberCellsToTheirRoot) {
@@ -101,6 +137,70 @@ TEST_F(EngineTest, NormalizeTokensLeavesNothingAfterTheExpression) {
     NormalizeTokens();
     EXPECT_EQ(TokenList(), (Cells{"+", "3", "(", "+", "x", ")"}));
     for (int i = TokenCount; i <= 2000; ++i) EXPECT_EQ(Tokens(i), "") << i;
+}
+
+// The count taken with the normalisation is the one a count after it takes: lines whose cells only
+// move on (with and without an "=", with a gap before or after it) and lines that are rebuilt.
+TEST_F(EngineTest, NormalizeAndCountTokensCountsAsACountAfterTheNormalisation) {
+    const std::vector<Cells> cases = {
+        {"+", "3", "x", "+", "1"},
+        {"+", "x", "=", "+", "3"},
+        {"+", "x", "=", "+", "3", "=", "+", "4"},
+        {"+", "x", "", "=", "+", "3"},
+        {"+", "x", "=", "+", "3", "", "+", "y"},
+        {"+", "", "x"},
+        {"=", "+", "3"},
+        {"3", "x", "=", "4"},
+        {"x", "=", "3"},
+        {"+", "(", "x", ")"},
+    };
+    for (const Cells& line : cases) {
+        SetTokens(line);
+        NormalizeTokens();
+        const int16_t equals = CountTokens();
+        const Cells cells = TokenList();
+        const int16_t count = TokenCount;
+        SetTokens(line);
+        EXPECT_EQ(NormalizeAndCountTokens(), equals) << JoinTokens();
+        EXPECT_EQ(TokenCount, count) << JoinTokens();
+        EXPECT_EQ(TokenList(), cells) << JoinTokens();
+    }
+    // The normalisation alone leaves the count past the cells it moved, where the count would stop
+    // before it.
+    SetTokens({"+", "x"});
+    NormalizeTokens();
+    EXPECT_EQ(TokenCount, 5);
+}
+
+// Right after the grouping the "=" is the one its walk found; a cell or count written since is read.
+TEST_F(EngineTest, FindEqualsReadsTheLineWrittenAfterTheGrouping) {
+    SplitToTokens("12x=34");
+    GroupNumberTokens();
+    EXPECT_EQ(FindEquals(), 2);
+    Tokens(1) = "=";
+    EXPECT_EQ(FindEquals(), 1);
+    SplitToTokens("12x=34");
+    GroupNumberTokens();
+    TokenCount = 1;
+    EXPECT_EQ(FindEquals(), 1);
+    SplitToTokens("12x+34");
+    GroupNumberTokens();
+    EXPECT_EQ(FindEquals(), TokenCount);
+}
+
+// A split line grouped and normalised joins as the cells it stands in do, before and after a cell
+// is written.
+TEST_F(EngineTest, JoinTokensJoinsANormalisedSplitLine) {
+    for (const std::string text : {"+12x^2-3x=40", "+x+1", "-(x+1)", "2x"}) {
+        SplitToTokens(text);
+        GroupNumberTokens();
+        NormalizeAndCountTokens();
+        const std::string joined = JoinCells(Tokens.CellsTo(TokenCount + 5));
+        EXPECT_EQ(JoinTokens(), joined) << text;
+        Tokens(2) = "y";
+        EXPECT_EQ(JoinTokens(), JoinCells(Tokens.CellsTo(TokenCount + 5))) << text;
+        EXPECT_NE(JoinTokens(), joined) << text;
+    }
 }
 
 TEST_F(EngineTest, JoinsReadTheirTables) {

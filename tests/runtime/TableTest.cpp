@@ -117,13 +117,23 @@ TEST(Table, WatchedTableNotesEveryWayOfWriting) {
         {"all cleared", [&] { cells.Clear(); }},
         // A snapshot put back counts even when it holds the same cells.
         {"a snapshot put back", [&] { cells = snapshot; }},
+        {"cells handed out", [&] { cells.CellsFor(2); }},
     };
     for (const auto& [what, write] : writes) {
         cells.MarkUntouched();
+        cells.MarkUntouched(5);
         write();
         EXPECT_TRUE(cells.Touched()) << what;
+        EXPECT_TRUE(cells.Touched(5)) << what;
     }
     EXPECT_THROW(cells(7), RuntimeError);
+
+    // Watchers mark apart: one reader's look does not hide a write from another.
+    cells.MarkUntouched(1);
+    cells(0) = "a";
+    cells.MarkUntouched(2);
+    EXPECT_TRUE(cells.Touched(1));
+    EXPECT_FALSE(cells.Touched(2));
 }
 
 }  // namespace
