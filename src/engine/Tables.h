@@ -32,7 +32,8 @@ inline CellTable LayoutOut;
 inline int16_t LayoutOutPos = 0;
 
 // The working expression, one token per cell; the count is an upper bound for scans. The token walks
-// can tell whether anything wrote a cell since one of them left the line.
+// (and only they mark it untouched) can tell whether anything may have written a cell since one of
+// them left the line: a read through the const table keeps what they know of it.
 using TokenTable = WatchedArray<std::string, 0, 2000>;
 inline TokenTable Tokens;
 inline int16_t TokenCount = 0;
