@@ -288,10 +288,11 @@ void GroupDigitsOfSplitText() {
             if (kRebuildChars[static_cast<unsigned char>(c)]) [[unlikely]] {
                 LookAtRebuildPair(c, i + 1 < n ? &text[static_cast<std::size_t>(i + 1)] : nullptr, changes,
                                   signsToPut);
+                // "=" is one of them: the cell it goes in is the next one.
+                if (c == '=' && equals < 0) equals = j + 1;
             }
         }
         if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
-        if (c == '=' && equals < 0) equals = j;
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
