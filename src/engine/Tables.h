@@ -35,7 +35,7 @@ inline int16_t LayoutOutPos = 0;
 // The working expression, one token per cell; the count is an upper bound for scans. The step
 // recorder can tell whether anything wrote a cell since the text was split into it or its last
 // parse, and the token walks whether anything did since one of them left the line: each watches
-// with a mark of its own.
+// with a mark of its own. A read through the const table is no write.
 using TokenTable = WatchedArray<std::string, 0, 2000>;
 inline TokenTable Tokens;
 constexpr unsigned kRecorderWatch = 0;

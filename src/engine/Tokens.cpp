@@ -75,6 +75,8 @@ struct GroupedLine {
     long equals = -1;
     bool ofSplitText = false;
     std::optional<bool> changesInRebuild;
+    // The count the grouping of the split text left.
+    int16_t count = 0;
 };
 GroupedLine grouped;
 
@@ -170,6 +172,20 @@ FirstCells MoveCellsOn(long last) {
         }
     }
     return first;
+}
+
+// Cells 1 to last of Tokens move back one, to 0 to last - 1.
+void MoveCellsBack(long last) {
+    const auto cells = Tokens.CellsFor(last);
+    for (std::size_t k = 1; k <= static_cast<std::size_t>(last); ++k) {
+        std::string& from = cells[k];
+        // A one-character cell is written as that character, not moved as a whole string.
+        if (from.size() == 1) {
+            SetCharCell(cells[k - 1], from[0]);
+        } else {
+            cells[k - 1] = std::move(from);
+        }
+    }
 }
 
 // The cells joined into one text. Room for one character a cell is made at once, as most cells
@@ -275,14 +291,15 @@ void GroupDigitsOfSplitText() {
             if (kRebuildChars[static_cast<unsigned char>(c)]) [[unlikely]] {
                 LookAtRebuildPair(c, i + 1 < n ? &text[static_cast<std::size_t>(i + 1)] : nullptr, changes,
                                   signsToPut);
+                // "=" is one of them: the cell it goes in is the next one.
+                if (c == '=' && equals < 0) equals = j + 1;
             }
         }
         if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
-        if (c == '=' && equals < 0) equals = j;
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    grouped = {equals, true, signsToPut ? std::nullopt : std::optional<bool>(changes)};
+    grouped = {equals, true, signsToPut ? std::nullopt : std::optional<bool>(changes), TokenCount};
     LeaveLine(Walk::kGrouping);
 }
 
@@ -293,6 +310,15 @@ void GroupNumberTokens() {
     // number with more than its digits.
     if (LineLeftBy(Walk::kSplit) && !split.numberMarks && TokenCount - 1 <= Tokens.Upper()) {
         GroupDigitsOfSplitText();
+        return;
+    }
+    // That line grouped and moved one on by the normalisation, the grouping makes again: its cells
+    // go back where the first grouping left them, and what that grouping found holds again.
+    if (LineLeftBy(Walk::kNormalization) && TokenCount == grouped.count - 2) {
+        MoveCellsBack(TokenCount - 1);
+        Tokens.ClearFrom(TokenCount - 1);
+        TokenCount = grouped.count;
+        LeaveLine(Walk::kGrouping);
         return;
     }
     // The new sequence is written over the old one: cell j is written only once cell i >= j has
@@ -385,7 +411,7 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    grouped = {equals, false, std::nullopt};
+    grouped = {equals, false, std::nullopt, TokenCount};
     LeaveLine(Walk::kGrouping);
 }
 
@@ -514,7 +540,10 @@ int16_t NormalizeAndCountTokens() {
 }
 
 std::string JoinTokens() {
-    if (LineLeftBy(Walk::kNormalization) && TokenCount + 5 <= Tokens.Upper()) return split.text;
+    // The split text grouped, and moved on whole by the normalisation: joined, the line is that text.
+    const bool ofSplitText =
+        LineLeftBy(Walk::kNormalization) || (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText);
+    if (ofSplitText && TokenCount + 5 <= Tokens.Upper()) return split.text;
     return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 

@@ -33,7 +33,7 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
         std::string text;
         bool inside = false;
         for (long i = 0; i <= TokenCount; ++i) {
-            const std::string& t = Tokens(i);
+            const std::string& t = std::as_const(Tokens)(i);
             if (t == "|") {
                 ++bars;
                 if (inside) break;
@@ -46,7 +46,7 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
     }
     const GroupRec& g = ReadGroup(CurLevel, term);
     std::string text;
-    for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += Tokens(i);
+    for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += std::as_const(Tokens)(i);
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -17,7 +18,7 @@ std::string TokenText(long from, long to) {
 
 void AppendTokenText(std::string& out, long from, long to) {
     // Each token without its blanks, appended in place.
-    for (long i = from; i <= to; ++i) AppendTrimmed(out, Tokens(i));
+    for (long i = from; i <= to; ++i) AppendTrimmed(out, std::as_const(Tokens)(i));
 }
 
 std::string GroupPrefix(int16_t group) {

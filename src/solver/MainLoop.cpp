@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -34,7 +35,7 @@ const GroupRec& Group(int16_t g) {
 void ProductHandling(int16_t& g) {
     if (GroupHasProduct(CurLevel, g))
         MultiplyTermFactors(g, false);
-    else if (Group(g).Coef == 1.0F && Tokens(Group(g).EndTok + 1) == "*" && !Group(g).IsAbs)
+    else if (Group(g).Coef == 1.0F && std::as_const(Tokens)(Group(g).EndTok + 1) == "*" && !Group(g).IsAbs)
         MultiplyTermFactors(g, true);  // bars are replaced by their value before the product
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -376,9 +377,9 @@ bool RemoveParentheses(bool KeepFractionCoef) {
         const GroupRec& g = ReadGroup(CurLevel, gi);
         const long s = g.StartTok;
         const long e = g.EndTok;
-        const std::string a = Tokens(s - 1);
-        const std::string b = Tokens(s - 2);
-        const std::string z = Tokens(e + 1);
+        const std::string a = std::as_const(Tokens)(s - 1);
+        const std::string b = std::as_const(Tokens)(s - 2);
+        const std::string z = std::as_const(Tokens)(e + 1);
         const int16_t n = ReadTermCount(CurLevel, gi);
         const bool blocked =
             z == "(" || !IsOperator(a) || g.NextGroup != -1 || g.Coef != 1.0F || g.Power != 1.0F || g.IsAbs;

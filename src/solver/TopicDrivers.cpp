@@ -1,6 +1,7 @@
 #include "solver/TopicDrivers.h"
 
 #include <optional>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "platform/Ui.h"
@@ -193,9 +194,9 @@ void BuildGraphTokens(std::string signedText, const std::string& v, const std::s
     // token is an element of its own.
     long last = -1;
     for (long i = 0; i <= 200; ++i) {
-        const std::string& t = Tokens(i);
+        const std::string& t = std::as_const(Tokens)(i);
         if (t.empty()) continue;
-        const std::string& p = i > 0 ? Tokens(i - 1) : std::string();
+        const std::string& p = i > 0 ? std::as_const(Tokens)(i - 1) : std::string();
         const bool joins =
             last >= 0 && (IsNumeric(p) || IsNumericFraction(p) || p == "/") && (IsNumeric(t) || t == "/");
         if (joins) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include "EngineTest.h"
 #include "engine/Tokens.h"
 #include "runtime/RuntimeError.h"
@@ -58,35 +61,68 @@ TEST_F(EngineTest, GroupNumberTokensMergesNumbers) {
     EXPECT_EQ(TokenCount, 3);
 }
 
-// A line grouped right after it was split is grouped, and then normalised, as the same characters
-// written cell by cell are; a cell written between the two is read.
-TEST_F(EngineTest, GroupNumberTokensGroupsASplitLineAsItsCells) {
-    const std::string texts[] = {
-        "+12x^14-305x^2=7 8", "x=10=2",      "((2x+31)(40-x))", "1.5x+20", "9/12-3", "", "+x=-3", "+x=3",
-        "-|x|+2*(3)",         "+2*(x)+(-4)", "+3(2x)",          "-x(",     "+x="};
+// What the token walks left of the line, read without any writing accessor: the cells up to the
+// count + 5 (all of them, empty ones too), the count, the first "=" and the line joined.
+struct LineLeft {
+    Cells cells;
+    int16_t count = 0;
+    int16_t equals = 0;
+    std::string joined;
+    bool operator==(const LineLeft&) const = default;
+};
+LineLeft ReadLineLeft() {
+    LineLeft line;
+    for (long i = 0; i <= std::min(TokenCount + 5L, 2000L); ++i)
+        line.cells.push_back(std::as_const(Tokens)(i));
+    line.count = TokenCount;
+    line.equals = FindEquals();
+    line.joined = JoinTokens();
+    return line;
+}
+
+// A line split from a text is grouped, normalised, grouped and normalised again as the same
+// characters written cell by cell are; a cell written after the split is read.
+TEST_F(EngineTest, TokenWalksTreatASplitLineAsItsCells) {
+    const std::string texts[] = {"+12x^14-305x^2=7 8",
+                                 "x=10=2",
+                                 "((2x+31)(40-x))",
+                                 "1.5x+20",
+                                 "9/12-3",
+                                 "",
+                                 "+x=-3",
+                                 "+x=3",
+                                 "-|x|+2*(3)",
+                                 "+2*(x)+(-4)",
+                                 "+3(2x)",
+                                 "-x(",
+                                 "+x=",
+                                 "+10x-20=+3"};
+    // Each walk in turn; the count returned by the normalisation is kept with the line.
+    const auto walk = [](std::vector<std::pair<LineLeft, int16_t>>& lines) {
+        GroupNumberTokens();
+        lines.emplace_back(ReadLineLeft(), 0);
+        const int16_t equals = NormalizeAndCountTokens();
+        lines.emplace_back(ReadLineLeft(), equals);
+        GroupNumberTokens();
+        lines.emplace_back(ReadLineLeft(), 0);
+        const int16_t again = NormalizeAndCountTokens();
+        lines.emplace_back(ReadLineLeft(), again);
+    };
     for (const std::string& text : texts) {
         Cells chars;
         for (const char c : text) chars.emplace_back(1, c);
         SetTokens(chars);
-        GroupNumberTokens();
-        const Cells cells = TokenList();
-        const int16_t count = TokenCount;
-        const int16_t equals = FindEquals();
-        const int16_t normalEquals = NormalizeAndCountTokens();
-        const Cells normalCells = TokenList();
-        const int16_t normalCount = TokenCount;
+        std::vector<std::pair<LineLeft, int16_t>> byCells;
+        walk(byCells);
         SplitToTokens(text);
-        GroupNumberTokens();
-        EXPECT_EQ(TokenList(), cells) << text;
-        EXPECT_EQ(TokenCount, count) << text;
-        EXPECT_EQ(FindEquals(), equals) << text;
-        for (int i = TokenCount - 3; i <= 60; ++i) EXPECT_EQ(Tokens(i), "") << text << " " << i;
-        // Normalised with nothing read through a writing accessor after the grouping.
-        SplitToTokens(text);
-        GroupNumberTokens();
-        EXPECT_EQ(NormalizeAndCountTokens(), normalEquals) << text;
-        EXPECT_EQ(TokenList(), normalCells) << text;
-        EXPECT_EQ(TokenCount, normalCount) << text;
+        std::vector<std::pair<LineLeft, int16_t>> bySplit;
+        walk(bySplit);
+        ASSERT_EQ(bySplit.size(), byCells.size());
+        for (std::size_t k = 0; k < byCells.size(); ++k) {
+            EXPECT_TRUE(bySplit[k] == byCells[k])
+                << text << " after walk " << k << ": " << bySplit[k].first.joined;
+        }
+        for (int i = byCells.back().first.count; i <= 60; ++i) EXPECT_EQ(Tokens(i), "") << text << " " << i;
     }
     SplitToTokens("12+3");
     Tokens(1) = "x";
