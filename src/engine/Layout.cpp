@@ -138,6 +138,9 @@ struct LaidOutLine {
     int16_t topic = 0;
     int16_t tokenCount = 0;
     KeptCells tokens;  // every token cell the layout reads
+    // The cells were the ones the step recorder's parse number `parse` left.
+    bool parsed = false;
+    uint32_t parse = 0;
     PassEnd end;
     std::string line;
     long joinedTo = 0;  // the LayoutCount the line was joined up to
@@ -152,6 +155,9 @@ bool SameAsLastLine(long tokensTo) {
         Layout.Touched()) {
         return false;
     }
+    // The recorder left the same cells again (a line it parsed once and recorded again).
+    if (lastLine.parsed && !Tokens.Touched(kParsedCellsWatch) && lastLine.parse == RecorderParses)
+        return true;
     auto keptTokens = lastLine.tokens.Read();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) {
         if (!keptTokens.Next(t)) return false;
@@ -168,6 +174,8 @@ const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
+    lastLine.parsed = !Tokens.Touched(kParsedCellsWatch);
+    lastLine.parse = RecorderParses;
     lastLine.end = lastPassEnd;
     lastLine.valid = true;
     Layout.MarkUntouched();
