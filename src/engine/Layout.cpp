@@ -165,6 +165,13 @@ struct LaidOutLine {
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
 
+// The cells the line was laid out from are the ones the recorder's last parse left, where no cell
+// has been written since it left them.
+void NoteParse() {
+    lastLine.parsed = !Tokens.Touched(kParsedCellsWatch);
+    lastLine.parse = RecorderParses;
+}
+
 // The tokens are the last line's, and Layout holds what its pass left: no cell of it has been
 // handed out for writing since.
 bool SameAsLastLine(long tokensTo) {
@@ -179,7 +186,9 @@ bool SameAsLastLine(long tokensTo) {
     for (const std::string& t : Tokens.CellsTo(tokensTo)) {
         if (!keptTokens.Next(t)) return false;
     }
-    return keptTokens.AtEnd();
+    if (!keptTokens.AtEnd()) return false;
+    NoteParse();
+    return true;
 }
 
 // Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
@@ -190,8 +199,7 @@ const std::string& JoinAndRememberLine(long tokensTo) {
     lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
-    lastLine.parsed = !Tokens.Touched(kParsedCellsWatch);
-    lastLine.parse = RecorderParses;
+    NoteParse();
     lastLine.end = lastPassEnd;
     lastLine.valid = true;
     Layout.MarkUntouched();
