@@ -47,8 +47,8 @@ inline uint32_t RecorderParses = 0;
 inline int16_t TokenCount = 0;
 // The text SplitToTokens last wrote, a character a cell from cell 0 with every cell after it empty,
 // is SplitTexts[SplitTextAt]. While TokensSplit is set and no cell has been written since
-// (Tokens.Touched(kRecorderWatch)), the cells hold exactly that; whoever marks that watch untouched otherwise clears
-// TokensSplit. The step recorder keeps the text its last parse read in the other one.
+// (Tokens.Touched(kRecorderWatch)), the cells hold exactly that; whoever marks that watch untouched otherwise
+// clears TokensSplit. The step recorder keeps the text its last parse read in the other one.
 inline std::array<std::string, 2> SplitTexts;
 inline int SplitTextAt = 0;
 inline bool TokensSplit = false;
