@@ -1,6 +1,8 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <cstring>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -97,14 +99,29 @@ void SwitchSolve(const PassEnd& end) {
 // inlined where a string's are calls.
 class KeptCells {
   public:
-    void Clear() { text_.clear(); }
-    void Add(const std::string& cell) {
-        if (cell.size() == 1) {
-            text_.push_back(cell[0]);
-        } else {
-            text_.insert(text_.end(), cell.begin(), cell.end());
+    // Keeps `cells` in place of the kept ones. The room is two characters a cell, a character and
+    // its end mark as most cells need; a longer cell makes room for itself and for two characters
+    // each cell after it.
+    void Keep(std::span<const std::string> cells) {
+        text_.resize(cells.size() * 2);
+        char* out = text_.data();
+        std::size_t n = 0;
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const std::string& cell = cells[k];
+            if (cell.size() > 1) {
+                const std::size_t room = n + cell.size() + 1 + (cells.size() - k - 1) * 2;
+                if (room > text_.size()) {
+                    text_.resize(room);
+                    out = text_.data();
+                }
+                std::memcpy(out + n, cell.data(), cell.size());
+            } else {
+                out[n] = cell[0];  // the end mark of an empty cell, written over next
+            }
+            n += cell.size();
+            out[n++] = '\0';
         }
-        text_.push_back('\0');
+        text_.resize(n);
     }
 
     // Goes through the kept cells from the first on.
@@ -138,12 +155,22 @@ struct LaidOutLine {
     int16_t topic = 0;
     int16_t tokenCount = 0;
     KeptCells tokens;  // every token cell the layout reads
+    // The cells were the ones the step recorder's parse number `parse` left.
+    bool parsed = false;
+    uint32_t parse = 0;
     PassEnd end;
     std::string line;
     long joinedTo = 0;  // the LayoutCount the line was joined up to
 };
 LaidOutLine lastLine;
 PassEnd lastPassEnd;
+
+// The cells the line was laid out from are the ones the recorder's last parse left, where no cell
+// has been written since it left them.
+void NoteParse() {
+    lastLine.parsed = !Tokens.Touched(kParsedCellsWatch);
+    lastLine.parse = RecorderParses;
+}
 
 // The tokens are the last line's, and Layout holds what its pass left: no cell of it has been
 // handed out for writing since.
@@ -152,22 +179,27 @@ bool SameAsLastLine(long tokensTo) {
         Layout.Touched()) {
         return false;
     }
+    // The recorder left the same cells again (a line it parsed once and recorded again).
+    if (lastLine.parsed && !Tokens.Touched(kParsedCellsWatch) && lastLine.parse == RecorderParses)
+        return true;
     auto keptTokens = lastLine.tokens.Read();
     for (const std::string& t : Tokens.CellsTo(tokensTo)) {
         if (!keptTokens.Next(t)) return false;
     }
-    return keptTokens.AtEnd();
+    if (!keptTokens.AtEnd()) return false;
+    NoteParse();
+    return true;
 }
 
 // Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
 // and keeps it with the tokens it came from.
 const std::string& JoinAndRememberLine(long tokensTo) {
-    lastLine.tokens.Clear();
-    for (const std::string& t : Tokens.CellsTo(tokensTo)) lastLine.tokens.Add(t);
+    lastLine.tokens.Keep(Tokens.CellsTo(tokensTo));
     lastLine.line = JoinLayoutCells(LayoutCount);
     lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
+    NoteParse();
     lastLine.end = lastPassEnd;
     lastLine.valid = true;
     Layout.MarkUntouched();

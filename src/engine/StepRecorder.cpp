@@ -106,6 +106,7 @@ class LastParse {
 
     void Parse(bool split, bool same) {
         known_ = false;
+        ++RecorderParses;
         if (split) Before();
         GroupNumberTokens();
         BreakdownExpression();
@@ -134,6 +135,7 @@ class LastParse {
     void Parsed(bool split, bool same) {
         TokensSplit = false;
         Tokens.MarkUntouched(kRecorderWatch);
+        Tokens.MarkUntouched(kParsedCellsWatch);
         TermModelWritten = false;
         if (!split || CurLevel < 0 || CurLevel >= levelsBefore_ || VarCount < 1 ||
             VarCount > static_cast<int16_t>(varNames_.size())) {
@@ -228,6 +230,7 @@ class LastParse {
         place_.Restore();
         TokensSplit = false;
         Tokens.MarkUntouched(kRecorderWatch);
+        Tokens.MarkUntouched(kParsedCellsWatch);
         if (CheckSkippedParses) Check();
     }
 

@@ -35,11 +35,16 @@ inline int16_t LayoutOutPos = 0;
 // The working expression, one token per cell; the count is an upper bound for scans. The step
 // recorder can tell whether anything wrote a cell since the text was split into it or its last
 // parse, and the token walks whether anything did since one of them left the line: each watches
-// with a mark of its own. A read through the const table is no write.
+// with a mark of its own. A read through the const table is no write. The step recorder's parses
+// are counted: while the count is the same and no cell has been written since the recorder left
+// them (kParsedCellsWatch), the cells are the ones its last parse left (a parse it skips puts back
+// exactly those).
 using TokenTable = WatchedArray<std::string, 0, 2000>;
 inline TokenTable Tokens;
 constexpr unsigned kRecorderWatch = 0;
 constexpr unsigned kTokenWalkWatch = 1;
+constexpr unsigned kParsedCellsWatch = 2;
+inline uint32_t RecorderParses = 0;
 inline int16_t TokenCount = 0;
 // The text SplitToTokens last wrote, a character a cell from cell 0 with every cell after it empty,
 // is SplitTexts[SplitTextAt]. While TokensSplit is set and no cell has been written since

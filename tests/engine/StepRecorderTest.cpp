@@ -295,5 +295,27 @@ TEST_F(EngineTest, ALongLineRecordedAgainWhileLinesRepeatGetsItsCellsBack) {
     EXPECT_EQ(SkippedParsesChecked - checked, 3);
 }
 
+// A line recorded again while it repeats keeps the layout it got; the next line is laid out anew
+// even where only one cell differs.
+TEST_F(EngineTest, ALineRecordedAgainWhileItRepeatsKeepsItsLayout) {
+    InputChars(0) = "x";
+    InputCharCount = 1;
+    StepCount = 2;
+    const std::string first = "x^2+2x+3x^2+4x+5x^2+6x+7x^2+8x+9";
+    Record(first, "", true);
+    const std::string laidOut = JoinLayout();
+    ASSERT_EQ(laidOut.back(), '9');
+    for (int k = 0; k < 3; ++k) {
+        Record(first, "", true);
+        EXPECT_EQ(JoinLayout(), laidOut) << k;
+    }
+    std::string changed = laidOut;
+    changed.back() = '8';
+    for (int k = 0; k < 2; ++k) {
+        Record(first.substr(0, first.size() - 1) + "8", "", true);
+        EXPECT_EQ(JoinLayout(), changed) << k;
+    }
+}
+
 }  // namespace
 }  // namespace oz
