@@ -147,13 +147,6 @@ bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, dou
     return true;
 }
 
-// Most numbers the steps write are small whole ones: their text is their digits, written without
-// the general formatting.
-bool SmallWhole(float value) {
-    // Compared with its whole part through an integer: std::floor is a library call here.
-    return std::fabs(value) < 1e6F && static_cast<float>(static_cast<int32_t>(value)) == value;
-}
-
 std::string Dt(float value) {
     std::string text;
     AppendDt(text, value);

@@ -1,6 +1,7 @@
 #pragma once
 // Number services of the simplifier: prime factors, common factors, reduced fractions, square-root
 // forms and the number texts that explanations and some step lines are written with.
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -14,8 +15,11 @@ std::string Dt(float value);
 // The same text written onto the end of `out`, with no text of its own made for it.
 void AppendDt(std::string& out, float value);
 // Whether Dt writes `value` as its digits alone, with no point and no exponent: a whole number below
-// a million.
-bool SmallWhole(float value);
+// a million. Inline: the step texts test it once per term.
+inline bool SmallWhole(float value) {
+    // Compared with its whole part through an integer: std::floor is a library call here.
+    return std::fabs(value) < 1e6F && static_cast<float>(static_cast<int32_t>(value)) == value;
+}
 // The same for a value formed in 64-bit floats.
 std::string Dt64(double value);
 

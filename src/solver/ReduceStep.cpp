@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -209,6 +211,10 @@ std::string ExactText(float value, float num, float den) {
 // ReorderPolynomial over the group's records as `recordOf(t)` hands out record t.
 template <class RecordOf>
 std::string ReorderedGroup(int16_t Part, RecordOf recordOf);
+// Whether that text is one a step reorders: not empty, with no "*", and with the first variable
+// when there is one.
+template <class RecordOf>
+bool ReorderedGroupWanted(int16_t Part, RecordOf recordOf);
 
 // One call of the step: its working state and its sections.
 class SingleStep {
@@ -808,8 +814,11 @@ void SingleStep::WrittenFraction(TermRec& t) {
 }
 
 void SingleStep::Rebuild() {
-    keptText_ = newText_;
+    // The rules' texts move aside; the new line gets room for the line read and those texts, so that
+    // it is not copied as it grows.
+    keptText_ = std::move(newText_);
     newText_.clear();
+    newText_.reserve(entryText_.size() + keptText_.size() + 16);
     stepDone_ = false;
     const GroupRec& group = ReadGroup(CurLevel, part_);
     if (group.StartTok > 0) AppendTokenText(newText_, 0, group.StartTok);
@@ -916,7 +925,9 @@ void SingleStep::WriteRemainingTerms() {
             newText_ += t.Op + RaisedFractionText(t);
             continue;
         }
-        if (float above = 1, below = 1; ReadPowersAboveAndBelow(t, above, below)) {
+        // Only a power below the bar makes one: most terms need no call to find that out.
+        if (float above = 1, below = 1;
+            t.DenVarText.starts_with('^') && ReadPowersAboveAndBelow(t, above, below)) {
             newText_ += t.Op + PowersAboveAndBelowText(t, above, below);
             continue;
         }
@@ -943,32 +954,43 @@ std::string WithoutMarks(const std::string& text) {
     return RemovePowerOne(plain);
 }
 
+bool Reordered(const std::string& ordered) {
+    return !ordered.empty() && !Has(ordered, "*") && (VarNames(1).empty() || Has(ordered, VarNames(1)));
+}
+
 void SingleStep::Finish() {
     // The step's last use of its line: taken, not copied.
     const std::string changed = std::move(newText_);
-    const std::string explain = NextStepExplain;
     // The records as the term loop looked them up: the line has not been parsed again since.
-    const std::string ordered =
-        ReorderedGroup(part_, [this](int16_t t) -> const TermRec& { return Record(t); });
-    // The whole-line comparison last: once a level's order is explained it is not needed.
-    const bool explainOrder = CurLevel == 0 && !ReorderExplained(CurLevel) && HasFirstVariable(ordered) &&
-                              !Has(ordered, "*") && WithoutMarks(entryText_) != WithoutMarks(ordered);
-    if (explainOrder) {
-        // The reordered start is recorded with the long sentence; the change is made again next call.
-        NextStepExplain = kReorderLong;
-        SplitToTokens(ordered);
-        ReorderExplained(CurLevel) = true;
-        RecordStep(false, 0, false);
-        NextStepExplain = explain;
-        SplitToTokens(changed);
-        RecordStep(true, 0, false);
-        SplitToTokens(ordered);
-        RecordStep(false, 0, false);
-        return;
+    auto record = [this](int16_t t) -> const TermRec& { return Record(t); };
+    bool reorder = false;
+    if (CurLevel == 0 && !ReorderExplained(CurLevel)) {
+        const std::string ordered = ReorderedGroup(part_, record);
+        // The whole-line comparison last.
+        if (HasFirstVariable(ordered) && !Has(ordered, "*") &&
+            WithoutMarks(entryText_) != WithoutMarks(ordered)) {
+            // The reordered start is recorded with the long sentence; the change is made again next
+            // call.
+            const std::string explain = NextStepExplain;
+            NextStepExplain = kReorderLong;
+            SplitToTokens(ordered);
+            ReorderExplained(CurLevel) = true;
+            RecordStep(false, 0, false);
+            NextStepExplain = explain;
+            SplitToTokens(changed);
+            RecordStep(true, 0, false);
+            SplitToTokens(ordered);
+            RecordStep(false, 0, false);
+            return;
+        }
+        reorder = Reordered(ordered);
+    } else {
+        // Where the order is not to be explained the reordered text is only tested: it is not written.
+        reorder = ReorderedGroupWanted(part_, record);
     }
     SplitToTokens(changed);
     RecordStep(true, 0, false);
-    if (!ordered.empty() && !Has(ordered, "*") && (VarNames(1).empty() || Has(ordered, VarNames(1)))) {
+    if (reorder) {
         newText_ = ReorderPolynomial(part_);
         SplitToTokens(newText_);
     }
@@ -1079,6 +1101,55 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     }
     AppendTokenText(text, group.EndTok, TokenCount);
     return text;
+}
+
+template <class RecordOf>
+bool ReorderedGroupWanted(int16_t Part, RecordOf recordOf) {
+    // A one-letter variable, a "*" and a term's letters are found in the pieces the text is written
+    // from, in any order; so are the blanks and "^1" left out of it. A text where a number could be
+    // written with letters, or a term written in a form of its own, is written out and read.
+    const std::string& variable = VarNames(1);
+    const bool oneLetter = variable.size() == 1 && std::isalpha(static_cast<unsigned char>(variable[0])) != 0;
+    if (!variable.empty() && !oneLetter) return Reordered(ReorderedGroup(Part, recordOf));
+    const char letter = oneLetter ? variable[0] : '*';  // with no variable, none is looked for
+    bool star = false;
+    bool found = false;
+    auto note = [&](const std::string& piece) {
+        for (const char c : piece) {
+            if (c == '*')
+                star = true;
+            else if (c == letter)
+                found = true;
+        }
+    };
+    const GroupRec& group = ReadGroup(CurLevel, Part);
+    // The tokens before and after the group, and the "=" before the right side.
+    bool written = CurSide == 1 && CurLevel == 0;
+    auto noteTokens = [&](long from, long to) {
+        for (long i = from; i <= to; ++i) {
+            const std::string& token = std::as_const(Tokens)(i);
+            note(token);
+            written |= token.find_first_not_of(' ') != std::string::npos;
+        }
+    };
+    // Read in the order the text is written, so that a look-up that raises raises as it would there.
+    if (group.StartTok > 0) noteTokens(0, group.StartTok);
+    const int16_t count = ReadTermCount(CurLevel, Part);
+    for (int16_t t = 1; t <= count; ++t) {
+        const TermRec& term = recordOf(t);
+        const bool denWritten = !(term.Den == 1 && term.DenVarText.empty());
+        // A degree past the whole numbers a degree is kept in raises as it is read there.
+        if (IsRaisedWrittenFraction(term) || term.DenVarText.starts_with('^') || term.Exps(2) > 32767.0F ||
+            !SmallWhole(std::abs(term.Num)) || (denWritten && !SmallWhole(term.Den)))
+            return Reordered(ReorderedGroup(Part, recordOf));
+        // Its numbers, written in digits, hold neither.
+        note(term.Op);
+        note(term.NumVarText);
+        note(term.DenVarText);
+        written = true;
+    }
+    noteTokens(group.EndTok, TokenCount);
+    return written && !star && (variable.empty() || found);
 }
 
 }  // namespace
