@@ -224,8 +224,7 @@ class LastParse {
             PutCells();
         } else {
             GroupNumberTokens();
-            NormalizeTokens();
-            CountTokens();
+            NormalizeAndCountTokens();
         }
         place_.Restore();
         TokensSplit = false;
