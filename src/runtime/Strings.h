@@ -2,6 +2,7 @@
 // String helpers counted from 1, the way the program's texts are described.
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace oz {
@@ -18,6 +19,29 @@ std::string Right(const std::string& s, long length);  // negative length raises
 long InStr(const std::string& s, const std::string& find);
 long InStr(long start, const std::string& s, const std::string& find);
 long InStrRev(const std::string& s, const std::string& find);
+// Whether `part` occurs in `text` (an empty part always does), and whether any of `chars` does.
+// One walk over the text: the library search calls memchr at every place the part's first
+// character stands, which on a term's few letters, or on a line full of "^", costs more than the
+// search. A single character in a long text is still left to memchr.
+inline bool Holds(std::string_view text, std::string_view part) {
+    if (part.size() > text.size()) return false;
+    if (part.empty()) return true;
+    if (part.size() == 1 && text.size() > 32) return text.find(part.front()) != std::string_view::npos;
+    const std::size_t last = text.size() - part.size();
+    for (std::size_t at = 0; at <= last; ++at) {
+        if (text[at] != part.front()) continue;
+        std::size_t k = 1;
+        while (k < part.size() && text[at + k] == part[k]) ++k;
+        if (k == part.size()) return true;
+    }
+    return false;
+}
+inline bool HoldsAnyOf(std::string_view text, std::string_view chars) {
+    for (const char c : text)
+        for (const char wanted : chars)
+            if (c == wanted) return true;
+    return false;
+}
 // Replace every occurrence (count -1) or the first `count` occurrences.
 std::string Replace(const std::string& s, const std::string& find, const std::string& with, long count = -1);
 // Split at every delimiter; an empty text gives no parts.

@@ -65,6 +65,8 @@ bool HandsOverInLoop(int16_t term, const std::string& x) {
     const int16_t n = ReadTermCount(CurLevel, term);
     // A single term has nothing to hand over.
     if (n <= 1) return false;
+    // The group's text is written from tokens of the line: a line with no bar has none in it.
+    if (!Contains(x, "/")) return false;
     const std::string g = GroupTextForFractions(term, x);
     // A number's power is written out first: the fraction work would read 2^2 as 2.
     if (Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;

@@ -36,7 +36,7 @@ const char* const kToFraction = "Convert the decimal number to a fraction.";
 const char* const kZeroOver = "0 divided by any number equals 0.";
 
 bool Has(const std::string& s, std::string_view part) {
-    return s.find(part) != std::string::npos;
+    return Holds(s, part);
 }
 
 // The letter part as the step markup shows it: "x^1" as "x", "x^2" as "x^2^", a root closed by "~".
@@ -47,26 +47,35 @@ std::string Shown(const std::string& varText) {
     return shown;
 }
 
-// A number text split at its fraction bar.
+// A number text split at its fraction bar: views into the text, which must outlive them.
 struct Fraction {
-    std::string top;
-    std::string bottom;  // empty when there is no bar
+    std::string_view top;
+    std::string_view bottom;  // empty when there is no bar
     bool hasBar = false;
 };
 
+// The first bar in `text` at or after `from`, or its end: the texts are a few digits long.
+std::size_t BarAt(std::string_view text, std::size_t from) {
+    while (from < text.size() && text[from] != '/') ++from;
+    return from;
+}
+
 Fraction SplitFraction(const std::string& text) {
-    Fraction f;
-    const std::size_t bar = text.find('/');
-    if (bar == std::string::npos) {
-        f.top = text;
-        return f;
-    }
-    f.top.assign(text, 0, bar);
+    const std::string_view whole = text;
+    const std::size_t bar = BarAt(whole, 0);
+    if (bar == whole.size()) return {whole, {}, false};
     // Up to a second bar, if there is one.
-    const std::size_t next = text.find('/', bar + 1);
-    f.bottom.assign(text, bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
-    f.hasBar = true;
-    return f;
+    return {whole.substr(0, bar), whole.substr(bar + 1, BarAt(whole, bar + 1) - bar - 1), true};
+}
+
+// The value of a number text; a few plain digits, as most sums are, are read at once.
+double TextValue(std::string_view text) {
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return LeadingValue(text);
+    double value = 0;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
 }
 
 // A term's number written anew keeps the letters below its bar: 2/(4x) is 1/(2x), not 1/2.
@@ -287,6 +296,8 @@ class SingleStep {
             }
             return groups_[static_cast<std::size_t>(k)];
         }
+        // A group the step has opened already (below its count of groups): no checks needed.
+        LikeTermRec& Opened(int16_t k) { return groups_[static_cast<std::size_t>(k)]; }
 
       private:
         std::vector<LikeTermRec> groups_;
@@ -416,13 +427,13 @@ void SingleStep::TermLoop() {
             break;
         }
         TermRec& t = Record(j);
-        if (t.NumVarText.find_first_of("^~/") == std::string::npos) t.NumVarText += "^1";
+        if (!HoldsAnyOf(t.NumVarText, "^~/")) t.NumVarText += "^1";
         PassChanged = false;
         const int16_t open = likeCount_;
         for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
             if (!t.NumVarText.empty() && !t.SourceText.empty())
                 WrittenFractionInLikePass(t);
-            else if (SameLetters(like_(k), t))  // most groups are passed over: no call for those
+            else if (SameLetters(like_.Opened(k), t))  // most groups are passed over: no call for those
                 LikeTermRule(t, k);
         }
         if (stepDone_) continue;
@@ -646,7 +657,9 @@ void SingleStep::NewGroupRule(TermRec& t) {
         const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
         if (Dt(std::abs(t.Num)) + "/" + Dt(t.Den) != lowest) {
             const Fraction f = SplitFraction(lowest);
-            newText_ += t.Op + WithLettersBelow(f.top + t.NumVarText + (f.hasBar ? "/" + f.bottom : ""), t);
+            newText_ += t.Op + WithLettersBelow(std::string(f.top) + t.NumVarText +
+                                                    (f.hasBar ? "/" + std::string(f.bottom) : ""),
+                                                t);
             NextStepExplain = "Reduce fraction by dividing the numerator and denominator by " +
                               Dt64(std::abs(t.Num) / std::abs(LeadingValue(f.top))) + ".";
             ++constantsFolded_;
@@ -685,9 +698,10 @@ std::string SingleStep::ReduceSentence(const TermRec& t, const Fraction& f) cons
     if (t.Num < 0) g = "-" + g;
     const std::string n = Dt(t.Num);
     const std::string d = Dt(t.Den);
-    const std::string below = f.hasBar ? f.bottom : "1";
+    const std::string top(f.top);
+    const std::string below = f.hasBar ? std::string(f.bottom) : "1";
     return "Reduce #" + n + "/" + d + "# by dividing the numerator and denominator by " + g + ". ( #" + n +
-           "/" + d + "# = #" + g + "*" + f.top + "/" + g + "*" + below + "# )";
+           "/" + d + "# = #" + g + "*" + top + "/" + g + "*" + below + "# )";
 }
 
 std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& value, bool periodInside) const {
@@ -872,10 +886,12 @@ void SingleStep::WriteGroups() {
         }
         s = ShownUnrounded(g, s, ToBeDistributed());
         const Fraction f = SplitFraction(s);
-        g.Num = static_cast<float>(LeadingValue(f.top));
-        g.Text = f.top + g.NumVarText;
+        g.Num = static_cast<float>(TextValue(f.top));
+        // Written over its old text: its storage is kept.
+        g.Text.assign(f.top);
+        g.Text += g.NumVarText;
         if (f.hasBar) {
-            g.Den = static_cast<float>(LeadingValue(f.bottom));
+            g.Den = static_cast<float>(TextValue(f.bottom));
             g.Text += "/" + Dt(g.Den) + g.DenVarText;
         } else if (!g.DenVarText.empty()) {
             g.Text += "/" + g.DenVarText;
@@ -899,10 +915,10 @@ void SingleStep::WriteGroups() {
     if (acc.Sum == 0) return;
     const std::string s = SumText();
     const Fraction f = SplitFraction(s);
-    acc.Num = static_cast<float>(LeadingValue(f.top));
-    acc.Text = f.top;
+    acc.Num = static_cast<float>(TextValue(f.top));
+    acc.Text.assign(f.top);
     if (f.hasBar) {
-        acc.Den = static_cast<float>(LeadingValue(f.bottom));
+        acc.Den = static_cast<float>(TextValue(f.bottom));
         acc.Text += "/" + Dt(acc.Den) + acc.DenVarText;
     }
     if (RadicalFound) {
@@ -1047,7 +1063,7 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
         // The letters without blanks around them, written in place.
         const std::size_t letters = text.size();
         AppendWithoutPowerOne(text, term.NumVarText);
-        if (term.NumVarText.find(' ') != std::string::npos) {
+        if (Holds(term.NumVarText, " ")) {
             const std::size_t last = text.find_last_not_of(' ');
             text.erase(last == std::string::npos || last < letters ? letters : last + 1);
             text.erase(letters, text.find_first_not_of(' ', letters) - letters);
