@@ -19,14 +19,13 @@ std::string Right(const std::string& s, long length);  // negative length raises
 long InStr(const std::string& s, const std::string& find);
 long InStr(long start, const std::string& s, const std::string& find);
 long InStrRev(const std::string& s, const std::string& find);
-// Whether `part` occurs in `text` (an empty part always does), and whether any of `chars` does.
-// One walk over the text: the library search calls memchr at every place the part's first
-// character stands, which on a term's few letters, or on a line full of "^", costs more than the
-// search. A single character in a long text is still left to memchr.
-inline bool Holds(std::string_view text, std::string_view part) {
+// Whether `part` occurs in `text` (an empty part always does), in one walk over the text: the
+// library search calls memchr at every place the part's first character stands, which on a term's
+// few letters, or on a line where that character is common (the "^" of "^-"), costs more than the
+// search.
+inline bool HoldsInWalk(std::string_view text, std::string_view part) {
     if (part.size() > text.size()) return false;
     if (part.empty()) return true;
-    if (part.size() == 1 && text.size() > 32) return text.find(part.front()) != std::string_view::npos;
     const std::size_t last = text.size() - part.size();
     for (std::size_t at = 0; at <= last; ++at) {
         if (text[at] != part.front()) continue;
@@ -36,6 +35,13 @@ inline bool Holds(std::string_view text, std::string_view part) {
     }
     return false;
 }
+// The same, with a text longer than a few letters left to the library: memchr's wide reads pay off
+// there when the part's first character is rare.
+inline bool Holds(std::string_view text, std::string_view part) {
+    if (text.size() > 16) return text.find(part) != std::string_view::npos;
+    return HoldsInWalk(text, part);
+}
+// Whether any of `chars` occurs in `text`, in one walk.
 inline bool HoldsAnyOf(std::string_view text, std::string_view chars) {
     for (const char c : text)
         for (const char wanted : chars)

@@ -323,9 +323,10 @@ void SingleStep::Run(const std::string& line) {
     entryText_ = line;
     PassChanged = false;
 
-    const bool negativeExponents = !skipNeg_ && CurLevel == 0 &&
-                                   (Has(entryText_, "^-") || (!VarNames(1).empty() && Has(entryText_, "=") &&
-                                                              Has(entryText_, "/") && !Has(entryText_, "[")));
+    const bool negativeExponents =
+        !skipNeg_ && CurLevel == 0 &&
+        (HoldsInWalk(entryText_, "^-") ||
+         (!VarNames(1).empty() && Has(entryText_, "=") && Has(entryText_, "/") && !Has(entryText_, "[")));
     // The layout as the step found it is read only for those and for the roots test of a group of
     // more than one term.
     if (negativeExponents || ReadTermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
