@@ -37,7 +37,14 @@ inline bool HoldsInWalk(std::string_view text, std::string_view part) {
 }
 // The same, with a text longer than a few letters left to the library: memchr's wide reads pay off
 // there when the part's first character is rare.
+inline bool Holds(std::string_view text, char c) {
+    if (text.size() > 16) return text.find(c) != std::string_view::npos;
+    for (const char at : text)
+        if (at == c) return true;
+    return false;
+}
 inline bool Holds(std::string_view text, std::string_view part) {
+    if (part.size() == 1) return Holds(text, part.front());
     if (text.size() > 16) return text.find(part) != std::string_view::npos;
     return HoldsInWalk(text, part);
 }

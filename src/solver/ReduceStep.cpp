@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -46,6 +47,61 @@ std::string Shown(const std::string& varText) {
     if (Has(shown, "~")) shown += "~";
     return shown;
 }
+
+// A term's text gathered in a small buffer and put onto the line in one append: written piece by
+// piece, a line of many terms makes several string appends per term. A piece with no room left is
+// appended after what the buffer holds. Flush puts the buffer onto the line.
+class TermWriter {
+  public:
+    explicit TermWriter(std::string& line) : line_(line) {}
+
+    void Add(char c) {
+        if (size_ == kRoom) Flush();
+        data_[size_++] = c;
+    }
+    void Add(std::string_view piece) {
+        if (piece.size() > kRoom - size_) {
+            Flush();
+            line_.append(piece);
+            return;
+        }
+        for (const char c : piece) data_[size_++] = c;
+    }
+    // The number as Dt writes it: a whole number below a million is its digits.
+    void AddDt(float value) {
+        if (!SmallWhole(value) || kRoom - size_ < 12) {
+            Flush();
+            AppendDt(line_, value);
+            return;
+        }
+        size_ = static_cast<std::size_t>(
+            std::to_chars(data_ + size_, data_ + kRoom, static_cast<int32_t>(value)).ptr - data_);
+    }
+    // The letters as AppendWithoutPowerOne writes them: each whole exponent 1 left out.
+    void AddWithoutPowerOne(std::string_view letters) {
+        for (std::size_t at = 0; at < letters.size(); ++at) {
+            if (letters[at] == '^' && at + 1 < letters.size() && letters[at + 1] == '1') {
+                const char next = at + 2 < letters.size() ? letters[at + 2] : '\0';
+                if (!std::isdigit(static_cast<unsigned char>(next)) && next != '.') {
+                    ++at;
+                    continue;
+                }
+            }
+            Add(letters[at]);
+        }
+    }
+    void Flush() {
+        if (size_ == 0) return;
+        line_.append(data_, size_);
+        size_ = 0;
+    }
+
+  private:
+    static constexpr std::size_t kRoom = 48;
+    std::string& line_;
+    char data_[kRoom];
+    std::size_t size_ = 0;
+};
 
 // A number text split at its fraction bar: views into the text, which must outlive them.
 struct Fraction {
@@ -953,15 +1009,17 @@ void SingleStep::WriteRemainingTerms() {
             continue;
         }
         if (t.Num == 0) continue;
-        // Written onto the line piece by piece: a joined copy per term would be made and dropped.
-        newText_ += t.Op;
-        AppendDt(newText_, std::abs(t.Num));
-        newText_ += t.NumVarText;
+        // Gathered and written onto the line at once: a joined copy per term would be made and dropped.
+        TermWriter term(newText_);
+        term.Add(t.Op);
+        term.AddDt(std::abs(t.Num));
+        term.Add(t.NumVarText);
         if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) {
-            newText_ += '/';
-            AppendDt(newText_, t.Den);
-            newText_ += t.DenVarText;
+            term.Add('/');
+            term.AddDt(t.Den);
+            term.Add(t.DenVarText);
         }
+        term.Flush();
     }
 }
 
@@ -1057,22 +1115,28 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     }
     // One flag per term the group can hold.
     std::array<bool, TermTable::kTerms> placed{};
-    // A term with its letters, written straight onto the line.
+    // A term with its letters, gathered and written onto the line at once.
     auto append = [&text](const TermRec& term) {
-        AppendCell(text, term.Op);
-        AppendDt(text, std::abs(term.Num));
-        // The letters without blanks around them, written in place.
-        const std::size_t letters = text.size();
-        AppendWithoutPowerOne(text, term.NumVarText);
-        if (Holds(term.NumVarText, " ")) {
+        TermWriter written(text);
+        written.Add(term.Op);
+        written.AddDt(std::abs(term.Num));
+        if (Holds(term.NumVarText, ' ')) {
+            // The letters without blanks around them, trimmed in place on the line.
+            written.Flush();
+            const std::size_t letters = text.size();
+            AppendWithoutPowerOne(text, term.NumVarText);
             const std::size_t last = text.find_last_not_of(' ');
             text.erase(last == std::string::npos || last < letters ? letters : last + 1);
             text.erase(letters, text.find_first_not_of(' ', letters) - letters);
+        } else {
+            written.AddWithoutPowerOne(term.NumVarText);
         }
-        if (term.Den == 1 && term.DenVarText.empty()) return;
-        text += '/';
-        AppendDt(text, term.Den);
-        text += term.DenVarText;
+        if (!(term.Den == 1 && term.DenVarText.empty())) {
+            written.Add('/');
+            written.AddDt(term.Den);
+            written.Add(term.DenVarText);
+        }
+        written.Flush();
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
