@@ -65,11 +65,14 @@ class TermWriter {
             line_.append(piece);
             return;
         }
-        for (const char c : piece) data_[size_++] = c;
+        // Counted in a local: a store of a character could alias the member for the compiler.
+        std::size_t size = size_;
+        for (const char c : piece) data_[size++] = c;
+        size_ = size;
     }
     // The number as Dt writes it: a whole number below a million is its digits.
     void AddDt(float value) {
-        if (!SmallWhole(value) || kRoom - size_ < 12) {
+        if (kRoom - size_ < 12 || !SmallWhole(value)) {
             Flush();
             AppendDt(line_, value);
             return;
@@ -78,7 +81,13 @@ class TermWriter {
             std::to_chars(data_ + size_, data_ + kRoom, static_cast<int32_t>(value)).ptr - data_);
     }
     // The letters as AppendWithoutPowerOne writes them: each whole exponent 1 left out.
-    void AddWithoutPowerOne(std::string_view letters) {
+    void AddWithoutPowerOne(const std::string& letters) {
+        if (letters.size() > kRoom - size_) {
+            Flush();
+            AppendWithoutPowerOne(line_, letters);
+            return;
+        }
+        std::size_t size = size_;
         for (std::size_t at = 0; at < letters.size(); ++at) {
             if (letters[at] == '^' && at + 1 < letters.size() && letters[at + 1] == '1') {
                 const char next = at + 2 < letters.size() ? letters[at + 2] : '\0';
@@ -87,8 +96,9 @@ class TermWriter {
                     continue;
                 }
             }
-            Add(letters[at]);
+            data_[size++] = letters[at];
         }
+        size_ = size;
     }
     void Flush() {
         if (size_ == 0) return;
