@@ -268,10 +268,6 @@ std::string ReduceFraction(double Num, double Den) {
     return FractionText(Reduce(Num, Den));
 }
 
-void CheckWithinNumberTexts(float Num, float Den) {
-    if (std::abs(Num) >= 1e7F || std::abs(Den) >= 1e7F) Raise(kOverflow);
-}
-
 void CheckDecimalWithinNumberTexts(double value, double total) {
     // The places seven digits leave beside the whole part.
     auto kept = [](double v) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/RuntimeError.h"
+
 namespace oz {
 
 // Reference value that callers pass when a number text has no fraction of its own to fall back on.
@@ -44,7 +46,10 @@ std::string ReduceFraction(double Num, double Den);
 
 // Raises the overflow error for a term's number or denominator past the seven digits of the number
 // texts: worked on further, its rounded value would be taken for the exact one.
-void CheckWithinNumberTexts(float Num, float Den);
+// Inline: the reduction checks every term of its group.
+inline void CheckWithinNumberTexts(float Num, float Den) {
+    if (std::fabs(Num) >= 1e7F || std::fabs(Den) >= 1e7F) Raise(kOverflow);
+}
 // The same for a decimal sum that more working takes on, towards `total`: cut to the seven digits
 // of the number texts (39366-.875 as 39365.12), it would end as a neighbour of an answer that shows
 // the places it lost (263.1211 for 263.125).

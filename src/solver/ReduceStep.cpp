@@ -294,8 +294,10 @@ bool ReorderedGroupWanted(int16_t Part, RecordOf recordOf);
 // One call of the step: its working state and its sections.
 class SingleStep {
   public:
-    SingleStep(int16_t part, bool silent, bool skipNeg) : part_(part), silent_(silent), skipNeg_(skipNeg) {}
-    void Run(const std::string& line);
+    // The line is read, never copied: the caller keeps it unchanged while the step runs.
+    SingleStep(int16_t part, bool silent, bool skipNeg, const std::string& line)
+        : part_(part), silent_(silent), skipNeg_(skipNeg), entryText_(line) {}
+    void Run();
 
   private:
     TermRec& TermAt(int16_t j) { return Terms(CurSide, CurLevel, part_, j); }
@@ -345,7 +347,7 @@ class SingleStep {
     bool skipNeg_;
     // Filled by the term loop for the group's terms; a group holds at most 100.
     std::array<TermRec*, TermTable::kTerms> records_;
-    std::string entryText_;
+    const std::string& entryText_;
     std::string entryLayout_;
     std::string newText_;
     std::string keptText_;
@@ -378,7 +380,7 @@ class SingleStep {
     int16_t numberTerms_ = 0;
 };
 
-void SingleStep::Run(const std::string& line) {
+void SingleStep::Run() {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
     const int16_t count = ReadTermCount(CurLevel, part_);
@@ -386,7 +388,6 @@ void SingleStep::Run(const std::string& line) {
         const TermRec& t = ReadTerm(CurSide, CurLevel, part_, j);
         CheckWithinNumberTexts(t.Num, t.Den);
     }
-    entryText_ = line;
     PassChanged = false;
 
     const bool negativeExponents =
@@ -1088,7 +1089,7 @@ void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg) {
 }
 
 void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::string& line) {
-    SingleStep(Part, Silent, SkipNeg).Run(line);
+    SingleStep(Part, Silent, SkipNeg, line).Run();
 }
 
 std::string ReorderPolynomial(int16_t Part) {
