@@ -39,18 +39,22 @@ const char* const kZeroOver = "0 divided by any number equals 0.";
 bool Has(const std::string& s, std::string_view part) {
     return Holds(s, part);
 }
+bool Has(const std::string& s, char c) {
+    return Holds(s, c);
+}
 
 // The letter part as the step markup shows it: "x^1" as "x", "x^2" as "x^2^", a root closed by "~".
 std::string Shown(const std::string& varText) {
     std::string shown = RemovePowerOne(varText);
-    if (Has(shown, "^")) shown += "^";
-    if (Has(shown, "~")) shown += "~";
+    if (Has(shown, '^')) shown += "^";
+    if (Has(shown, '~')) shown += "~";
     return shown;
 }
 
-// A term's text gathered in a small buffer and put onto the line in one append: written piece by
+// The terms' texts gathered in a buffer and put onto the line in few appends: written piece by
 // piece, a line of many terms makes several string appends per term. A piece with no room left is
-// appended after what the buffer holds. Flush puts the buffer onto the line.
+// appended after what the buffer holds. Flush puts the buffer onto the line; nothing else may write
+// to the line before it.
 class TermWriter {
   public:
     explicit TermWriter(std::string& line) : line_(line) {}
@@ -107,7 +111,7 @@ class TermWriter {
     }
 
   private:
-    static constexpr std::size_t kRoom = 48;
+    static constexpr std::size_t kRoom = 256;
     std::string& line_;
     char data_[kRoom];
     std::size_t size_ = 0;
@@ -147,7 +151,7 @@ double TextValue(std::string_view text) {
 // A term's number written anew keeps the letters below its bar: 2/(4x) is 1/(2x), not 1/2.
 std::string WithLettersBelow(const std::string& number, const TermRec& t) {
     if (t.DenVarText.empty() || number == "0") return number;
-    return number + (Has(number, "/") ? "" : "/") + t.DenVarText;
+    return number + (Has(number, '/') ? "" : "/") + t.DenVarText;
 }
 
 // A fraction raised as a whole is written back in parentheses: "3/2^2" would read as 3 over 2^2.
@@ -242,7 +246,7 @@ bool SameLetters(const LikeTermRec& g, const TermRec& t) {
 // text writes it.
 std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, bool beforeProduct = false) {
     if (UseFraction || g.Sum == 0 || (LeadingValue(rounded) != 0 && !beforeProduct) || g.NumVarText.empty() ||
-        Has(g.NumVarText, "~"))
+        Has(g.NumVarText, '~'))
         return rounded;
     if (!g.Exact.known) return Dt(std::fabs(g.Sum));
     if (g.Exact.den == 1) return rounded;
@@ -393,14 +397,14 @@ void SingleStep::Run() {
     const bool negativeExponents =
         !skipNeg_ && CurLevel == 0 &&
         (HoldsInWalk(entryText_, "^-") ||
-         (!VarNames(1).empty() && Has(entryText_, "=") && Has(entryText_, "/") && !Has(entryText_, "[")));
+         (!VarNames(1).empty() && Has(entryText_, '=') && Has(entryText_, '/') && !Has(entryText_, '[')));
     // The layout as the step found it is read only for those and for the roots test of a group of
     // more than one term.
     if (negativeExponents || ReadTermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
     if (negativeExponents) NegativeExponents();
 
     const std::string& rootTest = ReadTermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
-    NextStepExplain = Has(rootTest, "~") ? kSimplifyRoots : kReorder;
+    NextStepExplain = Has(rootTest, '~') ? kSimplifyRoots : kReorder;
     newText_.clear();
     PassChanged = false;
 
@@ -413,11 +417,11 @@ void SingleStep::NegativeExponents() {
     if (Has(entryText_, "^-")) NextStepExplain = "Remove negative exponents from all terms in polynomial.";
     if (Has(entryLayout_, "^-")) {
         NextStepExplain = "Remove negative exponents moving the term to the denominator.";
-    } else if (Has(entryLayout_, ".")) {
-        if (Has(entryLayout_, "#")) NextStepExplain = "Divide to find decimal answers.";
-    } else if (Has(entryLayout_, "#")) {
+    } else if (Has(entryLayout_, '.')) {
+        if (Has(entryLayout_, '#')) NextStepExplain = "Divide to find decimal answers.";
+    } else if (Has(entryLayout_, '#')) {
         NextStepExplain = "Remove common factors from fractions.";
-    } else if (Has(entryLayout_, "~")) {
+    } else if (Has(entryLayout_, '~')) {
         NextStepExplain = kSimplifyRoots;
     } else if (!VarNames(1).empty()) {
         NextStepExplain = "Combine like terms.";
@@ -578,7 +582,7 @@ void SingleStep::NumberRule(TermRec& t) {
                                 : "Add #" + Dt(t.Num) + d + "# and ";
         }
         std::string sum = (acc.Sum < 0 ? "-" : "") + SumText();
-        if (Has(sum, "/")) sum = "#" + sum + "#";
+        if (Has(sum, '/')) sum = "#" + sum + "#";
         NextStepExplain = explain + sum + " to form the new term (";
     }
     // A power raises the part it is written on: 3^2/2 is 9 over 2, 3/2^2 is 3 over 4, and 3^3/2^2
@@ -646,7 +650,7 @@ void SingleStep::NumberRule(TermRec& t) {
         return;
     }
     if (acc.Sum < 0) sumText = "-" + sumText;
-    if (Has(sumText, "/")) sumText = "#" + sumText + "#";
+    if (Has(sumText, '/')) sumText = "#" + sumText + "#";
     if (constantsFolded_ == 2) NextStepExplain += sumText + ").";
 }
 
@@ -695,9 +699,9 @@ void SingleStep::NewGroupRule(TermRec& t) {
     }
     g.Sum = Quotient(g.Num, g.Den);
 
-    if (Has(g.NumVarText, "~") && TakeOutSquares(g)) {
+    if (Has(g.NumVarText, '~') && TakeOutSquares(g)) {
         // A whole number under the root: its square factors come out exactly.
-    } else if (Has(g.NumVarText, "~")) {
+    } else if (Has(g.NumVarText, '~')) {
         const float sign = g.Num >= 0 ? 1.0F : -1.0F;
         RadicandText = RemovePowerOne(g.NumVarText);
         const double root = SquareRoot(LeadingValue(Replace(g.NumVarText, "~", "")));
@@ -811,7 +815,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
         const Fraction f = SplitFraction(w);
         if (!UseFraction)
             NextStepExplain = ConvertSentence(t, NumberText(v), false);
-        else if (Has(t.SourceText, "."))
+        else if (Has(t.SourceText, '.'))
             NextStepExplain = kToFraction;
         else if (f.top == "0")
             NextStepExplain = kZeroOver;
@@ -883,7 +887,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     // A fraction that decimal mode converts after the product is only reduced here: its line shows
     // the fraction in lowest terms, and so does its sentence.
     if (UseFraction || ConvertedAfterProduct(t)) {
-        if (Has(t.SourceText, "."))
+        if (Has(t.SourceText, '.'))
             NextStepExplain = kToFraction;
         else if (f.top != "0")
             NextStepExplain = ReduceSentence(t, f);
@@ -976,7 +980,7 @@ void SingleStep::WriteGroups() {
             newText_ += sign(g.Sum);
             AppendTrimmed(newText_, g.Text);
             stepDone_ = true;
-            if (Has(g.Text, "~")) PassChanged = true;
+            if (Has(g.Text, '~')) PassChanged = true;
         }
     }
     LikeTermRec& acc = like_(0);
@@ -1003,35 +1007,38 @@ void SingleStep::WriteGroups() {
 void SingleStep::WriteRemainingTerms() {
     if (exitTerm_ == 0) return;
     const int16_t count = ReadTermCount(CurLevel, part_);
+    TermWriter written(newText_);
     for (int16_t j = exitTerm_; j <= count; ++j) {
         const TermRec& t = Record(j);
         if (IsRaisedWrittenFraction(t)) {
-            newText_ += t.Op + RaisedFractionText(t);
+            written.Add(t.Op);
+            written.Add(RaisedFractionText(t));
             continue;
         }
         // Only a power below the bar makes one: most terms need no call to find that out.
         if (float above = 1, below = 1;
             t.DenVarText.starts_with('^') && ReadPowersAboveAndBelow(t, above, below)) {
-            newText_ += t.Op + PowersAboveAndBelowText(t, above, below);
+            written.Add(t.Op);
+            written.Add(PowersAboveAndBelowText(t, above, below));
             continue;
         }
         if (!t.SourceText.empty()) {
-            newText_ += t.Op + WithLettersBelow(t.SourceText, t);
+            written.Add(t.Op);
+            written.Add(WithLettersBelow(t.SourceText, t));
             continue;
         }
         if (t.Num == 0) continue;
-        // Gathered and written onto the line at once: a joined copy per term would be made and dropped.
-        TermWriter term(newText_);
-        term.Add(t.Op);
-        term.AddDt(std::abs(t.Num));
-        term.Add(t.NumVarText);
+        // Gathered piece by piece: a joined copy per term would be made and dropped.
+        written.Add(t.Op);
+        written.AddDt(std::abs(t.Num));
+        written.Add(t.NumVarText);
         if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) {
-            term.Add('/');
-            term.AddDt(t.Den);
-            term.Add(t.DenVarText);
+            written.Add('/');
+            written.AddDt(t.Den);
+            written.Add(t.DenVarText);
         }
-        term.Flush();
     }
+    written.Flush();
 }
 
 std::string WithoutMarks(const std::string& text) {
@@ -1041,7 +1048,7 @@ std::string WithoutMarks(const std::string& text) {
 }
 
 bool Reordered(const std::string& ordered) {
-    return !ordered.empty() && !Has(ordered, "*") && (VarNames(1).empty() || Has(ordered, VarNames(1)));
+    return !ordered.empty() && !Has(ordered, '*') && (VarNames(1).empty() || Has(ordered, VarNames(1)));
 }
 
 void SingleStep::Finish() {
@@ -1053,7 +1060,7 @@ void SingleStep::Finish() {
     if (CurLevel == 0 && !ReorderExplained(CurLevel)) {
         const std::string ordered = ReorderedGroup(part_, record);
         // The whole-line comparison last.
-        if (HasFirstVariable(ordered) && !Has(ordered, "*") &&
+        if (HasFirstVariable(ordered) && !Has(ordered, '*') &&
             WithoutMarks(entryText_) != WithoutMarks(ordered)) {
             // The reordered start is recorded with the long sentence; the change is made again next
             // call.
@@ -1126,9 +1133,10 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     }
     // One flag per term the group can hold.
     std::array<bool, TermTable::kTerms> placed{};
-    // A term with its letters, gathered and written onto the line at once.
-    auto append = [&text](const TermRec& term) {
-        TermWriter written(text);
+    // The terms gathered and written onto the line in few appends.
+    TermWriter written(text);
+    // A term with its letters.
+    auto append = [&text, &written](const TermRec& term) {
         written.Add(term.Op);
         written.AddDt(std::abs(term.Num));
         if (Holds(term.NumVarText, ' ')) {
@@ -1147,7 +1155,6 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
             written.AddDt(term.Den);
             written.Add(term.DenVarText);
         }
-        written.Flush();
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
     // term order within a degree; one pass finds them instead of one pass per degree.
@@ -1184,13 +1191,17 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     for (int16_t t = 1; t <= count; ++t) {
         if (placed[static_cast<std::size_t>(t)]) continue;
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
-        if (IsRaisedWrittenFraction(term))
-            text += term.Op + RaisedFractionText(term);
-        else if (float above = 1, below = 1; ReadPowersAboveAndBelow(term, above, below))
-            text += term.Op + PowersAboveAndBelowText(term, above, below);
-        else
+        if (IsRaisedWrittenFraction(term)) {
+            written.Add(term.Op);
+            written.Add(RaisedFractionText(term));
+        } else if (float above = 1, below = 1; ReadPowersAboveAndBelow(term, above, below)) {
+            written.Add(term.Op);
+            written.Add(PowersAboveAndBelowText(term, above, below));
+        } else {
             append(term);
+        }
     }
+    written.Flush();
     AppendTokenText(text, group.EndTok, TokenCount);
     return text;
 }
