@@ -3,6 +3,7 @@
 // BreakdownExpression on every recorded step and read by the simplifier.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,25 @@ namespace oz {
 // cleared. The step recorder clears it after a parse.
 inline bool TermModelWritten = true;
 
+// A term's powers, slots 0 to 10, each read and written alone: a checked array that, unlike a
+// Table, keeps no note of how far writing reached, for nothing clears or scans the slots.
+class PowerSlots {
+  public:
+    float& operator()(long slot) { return values_[Offset(slot)]; }
+    const float& operator()(long slot) const { return values_[Offset(slot)]; }
+
+  private:
+    static std::size_t Offset(long slot) {
+        // One unsigned comparison covers both bounds.
+        const auto offset = static_cast<std::size_t>(slot);
+        if (offset >= kSlots) [[unlikely]]
+            Raise(kSubscriptOutOfRange);
+        return offset;
+    }
+    static constexpr std::size_t kSlots = 11;
+    std::array<float, kSlots> values_{};
+};
+
 // One term: the operand between two of "+", "-", "*" inside one group.
 struct TermRec {
     float Num = 0;
@@ -25,7 +45,7 @@ struct TermRec {
     float Value = 0;
     bool ParseFlagA = false;
     bool ParseFlagB = false;
-    Array<float, 0, 10> Exps;
+    PowerSlots Exps;
     int16_t VarSlot = 0;
     std::string VarText;
     std::string NumVarText;
