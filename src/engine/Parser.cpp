@@ -147,18 +147,27 @@ class SideParser {
     [[gnu::noinline]] TermRec& TermAt(int16_t count) {
         return Terms.ForParse(CurSide, ParseLevel, ParseGroup, count);
     }
-    // Term `count` of the group being read, opened: back at its defaults.
-    [[gnu::noinline]] TermRec& OpenAt(int16_t count) {
-        return Terms.Open(CurSide, ParseLevel, ParseGroup, count);
+    // The first term the group being read opens: the group's count and records are looked up, to
+    // be kept for the terms after it.
+    [[gnu::noinline]] TermRec& OpenFirst() {
+        int16_t& count = TermCount.ForParse(ParseLevel, ParseGroup);
+        ++count;
+        opener_ = Terms.OpenerFor(CurSide, ParseLevel, ParseGroup);
+        count_ = &count;
+        return opener_.Open(count);
+    }
+    // The group being read changes: its records and count are looked up when it opens a term.
+    void LeaveGroup() {
+        term_ = nullptr;
+        count_ = nullptr;
     }
     GroupRec& Group() { return Levels(ParseLevel).Groups.ForParse(ParseGroup); }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
-        const int16_t count = ++TermCount.ForParse(ParseLevel, ParseGroup);
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials), and a group's count can step back and open a term again: a term opened
         // there must not read what was written before.
-        term_ = &OpenAt(count);
+        term_ = count_ ? &opener_.Open(++*count_) : &OpenFirst();
         TermRec& term = *term_;
         SetCharCell(term.Op, op);
         return term;
@@ -168,7 +177,7 @@ class SideParser {
         LevelRec& level = Levels(ParseLevel);
         if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
-        term_ = nullptr;
+        LeaveGroup();
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
 
@@ -255,6 +264,9 @@ class SideParser {
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
     TermRec* term_ = nullptr;
+    // The group being read, for the terms it opens; its count is null until it opens one.
+    TermTable::GroupOpener opener_;
+    int16_t* count_ = nullptr;
     // The open term's NumVarText reads as the part text: the letters and powers both take are
     // written once, when the part text is to take anything else, the term or the group changes, a
     // handler reads the text, or the parse ends.
@@ -413,7 +425,7 @@ void SideParser::Bar(long i) {
         --ParseLevel;
         coefValue_ = 1.0f;
         ParseGroup = Levels(ParseLevel).GroupCount;
-        term_ = nullptr;
+        LeaveGroup();
         barOpen_ = false;
         return;
     }
@@ -491,7 +503,7 @@ void SideParser::CloseParen(long i) {
     --ParseLevel;
     coefValue_ = 1.0f;
     ParseGroup = Levels(ParseLevel).GroupCount;
-    term_ = nullptr;
+    LeaveGroup();
 }
 
 // Reads the exponent after "^" and returns the index of its last token.
