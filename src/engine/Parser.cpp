@@ -131,7 +131,11 @@ class SideParser {
     // Token i: a cell inside the table read in place, any other through TokenAt, which reads the
     // first for an index before it and raises past the table's end.
     const std::string& Cell(long i) const {
-        return i >= 0 && i <= inTable_ ? cells_[static_cast<std::size_t>(i)] : TokenAt(i);
+        // One unsigned comparison covers both ends: an index before the first cell reads as a large one.
+        const auto at = static_cast<std::size_t>(i);
+        if (at < cells_.size()) [[likely]]
+            return cells_[at];
+        return TokenAt(i);
     }
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
@@ -276,7 +280,6 @@ class SideParser {
     std::string exponentText_;
     // The table's cells up to the side's end or the table's last cell, whichever comes first.
     std::span<const std::string> cells_;
-    long inTable_ = -1;
 };
 
 void SideParser::Run() {
@@ -296,8 +299,7 @@ void SideParser::Run() {
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
     const TokenTable& tokens = Tokens;
-    inTable_ = std::min<long>(SideEnd, tokens.Upper());
-    cells_ = tokens.CellsTo(inTable_);
+    cells_ = tokens.CellsTo(std::min<long>(SideEnd, tokens.Upper()));
     const long end = SideEnd;
     // A parse stopped by an error leaves the model as far as it read.
     struct WriteAtEnd {
