@@ -539,8 +539,9 @@ inline long SideParser::Exponent(long i) {
         AppendCell(text, *e);
     };
     const std::string& before = Cell(i - 1);
+    // The power is read first: most are not negative, and the cell two back is then not read.
     const bool ofTerm =
-        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(Cell(i - 2), ')') || pendingExp_ >= 0);
+        !IsChar(before, '|') && !IsChar(before, ')') && (pendingExp_ >= 0 || !IsChar(Cell(i - 2), ')'));
     ++i;
     if (ofTerm) {
         TermRec& term = Term();
