@@ -131,7 +131,11 @@ class SideParser {
     // Token i: a cell inside the table read in place, any other through TokenAt, which reads the
     // first for an index before it and raises past the table's end.
     const std::string& Cell(long i) const {
-        return i >= 0 && i <= inTable_ ? cells_[static_cast<std::size_t>(i)] : TokenAt(i);
+        // One unsigned comparison covers both ends: an index before the first cell reads as a large one.
+        const auto at = static_cast<std::size_t>(i);
+        if (at < cells_.size()) [[likely]]
+            return cells_[at];
+        return TokenAt(i);
     }
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
@@ -147,18 +151,27 @@ class SideParser {
     [[gnu::noinline]] TermRec& TermAt(int16_t count) {
         return Terms.ForParse(CurSide, ParseLevel, ParseGroup, count);
     }
-    // Term `count` of the group being read, opened: back at its defaults.
-    [[gnu::noinline]] TermRec& OpenAt(int16_t count) {
-        return Terms.Open(CurSide, ParseLevel, ParseGroup, count);
+    // The first term the group being read opens: the group's count and records are looked up, to
+    // be kept for the terms after it.
+    [[gnu::noinline]] TermRec& OpenFirst() {
+        int16_t& count = TermCount.ForParse(ParseLevel, ParseGroup);
+        ++count;
+        opener_ = Terms.OpenerFor(CurSide, ParseLevel, ParseGroup);
+        count_ = &count;
+        return opener_.Open(count);
+    }
+    // The group being read changes: its records and count are looked up when it opens a term.
+    void LeaveGroup() {
+        term_ = nullptr;
+        count_ = nullptr;
     }
     GroupRec& Group() { return Levels(ParseLevel).Groups.ForParse(ParseGroup); }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
-        const int16_t count = ++TermCount.ForParse(ParseLevel, ParseGroup);
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials), and a group's count can step back and open a term again: a term opened
         // there must not read what was written before.
-        term_ = &OpenAt(count);
+        term_ = count_ ? &opener_.Open(++*count_) : &OpenFirst();
         TermRec& term = *term_;
         SetCharCell(term.Op, op);
         return term;
@@ -168,7 +181,7 @@ class SideParser {
         LevelRec& level = Levels(ParseLevel);
         if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
-        term_ = nullptr;
+        LeaveGroup();
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
     }
 
@@ -255,6 +268,9 @@ class SideParser {
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
     TermRec* term_ = nullptr;
+    // The group being read, for the terms it opens; its count is null until it opens one.
+    TermTable::GroupOpener opener_;
+    int16_t* count_ = nullptr;
     // The open term's NumVarText reads as the part text: the letters and powers both take are
     // written once, when the part text is to take anything else, the term or the group changes, a
     // handler reads the text, or the parse ends.
@@ -264,7 +280,6 @@ class SideParser {
     std::string exponentText_;
     // The table's cells up to the side's end or the table's last cell, whichever comes first.
     std::span<const std::string> cells_;
-    long inTable_ = -1;
 };
 
 void SideParser::Run() {
@@ -284,8 +299,7 @@ void SideParser::Run() {
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
     const TokenTable& tokens = Tokens;
-    inTable_ = std::min<long>(SideEnd, tokens.Upper());
-    cells_ = tokens.CellsTo(inTable_);
+    cells_ = tokens.CellsTo(std::min<long>(SideEnd, tokens.Upper()));
     const long end = SideEnd;
     // A parse stopped by an error leaves the model as far as it read.
     struct WriteAtEnd {
@@ -413,7 +427,7 @@ void SideParser::Bar(long i) {
         --ParseLevel;
         coefValue_ = 1.0f;
         ParseGroup = Levels(ParseLevel).GroupCount;
-        term_ = nullptr;
+        LeaveGroup();
         barOpen_ = false;
         return;
     }
@@ -491,7 +505,7 @@ void SideParser::CloseParen(long i) {
     --ParseLevel;
     coefValue_ = 1.0f;
     ParseGroup = Levels(ParseLevel).GroupCount;
-    term_ = nullptr;
+    LeaveGroup();
 }
 
 // Reads the exponent after "^" and returns the index of its last token.
@@ -525,8 +539,9 @@ inline long SideParser::Exponent(long i) {
         AppendCell(text, *e);
     };
     const std::string& before = Cell(i - 1);
+    // The power is read first: most are not negative, and the cell two back is then not read.
     const bool ofTerm =
-        !IsChar(before, '|') && !IsChar(before, ')') && (!IsChar(Cell(i - 2), ')') || pendingExp_ >= 0);
+        !IsChar(before, '|') && !IsChar(before, ')') && (pendingExp_ >= 0 || !IsChar(Cell(i - 2), ')'));
     ++i;
     if (ofTerm) {
         TermRec& term = Term();

@@ -3,6 +3,7 @@
 // BreakdownExpression on every recorded step and read by the simplifier.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,25 @@ namespace oz {
 // cleared. The step recorder clears it after a parse.
 inline bool TermModelWritten = true;
 
+// A term's powers, slots 0 to 10, each read and written alone: a checked array that, unlike a
+// Table, keeps no note of how far writing reached, for nothing clears or scans the slots.
+class PowerSlots {
+  public:
+    float& operator()(long slot) { return values_[Offset(slot)]; }
+    const float& operator()(long slot) const { return values_[Offset(slot)]; }
+
+  private:
+    static std::size_t Offset(long slot) {
+        // One unsigned comparison covers both bounds.
+        const auto offset = static_cast<std::size_t>(slot);
+        if (offset >= kSlots) [[unlikely]]
+            Raise(kSubscriptOutOfRange);
+        return offset;
+    }
+    static constexpr std::size_t kSlots = 11;
+    std::array<float, kSlots> values_{};
+};
+
 // One term: the operand between two of "+", "-", "*" inside one group.
 struct TermRec {
     float Num = 0;
@@ -25,7 +45,7 @@ struct TermRec {
     float Value = 0;
     bool ParseFlagA = false;
     bool ParseFlagB = false;
-    Array<float, 0, 10> Exps;
+    PowerSlots Exps;
     int16_t VarSlot = 0;
     std::string VarText;
     std::string NumVarText;
@@ -141,11 +161,24 @@ class TermTable {
     const TermRec& Read(long side, long level, long group, long term) {
         return BlockAt(BlockIndex(side, level, group, term)).records[static_cast<std::size_t>(term)];
     }
-    // The record handed out for a term a parse opens: back to its defaults, its Op kept, as ResetTerm
-    // leaves it. A record the level's last reset left at its defaults, and not opened since, is
-    // handed out as it stands; only for a parse, which writes the model only through the records it
-    // opens (and the one before any it opens) after the reset.
-    TermRec& Open(long side, long level, long group, long term);
+    // Hands out the records of one group for the terms a parse opens there: each back to its
+    // defaults, its Op kept, as ResetTerm leaves it. A record the level's last reset left at its
+    // defaults, and not opened since, is handed out as it stands; only for a parse, which writes the
+    // model only through the records it opens (and the one before any it opens) after the reset.
+    // The group is looked up once, for a parse opens a group's terms one after another.
+    class GroupOpener {
+      public:
+        TermRec& Open(long term);
+
+      private:
+        friend class TermTable;
+        TermTable* table_ = nullptr;
+        std::size_t index_ = 0;
+        std::size_t row_ = 0;
+        long group_ = 0;
+        TermRec* records_ = nullptr;
+    };
+    GroupOpener OpenerFor(long side, long level, long group);
     // A reset of the model starts: Open takes as they stand only records that the levels it resets
     // leave at their defaults, for the other levels may have been written since their last reset.
     void StartReset() { ++resets_; }
@@ -184,6 +217,18 @@ class TermTable {
     };
     // Index of the group's block; raises 9 for a subscript outside the table.
     static std::size_t BlockIndex(long side, long level, long group, long term);
+    // Notes record `term` of a group as handed out.
+    void NoteHanded(std::size_t index, std::size_t row, long group, long term) {
+        Marks& marks = marks_[index];
+        // Most calls hand out a record inside the range handed out already; a group with any record
+        // handed out lies below its row's handedEnd (only a release lowers either), so nothing changes.
+        if (term < marks.handedFrom || term > marks.handedTo) [[unlikely]] {
+            marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
+            marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
+            int16_t& handedEnd = handedEnd_[row];
+            handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
+        }
+    }
     Block& BlockAt(std::size_t index);
     Block& Allocate(std::size_t index);
     void ResetRecords(std::size_t index, long last, bool release);
@@ -224,24 +269,28 @@ inline TermTable::Block& TermTable::BlockAt(std::size_t index) {
 
 inline TermRec& TermTable::ForParse(long side, long level, long group, long term) {
     const std::size_t index = BlockIndex(side, level, group, term);
-    Marks& marks = marks_[index];
-    // Most calls hand out a record inside the range handed out already; a group with any record
-    // handed out lies below its row's handedEnd (only a release lowers either), so nothing changes.
-    if (term < marks.handedFrom || term > marks.handedTo) [[unlikely]] {
-        marks.handedFrom = static_cast<int16_t>(std::min<long>(marks.handedFrom, term));
-        marks.handedTo = static_cast<int16_t>(std::max<long>(marks.handedTo, term));
-        // The row is the side and level the index was made of: no division by the row's length.
-        int16_t& handedEnd = handedEnd_[static_cast<std::size_t>(side * kLevels + level)];
-        handedEnd = static_cast<int16_t>(std::max<long>(handedEnd, group + 1));
-    }
+    // The row is the side and level the index was made of: no division by the row's length.
+    NoteHanded(index, static_cast<std::size_t>(side * kLevels + level), group, term);
     return BlockAt(index).records[static_cast<std::size_t>(term)];
 }
 
-inline TermRec& TermTable::Open(long side, long level, long group, long term) {
-    const std::size_t index = BlockIndex(side, level, group, term);
-    TermRec& record = ForParse(side, level, group, term);
-    Fresh& fresh = fresh_[index];
-    if (fresh.reset == resets_ && term >= fresh.from && term <= fresh.to) {
+inline TermTable::GroupOpener TermTable::OpenerFor(long side, long level, long group) {
+    GroupOpener opener;
+    opener.table_ = this;
+    opener.index_ = BlockIndex(side, level, group, 0);
+    opener.row_ = static_cast<std::size_t>(side * kLevels + level);
+    opener.group_ = group;
+    opener.records_ = BlockAt(opener.index_).records.data();
+    return opener;
+}
+
+inline TermRec& TermTable::GroupOpener::Open(long term) {
+    if (static_cast<unsigned long>(term) >= static_cast<unsigned long>(kTerms)) [[unlikely]]
+        Raise(kSubscriptOutOfRange);
+    table_->NoteHanded(index_, row_, group_, term);
+    TermRec& record = records_[term];
+    Fresh& fresh = table_->fresh_[index_];
+    if (fresh.reset == table_->resets_ && term >= fresh.from && term <= fresh.to) {
         // The parse opens a group's terms one after another: the records after this one stay fresh.
         fresh.from = static_cast<int16_t>(term + 1);
     } else {
