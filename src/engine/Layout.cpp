@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -99,30 +100,31 @@ void SwitchSolve(const PassEnd& end) {
 // inlined where a string's are calls.
 class KeptCells {
   public:
-    // Keeps `cells` in place of the kept ones. The room is two characters a cell, a character and
-    // its end mark as most cells need; a longer cell makes room for itself and for two characters
-    // each cell after it.
-    void Keep(std::span<const std::string> cells) {
-        text_.resize(cells.size() * 2);
-        char* out = text_.data();
-        std::size_t n = 0;
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            const std::string& cell = cells[k];
-            if (cell.size() > 1) {
-                const std::size_t room = n + cell.size() + 1 + (cells.size() - k - 1) * 2;
-                if (room > text_.size()) {
-                    text_.resize(room);
-                    out = text_.data();
-                }
-                std::memcpy(out + n, cell.data(), cell.size());
-            } else {
-                out[n] = cell[0];  // the end mark of an empty cell, written over next
-            }
-            n += cell.size();
-            out[n++] = '\0';
-        }
-        text_.resize(n);
+    // Keeps the `count` cells that Add is given next in place of the kept ones. The room is two
+    // characters a cell, a character and its end mark as most cells need; a longer cell makes room
+    // for itself and for two characters each cell after it.
+    void Start(std::size_t count) {
+        text_.resize(count * 2);
+        left_ = count;
+        n_ = 0;
     }
+    void Add(const std::string& cell) {
+        --left_;
+        char* out = text_.data();
+        if (cell.size() > 1) {
+            const std::size_t room = n_ + cell.size() + 1 + left_ * 2;
+            if (room > text_.size()) {
+                text_.resize(room);
+                out = text_.data();
+            }
+            std::memcpy(out + n_, cell.data(), cell.size());
+        } else {
+            out[n_] = cell[0];  // the end mark of an empty cell, written over next
+        }
+        n_ += cell.size();
+        out[n_++] = '\0';
+    }
+    void Finish() { text_.resize(n_); }
 
     // Goes through the kept cells from the first on.
     class Reader {
@@ -148,6 +150,8 @@ class KeptCells {
 
   private:
     std::vector<char> text_;
+    std::size_t left_ = 0;  // cells still to come
+    std::size_t n_ = 0;     // characters kept so far
 };
 
 struct LaidOutLine {
@@ -192,9 +196,8 @@ bool SameAsLastLine(long tokensTo) {
 }
 
 // Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
-// and keeps it with the tokens it came from.
-const std::string& JoinAndRememberLine(long tokensTo) {
-    lastLine.tokens.Keep(Tokens.CellsTo(tokensTo));
+// and keeps it with the tokens it came from, which LayTokensOut kept as it read them.
+const std::string& JoinAndRememberLine() {
     lastLine.line = JoinLayoutCells(LayoutCount);
     lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
@@ -618,13 +621,20 @@ struct IntoPassInput {
 };
 
 // Lays the tokens out, one cell each, a "~" inside a token splitting it in three, a power of 1 and
-// a "+" that leads a part left out.
+// a "+" that leads a part left out. With `keepTo`, the tokens up to it are kept for the next line
+// to compare with, in the same walk.
 template <class Into>
-void LayTokensOut(Into& into) {
+void LayTokensOut(Into& into, std::optional<long> keepTo) {
     long bars = 0;
     const TokenTable& tokens = Tokens;
-    for (long i = 0; i <= TokenCount + 1; ++i) {
+    const long layTo = TokenCount + 1;
+    if (keepTo) {
+        lastLine.valid = false;
+        lastLine.tokens.Start(static_cast<std::size_t>(*keepTo + 1));
+    }
+    for (long i = 0; i <= layTo; ++i) {
         const std::string& t = tokens(i);
+        if (keepTo) lastLine.tokens.Add(t);
         if (IsChar(t, '|')) ++bars;
         if (t.empty()) continue;
         if (IsChar(t, '1')) {
@@ -649,6 +659,10 @@ void LayTokensOut(Into& into) {
             into.Copy(t);
         }
     }
+    if (keepTo) {
+        for (long i = layTo + 1; i <= *keepTo; ++i) lastLine.tokens.Add(tokens(i));
+        lastLine.tokens.Finish();
+    }
 }
 
 }  // namespace
@@ -670,20 +684,21 @@ std::string TokensToLayout() {
     if (tokensTo <= Tokens.Upper() && Layout.LastUsed() < 0 && LayoutIn.LastUsed() < 0) {
         // The cells go straight where the pass reads them, not through Layout.
         IntoPassInput into;
-        LayTokensOut(into);
+        LayTokensOut(into, tokensTo);
         if (!into.overflow) {
             LayoutCount = static_cast<int16_t>(into.w);
             LayoutPass().RunGathered(into.last);
-            return JoinAndRememberLine(tokensTo);
+            return JoinAndRememberLine();
         }
         // Too long for the pass: laid out through Layout, it raises where it always has.
         LayoutIn.Clear();
     }
+    const bool keep = tokensTo <= Tokens.Upper();
     IntoLayout into;
-    LayTokensOut(into);
+    LayTokensOut(into, keep ? std::optional<long>(tokensTo) : std::nullopt);
     LayoutCount = static_cast<int16_t>(into.w);
     RunLayoutPasses();
-    return tokensTo <= Tokens.Upper() ? JoinAndRememberLine(tokensTo) : JoinLayoutCells(LayoutCount);
+    return keep ? JoinAndRememberLine() : JoinLayoutCells(LayoutCount);
 }
 
 void ForgetLaidOutLine() {
