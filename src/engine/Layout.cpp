@@ -1,6 +1,8 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -20,11 +22,60 @@ namespace oz {
 
 namespace {
 
+// The Layout cells a pass wrote, one bit a cell, from the empty Layout it starts with: the line is
+// joined, and Layout cleared for the next line, from those cells alone, not from every cell up to
+// the end of the line, three in four of which stand empty between two symbols.
+class WrittenCells {
+  public:
+    void Start() {
+        bits_.fill(0);
+        known_ = true;
+    }
+    void Forget() { known_ = false; }
+    bool Known() const { return known_; }
+    void Note(long k) { bits_[static_cast<std::size_t>(k >> 6)] |= uint64_t{1} << (k & 63); }
+    // How many cells up to `last` were written.
+    std::size_t Count(long last) const {
+        std::size_t n = 0;
+        ForWords(last, [&](long, uint64_t bits) { n += static_cast<std::size_t>(std::popcount(bits)); });
+        return n;
+    }
+    // Hands each cell written, up to `last`, to visit(index), from the first on.
+    template <class F>
+    void ForEach(long last, F&& visit) const {
+        ForWords(last, [&](long w, uint64_t bits) {
+            for (; bits != 0; bits &= bits - 1) visit(w * 64 + std::countr_zero(bits));
+        });
+    }
+
+  private:
+    // Hands each word of bits up to `last` to visit(word index, bits), none past `last` set.
+    template <class F>
+    void ForWords(long last, F&& visit) const {
+        for (long w = 0; w <= last >> 6; ++w) {
+            uint64_t bits = bits_[static_cast<std::size_t>(w)];
+            if (w == last >> 6) bits &= (uint64_t{2} << (last & 63)) - 1;
+            visit(w, bits);
+        }
+    }
+
+    std::array<uint64_t, (LayoutTable::Upper() + 64) / 64> bits_{};
+    bool known_ = false;
+};
+WrittenCells written;
+
+// Cell k of Layout handed out for the pass to write.
+CellText& Out(long k) {
+    CellText& cell = Layout(k);
+    written.Note(k);
+    return cell;
+}
+
 // EmitLayoutCell's work, inline in the layout pass, which copies most cells through it.
 inline void EmitCell(int16_t I) {
     const CellText& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
-    CopyCell(Layout(LayoutOutPos), cell);
+    CopyCell(Out(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
 }
 
@@ -52,6 +103,33 @@ void RunLayoutPasses() {
 std::string JoinLayoutCells(long last) {
     // Read only: the table's used part stays as it is.
     return JoinCells(std::as_const(Layout).CellsTo(last));
+}
+
+// JoinLayoutCells for a Layout that holds nothing but the cells the pass wrote. As JoinCells does,
+// it makes room for one character a cell at once; a longer cell makes room for itself and for one
+// character each cell after it.
+std::string JoinWrittenCells(long last) {
+    static std::string s;
+    const auto cells = std::as_const(Layout).CellsTo(last);
+    std::size_t left = written.Count(last);
+    if (s.size() < left) s.resize(left);
+    char* out = s.data();
+    std::size_t n = 0;
+    written.ForEach(last, [&](long k) {
+        const CellText& cell = cells[static_cast<std::size_t>(k)];
+        --left;
+        if (cell.size() == 1) {
+            out[n++] = cell[0];
+        } else {
+            if (n + cell.size() + left > s.size()) {
+                s.resize(n + cell.size() + left);
+                out = s.data();
+            }
+            std::memcpy(out + n, cell.data(), cell.size());
+            n += cell.size();
+        }
+    });
+    return s.substr(0, n);
 }
 
 // What the Solve switch reads of a finished pass besides its cells.
@@ -198,7 +276,7 @@ bool SameAsLastLine(long tokensTo) {
 // Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
 // and keeps it with the tokens it came from, which LayTokensOut kept as it read them.
 const std::string& JoinAndRememberLine() {
-    lastLine.line = JoinLayoutCells(LayoutCount);
+    lastLine.line = written.Known() ? JoinWrittenCells(LayoutCount) : JoinLayoutCells(LayoutCount);
     lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
@@ -223,7 +301,7 @@ class LayoutPass {
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitCell(static_cast<int16_t>(i)); }
-    void Mark(long k, char mark) { SetCharCell(Layout(Pos() - k), mark); }
+    void Mark(long k, char mark) { SetCharCell(Out(Pos() - k), mark); }
     void CloseRaise(long k) {
         Mark(k, '^');
         expPending_ = false;
@@ -298,12 +376,16 @@ void LayoutPass::Run() {
 void LayoutPass::RunGathered(long last) {
     lastLine.valid = false;
     const long startCount = LayoutCount;
+    // Layout is empty here: the pass's own writes are all it will hold.
+    written.Start();
     // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
     // it: the line after a raised one shows what the two left, as it always has.
+    if (LayoutOut.LastUsed() >= 0) written.Forget();
     MoveCells(LayoutOut, Layout);
     try {
         Format(last, startCount);
     } catch (...) {
+        written.Forget();
         MoveCells(Layout, LayoutOut);
         throw;
     }
@@ -340,7 +422,7 @@ void LayoutPass::Format(long last, long startCount) {
         switch (c[0]) {
             case '^':
             case '?':
-                SetCharCell(Layout(Pos()), '^');
+                SetCharCell(Out(Pos()), '^');
                 LayoutOutPos += 4;
                 markLevel_ = level_;
                 expPending_ = true;
@@ -476,7 +558,7 @@ void LayoutPass::CloseParen(long i, const CellText& next) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
-        SetCharCell(Layout(Pos()), '*');
+        SetCharCell(Out(Pos()), '*');
         LayoutOutPos += 4;
         levelStart_(level_) = Written();
         written = true;
@@ -503,7 +585,7 @@ void LayoutPass::Slash(long i, const CellText& prev) {
             fracLevel_ = level_;
             markLevel_ = level_;
             // The fraction opens after the symbol that started the term.
-            SetCharCell(Layout(levelStart_(level_) + 2), '#');
+            SetCharCell(Out(levelStart_(level_) + 2), '#');
             fracOpen_ = true;
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
@@ -514,12 +596,12 @@ void LayoutPass::Slash(long i, const CellText& prev) {
     // Fraction arithmetic: "/" between two fractions is the division sign.
     if (IsNumericFraction(prev)) {
         CloseFraction(2);
-        SetCharCell(Layout(Pos()), '{');
+        SetCharCell(Out(Pos()), '{');
         LayoutOutPos += 4;
         return;
     }
     Copy(i);
-    SetCharCell(Layout(Pos() - 10), '#');
+    SetCharCell(Out(Pos() - 10), '#');
     fracOpen_ = true;
 }
 
@@ -541,17 +623,17 @@ void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
         if (IsChar(Layout(p - 4), '^')) {
-            Layout(p - 2) = "?^";
+            Out(p - 2) = "?^";
         } else {
-            SetCharCell(Layout(p - 3), '^');
+            SetCharCell(Out(p - 3), '^');
         }
     }
     long shift = lastFracShift_;
     if (fracOpen_) {
-        SetCharCell(Layout(p - 1 - fracRootShift_), '#');
+        SetCharCell(Out(p - 1 - fracRootShift_), '#');
         shift = fracRootShift_ == 0 ? 1 : 0;
     }
-    if (rootPending_) SetCharCell(Layout(p - 1 - shift), '~');
+    if (rootPending_) SetCharCell(Out(p - 1 - shift), '~');
 }
 
 }  // namespace
@@ -679,7 +761,12 @@ std::string TokensToLayout() {
         SwitchSolve(lastLine.end);
         return lastLine.line;
     }
-    Layout.ClearRange(0, clearTo);
+    if (written.Known() && !Layout.Touched() && Layout.LastUsed() <= clearTo) {
+        // Layout holds what the last pass wrote and nothing else: ClearRange's work, on those cells.
+        Layout.ClearOnly([](auto clear) { written.ForEach(Layout.LastUsed(), clear); });
+    } else {
+        Layout.ClearRange(0, clearTo);
+    }
     if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     if (tokensTo <= Tokens.Upper() && Layout.LastUsed() < 0 && LayoutIn.LastUsed() < 0) {
         // The cells go straight where the pass reads them, not through Layout.
