@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -398,6 +399,20 @@ void LayoutPass::RunGathered(long last) {
     LayoutCount = static_cast<int16_t>(Pos());
 }
 
+// What Format's switch does by default with a one-character cell: a digit other than 1 is always
+// copied, and any other character it has no case for but a 1 or a comma outside a raised part.
+enum class CopiedChar : uint8_t { kNo, kOutsideRaise, kAlways };
+constexpr auto kCopiedChars = [] {
+    std::array<CopiedChar, 256> kinds{};
+    for (int c = 0; c < 256; ++c) kinds[static_cast<std::size_t>(c)] = CopiedChar::kOutsideRaise;
+    for (const char c : std::string_view("^?-+=~()/#*[]|1,"))
+        kinds[static_cast<unsigned char>(c)] = CopiedChar::kNo;
+    for (char c = '0'; c <= '9'; ++c) {
+        if (c != '1') kinds[static_cast<unsigned char>(c)] = CopiedChar::kAlways;
+    }
+    return kinds;
+}();
+
 // Formats the cells gathered in LayoutIn up to `last` into Layout and switches Solve.
 void LayoutPass::Format(long last, long startCount) {
     levelStart_(0) = 0;
@@ -416,6 +431,13 @@ void LayoutPass::Format(long last, long startCount) {
             } else if (!c.empty()) {
                 Other(i, c, next);
             }
+            continue;
+        }
+        // Most cells are a letter or a digit that is copied as it stands, as the switch's default
+        // does: tested first, without the jump through the switch.
+        const CopiedChar copied = kCopiedChars[static_cast<unsigned char>(c[0])];
+        if (copied == CopiedChar::kAlways || (copied == CopiedChar::kOutsideRaise && !expPending_)) {
+            Copy(i);
             continue;
         }
         // Most cells are one character: one switch on it in place of a test per kind.
