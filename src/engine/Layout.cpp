@@ -179,31 +179,36 @@ void SwitchSolve(const PassEnd& end) {
 // inlined where a string's are calls.
 class KeptCells {
   public:
+    // Where the cells being kept have got to: held by the walk that keeps them, apart from the
+    // kept text, so that its counts stay out of memory.
+    struct Cursor {
+        char* out;
+        std::size_t left;  // cells still to come
+        std::size_t n = 0;
+    };
     // Keeps the `count` cells that Add is given next in place of the kept ones. The room is two
     // characters a cell, a character and its end mark as most cells need; a longer cell makes room
     // for itself and for two characters each cell after it.
-    void Start(std::size_t count) {
+    Cursor Start(std::size_t count) {
         text_.resize(count * 2);
-        left_ = count;
-        n_ = 0;
+        return {text_.data(), count};
     }
-    void Add(const std::string& cell) {
-        --left_;
-        char* out = text_.data();
+    void Add(Cursor& at, const std::string& cell) {
+        --at.left;
         if (cell.size() > 1) {
-            const std::size_t room = n_ + cell.size() + 1 + left_ * 2;
+            const std::size_t room = at.n + cell.size() + 1 + at.left * 2;
             if (room > text_.size()) {
                 text_.resize(room);
-                out = text_.data();
+                at.out = text_.data();
             }
-            std::memcpy(out + n_, cell.data(), cell.size());
+            std::memcpy(at.out + at.n, cell.data(), cell.size());
         } else {
-            out[n_] = cell[0];  // the end mark of an empty cell, written over next
+            at.out[at.n] = cell[0];  // the end mark of an empty cell, written over next
         }
-        n_ += cell.size();
-        out[n_++] = '\0';
+        at.n += cell.size();
+        at.out[at.n++] = '\0';
     }
-    void Finish() { text_.resize(n_); }
+    void Finish(const Cursor& at) { text_.resize(at.n); }
 
     // Goes through the kept cells from the first on.
     class Reader {
@@ -229,8 +234,6 @@ class KeptCells {
 
   private:
     std::vector<char> text_;
-    std::size_t left_ = 0;  // cells still to come
-    std::size_t n_ = 0;     // characters kept so far
 };
 
 struct LaidOutLine {
@@ -732,13 +735,14 @@ void LayTokensOut(Into& into, std::optional<long> keepTo) {
     long bars = 0;
     const TokenTable& tokens = Tokens;
     const long layTo = TokenCount + 1;
+    KeptCells::Cursor kept{};
     if (keepTo) {
         lastLine.valid = false;
-        lastLine.tokens.Start(static_cast<std::size_t>(*keepTo + 1));
+        kept = lastLine.tokens.Start(static_cast<std::size_t>(*keepTo + 1));
     }
     for (long i = 0; i <= layTo; ++i) {
         const std::string& t = tokens(i);
-        if (keepTo) lastLine.tokens.Add(t);
+        if (keepTo) lastLine.tokens.Add(kept, t);
         if (IsChar(t, '|')) ++bars;
         if (t.empty()) continue;
         if (IsChar(t, '1')) {
@@ -764,8 +768,8 @@ void LayTokensOut(Into& into, std::optional<long> keepTo) {
         }
     }
     if (keepTo) {
-        for (long i = layTo + 1; i <= *keepTo; ++i) lastLine.tokens.Add(tokens(i));
-        lastLine.tokens.Finish();
+        for (long i = layTo + 1; i <= *keepTo; ++i) lastLine.tokens.Add(kept, tokens(i));
+        lastLine.tokens.Finish(kept);
     }
 }
 
