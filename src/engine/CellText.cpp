@@ -3,7 +3,11 @@
 namespace oz {
 
 CellText& CellText::AssignLong(std::string_view text) {
-    long_.assign(text);
+    if (long_ == nullptr) {
+        long_ = new std::string(text);
+    } else {
+        long_->assign(text);
+    }
     size_ = static_cast<uint32_t>(text.size());
     return *this;
 }

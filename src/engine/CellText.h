@@ -1,17 +1,33 @@
 #pragma once
 // The text of one display cell. Almost every cell of a laid-out line holds one character or none,
 // so a short text stands in the cell itself: writing, testing, joining and clearing a cell are a few
-// byte operations, not string calls. A longer text (a long number) is kept in a string aside.
+// byte operations, not string calls. A longer text (a long number) is kept in a string aside, which
+// the cell keeps for its next long text. A cell is 16 bytes: a line's cells stay few cache lines.
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace oz {
 
 class CellText {
   public:
     CellText() = default;
+    CellText(const CellText& other) { CopyFrom(other); }
+    CellText(CellText&& other) noexcept { *this = std::move(other); }
+    CellText& operator=(const CellText& other) {
+        if (this != &other) CopyFrom(other);
+        return *this;
+    }
+    // The text moves, and so does the string aside: each cell keeps one of its own.
+    CellText& operator=(CellText&& other) noexcept {
+        std::swap(size_, other.size_);
+        std::swap(short_, other.short_);
+        std::swap(long_, other.long_);
+        return *this;
+    }
+    ~CellText() { delete long_; }
 
     CellText& operator=(std::string_view text) {
         if (text.size() > kShort) return AssignLong(text);
@@ -26,7 +42,7 @@ class CellText {
     bool empty() const { return size_ == 0; }
     std::size_t size() const { return size_; }
     char operator[](std::size_t i) const { return data()[i]; }
-    const char* data() const { return size_ <= kShort ? short_ : long_.data(); }
+    const char* data() const { return size_ <= kShort ? short_ : long_->data(); }
     std::string_view view() const { return {data(), size_}; }
     // Read as a text wherever one is tested.
     operator std::string_view() const { return view(); }
@@ -54,13 +70,14 @@ class CellText {
     friend bool operator==(const CellText& a, std::string_view b) { return a.view() == b; }
 
   private:
+    static constexpr std::size_t kShort = 4;
+
     // Out of line: the short assignment stays small enough to inline wherever a cell is written.
     CellText& AssignLong(std::string_view text);
 
-    static constexpr std::size_t kShort = 12;
     uint32_t size_ = 0;
     char short_[kShort] = {};
-    std::string long_;
+    std::string* long_ = nullptr;  // owned; made by the first long text
 };
 
 }  // namespace oz

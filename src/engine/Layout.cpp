@@ -1,8 +1,12 @@
 #include "engine/Layout.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <optional>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,11 +23,60 @@ namespace oz {
 
 namespace {
 
+// The Layout cells a pass wrote, one bit a cell, from the empty Layout it starts with: the line is
+// joined, and Layout cleared for the next line, from those cells alone, not from every cell up to
+// the end of the line, three in four of which stand empty between two symbols.
+class WrittenCells {
+  public:
+    void Start() {
+        bits_.fill(0);
+        known_ = true;
+    }
+    void Forget() { known_ = false; }
+    bool Known() const { return known_; }
+    void Note(long k) { bits_[static_cast<std::size_t>(k >> 6)] |= uint64_t{1} << (k & 63); }
+    // How many cells up to `last` were written.
+    std::size_t Count(long last) const {
+        std::size_t n = 0;
+        ForWords(last, [&](long, uint64_t bits) { n += static_cast<std::size_t>(std::popcount(bits)); });
+        return n;
+    }
+    // Hands each cell written, up to `last`, to visit(index), from the first on.
+    template <class F>
+    void ForEach(long last, F&& visit) const {
+        ForWords(last, [&](long w, uint64_t bits) {
+            for (; bits != 0; bits &= bits - 1) visit(w * 64 + std::countr_zero(bits));
+        });
+    }
+
+  private:
+    // Hands each word of bits up to `last` to visit(word index, bits), none past `last` set.
+    template <class F>
+    void ForWords(long last, F&& visit) const {
+        for (long w = 0; w <= last >> 6; ++w) {
+            uint64_t bits = bits_[static_cast<std::size_t>(w)];
+            if (w == last >> 6) bits &= (uint64_t{2} << (last & 63)) - 1;
+            visit(w, bits);
+        }
+    }
+
+    std::array<uint64_t, (LayoutTable::Upper() + 64) / 64> bits_{};
+    bool known_ = false;
+};
+WrittenCells written;
+
+// Cell k of Layout handed out for the pass to write.
+CellText& Out(long k) {
+    CellText& cell = Layout(k);
+    written.Note(k);
+    return cell;
+}
+
 // EmitLayoutCell's work, inline in the layout pass, which copies most cells through it.
 inline void EmitCell(int16_t I) {
     const CellText& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
-    CopyCell(Layout(LayoutOutPos), cell);
+    CopyCell(Out(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
 }
 
@@ -51,6 +104,33 @@ void RunLayoutPasses() {
 std::string JoinLayoutCells(long last) {
     // Read only: the table's used part stays as it is.
     return JoinCells(std::as_const(Layout).CellsTo(last));
+}
+
+// JoinLayoutCells for a Layout that holds nothing but the cells the pass wrote. As JoinCells does,
+// it makes room for one character a cell at once; a longer cell makes room for itself and for one
+// character each cell after it.
+std::string JoinWrittenCells(long last) {
+    static std::string s;
+    const auto cells = std::as_const(Layout).CellsTo(last);
+    std::size_t left = written.Count(last);
+    if (s.size() < left) s.resize(left);
+    char* out = s.data();
+    std::size_t n = 0;
+    written.ForEach(last, [&](long k) {
+        const CellText& cell = cells[static_cast<std::size_t>(k)];
+        --left;
+        if (cell.size() == 1) {
+            out[n++] = cell[0];
+        } else {
+            if (n + cell.size() + left > s.size()) {
+                s.resize(n + cell.size() + left);
+                out = s.data();
+            }
+            std::memcpy(out + n, cell.data(), cell.size());
+            n += cell.size();
+        }
+    });
+    return s.substr(0, n);
 }
 
 // What the Solve switch reads of a finished pass besides its cells.
@@ -99,30 +179,36 @@ void SwitchSolve(const PassEnd& end) {
 // inlined where a string's are calls.
 class KeptCells {
   public:
-    // Keeps `cells` in place of the kept ones. The room is two characters a cell, a character and
-    // its end mark as most cells need; a longer cell makes room for itself and for two characters
-    // each cell after it.
-    void Keep(std::span<const std::string> cells) {
-        text_.resize(cells.size() * 2);
-        char* out = text_.data();
+    // Where the cells being kept have got to: held by the walk that keeps them, apart from the
+    // kept text, so that its counts stay out of memory.
+    struct Cursor {
+        char* out;
+        std::size_t left;  // cells still to come
         std::size_t n = 0;
-        for (std::size_t k = 0; k < cells.size(); ++k) {
-            const std::string& cell = cells[k];
-            if (cell.size() > 1) {
-                const std::size_t room = n + cell.size() + 1 + (cells.size() - k - 1) * 2;
-                if (room > text_.size()) {
-                    text_.resize(room);
-                    out = text_.data();
-                }
-                std::memcpy(out + n, cell.data(), cell.size());
-            } else {
-                out[n] = cell[0];  // the end mark of an empty cell, written over next
-            }
-            n += cell.size();
-            out[n++] = '\0';
-        }
-        text_.resize(n);
+    };
+    // Keeps the `count` cells that Add is given next in place of the kept ones. The room is two
+    // characters a cell, a character and its end mark as most cells need; a longer cell makes room
+    // for itself and for two characters each cell after it.
+    Cursor Start(std::size_t count) {
+        text_.resize(count * 2);
+        return {text_.data(), count};
     }
+    void Add(Cursor& at, const std::string& cell) {
+        --at.left;
+        if (cell.size() > 1) {
+            const std::size_t room = at.n + cell.size() + 1 + at.left * 2;
+            if (room > text_.size()) {
+                text_.resize(room);
+                at.out = text_.data();
+            }
+            std::memcpy(at.out + at.n, cell.data(), cell.size());
+        } else {
+            at.out[at.n] = cell[0];  // the end mark of an empty cell, written over next
+        }
+        at.n += cell.size();
+        at.out[at.n++] = '\0';
+    }
+    void Finish(const Cursor& at) { text_.resize(at.n); }
 
     // Goes through the kept cells from the first on.
     class Reader {
@@ -192,10 +278,9 @@ bool SameAsLastLine(long tokensTo) {
 }
 
 // Joins the cells the pass just left into the step line, as JoinLayoutCells does up to LayoutCount,
-// and keeps it with the tokens it came from.
-const std::string& JoinAndRememberLine(long tokensTo) {
-    lastLine.tokens.Keep(Tokens.CellsTo(tokensTo));
-    lastLine.line = JoinLayoutCells(LayoutCount);
+// and keeps it with the tokens it came from, which LayTokensOut kept as it read them.
+const std::string& JoinAndRememberLine() {
+    lastLine.line = written.Known() ? JoinWrittenCells(LayoutCount) : JoinLayoutCells(LayoutCount);
     lastLine.joinedTo = LayoutCount;
     lastLine.topic = TopicId;
     lastLine.tokenCount = TokenCount;
@@ -220,7 +305,7 @@ class LayoutPass {
     // "*" is put in or a cell left out, an input index names another cell.
     int16_t Written() const { return static_cast<int16_t>(Pos() - 4); }
     void Copy(long i) { EmitCell(static_cast<int16_t>(i)); }
-    void Mark(long k, char mark) { SetCharCell(Layout(Pos() - k), mark); }
+    void Mark(long k, char mark) { SetCharCell(Out(Pos() - k), mark); }
     void CloseRaise(long k) {
         Mark(k, '^');
         expPending_ = false;
@@ -295,12 +380,16 @@ void LayoutPass::Run() {
 void LayoutPass::RunGathered(long last) {
     lastLine.valid = false;
     const long startCount = LayoutCount;
+    // Layout is empty here: the pass's own writes are all it will hold.
+    written.Start();
     // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
     // it: the line after a raised one shows what the two left, as it always has.
+    if (LayoutOut.LastUsed() >= 0) written.Forget();
     MoveCells(LayoutOut, Layout);
     try {
         Format(last, startCount);
     } catch (...) {
+        written.Forget();
         MoveCells(Layout, LayoutOut);
         throw;
     }
@@ -312,6 +401,20 @@ void LayoutPass::RunGathered(long last) {
     LayoutIn.ClearEvery(4, 4, last - 4);
     LayoutCount = static_cast<int16_t>(Pos());
 }
+
+// What Format's switch does by default with a one-character cell: a digit other than 1 is always
+// copied, and any other character it has no case for but a 1 or a comma outside a raised part.
+enum class CopiedChar : uint8_t { kNo, kOutsideRaise, kAlways };
+constexpr auto kCopiedChars = [] {
+    std::array<CopiedChar, 256> kinds{};
+    for (int c = 0; c < 256; ++c) kinds[static_cast<std::size_t>(c)] = CopiedChar::kOutsideRaise;
+    for (const char c : std::string_view("^?-+=~()/#*[]|1,"))
+        kinds[static_cast<unsigned char>(c)] = CopiedChar::kNo;
+    for (char c = '0'; c <= '9'; ++c) {
+        if (c != '1') kinds[static_cast<unsigned char>(c)] = CopiedChar::kAlways;
+    }
+    return kinds;
+}();
 
 // Formats the cells gathered in LayoutIn up to `last` into Layout and switches Solve.
 void LayoutPass::Format(long last, long startCount) {
@@ -333,11 +436,18 @@ void LayoutPass::Format(long last, long startCount) {
             }
             continue;
         }
+        // Most cells are a letter or a digit that is copied as it stands, as the switch's default
+        // does: tested first, without the jump through the switch.
+        const CopiedChar copied = kCopiedChars[static_cast<unsigned char>(c[0])];
+        if (copied == CopiedChar::kAlways || (copied == CopiedChar::kOutsideRaise && !expPending_)) {
+            Copy(i);
+            continue;
+        }
         // Most cells are one character: one switch on it in place of a test per kind.
         switch (c[0]) {
             case '^':
             case '?':
-                SetCharCell(Layout(Pos()), '^');
+                SetCharCell(Out(Pos()), '^');
                 LayoutOutPos += 4;
                 markLevel_ = level_;
                 expPending_ = true;
@@ -473,7 +583,7 @@ void LayoutPass::CloseParen(long i, const CellText& next) {
         // A fraction ending at ")(" multiplies the next group.
         Copy(i);
         CloseFraction(2);
-        SetCharCell(Layout(Pos()), '*');
+        SetCharCell(Out(Pos()), '*');
         LayoutOutPos += 4;
         levelStart_(level_) = Written();
         written = true;
@@ -500,7 +610,7 @@ void LayoutPass::Slash(long i, const CellText& prev) {
             fracLevel_ = level_;
             markLevel_ = level_;
             // The fraction opens after the symbol that started the term.
-            SetCharCell(Layout(levelStart_(level_) + 2), '#');
+            SetCharCell(Out(levelStart_(level_) + 2), '#');
             fracOpen_ = true;
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
@@ -511,12 +621,12 @@ void LayoutPass::Slash(long i, const CellText& prev) {
     // Fraction arithmetic: "/" between two fractions is the division sign.
     if (IsNumericFraction(prev)) {
         CloseFraction(2);
-        SetCharCell(Layout(Pos()), '{');
+        SetCharCell(Out(Pos()), '{');
         LayoutOutPos += 4;
         return;
     }
     Copy(i);
-    SetCharCell(Layout(Pos() - 10), '#');
+    SetCharCell(Out(Pos() - 10), '#');
     fracOpen_ = true;
 }
 
@@ -538,17 +648,17 @@ void LayoutPass::ClosePending() {
     const long p = Pos();
     if (expPending_) {
         if (IsChar(Layout(p - 4), '^')) {
-            Layout(p - 2) = "?^";
+            Out(p - 2) = "?^";
         } else {
-            SetCharCell(Layout(p - 3), '^');
+            SetCharCell(Out(p - 3), '^');
         }
     }
     long shift = lastFracShift_;
     if (fracOpen_) {
-        SetCharCell(Layout(p - 1 - fracRootShift_), '#');
+        SetCharCell(Out(p - 1 - fracRootShift_), '#');
         shift = fracRootShift_ == 0 ? 1 : 0;
     }
-    if (rootPending_) SetCharCell(Layout(p - 1 - shift), '~');
+    if (rootPending_) SetCharCell(Out(p - 1 - shift), '~');
 }
 
 }  // namespace
@@ -618,13 +728,21 @@ struct IntoPassInput {
 };
 
 // Lays the tokens out, one cell each, a "~" inside a token splitting it in three, a power of 1 and
-// a "+" that leads a part left out.
+// a "+" that leads a part left out. With `keepTo`, the tokens up to it are kept for the next line
+// to compare with, in the same walk.
 template <class Into>
-void LayTokensOut(Into& into) {
+void LayTokensOut(Into& into, std::optional<long> keepTo) {
     long bars = 0;
     const TokenTable& tokens = Tokens;
-    for (long i = 0; i <= TokenCount + 1; ++i) {
+    const long layTo = TokenCount + 1;
+    KeptCells::Cursor kept{};
+    if (keepTo) {
+        lastLine.valid = false;
+        kept = lastLine.tokens.Start(static_cast<std::size_t>(*keepTo + 1));
+    }
+    for (long i = 0; i <= layTo; ++i) {
         const std::string& t = tokens(i);
+        if (keepTo) lastLine.tokens.Add(kept, t);
         if (IsChar(t, '|')) ++bars;
         if (t.empty()) continue;
         if (IsChar(t, '1')) {
@@ -649,6 +767,10 @@ void LayTokensOut(Into& into) {
             into.Copy(t);
         }
     }
+    if (keepTo) {
+        for (long i = layTo + 1; i <= *keepTo; ++i) lastLine.tokens.Add(kept, tokens(i));
+        lastLine.tokens.Finish(kept);
+    }
 }
 
 }  // namespace
@@ -665,25 +787,31 @@ std::string TokensToLayout() {
         SwitchSolve(lastLine.end);
         return lastLine.line;
     }
-    Layout.ClearRange(0, clearTo);
+    if (written.Known() && !Layout.Touched() && Layout.LastUsed() <= clearTo) {
+        // Layout holds what the last pass wrote and nothing else: ClearRange's work, on those cells.
+        Layout.ClearOnly([](auto clear) { written.ForEach(Layout.LastUsed(), clear); });
+    } else {
+        Layout.ClearRange(0, clearTo);
+    }
     if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     if (tokensTo <= Tokens.Upper() && Layout.LastUsed() < 0 && LayoutIn.LastUsed() < 0) {
         // The cells go straight where the pass reads them, not through Layout.
         IntoPassInput into;
-        LayTokensOut(into);
+        LayTokensOut(into, tokensTo);
         if (!into.overflow) {
             LayoutCount = static_cast<int16_t>(into.w);
             LayoutPass().RunGathered(into.last);
-            return JoinAndRememberLine(tokensTo);
+            return JoinAndRememberLine();
         }
         // Too long for the pass: laid out through Layout, it raises where it always has.
         LayoutIn.Clear();
     }
+    const bool keep = tokensTo <= Tokens.Upper();
     IntoLayout into;
-    LayTokensOut(into);
+    LayTokensOut(into, keep ? std::optional<long>(tokensTo) : std::nullopt);
     LayoutCount = static_cast<int16_t>(into.w);
     RunLayoutPasses();
-    return tokensTo <= Tokens.Upper() ? JoinAndRememberLine(tokensTo) : JoinLayoutCells(LayoutCount);
+    return keep ? JoinAndRememberLine() : JoinLayoutCells(LayoutCount);
 }
 
 void ForgetLaidOutLine() {

@@ -127,6 +127,15 @@ class Table {
         used_ = 0;
     }
     void Clear() { ClearFrom(kLowers[0]); }
+    // One-dimensional tables that hold nothing but at the indexes that each(clear) hands to clear,
+    // as the caller knows: those cells back to their initial value, which leaves the table as it
+    // started without a walk over the cells between.
+    template <class Each>
+    void ClearOnly(Each&& each) {
+        static_assert(kRank == 1);
+        each([this](long k) { ResetCell(data_[Offset(k)]); });
+        used_ = 0;
+    }
 
   private:
     static constexpr std::array<long, sizeof...(Dims)> kLowers{Dims::lo...};
@@ -216,6 +225,11 @@ class WatchedArray : private Array<T, Lo, Hi> {
     }
     void ClearFrom(long from) { ClearRange(from, Hi); }
     void Clear() { ClearRange(Lo, Hi); }
+    template <class Each>
+    void ClearOnly(Each&& each) {
+        touched_ = kAll;
+        Base::ClearOnly(std::forward<Each>(each));
+    }
 
     // Whether a cell may have been written since the watcher's last MarkUntouched().
     bool Touched(unsigned watcher = 0) const { return (touched_ >> watcher) & 1U; }

@@ -97,6 +97,17 @@ TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
     cells.ClearEvery(2, 2, 4);
     EXPECT_EQ(cells.LastUsed(), 0);
     EXPECT_EQ(std::as_const(cells)(2) + std::as_const(cells)(4), "");
+
+    // So are the cells a caller names, in any order; one past the table raises.
+    cells(5) = "e";
+    cells(2) = "b";
+    cells.ClearOnly([](auto clear) {
+        clear(5);
+        clear(2);
+    });
+    EXPECT_EQ(cells.LastUsed(), 0);
+    EXPECT_EQ(std::as_const(cells)(2) + std::as_const(cells)(5), "");
+    EXPECT_THROW(cells.ClearOnly([](auto clear) { clear(7); }), RuntimeError);
 }
 
 // A watched table tells a reader whether anything could have written it since the reader looked:
@@ -118,6 +129,7 @@ TEST(Table, WatchedTableNotesEveryWayOfWriting) {
         // A snapshot put back counts even when it holds the same cells.
         {"a snapshot put back", [&] { cells = snapshot; }},
         {"cells handed out", [&] { cells.CellsFor(2); }},
+        {"named cells cleared", [&] { cells.ClearOnly([](auto) {}); }},
     };
     for (const auto& [what, write] : writes) {
         cells.MarkUntouched();
