@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -241,6 +242,7 @@ class LastParse {
         for (std::size_t k = 0; k < cells.size(); ++k) CopyCell(cells_[k], cells[k]);
         cellsUsed_ = cells.size();
         cellsCount_ = TokenCount;
+        cellsGrouped_ = NormalizedSplitText();
     }
 
     // The kept cells back over the text, every cell after them empty as the parse leaves them.
@@ -251,6 +253,7 @@ class LastParse {
         }
         Tokens.ClearFrom(static_cast<long>(cellsUsed_));
         TokenCount = cellsCount_;
+        if (cellsGrouped_) PutBackNormalizedSplitText(*cellsGrouped_);
     }
 
     // The check of a skipped parse: what parsing the text leaves against what the skip left.
@@ -329,6 +332,8 @@ class LastParse {
     std::vector<std::string> cells_;
     std::size_t cellsUsed_ = 0;
     int16_t cellsCount_ = 0;
+    // What the token walks knew of the kept cells, where they were the text normalised whole.
+    std::optional<GroupedLine> cellsGrouped_;
 };
 
 LastParse lastParse;

@@ -30,6 +30,9 @@ bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
+// The characters a number can hold besides its digits and a sign.
+constexpr std::string_view kNumberMarks = ".~E/";
+
 // What GroupNumberTokens makes of a one-character cell: a digit, a sign (part of a number only after
 // "E"), one of the other characters a number can hold (".", "~", "E", "/"), or none of them.
 enum class NumberCharKind : uint8_t { kNone, kDigit, kSign, kMark };
@@ -37,8 +40,7 @@ constexpr auto kNumberCharKinds = [] {
     std::array<NumberCharKind, 256> kinds{};
     for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kDigit;
     for (const char c : std::string_view("+-")) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kSign;
-    for (const char c : std::string_view(".~E/"))
-        kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
+    for (const char c : kNumberMarks) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
     return kinds;
 }();
 
@@ -60,24 +62,17 @@ void LeaveLine(Walk walk) {
     Tokens.MarkUntouched(kTokenWalkWatch);
 }
 
-// The text SplitToTokens last put into Tokens, one character a cell, and whether it holds a
-// character a number takes besides its digits (".", "~", "E", "/").
+// The text SplitToTokens last put into Tokens, one character a cell: SplitTexts[at], which only
+// SplitToTokens writes. And whether it holds a character a number takes besides its digits (".",
+// "~", "E", "/").
 struct SplitText {
-    std::string text;
+    int at = 0;
     bool numberMarks = false;
+
+    const std::string& Text() const { return SplitTexts[static_cast<std::size_t>(at)]; }
 };
 SplitText split;
 
-// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
-// and whether it grouped the split text (the text is then the line joined). Grouping the split text
-// it also found what ChangesInRebuildWithoutSignsToPut finds in the line inside the table.
-struct GroupedLine {
-    long equals = -1;
-    bool ofSplitText = false;
-    std::optional<bool> changesInRebuild;
-    // The count the grouping of the split text left.
-    int16_t count = 0;
-};
 GroupedLine grouped;
 
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
@@ -224,24 +219,25 @@ void SplitToTokens(const std::string& Text) {
     const long length = Len(Text);
     // A text is stored whole or not at all: cells stop at 2000.
     if (length > 2001) Raise(kSubscriptOutOfRange);
-    bool numberMarks = false;
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
     if (length > 0) {
         // The cells the text fills are written over, not cleared first.
         const auto cells = Tokens.CellsFor(length - 1);
-        for (long i = 0; i < length; ++i) {
-            const char c = Text[static_cast<std::size_t>(i)];
-            SetCharCell(cells[static_cast<std::size_t>(i)], c);
-            numberMarks |= kNumberCharKinds[static_cast<unsigned char>(c)] == NumberCharKind::kMark;
-        }
+        for (long i = 0; i < length; ++i)
+            SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
     }
+    // A search for each mark reads the text a block at a time, where a look at each character does not.
+    const std::string_view text(Text);
+    const bool numberMarks = std::any_of(kNumberMarks.begin(), kNumberMarks.end(), [text](char mark) {
+        return text.find(mark) != std::string_view::npos;
+    });
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
     SplitTexts[static_cast<std::size_t>(SplitTextAt)].assign(Text);
     TokensSplit = Tokens.LastUsed() < length;
     Tokens.MarkUntouched(kRecorderWatch);
-    split = {Text, numberMarks};
+    split = {SplitTextAt, numberMarks};
     LeaveLine(Walk::kSplit);
 }
 
@@ -268,7 +264,7 @@ void LookAtRebuildPair(char c, const char* next, bool& changes, bool& signsToPut
 // besides its digits, read from the text: the digits in a row make one cell, any other character
 // is a cell of its own.
 void GroupDigitsOfSplitText() {
-    const std::string& text = split.text;
+    const std::string& text = split.Text();
     const auto n = static_cast<long>(text.size());
     // Cell n, the empty one after the text, is handed out as the cell-by-cell walk hands it out.
     const auto out = Tokens.CellsFor(n);
@@ -539,11 +535,21 @@ int16_t NormalizeAndCountTokens() {
     return equals;
 }
 
+std::optional<GroupedLine> NormalizedSplitText() {
+    if (!LineLeftBy(Walk::kNormalization)) return std::nullopt;
+    return grouped;
+}
+
+void PutBackNormalizedSplitText(const GroupedLine& Grouped) {
+    grouped = Grouped;
+    LeaveLine(Walk::kNormalization);
+}
+
 std::string JoinTokens() {
     // The split text grouped, and moved on whole by the normalisation: joined, the line is that text.
     const bool ofSplitText =
         LineLeftBy(Walk::kNormalization) || (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText);
-    if (ofSplitText && TokenCount + 5 <= Tokens.Upper()) return split.text;
+    if (ofSplitText && TokenCount + 5 <= Tokens.Upper()) return split.Text();
     return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
