@@ -561,11 +561,58 @@ bool TokensHold(char C) {
 
 std::string JoinInputChars() {
     std::string s;
-    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += InputChars(i);
+    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += std::as_const(InputChars)(i);
     return s;
 }
 
+namespace {
+
+// What the last collection left: the typed problem's count it read and the names it wrote. While
+// no cell of the typed problem has been written since (kCollectedCharsWatch), the count is the
+// same and the names are still as it left them, collecting again would write them as they stand.
+struct CollectedNames {
+    bool kept = false;
+    int16_t inputCount = 0;
+    int16_t varCount = 0;
+    // Names 1 to varCount - 1 (at most 20); the others up to 20 are empty.
+    std::array<std::string, 21> names;
+
+    bool StillStand() const {
+        if (!kept || InputChars.Touched(kCollectedCharsWatch) || InputCharCount != inputCount ||
+            VarCount != varCount) {
+            return false;
+        }
+        const auto now = VarNames.CellsTo(20);
+        const auto found = static_cast<std::size_t>(varCount);
+        if (!now[0].empty()) return false;
+        for (std::size_t k = 1; k < found; ++k) {
+            if (now[k] != names[k]) return false;
+        }
+        // Cells never handed out for writing since they were cleared are empty.
+        const auto handedOut = static_cast<std::size_t>(std::min(VarNames.LastUsed(), 20L) + 1);
+        for (std::size_t k = found; k < handedOut; ++k) {
+            if (!now[k].empty()) return false;
+        }
+        return true;
+    }
+    void Keep() {
+        // Names past 20 are not kept: such a problem is collected every time.
+        kept = VarCount <= 21;
+        if (!kept) return;
+        inputCount = InputCharCount;
+        varCount = VarCount;
+        for (long k = 1; k < VarCount; ++k)
+            CopyCell(names[static_cast<std::size_t>(k)], std::as_const(VarNames)(k));
+        InputChars.MarkUntouched(kCollectedCharsWatch);
+    }
+};
+CollectedNames collected;
+
+}  // namespace
+
 void CollectVariables() {
+    // The same typed problem collected again leaves the names as they stand.
+    if (collected.StillStand()) return;
     VarCount = 1;
     // Names 0 to 20 end up empty but for those found. A name found is written over the one that
     // stands there (most often the same letter, from the last parse); the rest are cleared at the end,
@@ -594,6 +641,7 @@ void CollectVariables() {
     }
     VarNames.ClearRange(VarCount, 20);
     if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
+    collected.Keep();
 }
 
 int16_t FindVariable(const std::string& S) {
