@@ -540,7 +540,33 @@ std::optional<GroupedLine> NormalizedSplitText() {
     return grouped;
 }
 
-void PutBackNormalizedSplitText(const GroupedLine& Grouped) {
+void NormalizeSplitTextAgain(const GroupedLine& Grouped) {
+    // The grouping left the line in cells 0 to count - 4 and the normalisation moved cells 0 to
+    // count + 1 one on: the line goes from cell 1, and the cells after it up to count + 2 are
+    // handed out empty.
+    const long last = Grouped.count + 2;
+    const std::string& text = split.Text();
+    // The text is read, not the cells: each cell is written once, in its place.
+    const auto out = Tokens.CellsFor(last);
+    std::size_t j = 0;
+    bool inNumber = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (inNumber) {
+                out[j].push_back(c);
+                continue;
+            }
+            inNumber = true;
+        } else {
+            inNumber = false;
+        }
+        SetCharCell(out[++j], c);
+    }
+    Tokens(0).clear();
+    // The split's characters past the line are cleared, and the cells the move handed out again.
+    Tokens.ClearFrom(static_cast<long>(j) + 1);
+    Tokens.CellsFor(last);
+    TokenCount = static_cast<int16_t>(j + 1);
     grouped = Grouped;
     LeaveLine(Walk::kNormalization);
 }

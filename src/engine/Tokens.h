@@ -34,9 +34,10 @@ struct GroupedLine {
 // When the line is the split text grouped and moved on whole by NormalizeAndCountTokens, nothing
 // written since (joined, it is that text): what the grouping found in it.
 std::optional<GroupedLine> NormalizedSplitText();
-// That line's cells and count put back over the same text split again: the token walks know it
-// again as they knew it, from what NormalizedSplitText gave.
-void PutBackNormalizedSplitText(const GroupedLine& Grouped);
+// That line made again, in one walk, from the same text split again: Grouped is what
+// NormalizedSplitText gave for it. The cells, the count and what the token walks know of the line
+// are as the grouping and the normalisation left them.
+void NormalizeSplitTextAgain(const GroupedLine& Grouped);
 
 std::string JoinTokens();
 // Some cell that JoinTokens joins holds C.
