@@ -169,6 +169,24 @@ FirstCells MoveCellsOn(long last) {
     return first;
 }
 
+// MoveCellsOn for the line GroupNumberTokens made of the split text, as it left it: its walk found
+// the first "=", and the cells before count - 3 hold the line, none of them empty, with every cell
+// from there on empty. Only those cells move; the empty ones move onto empty ones.
+FirstCells MoveGroupedTextOn(long last) {
+    const auto cells = Tokens.CellsFor(last);  // handed out as far as MoveCellsOn hands them out
+    const auto end = static_cast<std::size_t>(TokenCount - 3);
+    for (std::size_t k = end; k >= 1; --k) {
+        std::string& from = cells[k - 1];
+        if (from.size() == 1) {
+            SetCharCell(cells[k], from[0]);
+        } else {
+            cells[k] = std::move(from);
+        }
+    }
+    const auto empty = static_cast<long>(end);
+    return {grouped.equals, empty, grouped.equals >= 0 ? empty : -1};
+}
+
 // Cells 1 to last of Tokens move back one, to 0 to last - 1.
 void MoveCellsBack(long last) {
     const auto cells = Tokens.CellsFor(last);
@@ -474,7 +492,7 @@ std::optional<MovedLine> Normalize() {
         // Read before the move writes the cells: nothing (no sign) has been written into the line.
         const bool ofSplitText = LineLeftBy(Walk::kGrouping) && grouped.ofSplitText;
         const long last = TokenCount + 2;
-        const FirstCells first = MoveCellsOn(last);
+        const FirstCells first = ofSplitText ? MoveGroupedTextOn(last) : MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);
