@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -235,7 +236,11 @@ class LastParse {
 
     // The cells the parse left, kept: most often the line comes again while lines repeat, and
     // putting them back costs less than grouping the text and bringing it to its normal form.
+    // Cells that are the text grouped and normalised whole, as most are, are not copied: they are
+    // made again from the text in one walk.
     void KeepCells() {
+        cellsGrouped_ = NormalizedSplitText();
+        if (cellsGrouped_) return;
         const auto cells = Tokens.UsedCells();
         if (cells_.size() < cells.size()) cells_.resize(cells.size());
         for (std::size_t k = 0; k < cells.size(); ++k) CopyCell(cells_[k], cells[k]);
@@ -245,6 +250,10 @@ class LastParse {
 
     // The kept cells back over the text, every cell after them empty as the parse leaves them.
     void PutCells() const {
+        if (cellsGrouped_) {
+            NormalizeSplitTextAgain(*cellsGrouped_);
+            return;
+        }
         if (cellsUsed_ > 0) {
             const auto cells = Tokens.CellsFor(static_cast<long>(cellsUsed_) - 1);
             for (std::size_t k = 0; k < cellsUsed_; ++k) CopyCell(cells[k], cells_[k]);
@@ -329,6 +338,9 @@ class LastParse {
     std::vector<std::string> cells_;
     std::size_t cellsUsed_ = 0;
     int16_t cellsCount_ = 0;
+    // What the token walks knew of the line, where it was the text normalised whole: then the cells
+    // are not kept.
+    std::optional<GroupedLine> cellsGrouped_;
 };
 
 LastParse lastParse;

@@ -13,8 +13,11 @@ namespace oz {
 
 using TextTable = Array<std::string, 0, 2000>;
 
-// The typed problem, one character per cell from cell 0; the count is the next free cell.
-inline TextTable InputChars;
+// The typed problem, one character per cell from cell 0; the count is the next free cell. The
+// problem's letters, once collected, are known to stand while no cell has been written since.
+using InputTable = WatchedArray<std::string, 0, 2000>;
+inline InputTable InputChars;
+constexpr unsigned kCollectedCharsWatch = 6;
 inline int16_t InputCharCount = 0;
 
 // Display cells of one line. After InputToLayout the count is the last used cell; after a layout

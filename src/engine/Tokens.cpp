@@ -30,6 +30,9 @@ bool IsDigitText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9';
 }
 
+// The characters a number can hold besides its digits and a sign.
+constexpr std::string_view kNumberMarks = ".~E/";
+
 // What GroupNumberTokens makes of a one-character cell: a digit, a sign (part of a number only after
 // "E"), one of the other characters a number can hold (".", "~", "E", "/"), or none of them.
 enum class NumberCharKind : uint8_t { kNone, kDigit, kSign, kMark };
@@ -37,8 +40,7 @@ constexpr auto kNumberCharKinds = [] {
     std::array<NumberCharKind, 256> kinds{};
     for (char c = '0'; c <= '9'; ++c) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kDigit;
     for (const char c : std::string_view("+-")) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kSign;
-    for (const char c : std::string_view(".~E/"))
-        kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
+    for (const char c : kNumberMarks) kinds[static_cast<unsigned char>(c)] = NumberCharKind::kMark;
     return kinds;
 }();
 
@@ -60,24 +62,17 @@ void LeaveLine(Walk walk) {
     Tokens.MarkUntouched(kTokenWalkWatch);
 }
 
-// The text SplitToTokens last put into Tokens, one character a cell, and whether it holds a
-// character a number takes besides its digits (".", "~", "E", "/").
+// The text SplitToTokens last put into Tokens, one character a cell: SplitTexts[at], which only
+// SplitToTokens writes. And whether it holds a character a number takes besides its digits (".",
+// "~", "E", "/").
 struct SplitText {
-    std::string text;
+    int at = 0;
     bool numberMarks = false;
+
+    const std::string& Text() const { return SplitTexts[static_cast<std::size_t>(at)]; }
 };
 SplitText split;
 
-// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
-// and whether it grouped the split text (the text is then the line joined). Grouping the split text
-// it also found what ChangesInRebuildWithoutSignsToPut finds in the line inside the table.
-struct GroupedLine {
-    long equals = -1;
-    bool ofSplitText = false;
-    std::optional<bool> changesInRebuild;
-    // The count the grouping of the split text left.
-    int16_t count = 0;
-};
 GroupedLine grouped;
 
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
@@ -174,6 +169,24 @@ FirstCells MoveCellsOn(long last) {
     return first;
 }
 
+// MoveCellsOn for the line GroupNumberTokens made of the split text, as it left it: its walk found
+// the first "=", and the cells before count - 3 hold the line, none of them empty, with every cell
+// from there on empty. Only those cells move; the empty ones move onto empty ones.
+FirstCells MoveGroupedTextOn(long last) {
+    const auto cells = Tokens.CellsFor(last);  // handed out as far as MoveCellsOn hands them out
+    const auto end = static_cast<std::size_t>(TokenCount - 3);
+    for (std::size_t k = end; k >= 1; --k) {
+        std::string& from = cells[k - 1];
+        if (from.size() == 1) {
+            SetCharCell(cells[k], from[0]);
+        } else {
+            cells[k] = std::move(from);
+        }
+    }
+    const auto empty = static_cast<long>(end);
+    return {grouped.equals, empty, grouped.equals >= 0 ? empty : -1};
+}
+
 // Cells 1 to last of Tokens move back one, to 0 to last - 1.
 void MoveCellsBack(long last) {
     const auto cells = Tokens.CellsFor(last);
@@ -224,24 +237,25 @@ void SplitToTokens(const std::string& Text) {
     const long length = Len(Text);
     // A text is stored whole or not at all: cells stop at 2000.
     if (length > 2001) Raise(kSubscriptOutOfRange);
-    bool numberMarks = false;
     // Clear past the old expression and past the new one, so no left-over cell follows the text.
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
     if (length > 0) {
         // The cells the text fills are written over, not cleared first.
         const auto cells = Tokens.CellsFor(length - 1);
-        for (long i = 0; i < length; ++i) {
-            const char c = Text[static_cast<std::size_t>(i)];
-            SetCharCell(cells[static_cast<std::size_t>(i)], c);
-            numberMarks |= kNumberCharKinds[static_cast<unsigned char>(c)] == NumberCharKind::kMark;
-        }
+        for (long i = 0; i < length; ++i)
+            SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
     }
+    // A search for each mark reads the text a block at a time, where a look at each character does not.
+    const std::string_view text(Text);
+    const bool numberMarks = std::any_of(kNumberMarks.begin(), kNumberMarks.end(), [text](char mark) {
+        return text.find(mark) != std::string_view::npos;
+    });
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
     SplitTexts[static_cast<std::size_t>(SplitTextAt)].assign(Text);
     TokensSplit = Tokens.LastUsed() < length;
     Tokens.MarkUntouched(kRecorderWatch);
-    split = {Text, numberMarks};
+    split = {SplitTextAt, numberMarks};
     LeaveLine(Walk::kSplit);
 }
 
@@ -268,7 +282,7 @@ void LookAtRebuildPair(char c, const char* next, bool& changes, bool& signsToPut
 // besides its digits, read from the text: the digits in a row make one cell, any other character
 // is a cell of its own.
 void GroupDigitsOfSplitText() {
-    const std::string& text = split.text;
+    const std::string& text = split.Text();
     const auto n = static_cast<long>(text.size());
     // Cell n, the empty one after the text, is handed out as the cell-by-cell walk hands it out.
     const auto out = Tokens.CellsFor(n);
@@ -478,7 +492,7 @@ std::optional<MovedLine> Normalize() {
         // Read before the move writes the cells: nothing (no sign) has been written into the line.
         const bool ofSplitText = LineLeftBy(Walk::kGrouping) && grouped.ofSplitText;
         const long last = TokenCount + 2;
-        const FirstCells first = MoveCellsOn(last);
+        const FirstCells first = ofSplitText ? MoveGroupedTextOn(last) : MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);
@@ -539,11 +553,47 @@ int16_t NormalizeAndCountTokens() {
     return equals;
 }
 
+std::optional<GroupedLine> NormalizedSplitText() {
+    if (!LineLeftBy(Walk::kNormalization)) return std::nullopt;
+    return grouped;
+}
+
+void NormalizeSplitTextAgain(const GroupedLine& Grouped) {
+    // The grouping left the line in cells 0 to count - 4 and the normalisation moved cells 0 to
+    // count + 1 one on: the line goes from cell 1, and the cells after it up to count + 2 are
+    // handed out empty.
+    const long last = Grouped.count + 2;
+    const std::string& text = split.Text();
+    // The text is read, not the cells: each cell is written once, in its place.
+    const auto out = Tokens.CellsFor(last);
+    std::size_t j = 0;
+    bool inNumber = false;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (inNumber) {
+                out[j].push_back(c);
+                continue;
+            }
+            inNumber = true;
+        } else {
+            inNumber = false;
+        }
+        SetCharCell(out[++j], c);
+    }
+    Tokens(0).clear();
+    // The split's characters past the line are cleared, and the cells the move handed out again.
+    Tokens.ClearFrom(static_cast<long>(j) + 1);
+    Tokens.CellsFor(last);
+    TokenCount = static_cast<int16_t>(j + 1);
+    grouped = Grouped;
+    LeaveLine(Walk::kNormalization);
+}
+
 std::string JoinTokens() {
     // The split text grouped, and moved on whole by the normalisation: joined, the line is that text.
     const bool ofSplitText =
         LineLeftBy(Walk::kNormalization) || (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText);
-    if (ofSplitText && TokenCount + 5 <= Tokens.Upper()) return split.text;
+    if (ofSplitText && TokenCount + 5 <= Tokens.Upper()) return split.Text();
     return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
@@ -555,11 +605,58 @@ bool TokensHold(char C) {
 
 std::string JoinInputChars() {
     std::string s;
-    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += InputChars(i);
+    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += std::as_const(InputChars)(i);
     return s;
 }
 
+namespace {
+
+// What the last collection left: the typed problem's count it read and the names it wrote. While
+// no cell of the typed problem has been written since (kCollectedCharsWatch), the count is the
+// same and the names are still as it left them, collecting again would write them as they stand.
+struct CollectedNames {
+    bool kept = false;
+    int16_t inputCount = 0;
+    int16_t varCount = 0;
+    // Names 1 to varCount - 1 (at most 20); the others up to 20 are empty.
+    std::array<std::string, 21> names;
+
+    bool StillStand() const {
+        if (!kept || InputChars.Touched(kCollectedCharsWatch) || InputCharCount != inputCount ||
+            VarCount != varCount) {
+            return false;
+        }
+        const auto now = VarNames.CellsTo(20);
+        const auto found = static_cast<std::size_t>(varCount);
+        if (!now[0].empty()) return false;
+        for (std::size_t k = 1; k < found; ++k) {
+            if (now[k] != names[k]) return false;
+        }
+        // Cells never handed out for writing since they were cleared are empty.
+        const auto handedOut = static_cast<std::size_t>(std::min(VarNames.LastUsed(), 20L) + 1);
+        for (std::size_t k = found; k < handedOut; ++k) {
+            if (!now[k].empty()) return false;
+        }
+        return true;
+    }
+    void Keep() {
+        // Names past 20 are not kept: such a problem is collected every time.
+        kept = VarCount <= 21;
+        if (!kept) return;
+        inputCount = InputCharCount;
+        varCount = VarCount;
+        for (long k = 1; k < VarCount; ++k)
+            CopyCell(names[static_cast<std::size_t>(k)], std::as_const(VarNames)(k));
+        InputChars.MarkUntouched(kCollectedCharsWatch);
+    }
+};
+CollectedNames collected;
+
+}  // namespace
+
 void CollectVariables() {
+    // The same typed problem collected again leaves the names as they stand.
+    if (collected.StillStand()) return;
     VarCount = 1;
     // Names 0 to 20 end up empty but for those found. A name found is written over the one that
     // stands there (most often the same letter, from the last parse); the rest are cleared at the end,
@@ -588,6 +685,7 @@ void CollectVariables() {
     }
     VarNames.ClearRange(VarCount, 20);
     if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
+    collected.Keep();
 }
 
 int16_t FindVariable(const std::string& S) {

@@ -1,6 +1,7 @@
 #pragma once
 // Tokens of the working expression and the character predicates used all over the program.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,24 @@ void GroupNumberTokens();
 void NormalizeTokens();
 // NormalizeTokens, then CountTokens; returns what CountTokens returns.
 int16_t NormalizeAndCountTokens();
+
+// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
+// and whether it grouped the split text (the text is then the line joined). Grouping the split text
+// it also found what ChangesInRebuildWithoutSignsToPut finds in the line inside the table.
+struct GroupedLine {
+    long equals = -1;
+    bool ofSplitText = false;
+    std::optional<bool> changesInRebuild;
+    // The count the grouping of the split text left.
+    int16_t count = 0;
+};
+// When the line is the split text grouped and moved on whole by NormalizeAndCountTokens, nothing
+// written since (joined, it is that text): what the grouping found in it.
+std::optional<GroupedLine> NormalizedSplitText();
+// That line made again, in one walk, from the same text split again: Grouped is what
+// NormalizedSplitText gave for it. The cells, the count and what the token walks know of the line
+// are as the grouping and the normalisation left them.
+void NormalizeSplitTextAgain(const GroupedLine& Grouped);
 
 std::string JoinTokens();
 // Some cell that JoinTokens joins holds C.

@@ -186,7 +186,7 @@ bool AddToFirstEmptyRow(const std::string& text) {
 // the working expression, the variables, the graph's equation, the typed-input state, the topic
 // the keys are filtered for, and whether Solve is available.
 struct WorkspaceState {
-    TextTable InputChars;
+    InputTable InputChars;
     LayoutTable Layout;
     TokenTable Tokens;
     int16_t InputCharCount = 0, LayoutCount = 0, TokenCount = 0;
