@@ -4,7 +4,7 @@ namespace oz {
 
 CellText& CellText::AssignLong(std::string_view text) {
     if (long_ == nullptr) {
-        long_ = new std::string(text);
+        long_ = std::make_unique<std::string>(text);
     } else {
         long_->assign(text);
     }

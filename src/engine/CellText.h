@@ -5,6 +5,7 @@
 // the cell keeps for its next long text. A cell is 16 bytes: a line's cells stay few cache lines.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,7 +28,7 @@ class CellText {
         std::swap(long_, other.long_);
         return *this;
     }
-    ~CellText() { delete long_; }
+    ~CellText() = default;
 
     CellText& operator=(std::string_view text) {
         if (text.size() > kShort) return AssignLong(text);
@@ -77,7 +78,7 @@ class CellText {
 
     uint32_t size_ = 0;
     char short_[kShort] = {};
-    std::string* long_ = nullptr;  // owned; made by the first long text
+    std::unique_ptr<std::string> long_;  // made by the first long text
 };
 
 }  // namespace oz
