@@ -106,31 +106,12 @@ std::string JoinLayoutCells(long last) {
     return JoinCells(std::as_const(Layout).CellsTo(last));
 }
 
-// JoinLayoutCells for a Layout that holds nothing but the cells the pass wrote. As JoinCells does,
-// it makes room for one character a cell at once; a longer cell makes room for itself and for one
-// character each cell after it.
+// JoinLayoutCells for a Layout that holds nothing but the cells the pass wrote.
 std::string JoinWrittenCells(long last) {
-    static std::string s;
     const auto cells = std::as_const(Layout).CellsTo(last);
-    std::size_t left = written.Count(last);
-    if (s.size() < left) s.resize(left);
-    char* out = s.data();
-    std::size_t n = 0;
-    written.ForEach(last, [&](long k) {
-        const CellText& cell = cells[static_cast<std::size_t>(k)];
-        --left;
-        if (cell.size() == 1) {
-            out[n++] = cell[0];
-        } else {
-            if (n + cell.size() + left > s.size()) {
-                s.resize(n + cell.size() + left);
-                out = s.data();
-            }
-            std::memcpy(out + n, cell.data(), cell.size());
-            n += cell.size();
-        }
+    return JoinEachCell(written.Count(last), [&](auto visit) {
+        written.ForEach(last, [&](long k) { visit(cells[static_cast<std::size_t>(k)]); });
     });
-    return s.substr(0, n);
 }
 
 // What the Solve switch reads of a finished pass besides its cells.

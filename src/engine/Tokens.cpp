@@ -201,26 +201,12 @@ void MoveCellsBack(long last) {
     }
 }
 
-// The cells joined into one text. Room for one character a cell is made at once, as most cells
-// hold one or none; a longer cell makes room for itself and for one character each cell after it.
-// The room is a buffer kept for the next line: the text is copied out of it once, at its length.
+// The cells joined into one text.
 template <class Cell>
 std::string JoinCellsOf(std::span<const Cell> cells) {
-    static std::string s;
-    s.resize(cells.size(), ' ');
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const Cell& cell = cells[k];
-        if (cell.size() == 1) {
-            s[n++] = cell[0];
-        } else if (!cell.empty()) {
-            const std::size_t room = n + cell.size() + (cells.size() - k - 1);
-            if (room > s.size()) s.resize(room, ' ');
-            std::copy_n(cell.data(), cell.size(), s.begin() + static_cast<std::ptrdiff_t>(n));
-            n += cell.size();
-        }
-    }
-    return s.substr(0, n);
+    return JoinEachCell(cells.size(), [cells](auto visit) {
+        for (const Cell& cell : cells) visit(cell);
+    });
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Tokens of the working expression and the character predicates used all over the program.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +46,32 @@ std::string JoinTokens();
 bool TokensHold(char C);
 std::string JoinLayout();
 // The cells joined into one text.
+// Joins `count` cells into one text, handed one by one, in order, to the visitor that
+// each(visitor) calls. Room for one character a cell is made at once, as most cells hold one or
+// none; a longer cell makes room for itself and for one character each cell after it. The room is a
+// buffer kept for the next line: the text is copied out of it once, at its length.
+template <class EachCell>
+std::string JoinEachCell(std::size_t count, EachCell&& each) {
+    static std::string s;
+    if (s.size() < count) s.resize(count);
+    char* out = s.data();
+    std::size_t n = 0;
+    std::size_t left = count;  // cells still to come
+    each([&](const auto& cell) {
+        --left;
+        if (cell.size() == 1) {
+            out[n++] = cell[0];
+        } else if (!cell.empty()) {
+            if (n + cell.size() + left > s.size()) {
+                s.resize(n + cell.size() + left);
+                out = s.data();
+            }
+            std::memcpy(out + n, cell.data(), cell.size());
+            n += cell.size();
+        }
+    });
+    return s.substr(0, n);
+}
 std::string JoinCells(std::span<const std::string> cells);
 std::string JoinCells(std::span<const CellText> cells);
 std::string JoinInputChars();
