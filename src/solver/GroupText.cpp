@@ -44,10 +44,7 @@ void AppendWithoutPowerOne(std::string& out, const std::string& text) {
     const std::size_t size = text.size();
     std::size_t from = 0;
     for (std::size_t at = 0; at + 1 < size; ++at) {
-        if (data[at] != '^' || data[at + 1] != '1') continue;
-        const char next = at + 2 < size ? data[at + 2] : '\0';
-        // Only a whole exponent 1 goes; the 1 of 12 or 1.5 belongs to a larger exponent.
-        if (std::isdigit(static_cast<unsigned char>(next)) || next == '.') continue;
+        if (!WholePowerOneAt(text, at)) continue;
         out.append(data + from, at - from);
         from = at + 2;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // Pieces of the working expression around one group of the current level, for the routines that
 // rewrite a group and put the expression back together.
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace oz {
 
@@ -24,6 +26,12 @@ std::string GroupSuffix(int16_t group);
 std::string RemovePowerOne(const std::string& text);
 // The same written onto the end of `out`.
 void AppendWithoutPowerOne(std::string& out, const std::string& text);
+// A whole exponent 1 ("^1") starts at `at`: the 1 of 12 or 1.5 belongs to a larger exponent.
+inline bool WholePowerOneAt(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size() || text[at] != '^' || text[at + 1] != '1') return false;
+    const char next = at + 2 < text.size() ? text[at + 2] : '\0';
+    return !std::isdigit(static_cast<unsigned char>(next)) && next != '.';
+}
 // Drops the blanks at both ends of a line that grows a term at a time: a trimmed copy for each
 // term would be quadratic.
 void TrimInPlace(std::string& text);

@@ -93,12 +93,9 @@ class TermWriter {
         }
         std::size_t size = size_;
         for (std::size_t at = 0; at < letters.size(); ++at) {
-            if (letters[at] == '^' && at + 1 < letters.size() && letters[at + 1] == '1') {
-                const char next = at + 2 < letters.size() ? letters[at + 2] : '\0';
-                if (!std::isdigit(static_cast<unsigned char>(next)) && next != '.') {
-                    ++at;
-                    continue;
-                }
+            if (WholePowerOneAt(letters, at)) {
+                ++at;
+                continue;
             }
             data_[size++] = letters[at];
         }
