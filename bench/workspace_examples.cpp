@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "workspace/Examples.h"
 #include "workspace/frmPaper.h"

@@ -5,9 +5,9 @@
 #include "engine/State.h"
 #include "engine/Tables.h"
 #include "engine/Tokens.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
-#include "shell/TopicIds.h"
 
 namespace oz {
 

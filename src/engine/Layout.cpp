@@ -13,11 +13,11 @@
 #include "engine/State.h"
 #include "engine/Tables.h"
 #include "engine/Tokens.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
-#include "shell/TopicIds.h"
 
 namespace oz {
 

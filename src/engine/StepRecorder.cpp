@@ -16,9 +16,9 @@
 #include "engine/Tables.h"
 #include "engine/TermModel.h"
 #include "engine/Tokens.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
-#include "shell/TopicIds.h"
 
 namespace oz {
 

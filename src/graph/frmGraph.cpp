@@ -5,13 +5,13 @@
 
 #include "engine/State.h"
 #include "engine/Tokens.h"
+#include "engine/TopicIds.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "printing/frmPrintSetup.h"
 #include "render/PrintLines.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
-#include "shell/TopicIds.h"
 #include "shell/frmMain.h"
 
 namespace oz::frmGraph {

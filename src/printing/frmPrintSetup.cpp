@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "graph/frmGraph.h"
 #include "platform/Windows.h"
 #include "printing/PrintHooks.h"
 #include "render/Paper.h"
 #include "render/PrintLines.h"
-#include "shell/TopicIds.h"
 
 namespace oz::frmPrintSetup {
 

@@ -2,11 +2,11 @@
 
 #include "engine/State.h"
 #include "engine/TermModel.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
 #include "render/MarkupEngine.h"
 #include "render/PaperHooks.h"
 #include "render/PaperState.h"
-#include "shell/TopicIds.h"
 
 namespace oz {
 

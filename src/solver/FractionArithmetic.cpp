@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
-#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
 #include "solver/GroupText.h"

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
-#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/FractionArithmetic.h"
 #include "solver/GroupText.h"

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
-#include "shell/TopicIds.h"
 
 namespace oz {
 

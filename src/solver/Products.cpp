@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
-#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/GroupReduction.h"
 #include "solver/GroupText.h"

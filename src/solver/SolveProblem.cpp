@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "render/Paper.h"
-#include "shell/TopicIds.h"
 #include "solver/FamilyText.h"
 #include "solver/FractionArithmetic.h"
 #include "solver/GroupReduction.h"

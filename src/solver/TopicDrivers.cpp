@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
 #include "render/Paper.h"
 #include "runtime/Number.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
-#include "shell/TopicIds.h"
 #include "solver/AbsoluteValues.h"
 #include "solver/EquationSolver.h"
 #include "solver/EquationText.h"

@@ -1,9 +1,9 @@
 #include "workspace/Boxes.h"
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmPaper {

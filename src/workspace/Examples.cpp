@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "workspace/Boxes.h"
 #include "workspace/NewProblem.h"
 #include "workspace/frmPaper.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "render/Paper.h"
@@ -13,7 +14,6 @@
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "solver/SolveProblem.h"
 #include "solver/TopicDrivers.h"
 #include "topics/AngleScientificTopics.h"

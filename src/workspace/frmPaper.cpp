@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Random.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "workspace/Boxes.h"
 #include "workspace/Motion.h"
 #include "workspace/NewProblem.h"

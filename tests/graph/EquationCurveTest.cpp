@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GraphFixture.h"
-#include "shell/TopicIds.h"
+#include "engine/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {

@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "graph/frmGraph.h"
 #include "graph/qt/GraphWindow.h"
 #include "platform/Windows.h"
-#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {

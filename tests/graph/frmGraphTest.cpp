@@ -4,8 +4,8 @@
 
 #include "GraphFixture.h"
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "platform/Printer.h"
-#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz {

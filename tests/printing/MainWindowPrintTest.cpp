@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "engine/EngineTest.h"
+#include "engine/TopicIds.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
@@ -23,7 +24,6 @@
 #include "printing/qt/PrintSetupDialog.h"
 #include "printing/qt/PrintingWindows.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "shell/frmSelect.h"
 #include "shell/qt/MainWindow.h"
 #include "solver/SolveFixture.h"

@@ -13,6 +13,7 @@
 
 #include "PrintingTest.h"
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "printing/TestLines.h"
 #include "printing/frmPrintPreview.h"
@@ -20,7 +21,6 @@
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
 #include "printing/qt/PrintingWindows.h"
-#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz::testing {

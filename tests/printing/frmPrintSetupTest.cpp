@@ -2,9 +2,9 @@
 // printer, line by line.
 #include "PrintingTest.h"
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "printing/frmPrintSetup.h"
 #include "runtime/Strings.h"
-#include "shell/TopicIds.h"
 #include "solver/SolveFixture.h"
 
 namespace oz::testing {

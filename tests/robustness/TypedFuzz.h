@@ -13,6 +13,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineTest.h"
+#include "engine/TopicIds.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/BlankSurface.h"
 #include "render/MarkupEngine.h"
@@ -23,7 +24,6 @@
 #include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeError.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "solver/SolveProblem.h"
 #include "workspace/Examples.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "shell/Catalogue.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 
 namespace oz {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
 #include "platform/Ui.h"
-#include "shell/TopicIds.h"
 #include "shell/frmMain.h"
 
 namespace oz::frmMain {

@@ -17,8 +17,8 @@
 
 #include "engine/Engine.h"
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "fakes/FakeWindow.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "shell/frmMain.h"
 #include "shell/qt/MainWindow.h"

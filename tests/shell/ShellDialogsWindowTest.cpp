@@ -16,11 +16,11 @@
 
 #include "engine/EngineTest.h"
 #include "engine/Tokens.h"
+#include "engine/TopicIds.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Windows.h"
 #include "shell/Commands.h"
 #include "shell/ProblemFile.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "shell/qt/AboutDialog.h"
 #include "shell/qt/MainWindow.h"

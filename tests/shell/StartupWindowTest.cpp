@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "fakes/MemoryStore.h"
 #include "shell/Startup.h"
-#include "shell/TopicIds.h"
 #include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SelectDialog.h"

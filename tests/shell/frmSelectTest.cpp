@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "shell/frmMain.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "engine/EngineTest.h"
+#include "engine/TopicIds.h"
 #include "fakes/RecordingSurface.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Ui.h"
 #include "render/PaperState.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "shell/TopicTable.h"
 #include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"

@@ -17,12 +17,12 @@
 #include <memory>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
-#include "shell/TopicIds.h"
 #include "shell/qt/MainWindow.h"
 
 // The pictures are compiled into the static UI library; register them before the first use.
