@@ -10,7 +10,7 @@
 
 #include "engine/Engine.h"
 #include "render/PaperHooks.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Motion.h"
 #include "workspace/frmExplain.h"

@@ -5,10 +5,12 @@
 #include <regex>
 
 #include "engine/Engine.h"
+#include "engine/TopicTable.h"
 #include "fakes/SeededRandom.h"
 #include "printing/TestLines.h"
 #include "printing/frmPracticeTest.h"
 #include "runtime/Random.h"
+#include "shell/Catalogue.h"
 #include "workspace/WorkspaceFixture.h"
 
 namespace oz::test {
@@ -104,16 +106,19 @@ TEST_F(PracticeTestTest, SectionTableGivesHeadingsSuffixesAndTopicNumbers) {
         EXPECT_EQ(TestSuffix, c.suffix) << c.topic;
         EXPECT_EQ(pt::ProblemType, c.problemType) << c.topic;
     }
-    // Every catalogue topic has a section head and the topic table's number.
+    // Every topic of the catalogue finds its section: a text that matched no row would leave the
+    // heading and topic number of the section before.
     int leaves = 0;
-    for (const TopicEntry& e : TopicTable()) {
-        if (!e.leaf) continue;
+    for (const CatalogueNode& node : CatalogueNodes()) {
+        if (node.IsFolder()) continue;
         ++leaves;
+        const TopicEntry* topic = FindTopic(node.text);
+        ASSERT_NE(topic, nullptr) << node.text;
         TestHeading.clear();
         pt::ProblemType = -1;
-        pt::SetTestTopic(e.text);
-        EXPECT_FALSE(TestHeading.empty()) << e.text;
-        EXPECT_EQ(pt::ProblemType, e.id) << e.text;
+        pt::SetTestTopic(node.text);
+        EXPECT_FALSE(TestHeading.empty()) << node.text;
+        EXPECT_EQ(pt::ProblemType, topic->id) << node.text;
     }
     EXPECT_EQ(leaves, 99);
     // Limits for the typed examples; an unknown text changes the topic number no more.

@@ -328,7 +328,7 @@ void GraphForm::closeEvent(QCloseEvent* event) {
 }
 
 void InstallGraphWindow() {
-    RegisterWindow("frmGraph", &Seam());
+    RegisterWindow(kGraphWindow, &Seam());
 }
 
 GraphForm* LoadedGraphForm() {
