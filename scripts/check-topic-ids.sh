@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a topic is written as a bare number where logic tests it: a numeric case label of a
 # switch over a topic, or a topic compared with a numeric literal. Topics are named in
-# src/engine/TopicIds.h; a bare number there is a typo the compiler cannot catch.
+# src/engine/TopicIds.h, since a mistyped bare number is a fault no compiler catches.
 #
 # A "topic" here is any identifier whose name holds "topic" (TopicId, PrevTopicId, topic, Topic,
 # SavedTopicId, ...) or ProblemType, the practice test's topic; named constants (kTopic...) are the
 # cure, not the fault. Other switches keep their numeric labels: a random pick, a list index or a
-# shape number is not a topic. Comments, string and character literals are ignored.
+# shape number is not a topic. Comments, string and character literals are ignored (the sources
+# use neither raw strings nor digit separators, which this reading does not know).
 #
 # Usage: scripts/check-topic-ids.sh [directory...]   (default: src)
 set -euo pipefail

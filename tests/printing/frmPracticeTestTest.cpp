@@ -87,17 +87,19 @@ TEST_F(PracticeTestTest, SectionTableGivesHeadingsSuffixesAndTopicNumbers) {
         int16_t problemType;
     };
     const Case cases[] = {
-        {"Volume of a Cone", "Calculate the Volume of a Cone:", "", 3},
+        {"Volume of a Cone", "Calculate the Volume of a Cone:", "", kTopicVolumeCone},
         {"Straight/Obtuse/Right/Acute Angles",
-         "Determine whether this degree measurement is Straight, Obtuse, Right, or Acute:", "^o^", 104},
-        {"Meter Conversions", "Meter Conversions", "", 23},
+         "Determine whether this degree measurement is Straight, Obtuse, Right, or Acute:", "^o^",
+         kTopicAngles},
+        {"Meter Conversions", "Meter Conversions", "", kTopicMeterConversions},
         {"Means (Averages)", "Calculate the averages of the following numbers:", "", kTopicMeans},
         {"Arithmetic Principles", "Solve using arithmetic principles:", "", kTopicSolvingEquations},
-        {"Converting Kilometers To Miles", "Converting Kilometers To Miles", " kilometers = ? miles", 29},
+        {"Converting Kilometers To Miles", "Converting Kilometers To Miles", " kilometers = ? miles",
+         kTopicKilometersToMiles},
         {"Converting Fahrenheit To Celsius", "Converting Fahrenheit To Celsius",
-         " degrees fahrenheit = ? degrees celsius", 110},
+         " degrees fahrenheit = ? degrees celsius", kTopicFahrenheitToCelsius},
         {"Converting Regular To Scientific Notation",
-         "Convert the following numbers to scientific notation:", "", 65},
+         "Convert the following numbers to scientific notation:", "", kTopicRegularToScientific},
     };
     for (const Case& c : cases) {
         TestSuffix.clear();
