@@ -1,5 +1,7 @@
 #include "platform/qt/QtSurface.h"
 
+#include <cmath>
+
 #include "platform/qt/Pictures.h"
 
 namespace oz::qt {
@@ -8,12 +10,14 @@ QColor ToQColor(Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background)
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background, double dotsPerInch)
     : image_(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied),
       background_(std::move(background)) {
-    // 96 dots per inch: a 12-point font is 16 pixels high, as the sheets' offsets expect.
-    image_.setDotsPerMeterX(3780);
-    image_.setDotsPerMeterY(3780);
+    // 96 dots per inch on the screen: a 12-point font is 16 pixels high, as the sheets' offsets
+    // expect.
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
     Cls();
 }
 
