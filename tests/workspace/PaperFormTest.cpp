@@ -90,6 +90,7 @@ TEST_F(PaperFormTest, APastedOrOtherControlKeyTurnsTheLightRed) {
         EXPECT_EQ(InputErrorText,
                   "This key is not allowed in 'Arithmetic'.  Click the Zazedavaz Ari for details.");
     }
+    Save(main, "workspace_refused_control_key.png");
 }
 
 TEST_F(PaperFormTest, TypingDrawsOnTheFirstSheetAndLightsTheLightGreen) {
