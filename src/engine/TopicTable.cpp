@@ -79,9 +79,9 @@ const std::vector<TopicEntry>& TopicTable() {
          .test = {.heading = "Calculate the Area of a Trapezoid:"}},
         {.text = "Similar Triangles",
          .id = kTopicSimilarTriangles,
-         .hint = "Enter numbers into all three boxes on the left triangle, and two of the three boxes on "
-                 "the "
-                 "right triangle.",
+         // Solve takes exactly one box on the right: the other two follow from it.
+         .hint = "Enter numbers into all three boxes on the left triangle, and one of the three boxes on "
+                 "the right triangle.",
          .test = {.heading = "Calculate the lengths of the sides (a,b,c) of Triangle 2 if Triangle 1 and 2 "
                              "are similar:"}},
         {.text = "Pythagorean Theorem",

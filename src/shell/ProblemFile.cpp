@@ -209,7 +209,7 @@ void mnuLoad_Click() {
     StartNewProblem();
     frmPaper::clearExplain();
     SetMousePointer(kHourglass);
-    ResetDragAnchor = true;
+    frmPaper::ResetDragAnchor = true;
     TopicId = record->topicId;
     frmSelect::TreeViewSelect(record->topic);
     frmPaper::Unload();
