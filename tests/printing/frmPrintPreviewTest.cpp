@@ -109,6 +109,37 @@ TEST_F(PreviewTest, PrintIsOneDocumentOfTheLinesEachFollowedByAnEmptyLine) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
+// The last row of text on each page of the operations (a row starts at the left edge).
+std::vector<std::string> LastRows(const std::vector<DrawOp>& ops) {
+    std::vector<std::string> rows(1);
+    for (const auto& op : ops) {
+        if (op.kind == DrawOp::NewPageOp) rows.emplace_back();
+        if (op.kind != DrawOp::Text || op.text.find_first_not_of(' ') == std::string::npos) continue;
+        if (op.x <= 15) rows.back().clear();
+        rows.back() += op.text;
+    }
+    return rows;
+}
+
+// A full test, printed and previewed: no page ends in a section's heading, which goes on to the
+// next page with its first problem.
+TEST_F(PreviewTest, NoPageEndsInAHeading) {
+    FillTest();
+    auto isHeading = [](const std::string& t) { return t.rfind("Section ", 0) == 0; };
+    ASSERT_TRUE(pv::Command1_Click(kHeadings));
+    const auto printed = LastRows(printer->ops);
+    ASSERT_GT(printed.size(), 3u);
+    for (size_t p = 0; p < printed.size(); ++p) EXPECT_FALSE(isHeading(printed[p])) << "printed page " << p;
+
+    pv::DrawPages(ptrs, kHeadings);
+    ASSERT_GT(PreviewLastPage, 1);
+    for (int p = 0; p <= PreviewLastPage; ++p) {
+        const auto rows = LastRows(pages[static_cast<size_t>(p)].ops);
+        EXPECT_FALSE(isHeading(rows.back())) << "preview page " << p;
+    }
+    EXPECT_NE(PageText(PreviewLastPage).find("100)"), std::string::npos) << "every problem is shown";
+}
+
 TEST_F(PreviewTest, PrinterFailureAbandonsAndTells) {
     FillTest();
     FailingPrinter& failing = UsePrinter(std::make_unique<FailingPrinter>(10));
