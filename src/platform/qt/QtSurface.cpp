@@ -2,6 +2,7 @@
 
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -25,12 +26,14 @@ void PaintPicture(QPainter& painter, const std::string& key, QPointF topLeft) {
     svg.render(&painter, QRectF(topLeft, svg.defaultSize()));
 }
 
-ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background)
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background, double dotsPerInch)
     : image_(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied),
       background_(std::move(background)) {
-    // 96 dots per inch: a 12-point font is 16 pixels high, as the sheets' offsets expect.
-    image_.setDotsPerMeterX(3780);
-    image_.setDotsPerMeterY(3780);
+    // 96 dots per inch on the screen: a 12-point font is 16 pixels high, as the sheets' offsets
+    // expect.
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
     Cls();
 }
 
@@ -66,7 +69,11 @@ void ImageSurface::Cls() {
             painter.end();
             it = drawn.insert_or_assign(background_, std::move(picture)).first;
         }
-        if (base_.size() != image_.size()) base_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+        if (base_.size() != image_.size()) {
+            base_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
+            base_.setDotsPerMeterX(image_.dotsPerMeterX());
+            base_.setDotsPerMeterY(image_.dotsPerMeterY());
+        }
         base_.fill(ToQColor(BackColor));
         QPainter under(&base_);
         under.drawImage(0, 0, it->second);
