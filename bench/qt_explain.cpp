@@ -11,7 +11,7 @@
 #include "QtBench.h"
 #include "engine/Engine.h"
 #include "render/PaperHooks.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Motion.h"
 #include "workspace/frmExplain.h"

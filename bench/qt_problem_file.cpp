@@ -13,7 +13,7 @@
 #include "platform/Ui.h"
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/frmPaper.h"
 #include "workspace/qt/PaperForm.h"

@@ -11,7 +11,7 @@
 #include "engine/Engine.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
 #include "platform/Ui.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "workspace/Examples.h"
 #include "workspace/frmPaper.h"
 

@@ -229,7 +229,7 @@ void PlotGraph() {
 }
 
 void mnuGraphPrint_Click() {
-    if (FindWindow("frmPrintSetup")) {
+    if (FindWindow(kPrintSetupWindow)) {
         // From the graph the print options stay modeless beside it.
         frmPrintSetup::Show(false);
         return;
@@ -368,15 +368,15 @@ void PrintTheGraph(bool WithHeader, const Headings& headings) {
 }
 
 bool IsLoaded() {
-    return IsFormLoaded("frmGraph");
+    return IsFormLoaded(kGraphWindow);
 }
 
 void Unload() {
-    UnloadWindow("frmGraph");
+    UnloadWindow(kGraphWindow);
 }
 
 void Show() {
-    ShowWindow("frmGraph");
+    ShowWindow(kGraphWindow);
 }
 
 }  // namespace oz::frmGraph

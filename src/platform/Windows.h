@@ -6,6 +6,19 @@
 
 namespace oz {
 
+// The windows' names, the one spelling every lookup uses.
+inline constexpr const char* kMainWindow = "frmMain";
+inline constexpr const char* kPaperWindow = "frmPaper";
+inline constexpr const char* kGraphWindow = "frmGraph";
+inline constexpr const char* kExplainWindow = "frmExplain";
+inline constexpr const char* kSelectWindow = "frmSelect";
+inline constexpr const char* kLogoWindow = "frmLogo";
+inline constexpr const char* kOptionsWindow = "frmOptions";
+inline constexpr const char* kAboutWindow = "frmAbout";
+inline constexpr const char* kPrintSetupWindow = "frmPrintSetup";
+inline constexpr const char* kPrintPreviewWindow = "frmPrintPreview";
+inline constexpr const char* kPracticeTestWindow = "frmPracticeTest";
+
 class WindowSeam {
   public:
     virtual ~WindowSeam() = default;

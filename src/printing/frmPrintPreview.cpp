@@ -41,7 +41,7 @@ Headings& TestHeadings() {
 
 void Show(const Headings& headings) {
     TestHeadings() = headings;
-    ShowWindow("frmPrintPreview");
+    ShowWindow(kPrintPreviewWindow);
 }
 
 void DrawPages(std::span<Surface* const> pages, const Headings& headings) {

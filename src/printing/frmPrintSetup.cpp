@@ -29,12 +29,12 @@ Controls& Form() {
 }
 
 void Show(bool modal) {
-    if (IsFormLoaded("frmPrintSetup")) {
-        ShowWindow("frmPrintSetup");
+    if (IsFormLoaded(kPrintSetupWindow)) {
+        ShowWindow(kPrintSetupWindow);
         return;
     }
     g_modal = modal;
-    ShowWindow("frmPrintSetup");
+    ShowWindow(kPrintSetupWindow);
     // Shown through the window registry alone, the dialog is modal, as from the main window.
     g_modal = true;
 }
@@ -56,7 +56,7 @@ void Form_Load() {
     } else {
         f.Check2.Value = 1;
     }
-    if (IsFormLoaded("frmGraph")) {
+    if (IsFormLoaded(kGraphWindow)) {
         f.Check1.Enabled = true;
         f.Check1.Value = 1;
     }

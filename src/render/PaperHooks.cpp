@@ -22,7 +22,7 @@ PaperHooks* g_hooks = nullptr;
 }  // namespace
 
 void PaperHooks::ShowGraphWindow() {
-    ShowWindow("frmGraph");
+    ShowWindow(kGraphWindow);
 }
 
 PaperHooks& Desk() {

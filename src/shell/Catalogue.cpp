@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/State.h"
+#include "engine/TopicIds.h"
 #include "runtime/Strings.h"
 
 namespace oz {
@@ -155,7 +156,7 @@ const std::vector<CatalogueNode>& CatalogueNodes() {
 
 void BuildTopicTree(TopicTreeSink& TreeView1, bool ResetTopic) {
     TreeView1.Clear();
-    if (ResetTopic) TopicId = 0;
+    if (ResetTopic) TopicId = kNoTopic;
     for (const CatalogueNode& node : kNodes) {
         TreeView1.Add(node.parentKey, node.key, node.text, node.IsFolder() ? "book1" : "book2");
     }

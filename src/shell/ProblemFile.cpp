@@ -12,7 +12,7 @@
 #include "render/Paper.h"
 #include "runtime/Strings.h"
 #include "shell/Startup.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/frmMain.h"
 #include "shell/frmSelect.h"
 #include "workspace/Boxes.h"
@@ -81,12 +81,6 @@ int ListSize(int16_t topic, int list) {
         if (p.kind == frmPaper::Placement::List && p.index == list)
             return static_cast<int>(layout->units.size());
     return 0;
-}
-
-const TopicEntry* FindTopic(const std::string& text) {
-    for (const TopicEntry& entry : TopicTable())
-        if (entry.text == text) return &entry;
-    return nullptr;
 }
 
 std::optional<std::string> ReadLimited(const std::filesystem::path& path) {

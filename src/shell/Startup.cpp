@@ -19,8 +19,8 @@ frmLogo::LogoWindow* logo = nullptr;
 void Main() {
     // The pointer the program starts with is the ordinary arrow.
     SavedMousePointer = 0;
-    ShowWindow("frmLogo");
-    ShowWindow("frmMain");
+    ShowWindow(kLogoWindow);
+    ShowWindow(kMainWindow);
     if (CmdLineFile.empty()) {
         frmMain::mnuNew_Click();
     } else {
@@ -32,13 +32,13 @@ namespace frmLogo {
 
 void SetWindow(LogoWindow* window) {
     logo = window;
-    RegisterWindow("frmLogo", window);
+    RegisterWindow(kLogoWindow, window);
 }
 
 void Form_Load() {
     StepCount = 1;
     ReadSettingValues();
-    if (WindowSeam* main = FindWindow("frmMain"); main && !main->IsLoaded()) main->Load();
+    if (WindowSeam* main = FindWindow(kMainWindow); main && !main->IsLoaded()) main->Load();
     ReadOptionMarks();
     // Fills the chooser's tree (loading it hidden); a topic loaded from the command line stays.
     BuildTopicTree(frmSelect::TreeView1(), false);
@@ -47,7 +47,7 @@ void Form_Load() {
 
 void logotime_Timer() {
     if (logo) logo->SetTimerEnabled(false);
-    UnloadWindow("frmLogo");
+    UnloadWindow(kLogoWindow);
 }
 
 }  // namespace frmLogo
@@ -69,7 +69,7 @@ void MDIForm_Load() {
 }
 
 void MDIForm_Unload() {
-    UnloadWindow("frmGraph");
+    UnloadWindow(kGraphWindow);
     WriteSettings();
 }
 

@@ -89,7 +89,7 @@ void FractionDecimal() {
 }
 
 void Explanation() {
-    if (!StepExplains(CurStep).empty()) ShowWindow("frmExplain");
+    if (!StepExplains(CurStep).empty()) ShowWindow(kExplainWindow);
 }
 
 void OpenPage(const char* url) {
@@ -119,7 +119,7 @@ void mnuNew_Click() {
 }
 
 void mnuExit_Click() {
-    UnloadWindow("frmMain");
+    UnloadWindow(kMainWindow);
 }
 
 void mnuPrintSetup_Click() {
@@ -132,7 +132,7 @@ void Command_Click(Command id) {
             mnuNew_Click();
             break;
         case Command::mnuPrint:
-            ShowWindow("frmPrintSetup");
+            ShowWindow(kPrintSetupWindow);
             break;
         case Command::mnuPrintSetup:
             mnuPrintSetup_Click();
@@ -147,10 +147,10 @@ void Command_Click(Command id) {
             mnuExit_Click();
             break;
         case Command::mnuGraph:
-            ShowWindow("frmGraph");
+            ShowWindow(kGraphWindow);
             break;
         case Command::mnuPracticeTest:
-            ShowWindow("frmPracticeTest");
+            ShowWindow(kPracticeTestWindow);
             break;
         case Command::mnuExp:
             Explanation();
@@ -211,7 +211,7 @@ void Command_Click(Command id) {
             break;
         case Command::mnuChange:
         case Command::mnuHideOptions:
-            ShowWindow("frmOptions");
+            ShowWindow(kOptionsWindow);
             break;
         case Command::mnuHelpTopics:
             DesktopServices().ShowHelp();
@@ -226,7 +226,7 @@ void Command_Click(Command id) {
             OpenPage(kContactPage);
             break;
         case Command::mnuAbout:
-            ShowWindow("frmAbout");
+            ShowWindow(kAboutWindow);
             break;
         default:
             // Commands without a handler of their own.

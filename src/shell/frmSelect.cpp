@@ -1,7 +1,7 @@
 #include "shell/frmSelect.h"
 
 #include "engine/State.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmSelect {
@@ -61,7 +61,7 @@ void SelectWindow::Show() {
 
 void SetWindow(SelectWindow* w) {
     window = w;
-    RegisterWindow("frmSelect", w);
+    RegisterWindow(kSelectWindow, w);
 }
 
 SelectWindow* Window() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
@@ -655,7 +656,7 @@ void SingleStep::NumberRule(TermRec& t) {
 // the root topic writes them; false when the coefficient or the radicand is not a whole number.
 bool TakeOutSquares(LikeTermRec& g) {
     const double radicand = LeadingValue(Replace(g.NumVarText, "~", ""));
-    if (TopicId != 82 || RemovePowerOne(g.NumVarText) != "~" + Dt64(radicand) || radicand < 1 ||
+    if (TopicId != kTopicRoots || RemovePowerOne(g.NumVarText) != "~" + Dt64(radicand) || radicand < 1 ||
         radicand != std::floor(radicand) || radicand > 2147483647.0 || g.Num != std::floor(g.Num))
         return false;
     long long outside = 1;

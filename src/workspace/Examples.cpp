@@ -275,32 +275,34 @@ std::string NegativeExponents(int16_t complex) {
 
 // The rules of the typed topics that are not walks; returns the problem text.
 std::string TypedExample(int16_t topic, bool toList, int16_t complex) {
-    if ((topic >= 28 && topic <= kTopicInchesToFeet) || topic == 84 || topic == 85 || topic == 86 ||
-        topic == 89 || topic == kTopicCelsiusToFahrenheit || topic == 110 || topic == 111)
+    if ((topic >= kTopicGramsToOunces && topic <= kTopicInchesToFeet) || topic == kTopicPrimeFactorization ||
+        topic == kTopicPrimeComposite || topic == kTopicFactoring || topic == kTopicMultiples ||
+        topic == kTopicCelsiusToFahrenheit || topic == kTopicFahrenheitToCelsius ||
+        topic == kTopicGramsToPounds)
         return D(L(complex));
     switch (topic) {
-        case 68:
-        case 69:
+        case kTopicPercentToFraction:
+        case kTopicPercentToDecimal:
             return D(L(complex)) + "%";
-        case 70:
-        case 71:
+        case kTopicDecimalToPercent:
+        case kTopicDecimalToFraction:
             return "0." + D(L(complex));
         case kTopicRanges:
-        case 60:
-        case 61:
+        case kTopicModes:
+        case kTopicMedians:
         case kTopicMeans:
             return ItemList(complex, 1);
-        case 87:
-        case 88: {
+        case kTopicGreatestCommonFactors:
+        case kTopicLeastCommonMultiples: {
             const int m = RandInt() % 3 + 1;
             return ItemList(complex, m);
         }
-        case 72:
-        case 73:
-        case 79:
-        case 80:
-        case 75: {
-            const bool improper = topic == 75;
+        case kTopicFractionToPercent:
+        case kTopicFractionToDecimal:
+        case kTopicReciprocals:
+        case kTopicSimplifyingFractions:
+        case kTopicFractionToMixed: {
+            const bool improper = topic == kTopicFractionToMixed;
             std::string num = improper ? D(complex == kComplexExample ? 3 : 2) : D(L(complex));
             std::string den = improper ? Part(complex) : D(L(complex));
             const std::string text = num + "/" + den;
@@ -333,10 +335,10 @@ std::string TypedExample(int16_t topic, bool toList, int16_t complex) {
         }
         case kTopicRounding:
             return Rounding(toList, complex);
-        case 65:
-        case 99:
+        case kTopicRegularToScientific:
+        case kTopicExpandedNotation:
             return D(RandInt() + 1);
-        case 104:
+        case kTopicAngles:
             return Angle();
         case kTopicPointQuadrant:
         case kTopicPlottingPoint:

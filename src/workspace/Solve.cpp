@@ -134,7 +134,7 @@ void RoundingTopic() {
 bool TypedTopic(int16_t topic) {
     std::string& P = ProblemText;
     switch (topic) {
-        case 99:
+        case kTopicExpandedNotation:
             SolveExpandedNotation(P);
             break;
         case kTopicRounding:
@@ -146,34 +146,34 @@ bool TypedTopic(int16_t topic) {
             CompareValues(NumberOf(PartOf(parts, 0)), b);
             break;
         }
-        case 89:
+        case kTopicMultiples:
             ListMultiples(P);
             break;
-        case 88:
+        case kTopicLeastCommonMultiples:
             TrimOuterCommas(P), FindLCM(P);
             break;
-        case 87:
+        case kTopicGreatestCommonFactors:
             TrimOuterCommas(P), FindGCF(P);
             break;
-        case 86:
+        case kTopicFactoring:
             FindFactors(P, true);
             break;
-        case 85:
+        case kTopicPrimeComposite:
             PrimeOrComposite(P);
             break;
-        case 84:
+        case kTopicPrimeFactorization:
             PrimeFactorization(P);
             break;
-        case 80:
+        case kTopicSimplifyingFractions:
             SimplifyFraction(P, true);
             break;
-        case 79:
+        case kTopicReciprocals:
             FindReciprocal(P);
             break;
         case kTopicRatios:
             RatioToFraction(P);
             break;
-        case 75:
+        case kTopicFractionToMixed:
             FractionToMixed(P);
             break;
         case kTopicMixedToFraction: {
@@ -181,130 +181,130 @@ bool TypedTopic(int16_t topic) {
             MixedToFraction(PartOf(parts, 0), PartOf(parts, 1));
             break;
         }
-        case 73:
+        case kTopicFractionToDecimal:
             FractionToDecimal(P);
             break;
-        case 72:
+        case kTopicFractionToPercent:
             FractionToPercent(P);
             break;
-        case 71:
+        case kTopicDecimalToFraction:
             DecimalToFraction(P, true);
             break;
-        case 70:
+        case kTopicDecimalToPercent:
             DecimalToPercent(P, true);
             break;
-        case 69:
+        case kTopicPercentToDecimal:
             PercentToDecimal(P);
             break;
-        case 68:
+        case kTopicPercentToFraction:
             PercentToFraction(P);
             break;
-        case 65:
+        case kTopicRegularToScientific:
             RegularToScientific(P);
             break;
         case kTopicMeans:
             CalcMean(P);
             break;
-        case 61:
+        case kTopicMedians:
             CalcMedian(P);
             break;
-        case 60:
+        case kTopicModes:
             CalcMode(P);
             break;
         case kTopicRanges:
             CalcRange(P);
             break;
-        case 104:
+        case kTopicAngles:
             ClassifyAngle(P);
             break;
-        case 110:
+        case kTopicFahrenheitToCelsius:
             FahrenheitToCelsius(P);
             break;
         case kTopicCelsiusToFahrenheit:
             CelsiusToFahrenheit(P);
             break;
-        case 28:
+        case kTopicGramsToOunces:
             GramsToOunces(P);
             break;
-        case 29:
+        case kTopicKilometersToMiles:
             KilometersToMiles(P);
             break;
-        case 30:
+        case kTopicMetersToFeet:
             MetersToFeet(P);
             break;
-        case 31:
+        case kTopicMetersToInches:
             MetersToInches(P);
             break;
-        case 32:
+        case kTopicOuncesToGrams:
             OuncesToGrams(P);
             break;
-        case 33:
+        case kTopicPoundsToGrams:
             PoundsToGrams(P);
             break;
-        case 34:
+        case kTopicMilesToKilometers:
             MilesToKilometers(P);
             break;
-        case 35:
+        case kTopicFeetToMeters:
             FeetToMeters(P);
             break;
-        case 36:
+        case kTopicInchesToMeters:
             InchesToMeters(P);
             break;
-        case 37:
+        case kTopicTonsToPounds:
             TonsToPounds(P, true);
             break;
-        case 38:
+        case kTopicTonsToOunces:
             TonsToOunces(P);
             break;
-        case 39:
+        case kTopicPoundsToTons:
             PoundsToTons(P, true);
             break;
-        case 40:
+        case kTopicPoundsToOunces:
             PoundsToOunces(P, true);
             break;
-        case 41:
+        case kTopicOuncesToTons:
             OuncesToTons(P);
             break;
-        case 42:
+        case kTopicOuncesToPounds:
             OuncesToPounds(P, true);
             break;
-        case 43:
+        case kTopicMilesToYards:
             MilesToYards(P);
             break;
-        case 44:
+        case kTopicMilesToFeet:
             MilesToFeet(P, true);
             break;
-        case 45:
+        case kTopicMilesToInches:
             MilesToInches(P);
             break;
-        case 46:
+        case kTopicYardsToMiles:
             YardsToMiles(P);
             break;
-        case 47:
+        case kTopicYardsToFeet:
             YardsToFeet(P, true);
             break;
-        case 48:
+        case kTopicYardsToInches:
             YardsToInches(P);
             break;
-        case 49:
+        case kTopicFeetToMiles:
             FeetToMiles(P);
             break;
-        case 50:
+        case kTopicFeetToYards:
             FeetToYards(P);
             break;
-        case 51:
+        case kTopicFeetToInches:
             FeetToInches(P);
             break;
-        case 52:
+        case kTopicInchesToMiles:
             InchesToMiles(P);
             break;
-        case 53:
+        case kTopicInchesToYards:
             InchesToYards(P);
             break;
         case kTopicInchesToFeet:
             InchesToFeet(P, true);
             break;
-        case 111:
+        case kTopicGramsToPounds:
             GramsToPounds(P);
             break;
         default:
@@ -492,7 +492,7 @@ void compute_Click() {
     c.SetLightToolTip("");
     InputEnabled = false;
     c.SetPencilPicture("pencil1");
-    UnloadWindow("frmGraph");
+    UnloadWindow(kGraphWindow);
 
     const bool stepByStep = frmMain::IsChecked(Command::mnuShowStep);
     bool finished = true;

@@ -15,7 +15,6 @@ namespace oz::frmExplain {
 
 namespace {
 
-constexpr const char* kName = "frmExplain";
 // Beside the line: this far right of its end.
 constexpr double kRightOfLine = 54;
 // The instruction opens near the top of the sheet.
@@ -127,13 +126,13 @@ void ShowExplainText() {
 }
 
 bool IsLoaded() {
-    return IsFormLoaded(kName);
+    return IsFormLoaded(kExplainWindow);
 }
 void Unload() {
-    UnloadWindow(kName);
+    UnloadWindow(kExplainWindow);
 }
 void Show() {
-    ShowWindow(kName);
+    ShowWindow(kExplainWindow);
 }
 
 }  // namespace oz::frmExplain

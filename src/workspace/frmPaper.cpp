@@ -275,7 +275,7 @@ void Form_Load() {
 void Form_Unload() {
     for (const char* key : kWorkspaceButtons) frmMain::SetButtonEnabled(ButtonIndex(key), false);
     for (Command item : kWorkspaceItems) frmMain::SetEnabled(item, false);
-    UnloadWindow("frmGraph");
+    UnloadWindow(kGraphWindow);
     StartNewProblem();
 }
 
@@ -336,13 +336,13 @@ int16_t RandInt2to9() {
 }
 
 bool IsLoaded() {
-    return IsFormLoaded("frmPaper");
+    return IsFormLoaded(kPaperWindow);
 }
 void Unload() {
-    UnloadWindow("frmPaper");
+    UnloadWindow(kPaperWindow);
 }
 void Show() {
-    ShowWindow("frmPaper");
+    ShowWindow(kPaperWindow);
 }
 
 }  // namespace oz::frmPaper

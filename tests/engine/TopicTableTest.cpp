@@ -2,8 +2,7 @@
 #include <set>
 
 #include "EngineTest.h"
-#include "fakes/FakeChooser.h"
-#include "shell/TopicTable.h"
+#include "engine/TopicTable.h"
 
 namespace oz {
 namespace {
@@ -36,8 +35,8 @@ TEST_F(EngineTest, TopicTableInvariants) {
         EXPECT_TRUE(texts.insert(e.text).second) << e.text;
         ids.insert(e.id);
         leaves += e.leaf;
-        EXPECT_FALSE(TopicHint(e.id).empty()) << e.id;
-        if (e.id <= 27) {
+        EXPECT_TRUE(e.hint == nullptr || *e.hint != '\0') << e.id;
+        if (!IsTypedTopic(e.id)) {
             EXPECT_TRUE(e.mask == nullptr || std::string(e.mask) == "00010000000001") << e.text;
             continue;
         }
@@ -50,72 +49,19 @@ TEST_F(EngineTest, TopicTableInvariants) {
     EXPECT_EQ(texts.size(), 101u);
     EXPECT_EQ(leaves, 99);
     EXPECT_EQ(ids.size(), 98u);
-    for (int i = 0; i < 50; ++i) {
-        const std::string hint = TopicHint(49);
-        const std::string prefix = "Enter a number.  Example: ";
-        ASSERT_EQ(hint.substr(0, prefix.size()), prefix);
-        const int example = std::stoi(hint.substr(prefix.size()));
-        EXPECT_GE(example, 2);
-        EXPECT_LE(example, 18);
+    // Rows sharing a number are one topic under several texts: they agree on everything the
+    // number stands for.
+    for (const TopicEntry& e : TopicTable()) {
+        const TopicEntry* first = FindTopic(e.id);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(FindTopic(e.text), &e) << e.text;
+        EXPECT_EQ(first->mask, e.mask) << e.text;
+        EXPECT_EQ(first->maxDigits, e.maxDigits) << e.text;
+        EXPECT_EQ(first->varLimit, e.varLimit) << e.text;
+        EXPECT_EQ(first->hint, e.hint) << e.text;
     }
-}
-
-TEST_F(EngineTest, TreeViewSelectSetsTheTopicState) {
-    frmSelect::ArrowNav = false;
-    FakeChooser chooser;
-    int& unloads = chooser.destroys;
-
-    frmSelect::TreeViewSelect("Expanded Notation");
-    EXPECT_EQ(TopicId, 99);
-    EXPECT_EQ(MaxDigits, 10);
-    EXPECT_EQ(InputMask, 1);
-    EXPECT_EQ(TopicName, "Expanded Notation");
-    EXPECT_EQ(InputHint, "Enter a number with less than ten digits.  Example: 76494");
-    EXPECT_EQ(PrevTopicId, 99);
-    EXPECT_EQ(unloads, 1);
-
-    for (const char* text : {"Means", "Averages", "Means (Averages)"}) {
-        frmSelect::TreeViewSelect(text);
-        EXPECT_EQ(TopicId, 62);
-        EXPECT_EQ(TopicName, std::string(text));
-    }
-    frmSelect::TreeViewSelect("Solving Equations");
-    EXPECT_EQ(TopicId, 101);
-    EXPECT_EQ(VarLimit, 1);
-    EXPECT_EQ(InputMask, 195);
-
-    // Not a topic: limits reset, name and hint kept, the chooser stays open.
-    const std::string hint = InputHint;
-    unloads = 0;
-    for (const char* text : {"solving Equations", "Solving Equations ", "Basic Operations", ""}) {
-        frmSelect::TreeViewSelect(text);
-        EXPECT_EQ(TopicId, 0) << text;
-        EXPECT_EQ(MaxDigits, 5);
-        EXPECT_EQ(VarLimit, 0);
-        EXPECT_EQ(TopicName, "Solving Equations");
-        EXPECT_EQ(InputHint, hint);
-        EXPECT_EQ(PrevTopicId, 0);
-    }
-    EXPECT_EQ(unloads, 0);
-
-    // A box topic without a mask of its own keeps the last one.
-    frmSelect::TreeViewSelect("Rounding");
-    const int16_t roundingMask = InputMask;
-    frmSelect::TreeViewSelect("Volume of a Cone");
-    EXPECT_EQ(TopicId, 3);
-    EXPECT_EQ(InputMask, roundingMask);
-
-    // An arrow-key move in the open chooser sets the limits but neither hint nor name, and keeps
-    // the chooser open.
-    frmSelect::Load();
-    frmSelect::ArrowNav = true;
-    unloads = 0;
-    frmSelect::TreeViewSelect("Evaluating Polynomials");
-    EXPECT_EQ(TopicId, 103);
-    EXPECT_EQ(VarLimit, 3);
-    EXPECT_EQ(TopicName, "Volume of a Cone");
-    EXPECT_EQ(unloads, 0);
-    frmSelect::ArrowNav = false;
+    EXPECT_EQ(FindTopic("No Such Topic"), nullptr);
+    EXPECT_EQ(FindTopic(int16_t{kNoTopic}), nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <regex>
 
 #include "engine/Engine.h"
+#include "engine/TopicTable.h"
 #include "fakes/SeededRandom.h"
 #include "printing/TestLines.h"
 #include "printing/frmPracticeTest.h"
 #include "runtime/Random.h"
+#include "shell/Catalogue.h"
 #include "workspace/WorkspaceFixture.h"
 
 namespace oz::test {
@@ -85,17 +87,19 @@ TEST_F(PracticeTestTest, SectionTableGivesHeadingsSuffixesAndTopicNumbers) {
         int16_t problemType;
     };
     const Case cases[] = {
-        {"Volume of a Cone", "Calculate the Volume of a Cone:", "", 3},
+        {"Volume of a Cone", "Calculate the Volume of a Cone:", "", kTopicVolumeCone},
         {"Straight/Obtuse/Right/Acute Angles",
-         "Determine whether this degree measurement is Straight, Obtuse, Right, or Acute:", "^o^", 104},
-        {"Meter Conversions", "Meter Conversions", "", 23},
+         "Determine whether this degree measurement is Straight, Obtuse, Right, or Acute:", "^o^",
+         kTopicAngles},
+        {"Meter Conversions", "Meter Conversions", "", kTopicMeterConversions},
         {"Means (Averages)", "Calculate the averages of the following numbers:", "", kTopicMeans},
         {"Arithmetic Principles", "Solve using arithmetic principles:", "", kTopicSolvingEquations},
-        {"Converting Kilometers To Miles", "Converting Kilometers To Miles", " kilometers = ? miles", 29},
+        {"Converting Kilometers To Miles", "Converting Kilometers To Miles", " kilometers = ? miles",
+         kTopicKilometersToMiles},
         {"Converting Fahrenheit To Celsius", "Converting Fahrenheit To Celsius",
-         " degrees fahrenheit = ? degrees celsius", 110},
+         " degrees fahrenheit = ? degrees celsius", kTopicFahrenheitToCelsius},
         {"Converting Regular To Scientific Notation",
-         "Convert the following numbers to scientific notation:", "", 65},
+         "Convert the following numbers to scientific notation:", "", kTopicRegularToScientific},
     };
     for (const Case& c : cases) {
         TestSuffix.clear();
@@ -104,16 +108,19 @@ TEST_F(PracticeTestTest, SectionTableGivesHeadingsSuffixesAndTopicNumbers) {
         EXPECT_EQ(TestSuffix, c.suffix) << c.topic;
         EXPECT_EQ(pt::ProblemType, c.problemType) << c.topic;
     }
-    // Every catalogue topic has a section head and the topic table's number.
+    // Every topic of the catalogue finds its section: a text that matched no row would leave the
+    // heading and topic number of the section before.
     int leaves = 0;
-    for (const TopicEntry& e : TopicTable()) {
-        if (!e.leaf) continue;
+    for (const CatalogueNode& node : CatalogueNodes()) {
+        if (node.IsFolder()) continue;
         ++leaves;
+        const TopicEntry* topic = FindTopic(node.text);
+        ASSERT_NE(topic, nullptr) << node.text;
         TestHeading.clear();
         pt::ProblemType = -1;
-        pt::SetTestTopic(e.text);
-        EXPECT_FALSE(TestHeading.empty()) << e.text;
-        EXPECT_EQ(pt::ProblemType, e.id) << e.text;
+        pt::SetTestTopic(node.text);
+        EXPECT_FALSE(TestHeading.empty()) << node.text;
+        EXPECT_EQ(pt::ProblemType, topic->id) << node.text;
     }
     EXPECT_EQ(leaves, 99);
     // Limits for the typed examples; an unknown text changes the topic number no more.

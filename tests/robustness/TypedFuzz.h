@@ -24,7 +24,7 @@
 #include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "runtime/RuntimeError.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "solver/SolveProblem.h"
 #include "workspace/Examples.h"
 #include "workspace/frmPaper.h"

@@ -4,7 +4,7 @@
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "workspace/WizardPlace.h"
 
 namespace oz::test {

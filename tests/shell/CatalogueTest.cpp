@@ -8,7 +8,7 @@
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "shell/Catalogue.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 
 namespace oz {
 namespace {

@@ -19,7 +19,7 @@
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/FakeWindow.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/frmMain.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/SelectDialog.h"

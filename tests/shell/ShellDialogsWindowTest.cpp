@@ -21,7 +21,7 @@
 #include "platform/Windows.h"
 #include "shell/Commands.h"
 #include "shell/ProblemFile.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/AboutDialog.h"
 #include "shell/qt/MainWindow.h"
 #include "shell/qt/OptionsDialog.h"

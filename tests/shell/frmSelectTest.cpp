@@ -4,7 +4,7 @@
 #include "engine/TopicIds.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/frmMain.h"
 #include "workspace/frmPaper.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineTest.h"
 #include "fakes/ScriptedDialogs.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "solver/SolveProblem.h"
 #include "solver/TopicDrivers.h"
 

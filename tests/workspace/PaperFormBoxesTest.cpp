@@ -14,7 +14,7 @@
 #include "engine/TopicIds.h"
 #include "platform/Windows.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"

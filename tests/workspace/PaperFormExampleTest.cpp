@@ -15,7 +15,7 @@
 #include "render/Paper.h"
 #include "render/PaperState.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/frmPaper.h"
 #include "workspace/qt/PaperForm.h"

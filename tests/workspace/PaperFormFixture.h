@@ -13,7 +13,7 @@
 #include "engine/EngineTest.h"
 #include "platform/Windows.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/frmPaper.h"
 #include "workspace/qt/PaperForm.h"

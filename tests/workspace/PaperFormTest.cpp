@@ -16,7 +16,7 @@
 #include "platform/Windows.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/frmPaper.h"
 #include "workspace/qt/PaperForm.h"

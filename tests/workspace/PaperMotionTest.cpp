@@ -19,7 +19,7 @@
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Motion.h"
 #include "workspace/frmExplain.h"

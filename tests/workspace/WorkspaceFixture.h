@@ -14,7 +14,7 @@
 #include "platform/Ui.h"
 #include "render/PaperState.h"
 #include "shell/Commands.h"
-#include "shell/TopicTable.h"
+#include "shell/TopicChoice.h"
 #include "workspace/Boxes.h"
 #include "workspace/frmPaper.h"
 

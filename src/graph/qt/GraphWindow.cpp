@@ -382,7 +382,7 @@ void GraphForm::closeEvent(QCloseEvent* event) {
 }
 
 void InstallGraphWindow() {
-    RegisterWindow("frmGraph", &Seam());
+    RegisterWindow(kGraphWindow, &Seam());
 }
 
 GraphForm* LoadedGraphForm() {

@@ -80,7 +80,7 @@ class GraphForm : public QWidget, public frmGraph::GraphWindow, public ListSink 
 };
 
 // Registers the graph window as "frmGraph" (platform/Windows.h): loaded by its first show,
-// unloaded by UnloadWindow("frmGraph") or its close button, hidden by Exit.
+// unloaded by UnloadWindow(kGraphWindow) or its close button, hidden by Exit.
 void InstallGraphWindow();
 // The loaded window's widget; null when it is not loaded.
 GraphForm* LoadedGraphForm();

@@ -1,29 +1,15 @@
 #include "platform/qt/QtSurface.h"
 
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
-// The pictures are compiled into the static UI library; make sure they are registered even when
-// nothing else in the program has touched the resources yet.
-static void RegisterPictures() {
-    Q_INIT_RESOURCE(resources);
-}
+#include "platform/qt/Pictures.h"
 
 namespace oz::qt {
 
 QColor ToQColor(Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-void PaintPicture(QPainter& painter, const std::string& key, QPointF topLeft) {
-    static const bool registered = (RegisterPictures(), true);
-    (void)registered;
-    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
-    if (!svg.isValid()) return;
-    svg.render(&painter, QRectF(topLeft, svg.defaultSize()));
 }
 
 ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background, double dotsPerInch)
@@ -57,18 +43,6 @@ void ImageSurface::Cls() {
     if (background_.empty()) {
         p.fillRect(image_.rect(), ToQColor(BackColor));
     } else {
-        // Every sheet is cleared to the same picture, often: it is drawn once and then copied.
-        static std::map<std::string, QImage> drawn;
-        auto it = drawn.find(background_);
-        if (it == drawn.end() || it->second.size() != image_.size()) {
-            QImage picture(image_.size(), QImage::Format_ARGB32_Premultiplied);
-            picture.fill(Qt::transparent);
-            QPainter painter(&picture);
-            painter.setRenderHint(QPainter::Antialiasing);
-            PaintPicture(painter, background_, {0, 0});
-            painter.end();
-            it = drawn.insert_or_assign(background_, std::move(picture)).first;
-        }
         if (base_.size() != image_.size()) {
             base_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
             base_.setDotsPerMeterX(image_.dotsPerMeterX());
@@ -76,7 +50,7 @@ void ImageSurface::Cls() {
         }
         base_.fill(ToQColor(BackColor));
         QPainter under(&base_);
-        under.drawImage(0, 0, it->second);
+        under.drawImage(0, 0, PictureCanvas(background_, image_.size()));
         under.end();
         // The top-right corner is ruled by nothing: the paper's own colour.
         paperColour_ = base_.pixel(base_.width() - 1, 0);

@@ -16,12 +16,11 @@
 
 #include "platform/Surface.h"
 #include "platform/qt/CorvanthFont.h"
+#include "platform/qt/Pictures.h"
 
 namespace oz::qt {
 
 QColor ToQColor(Color color);
-// Draws a keyed picture (an SVG of the resources) with its natural size at `topLeft`.
-void PaintPicture(QPainter& painter, const std::string& key, QPointF topLeft);
 
 // The drawing shared by every Qt surface; `Base` is Surface or PrinterSurface.
 template <class Base>

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QVBoxLayout>
 
+#include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "shell/Catalogue.h"
 
@@ -31,7 +32,7 @@ void PracticeTree::keyPressEvent(QKeyEvent* event) {
 
 PracticeTestDialog::PracticeTestDialog(QWidget* parent)
     : QDialog(parent), TreeView1(new PracticeTree(this)), tree_(TreeView1) {
-    setObjectName("frmPracticeTest");
+    setObjectName(kPracticeTestWindow);
     setWindowTitle(pt::kCaption);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -7,6 +7,7 @@
 
 #include "platform/Printer.h"
 #include "platform/Ui.h"
+#include "platform/Windows.h"
 #include "printing/frmPrintPreview.h"
 #include "printing/qt/PrintingWindows.h"
 #include "shell/frmMain.h"
@@ -44,7 +45,7 @@ class PageView : public QWidget {
 }  // namespace
 
 PrintPreviewDialog::PrintPreviewDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmPrintPreview");
+    setObjectName(kPrintPreviewWindow);
     setWindowTitle(frmPrintPreview::kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
 

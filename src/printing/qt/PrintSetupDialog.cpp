@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Printer.h"
+#include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "printing/frmPrintSetup.h"
 #include "printing/qt/PrintingWindows.h"
@@ -30,7 +31,7 @@ QLineEdit* HeadingBox(QWidget* parent, const char* name) {
 }  // namespace
 
 PrintSetupDialog::PrintSetupDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName("frmPrintSetup");
+    setObjectName(kPrintSetupWindow);
     setWindowTitle(frmPrintSetup::kCaption);
     setAttribute(Qt::WA_DeleteOnClose);
 

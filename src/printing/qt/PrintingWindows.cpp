@@ -92,9 +92,9 @@ void InstallPrintingWindows() {
     static PracticeTestWindow practice;
     static QtCaptions captions;
     SetPrintHooks(&captions);
-    RegisterWindow("frmPrintSetup", &setup);
-    RegisterWindow("frmPrintPreview", &preview);
-    RegisterWindow("frmPracticeTest", &practice);
+    RegisterWindow(kPrintSetupWindow, &setup);
+    RegisterWindow(kPrintPreviewWindow, &preview);
+    RegisterWindow(kPracticeTestWindow, &practice);
 }
 
 }  // namespace oz::qt

@@ -8,12 +8,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <memory>
 
 #include "platform/Windows.h"
 #include "platform/qt/ModalDialogSeam.h"
+#include "platform/qt/Pictures.h"
 #include "shell/frmAbout.h"
 
 namespace oz {
@@ -43,14 +43,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
     auto* Image1 = new QLabel;
     // The product picture at its own proportions, sharp on a scaled screen.
-    QSvgRenderer logo(QStringLiteral(":/pictures/logo.svg"));
     const qreal ratio = devicePixelRatioF();
     QImage picture((QSizeF(384, 240) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
-        logo.render(&p);
+        if (QSvgRenderer* logo = qt::Picture("logo")) logo->render(&p);
     }
     picture.setDevicePixelRatio(ratio);
     Image1->setPixmap(QPixmap::fromImage(picture));
@@ -102,7 +101,7 @@ void InstallAboutDialog(QWidget* parent) {
     static std::unique_ptr<qt::ModalDialogSeam<AboutDialog>> seam;
     frmAbout::SetLauncher(&launcher);
     seam = std::make_unique<qt::ModalDialogSeam<AboutDialog>>(parent, shown);
-    RegisterWindow("frmAbout", seam.get());
+    RegisterWindow(kAboutWindow, seam.get());
 }
 
 AboutDialog* ShownAboutDialog() {

@@ -1,18 +1,12 @@
 #include "shell/qt/LogoWindow.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
-// The picture lives in the static UI library's resources.
-static void RegisterLogo() {
-    Q_INIT_RESOURCE(resources);
-}
+#include "platform/qt/Pictures.h"
 
 namespace oz {
 
 LogoDialog::LogoDialog(QWidget* parent) : QDialog(parent) {
-    static const bool registered = (RegisterLogo(), true);
-    (void)registered;
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(480, 300);
@@ -22,7 +16,7 @@ LogoDialog::LogoDialog(QWidget* parent) : QDialog(parent) {
 
 void LogoDialog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QSvgRenderer(QStringLiteral(":/pictures/logo.svg")).render(&painter, rect());
+    qt::PaintPicture(painter, "logo", QRectF(rect()));
 }
 
 QtLogoWindow::~QtLogoWindow() {

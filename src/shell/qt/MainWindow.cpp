@@ -10,10 +10,10 @@
 #include <QToolBar>
 
 #include "platform/Ui.h"
+#include "platform/qt/Pictures.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "shell/frmSelect.h"
-#include "shell/qt/Pictures.h"
 #include "shell/qt/PrinterSetup.h"
 #include "shell/qt/SelectDialog.h"
 
@@ -50,7 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Corvanth - Orvandelle Zintra!"));
     setCentralWidget(mdi_);
     // The program's picture in every title bar, the workspace's included.
-    QApplication::setWindowIcon(SvgIcon(QStringLiteral(":/pictures/book2.svg"), 32));
+    QApplication::setWindowIcon(qt::PictureIcon("book2", 32));
     mdi_->setBackground(QColor(0x80, 0x80, 0x80));
     resize(1024, 768);
     BuildMenus();
@@ -63,14 +63,14 @@ MainWindow::MainWindow(QWidget* parent)
     Hooks().RestoreMousePointer = [] {
         while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     };
-    RegisterWindow("frmMain", this);
+    RegisterWindow(kMainWindow, this);
     frmSelect::SetWindow(chooser_.get());
 }
 
 MainWindow::~MainWindow() {
     frmSelect::Unload();
     frmSelect::SetWindow(nullptr);
-    RegisterWindow("frmMain", nullptr);
+    RegisterWindow(kMainWindow, nullptr);
     frmMain::SetCommandView(nullptr);
     frmMain::SetFrame(nullptr);
     frmMain::SetPrinterSetup(nullptr);
@@ -143,8 +143,7 @@ void MainWindow::ButtonChanged(int index) {
     QAction* action = buttons_.at(index);
     if (!action) return;
     action->setEnabled(frmMain::ButtonEnabled(index));
-    const QString picture = QString::fromStdString(frmMain::ButtonImage(index));
-    action->setIcon(SvgIcon(QStringLiteral(":/toolbar/%1.svg").arg(picture), 24));
+    action->setIcon(qt::PictureIcon(frmMain::ButtonImage(index), 24, qt::kToolbarFolder));
 }
 
 void MainWindow::SetMousePointer(int16_t pointer) {

@@ -14,8 +14,8 @@
 #include <memory>
 
 #include "platform/qt/ModalDialogSeam.h"
+#include "platform/qt/Pictures.h"
 #include "shell/frmOptions.h"
-#include "shell/qt/Pictures.h"
 
 namespace oz {
 
@@ -24,7 +24,7 @@ namespace {
 OptionsDialog* shown = nullptr;
 
 QPixmap SvgPixmap(const char* key, int size) {
-    return SvgIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(key)), size).pixmap(size, size);
+    return qt::PictureIcon(key, size).pixmap(size, size);
 }
 
 }  // namespace
@@ -127,7 +127,7 @@ void OptionsDialog::accept() {
 void InstallOptionsDialog(QWidget* parent) {
     static std::unique_ptr<qt::ModalDialogSeam<OptionsDialog>> seam;
     seam = std::make_unique<qt::ModalDialogSeam<OptionsDialog>>(parent, shown);
-    RegisterWindow("frmOptions", seam.get());
+    RegisterWindow(kOptionsWindow, seam.get());
 }
 
 OptionsDialog* ShownOptionsDialog() {

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 
-#include "shell/qt/Pictures.h"
+#include "platform/qt/Pictures.h"
 
 namespace oz {
 
@@ -50,7 +50,7 @@ void QtTopicTree::Add(const std::string& Relative, const std::string& Key, const
 }
 
 QIcon QtTopicTree::Picture(const std::string& key) {
-    return SvgIcon(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)), 16);
+    return qt::PictureIcon(key, 16);
 }
 
 }  // namespace oz

@@ -144,7 +144,7 @@ class ExplainSeam : public WindowSeam {
 void InstallExplanation(QWidget& owner) {
     static std::unique_ptr<ExplainSeam> seam;
     seam = std::make_unique<ExplainSeam>(owner);
-    RegisterWindow("frmExplain", seam.get());
+    RegisterWindow(kExplainWindow, seam.get());
 }
 
 }  // namespace oz

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <map>
 #include <memory>
@@ -21,15 +20,11 @@
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
+#include "platform/qt/Pictures.h"
 #include "render/Paper.h"
 #include "shell/Commands.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/WizardPlace.h"
-
-// The pictures are compiled into the static UI library; register them before the first use.
-static void RegisterWorkspacePictures() {
-    Q_INIT_RESOURCE(resources);
-}
 
 namespace oz {
 
@@ -41,38 +36,6 @@ constexpr int kSheetWidth = 800;
 constexpr int kSheetHeight = 657;
 constexpr int kWizardWidth = 108;
 constexpr int kWizardHeight = 128;
-
-// A keyed picture at its own size, or stretched to `size`; each is drawn once.
-QImage PictureImage(const std::string& key, QSize size = {}) {
-    static const bool registered = (RegisterWorkspacePictures(), true);
-    (void)registered;
-    static std::map<std::pair<std::string, std::pair<int, int>>, QImage> drawn;
-    const auto id = std::make_pair(key, std::make_pair(size.width(), size.height()));
-    if (auto it = drawn.find(id); it != drawn.end()) return it->second;
-    QSvgRenderer svg(QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
-    if (!svg.isValid()) return {};
-    QImage image(size.isValid() ? size : svg.defaultSize(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(image.size())));
-    p.end();
-    drawn[id] = image;
-    return image;
-}
-
-// The assistant's figures, parsed once: the zoom paints one every 10 ms.
-QSvgRenderer* Figure(const std::string& key) {
-    static std::map<std::string, std::unique_ptr<QSvgRenderer>> figures;
-    auto& svg = figures[key];
-    if (!svg) {
-        static const bool registered = (RegisterWorkspacePictures(), true);
-        (void)registered;
-        svg = std::make_unique<QSvgRenderer>(
-            QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(key)));
-    }
-    return svg->isValid() ? svg.get() : nullptr;
-}
 
 // Mouse buttons as the workspace's procedures take them: 1 left, 2 right, 4 middle.
 int16_t ButtonBits(Qt::MouseButtons buttons) {
@@ -437,7 +400,7 @@ void PaperForm::EnableClickHintTimer() {
     TimerOf(Timer::clickMe).start();
 }
 void PaperForm::ShowGraphWindow() {
-    ShowWindow("frmGraph");
+    ShowWindow(kGraphWindow);
 }
 
 void PaperForm::SetLightPicture(const std::string& key) {
@@ -695,7 +658,7 @@ void PaperForm::KeepWizardClear() {
     if (place.left != wizard.left || place.top != wizard.top) MoveWizard(place.left, place.top);
 }
 void PaperForm::ShowExplanation() {
-    ShowWindow("frmExplain");
+    ShowWindow(kExplainWindow);
 }
 void PaperForm::PopupLightMenu() {
     QMenu menu(this);
@@ -737,19 +700,19 @@ void PaperForm::SizeWizard(double width, double height) {
 void PaperForm::PaintWizard(const std::string& key, double x, double y, double width, double height) {
     QPixmap pixmap(Wizard->size());
     pixmap.fill(Qt::transparent);
-    if (QSvgRenderer* svg = qt::Figure(key)) {
+    if (qt::Picture(key)) {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
-        svg->render(&p, QRectF(x, y, width, height));
+        qt::PaintPicture(p, key, QRectF(x, y, width, height));
     }
     Wizard->setPixmap(pixmap);
 }
 double PaperForm::WizardImageWidth() const {
-    QSvgRenderer* svg = qt::Figure(frmPaper::WizImageKey);
+    QSvgRenderer* svg = qt::Picture(frmPaper::WizImageKey);
     return svg ? svg->defaultSize().width() : qt::kWizardWidth;
 }
 double PaperForm::WizardImageHeight() const {
-    QSvgRenderer* svg = qt::Figure(frmPaper::WizImageKey);
+    QSvgRenderer* svg = qt::Picture(frmPaper::WizImageKey);
     return svg ? svg->defaultSize().height() : qt::kWizardHeight;
 }
 double PaperForm::WindowHeight() const {
@@ -937,7 +900,7 @@ class PaperSeam : public WindowSeam {
 void InstallWorkspace(MainWindow& main) {
     static std::unique_ptr<PaperSeam> seam;
     seam = std::make_unique<PaperSeam>(main);
-    RegisterWindow("frmPaper", seam.get());
+    RegisterWindow(kPaperWindow, seam.get());
     Hooks().SetSolveEnabled = frmMain::SetSolveEnabled;
 }
 

@@ -1,0 +1,288 @@
+// Decimal answers and decimal numbers: the places chosen and the places written are kept.
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "SolveFixture.h"
+#include "StepTexts.h"
+#include "runtime/RuntimeError.h"
+#include "solver/AbsoluteValues.h"
+#include "solver/GroupReduction.h"
+#include "solver/Parentheses.h"
+#include "solver/Polynomials.h"
+
+namespace oz::test {
+namespace {
+
+// Decimal answers keep the places the student chose: no step rounds a term to fewer on the way.
+TEST(DecimalMode, DecimalModeKeepsTheChosenPlaces) {
+    ExpectSolves({
+        {150,
+         "3*7^-3",
+         {{"3(#1/(7*7*7)#)",
+           "Remove exponents by multiplying the number by itself the same number of times as the "
+           "exponent."},
+          {"3(#1/(49*7)#)", "Multiply 7 by 7 using the order of operations."},
+          {"3(#1/(343)#)", "Multiply 49 by 7 using the order of operations."},
+          {"3(#1/343#)", "Remove the parenthesis."},
+          {"(#3/343#)", "Multiply the 3 by the term inside the parenthesis."},
+          {"#3/343#", "Remove the parenthesis."},
+          {".00875",
+           "Convert #3/343# to decimal notation by dividing the numerator by the denominator "
+           "(.00875)."}},
+         {.useFraction = false, .roundDigits = 5}},
+        // The fraction a factor multiplies is converted after the product: rounded first, 9(1/22)
+        // would be 9(.05), and 40b(1/49) at one place 40b(0).
+        {150,
+         "y-9*22^-1",
+         {{"y-9(#1/(22)#)", kRemoveExponents},
+          {"y-9(#1/22#)", "Remove the parenthesis."},
+          {"y+(-#9/22#)", "Multiply the -9 by the term inside the parenthesis."},
+          {"y-#9/22#", "Remove the parenthesis."},
+          {"y-.41",
+           "Convert #-9/22# to decimal notation by dividing the numerator by the denominator "
+           "(-.41)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {150,
+         "40b*7^-2",
+         {{"40b(#1/(7*7)#)", kRemoveExponents},
+          {"40b(#1/(49)#)", "Multiply 7 by 7 using the order of operations."},
+          {"40b(#1/49#)", "Remove the parenthesis."},
+          {"(#40b/49#)", "Multiply the 40b by the term inside the parenthesis."},
+          {"#40b/49#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 1}},
+        // So is the fraction a group beside it multiplies, on either side: (11)(.1) would be 1.1.
+        {121,
+         "(11)*(7^-1)",
+         {{"(11)(#1/(7)#)", kRemoveExponents},
+          {"(11)(#1/7#)", "Remove the parenthesis."},
+          {"(#11/7#)", "Multiply the 11 by #1/7# to form the new term (#11/7#)."},
+          {"#11/7#", "Remove the parenthesis."},
+          {"1.6", "Convert #11/7# to decimal notation by dividing the numerator by the denominator (1.6)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        {121,
+         "(1/7)(11)(2)",
+         {{"(#11/7#)(2)", "Multiply the #1/7# by 11 to form the new term (#11/7#)."},
+          {"(#22/7#)", "Multiply the #11/7# by 2 to form the new term (#22/7#)."},
+          {"#22/7#", "Remove the parenthesis."},
+          {"3.1", "Convert #22/7# to decimal notation by dividing the numerator by the denominator (3.1)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        // Also a letter's fraction and a fraction with decimal parts: 2(x/6) is not 2(.17x) = .34x.
+        {150,
+         "2^3*x/6",
+         {{"2*2*2(#x/6#)", kRemoveExponents},
+          {"2*2(#2x/6#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"2*2(#x/3#)", "Reduce fraction by dividing the numerator and denominator by 2."},
+          {"2(#2x/3#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(#4x/3#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"#4x/3#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "2(x/6+1/3)",
+         {{"(#2x/6#+#2/3#)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"#2x/6#+#2/3#", "Remove the parenthesis."},
+          {"#x/3#+#2/3#", "Reduce fraction by dividing the numerator and denominator by 2."},
+          {".33x+.67",
+           "Convert #2/3# to decimal notation by dividing the numerator by the denominator (.67)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "2(x/6+x/7)",
+         {{"2(#13x/42#)", "Add #x/7# and #x/6# to form the new term (#13x/42#)."},
+          {"(#26x/42#)", "Multiply the 2 by the term inside the parenthesis."},
+          {"#26x/42#", "Remove the parenthesis."},
+          {"#13x/21#", "Reduce fraction by dividing the numerator and denominator by 2."}},
+         {.useFraction = false, .roundDigits = 2}},
+        // A whole sum is named as the whole number it is.
+        {102,
+         "2(x/2+x/2)",
+         {{"2(x)", "Add #x/2# and #x/2# to form the new term (x)."},
+          {"(2x)", "Multiply the 2 by the term inside the parenthesis."},
+          {"2x", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {121,
+         "11(2.5/8)",
+         {{"(#27.5/8#)", "Multiply the 11 by the term inside the parenthesis."},
+          {"#27.5/8#", "Remove the parenthesis."},
+          {"3.438",
+           "Convert #27.5/8# to decimal notation by dividing the numerator by the denominator (3.438)."}},
+         {.useFraction = false, .roundDigits = 3}},
+        // And a number's negative power: rounded first, 11(3^-3+1) would be 11(0+1).
+        {121,
+         "11((3^-3)+(1))",
+         {{"11(3^-3^+(1))", "Remove the parenthesis."},
+          {"11(3^-3^+1)", "Remove the parenthesis."},
+          {"11(#1/27#+1)", "Convert the decimal number to a fraction."},
+          {"(#11/27#+11)", "Multiply the 11 by each one of the terms inside the parenthesis."},
+          {"#11/27#+11", "Remove the parenthesis."},
+          {".4+11", "Convert #11/27# to decimal notation by dividing the numerator by the denominator (.4)."},
+          {"11.4", "Add 11 and .4 to form the new term (11.4)."}},
+         {.useFraction = false, .roundDigits = 1}},
+        // So is the fraction a factor after the group's "*" or a fraction in front multiplies.
+        {121,
+         "(1^1+1/6)*21",
+         {{"(#21/6#+21)", "Multiply the polynomial inside the parenthesis by 21."},
+          {"#21/6#+21", "Remove the parenthesis."},
+          {"#7/2#+21",
+           "Convert #21/6# to decimal notation by dividing the numerator by the denominator. (3.5)."},
+          {"3.5+21", "Convert #7/2# to decimal notation by dividing the numerator by the denominator (3.5)."},
+          {"24.5", "Add 21 and 3.5 to form the new term (24.5)."}},
+         {.useFraction = false, .roundDigits = 3}},
+        {121,
+         "2^-1*22^-3(1)",
+         {{"2^-1^*#1/(22*22*22)#*(1)", kRemoveExponents},
+          {"2^-1^*#1/(484*22)#*(1)", Multiplied("22", "22")},
+          {"2^-1^*#1/(10648)#*(1)", Multiplied("484", "22")},
+          {"2^-1^*#1/10648#(1)", "Remove the parenthesis."},
+          {"2^-1^*#1/10648#*1", "Remove the parenthesis."},
+          {"#1/(2)#*(#1/10648#)*1", kRemoveExponents},
+          {"#1/2#(#1/10648#)*1", "Remove the parenthesis."},
+          {"#1/2#*#1/10648#*1", "Remove the parenthesis."},
+          {"#1/21296#*1", Multiplied("#1/2#", "#1/10648#")},
+          {"#1/21296#", Multiplied("#1/21296#", "1")},
+          {"5E-05",
+           "Convert #1/21296# to decimal notation by dividing the numerator by the denominator (5E-05)."}},
+         {.useFraction = false, .roundDigits = 5}},
+        {121,
+         "2^4*(1-1/6)",
+         {{"2*2*2*2(-#1/6#+1)", kRemoveExponents},
+          {"2*2*2(-#2/6#+2)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"2*2*2(-#1/3#+2)",
+           "Reduce #-2/6# by dividing the numerator and denominator by -2. ( #-2/6# = #-2*1/-2*3# )"},
+          {"2*2(-#2/3#+4)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"2(-#4/3#+8)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"(-#8/3#+16)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"-#8/3#+16", "Remove the parenthesis."},
+          {"-2.67+16",
+           "Convert #-8/3# to decimal notation by dividing the numerator by the denominator (-2.67)."},
+          {"13.33", "Add 16 and -2.67 to form the new term (13.33)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        // A fraction kept for the product is only reduced: its sentence names no decimal it is not.
+        {121,
+         "(8/580-74)*3",
+         {{"(#2/145#-74)(3)",
+           "Reduce #8/580# by dividing the numerator and denominator by 4. ( #8/580# = #4*2/4*145# )"},
+          {"(#6/145#-222)", "Multiply the polynomial inside the parenthesis by 3."},
+          {"#6/145#-222", "Remove the parenthesis."},
+          {".0414-222",
+           "Convert #6/145# to decimal notation by dividing the numerator by the denominator (.0414)."},
+          {"-221.9586", "Subtract 222 from .0414 to form the new term (-221.9586)."}},
+         {.useFraction = false, .roundDigits = 4}},
+        // A letter term too small to show at the chosen places keeps its fraction or its own decimal,
+        // where rounded it would be 0a^2 and vanish as "0 times any number is 0.".
+        {102, "a^2/201", {}, {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "a/1000+a/2000+1",
+         {{"#3a/2000#+1", "Add #a/2000# and #a/1000# to form the new term (#3a/2000#)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         ".001a+.002a",
+         {{".003a", "Add .002a and .001a to form the new term (.003a)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {102,
+         "a/201+a/402",
+         {{".01a", "Add #a/402# and #a/201# to form the new term (.01a)."}},
+         {.useFraction = false, .roundDigits = 2}},
+    });
+}
+
+// Decimal numbers add and multiply as the decimals they are written as: their places are kept,
+// and a value with more digits than a number text holds is an overflow, never a rounded answer.
+TEST(DecimalMode, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
+    const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
+    const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
+    const Settings twoPlaces{.useFraction = false, .roundDigits = 2};
+    ExpectSolves({
+        {81,
+         "2-1-6/8",
+         {{"1-#6/8#", "Subtract 1 from 2 to form the new term (1)."},
+          {"1-#3/4#", "Reduce fractions."},
+          {"-.75+1",
+           "Convert #-3/4# to decimal notation by dividing the numerator by the denominator (-.75)."},
+          {".25", "Combine -.75 and 1 to form the new term (.25)."}},
+         fourPlaces},
+        {91,
+         "77.45*853",
+         {{"66064.85", Multiplied("77.45", "853")},
+          {"#1321297/20#", "Convert the decimal number to a fraction."}}},
+        {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
+        {91,
+         "|77.45*853|",
+         {{"|66064.85|", Multiplied("77.45", "853")},
+          {"|#1321297/20#|", "Convert the decimal number to a fraction."},
+          {"#1321297/20#", "Since #1321297/20# > 0, the absolute value of #1321297/20# is #1321297/20#."}}},
+        {91,
+         "1.11*1.11*1.11",
+         {{"1.2321*1.11", Multiplied("1.11", "1.11")},
+          {"1.367631", Multiplied("1.2321", "1.11")},
+          {"#1367631/1000000#", "Convert the decimal number to a fraction."}}},
+        {91,
+         "1.11*1.11*1.11",
+         {{"1.2321*1.11", Multiplied("1.11", "1.11")}, {"1.36763", Multiplied("1.2321", "1.11")}},
+         fivePlaces},
+        // A decimal over a number has no common factor to divide by: .057b/2 stays, never 0b/2.
+        {150,
+         "41b/722*2^-1",
+         {{"#41b/722#(#1/(2)#)", kRemoveExponents},
+          {"#41b/722#(#1/2#)", "Remove the parenthesis."},
+          {".057b(#1/2#)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"(#.057b/2#)", "Multiply the .057b by the term inside the parenthesis."},
+          {"#.057b/2#", "Remove the parenthesis."}},
+         {.useFraction = false, .roundDigits = 3}},
+        // A decimal answer keeps the seven digits of the number texts.
+        {91, "21*5111.11", {{"107333.3", Multiplied("21", "5111.11")}}, twoPlaces},
+        {150,
+         "-x*25/41*6^3",
+         {{"-#25x/41#*6^3^", Multiplied("x", "#25/41#")},
+          {"-#25x/41#(6*6*6)", kRemoveExponents},
+          {"-#25x/41#(36*6)", Multiplied("6", "6")},
+          {"-#25x/41#(216)", Multiplied("36", "6")},
+          {"-.60976x(216)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"(-131.7082x)", "Multiply the -.60976x by the term inside the parenthesis."},
+          {"-131.7082x", "Remove the parenthesis."}},
+         fivePlaces},
+        // Moved past the point from its text: the float of 272213.4 would give 27221341/36.
+        {121, "272213.4/0.36", {{"#2268445/3#", "Convert the decimal number to a fraction."}}},
+        {91,
+         "4/1.1*6181",
+         {{"#24724/1.1#", Multiplied("#4/1.1#", "6181")},
+          {"#247240/11#", "Convert the decimal number to a fraction."}}},
+    });
+    // A fraction with a decimal part is written exactly in lowest terms, however large its parts
+    // are before they are reduced: 1368704/718.54 is 136870400/71854, or 1849600/971.
+    const std::vector<Step> exact = Solve(121, "544*68/718.54*37-1");
+    ASSERT_GE(exact.size(), 3U);
+    EXPECT_EQ(exact[1], (Step{"#1368704/718.54#-1", Multiplied("#36992/718.54#", "37")}));
+    EXPECT_EQ(exact[2], (Step{"#1849600/971#-1", "Convert the decimal number to a fraction."}));
+    EXPECT_EQ(exact.back(),
+              (Step{"#1848629/971#", "Combine all the terms in the numerator using arithmetic."}));
+    const struct {
+        std::string typed;
+        Settings settings;
+        std::vector<Step> before;
+    } overflows[] = {
+        {"21*5111.11", {}, {}},
+        // 1236200/1.1 is 12362000/11, not the 1123818 its float shows.
+        {"4/1.1*6181*50",
+         {},
+         {{"#24724/1.1#*50", Multiplied("#4/1.1#", "6181")},
+          {"#1236200/1.1#", Multiplied("#24724/1.1#", "50")}}},
+        // 1792750/1.1 is 17927500/11: a numerator past the float's exact whole numbers.
+        {"5/1.1*7171*50",
+         {},
+         {{"#35855/1.1#*50", Multiplied("#5/1.1#", "7171")},
+          {"#1792750/1.1#", Multiplied("#35855/1.1#", "50")}}},
+    };
+    for (const auto& c : overflows) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Solve(91, c.typed, c.settings);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+}
+
+}  // namespace
+}  // namespace oz::test
