@@ -51,69 +51,6 @@ std::string Shown(const std::string& varText) {
     return shown;
 }
 
-// The terms' texts gathered in a buffer and put onto the line in few appends: written piece by
-// piece, a line of many terms makes several string appends per term. A piece with no room left is
-// appended after what the buffer holds. Flush puts the buffer onto the line; nothing else may write
-// to the line before it.
-class TermWriter {
-  public:
-    explicit TermWriter(std::string& line) : line_(line) {}
-
-    void Add(char c) {
-        if (size_ == kRoom) Flush();
-        data_[size_++] = c;
-    }
-    void Add(std::string_view piece) {
-        if (piece.size() > kRoom - size_) {
-            Flush();
-            line_.append(piece);
-            return;
-        }
-        // Counted in a local: a store of a character could alias the member for the compiler.
-        std::size_t size = size_;
-        for (const char c : piece) data_[size++] = c;
-        size_ = size;
-    }
-    // The number as Dt writes it: a whole number below a million is its digits.
-    void AddDt(float value) {
-        if (kRoom - size_ < 12 || !SmallWhole(value)) {
-            Flush();
-            AppendDt(line_, value);
-            return;
-        }
-        size_ = static_cast<std::size_t>(
-            std::to_chars(data_ + size_, data_ + kRoom, static_cast<int32_t>(value)).ptr - data_);
-    }
-    // The letters as AppendWithoutPowerOne writes them: each whole exponent 1 left out.
-    void AddWithoutPowerOne(const std::string& letters) {
-        if (letters.size() > kRoom - size_) {
-            Flush();
-            AppendWithoutPowerOne(line_, letters);
-            return;
-        }
-        std::size_t size = size_;
-        for (std::size_t at = 0; at < letters.size(); ++at) {
-            if (WholePowerOneAt(letters, at)) {
-                ++at;
-                continue;
-            }
-            data_[size++] = letters[at];
-        }
-        size_ = size;
-    }
-    void Flush() {
-        if (size_ == 0) return;
-        line_.append(data_, size_);
-        size_ = 0;
-    }
-
-  private:
-    static constexpr std::size_t kRoom = 256;
-    std::string& line_;
-    char data_[kRoom];
-    std::size_t size_ = 0;
-};
-
 // A number text split at its fraction bar: views into the text, which must outlive them.
 struct Fraction {
     std::string_view top;
@@ -287,10 +224,6 @@ std::string ExactText(float value, float num, float den) {
 // ReorderPolynomial over the group's records as `recordOf(t)` hands out record t.
 template <class RecordOf>
 std::string ReorderedGroup(int16_t Part, RecordOf recordOf);
-// Whether that text is one a step reorders: not empty, with no "*", and with the first variable
-// when there is one.
-template <class RecordOf>
-bool ReorderedGroupWanted(int16_t Part, RecordOf recordOf);
 
 // One call of the step: its working state and its sections.
 class SingleStep {
@@ -401,7 +334,10 @@ void SingleStep::Run() {
     if (negativeExponents) NegativeExponents();
 
     const std::string& rootTest = ReadTermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
-    NextStepExplain = Has(rootTest, '~') ? kSimplifyRoots : kReorder;
+    if (Has(rootTest, '~'))
+        NextStepExplain = kSimplifyRoots;
+    else
+        NextStepExplain.Set(StepKind::kReorderPolynomial, kReorder);
     newText_.clear();
     PassChanged = false;
 
@@ -427,7 +363,7 @@ void SingleStep::NegativeExponents() {
         NextStepExplain = "Any constant that is raised to a power like " + Mid(entryText_, caret - 1, 3) +
                           "^ should be expanded out by multiplying. Ex( 3^2^ = 9 )";
     } else {
-        NextStepExplain = kReorder;
+        NextStepExplain.Set(StepKind::kReorderPolynomial, kReorder);
     }
 
     std::string text = GroupPrefix(part_);
@@ -509,13 +445,7 @@ void SingleStep::TermLoop() {
         if (Has(t.NumVarText, "^0")) {
             ZerothPower(t);
         } else if (t.SourceText.empty()) {
-            // A number over a number may carry a power below the bar too (3^3/2^2).
-            float above = 1;
-            float below = 1;
-            const bool number = (t.NumVarText.empty() || t.NumVarText.starts_with('^')) &&
-                                (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) &&
-                                !t.ParseFlagB;
-            if (number)
+            if (IsNumberTerm(t))
                 NumberRule(t);
             else
                 NewGroupRule(t);
@@ -562,7 +492,7 @@ void SingleStep::NumberRule(TermRec& t) {
     LikeTermRec& acc = like_(0);
     if (loneZero_ && t.Num == 0) {
         // A sentence chosen for the line (its roots) stands.
-        if (NextStepExplain == kReorder)
+        if (NextStepExplain.Kind() == StepKind::kReorderPolynomial)
             NextStepExplain = ReadTermCount(CurLevel, part_) > 1
                                   ? "Adding or subtracting 0 does not change the value."
                                   : "The opposite of 0 is 0.";
@@ -739,7 +669,7 @@ void SingleStep::NewGroupRule(TermRec& t) {
     if (g.Sum != 0 && !stepDone_) ++likeCount_;
     // A term with letters and the number 0 vanishes; the line that loses it is a step of its own,
     // or 0x+1 would be left as it is.
-    if (t.Num == 0 && !stepDone_ && NextStepExplain == kReorder) {
+    if (t.Num == 0 && !stepDone_ && NextStepExplain.Kind() == StepKind::kReorderPolynomial) {
         NextStepExplain = "0 times any number is 0.";
         MarkChange();
     }
@@ -1004,38 +934,36 @@ void SingleStep::WriteGroups() {
 void SingleStep::WriteRemainingTerms() {
     if (exitTerm_ == 0) return;
     const int16_t count = ReadTermCount(CurLevel, part_);
-    TermWriter written(newText_);
+    std::string& out = newText_;
     for (int16_t j = exitTerm_; j <= count; ++j) {
         const TermRec& t = Record(j);
         if (IsRaisedWrittenFraction(t)) {
-            written.Add(t.Op);
-            written.Add(RaisedFractionText(t));
+            out += t.Op;
+            out += RaisedFractionText(t);
             continue;
         }
         // Only a power below the bar makes one: most terms need no call to find that out.
         if (float above = 1, below = 1;
             t.DenVarText.starts_with('^') && ReadPowersAboveAndBelow(t, above, below)) {
-            written.Add(t.Op);
-            written.Add(PowersAboveAndBelowText(t, above, below));
+            out += t.Op;
+            out += PowersAboveAndBelowText(t, above, below);
             continue;
         }
         if (!t.SourceText.empty()) {
-            written.Add(t.Op);
-            written.Add(WithLettersBelow(t.SourceText, t));
+            out += t.Op;
+            out += WithLettersBelow(t.SourceText, t);
             continue;
         }
         if (t.Num == 0) continue;
-        // Gathered piece by piece: a joined copy per term would be made and dropped.
-        written.Add(t.Op);
-        written.AddDt(std::abs(t.Num));
-        written.Add(t.NumVarText);
+        out += t.Op;
+        AppendDt(out, std::abs(t.Num));
+        out += t.NumVarText;
         if (!(t.DenVarText.empty() && (t.Den == 1 || t.Den == 0))) {
-            written.Add('/');
-            written.AddDt(t.Den);
-            written.Add(t.DenVarText);
+            out += '/';
+            AppendDt(out, t.Den);
+            out += t.DenVarText;
         }
     }
-    written.Flush();
 }
 
 std::string WithoutMarks(const std::string& text) {
@@ -1044,6 +972,8 @@ std::string WithoutMarks(const std::string& text) {
     return RemovePowerOne(plain);
 }
 
+// Whether a reordered text is one a step reorders: not empty, with no "*", and with the first variable
+// when there is one.
 bool Reordered(const std::string& ordered) {
     return !ordered.empty() && !Has(ordered, '*') && (VarNames(1).empty() || Has(ordered, VarNames(1)));
 }
@@ -1061,7 +991,7 @@ void SingleStep::Finish() {
             WithoutMarks(entryText_) != WithoutMarks(ordered)) {
             // The reordered start is recorded with the long sentence; the change is made again next
             // call.
-            const std::string explain = NextStepExplain;
+            const StepExplanation explain = NextStepExplain;
             NextStepExplain = kReorderLong;
             SplitToTokens(ordered);
             ReorderExplained(CurLevel) = true;
@@ -1075,8 +1005,7 @@ void SingleStep::Finish() {
         }
         reorder = Reordered(ordered);
     } else {
-        // Where the order is not to be explained the reordered text is only tested: it is not written.
-        reorder = ReorderedGroupWanted(part_, record);
+        reorder = Reordered(ReorderedGroup(part_, record));
     }
     SplitToTokens(changed);
     RecordStep(true, 0, false);
@@ -1130,27 +1059,24 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
     }
     // One flag per term the group can hold.
     std::array<bool, TermTable::kTerms> placed{};
-    // The terms gathered and written onto the line in few appends.
-    TermWriter written(text);
     // A term with its letters.
-    auto append = [&text, &written](const TermRec& term) {
-        written.Add(term.Op);
-        written.AddDt(std::abs(term.Num));
+    auto append = [&text](const TermRec& term) {
+        text += term.Op;
+        AppendDt(text, std::abs(term.Num));
         if (Holds(term.NumVarText, ' ')) {
             // The letters without blanks around them, trimmed in place on the line.
-            written.Flush();
             const std::size_t letters = text.size();
             AppendWithoutPowerOne(text, term.NumVarText);
             const std::size_t last = text.find_last_not_of(' ');
             text.erase(last == std::string::npos || last < letters ? letters : last + 1);
             text.erase(letters, text.find_first_not_of(' ', letters) - letters);
         } else {
-            written.AddWithoutPowerOne(term.NumVarText);
+            AppendWithoutPowerOne(text, term.NumVarText);
         }
         if (!(term.Den == 1 && term.DenVarText.empty())) {
-            written.Add('/');
-            written.AddDt(term.Den);
-            written.Add(term.DenVarText);
+            text += '/';
+            AppendDt(text, term.Den);
+            text += term.DenVarText;
         }
     };
     // Terms of a whole degree from maxDegree + 1 down to 1 come first, highest degree first and in
@@ -1189,67 +1115,17 @@ std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
         if (placed[static_cast<std::size_t>(t)]) continue;
         const TermRec& term = *terms[static_cast<std::size_t>(t)];
         if (IsRaisedWrittenFraction(term)) {
-            written.Add(term.Op);
-            written.Add(RaisedFractionText(term));
+            text += term.Op;
+            text += RaisedFractionText(term);
         } else if (float above = 1, below = 1; ReadPowersAboveAndBelow(term, above, below)) {
-            written.Add(term.Op);
-            written.Add(PowersAboveAndBelowText(term, above, below));
+            text += term.Op;
+            text += PowersAboveAndBelowText(term, above, below);
         } else {
             append(term);
         }
     }
-    written.Flush();
     AppendTokenText(text, group.EndTok, TokenCount);
     return text;
-}
-
-template <class RecordOf>
-bool ReorderedGroupWanted(int16_t Part, RecordOf recordOf) {
-    // A one-letter variable, a "*" and a term's letters are found in the pieces the text is written
-    // from, in any order; so are the blanks and "^1" left out of it. A text where a number could be
-    // written with letters, or a term written in a form of its own, is written out and read.
-    const std::string& variable = VarNames(1);
-    const bool oneLetter = variable.size() == 1 && std::isalpha(static_cast<unsigned char>(variable[0])) != 0;
-    if (!variable.empty() && !oneLetter) return Reordered(ReorderedGroup(Part, recordOf));
-    const char letter = oneLetter ? variable[0] : '*';  // with no variable, none is looked for
-    bool star = false;
-    bool found = false;
-    auto note = [&](const std::string& piece) {
-        for (const char c : piece) {
-            if (c == '*')
-                star = true;
-            else if (c == letter)
-                found = true;
-        }
-    };
-    const GroupRec& group = ReadGroup(CurLevel, Part);
-    // The tokens before and after the group, and the "=" before the right side.
-    bool written = CurSide == 1 && CurLevel == 0;
-    auto noteTokens = [&](long from, long to) {
-        for (long i = from; i <= to; ++i) {
-            const std::string& token = std::as_const(Tokens)(i);
-            note(token);
-            written |= token.find_first_not_of(' ') != std::string::npos;
-        }
-    };
-    // Read in the order the text is written, so that a look-up that raises raises as it would there.
-    if (group.StartTok > 0) noteTokens(0, group.StartTok);
-    const int16_t count = ReadTermCount(CurLevel, Part);
-    for (int16_t t = 1; t <= count; ++t) {
-        const TermRec& term = recordOf(t);
-        const bool denWritten = !(term.Den == 1 && term.DenVarText.empty());
-        // A degree past the whole numbers a degree is kept in raises as it is read there.
-        if (IsRaisedWrittenFraction(term) || term.DenVarText.starts_with('^') || term.Exps(2) > 32767.0F ||
-            !SmallWhole(std::abs(term.Num)) || (denWritten && !SmallWhole(term.Den)))
-            return Reordered(ReorderedGroup(Part, recordOf));
-        // Its numbers, written in digits, hold neither.
-        note(term.Op);
-        note(term.NumVarText);
-        note(term.DenVarText);
-        written = true;
-    }
-    noteTokens(group.EndTok, TokenCount);
-    return written && !star && (variable.empty() || found);
 }
 
 }  // namespace
