@@ -11,6 +11,8 @@
 // OZ_SEARCH_TOPICS      "76,102": only those topics
 // OZ_SEARCH_SLOWEST     how many of the slowest Solves to show per topic (10)
 // OZ_SEARCH_OUT         the file every problem's outcome is written to; its lines hold no times
+// OZ_SEARCH_REPEAT=n    each problem Solved n times and its fastest time kept, so that a machine
+//                       busy with other work shows the Solve's own time (1)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -98,6 +100,8 @@ int Run() {
     const auto seed = static_cast<uint64_t>(seedText ? std::atoll(seedText) : 20261214);
     const char* slowestText = std::getenv("OZ_SEARCH_SLOWEST");
     const int slowest = slowestText ? std::atoi(slowestText) : 10;
+    const char* repeatText = std::getenv("OZ_SEARCH_REPEAT");
+    const int repeats = std::max(1, repeatText ? std::atoi(repeatText) : 1);
     const char* topicsText = std::getenv("OZ_SEARCH_TOPICS");
     const std::string chosen = topicsText ? "," + std::string(topicsText) + "," : "";
     std::ofstream file;
@@ -121,7 +125,11 @@ int Run() {
         std::vector<Timed> solves;
         for (int k = 0; k < problems; ++k) {
             const Case c = NthCase(topic, k, seed, gen);
-            const Outcome out = fuzz::RunCase(c);
+            Outcome out = fuzz::RunCase(c);
+            for (int r = 1; r < repeats; ++r) {
+                Rng().Seed(seed + static_cast<uint64_t>(topic) * 100003 + static_cast<uint64_t>(k));
+                out.solveSeconds = std::min(out.solveSeconds, fuzz::RunCase(c).solveSeconds);
+            }
             const std::string name = "#" + std::to_string(topic) + "." + std::to_string(k);
             if (file.is_open()) Write(file, name, c, out);
             if (out.end == End::Fault) ++faults;

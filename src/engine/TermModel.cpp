@@ -91,7 +91,10 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 }
 
 void TermTable::Reset() {
-    for (auto& block : blocks_) block.reset();
+    // A block made once is kept for the next problem, its records as a new block holds them.
+    for (auto& block : blocks_) {
+        if (block) block->records.fill(TermRec{});
+    }
     marks_.fill(Marks{});
     fresh_.fill(Fresh{});
     resets_ = 0;

@@ -136,7 +136,7 @@ class TermTable {
     // Groups from `countsEnd` on hold a count of 0 already.
     void ResetLevel(long side, long level, long lastGroup, int16_t* counts, long countsEnd, long margin,
                     bool release);
-    // Back to the state at program start (every record zero); for a fresh run in tests.
+    // Back to the state at program start (every record zero), for a new problem.
     void Reset();
 
   private:
