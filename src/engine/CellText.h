@@ -21,11 +21,12 @@ class CellText {
         if (this != &other) CopyFrom(other);
         return *this;
     }
-    // The text moves, and so does the string aside: each cell keeps one of its own.
     CellText& operator=(CellText&& other) noexcept {
-        std::swap(size_, other.size_);
-        std::swap(short_, other.short_);
-        std::swap(long_, other.long_);
+        if (this == &other) return *this;
+        size_ = other.size_;
+        std::memcpy(short_, other.short_, kShort);
+        long_ = std::move(other.long_);
+        other.size_ = 0;
         return *this;
     }
     ~CellText() = default;

@@ -8,8 +8,6 @@ namespace oz {
 
 // Tokens laid out into Layout, formatted, and joined: the step line in markup.
 std::string TokensToLayout();
-// A new solution lays its lines out afresh: TokensToLayout keeps nothing of the last one.
-void ForgetLaidOutLine();
 // Formats the typed line in Layout and joins it: the typed line in markup.
 std::string RefreshLayoutString();
 // One formatting pass over Layout; always true.

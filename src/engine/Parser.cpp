@@ -32,7 +32,7 @@ std::string T(float value) {
 }
 
 // ReadPlainWhole for a text of two to seven characters.
-[[gnu::noinline]] bool ReadPlainDigits(const std::string& t, float& value) {
+bool ReadPlainDigits(const std::string& t, float& value) {
     if (t.empty() || t.size() > 7 || t[0] == '0') return false;
     long whole = 0;
     for (const char c : t) {
@@ -133,28 +133,24 @@ class SideParser {
     const std::string& Cell(long i) const {
         // One unsigned comparison covers both ends: an index before the first cell reads as a large one.
         const auto at = static_cast<std::size_t>(i);
-        if (at < cells_.size()) [[likely]]
-            return cells_[at];
+        if (at < cells_.size()) return cells_[at];
         return TokenAt(i);
     }
     // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
     static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
     // The open term of the group being read, looked up once until the term or the group changes.
     TermRec& Term() {
-        if (!term_) [[unlikely]]
-            term_ = &LookUpTerm();
+        if (!term_) term_ = &LookUpTerm();
         return *term_;
     }
     // Kept out of line, so that the cached term above is read in place at every letter and number.
     TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
     // Term `count` of the group being read.
-    [[gnu::noinline]] TermRec& TermAt(int16_t count) {
-        return Terms.ForParse(CurSide, ParseLevel, ParseGroup, count);
-    }
+    TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
     // The first term the group being read opens: the group's count and records are looked up, to
     // be kept for the terms after it.
-    [[gnu::noinline]] TermRec& OpenFirst() {
-        int16_t& count = TermCount.ForParse(ParseLevel, ParseGroup);
+    TermRec& OpenFirst() {
+        int16_t& count = TermCount(ParseLevel, ParseGroup);
         ++count;
         opener_ = Terms.OpenerFor(CurSide, ParseLevel, ParseGroup);
         count_ = &count;
@@ -165,7 +161,7 @@ class SideParser {
         term_ = nullptr;
         count_ = nullptr;
     }
-    GroupRec& Group() { return Levels(ParseLevel).Groups.ForParse(ParseGroup); }
+    GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
         // A group can grow past the slots the last reset reached (a product of two long
@@ -239,7 +235,7 @@ class SideParser {
     void CloseParen(long i);
     [[gnu::always_inline]] long Exponent(long i);
     void Number(long i, const std::string& t);
-    [[gnu::noinline]] void OtherNumber(long i, const std::string& t);
+    void OtherNumber(long i, const std::string& t);
 
     int16_t slot_ = 1;
     float pendingExp_ = 0;

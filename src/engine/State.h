@@ -31,8 +31,6 @@ inline Array<std::string, 0, 200> Steps;
 inline Array<std::string, 0, 200> StepExplains;
 inline int16_t StepCount = 1;  // next free index; 1 means no step
 inline Array<int16_t, 0, 2000> StepTags;
-inline std::string NextStepExplain;
-inline int16_t NextStepTag = 0;
 inline int16_t CurStep = 0;
 
 // Graph hand-over: 1 one point, 2 two points and their line, otherwise the equation in GraphTokens.

@@ -6,6 +6,62 @@
 
 namespace oz {
 
+// A member added to the working problem is reset here too.
+void WorkingProblem::Reset() {
+    InputChars.Clear();
+    InputCharCount = 0;
+    Layout.Clear();
+    LayoutCount = 0;
+    LayoutIn.Clear();
+    LayoutOut.Clear();
+    LayoutOutPos = 0;
+    Tokens.Clear();
+    TokenCount = 0;
+    VarNames.Clear();
+    VarCount = 0;
+    PrevStep.clear();
+    LastTermCount = 0;
+    NoChange = false;
+    NextStepExplain.clear();
+    NextStepTag = 0;
+    RootOpen = false;
+    AbsCount = 0;
+    AbsOpen = false;
+    HasEquals = false;
+    ParenDepth = 0;
+    ExpOpen = false;
+    DenomOpen = false;
+    DenomParenDepth = 0;
+    InputErrorText.clear();
+    PassChanged = false;
+    TryRadicalText = 0;
+    ReorderExplained = {};
+    SimpleArithmetic = false;
+    RadicalFound = false;
+    RadicandText.clear();
+    Terms.Reset();
+    for (LevelRec& level : Levels) {
+        level.Groups.Clear();
+        level.GroupCount = 0;
+    }
+    TermCount = {};
+    GroupHasProduct = {};
+    CurLevel = 0;
+    CurSide = 0;
+    ParseLevel = 0;
+    ParseGroup = 0;
+    SideStart = 0;
+    SideEnd = 0;
+}
+
+void ResetWorkingProblem() {
+    Work.Reset();
+    Steps.Clear();
+    StepExplains.Clear();
+    StepTags.Clear();
+    GraphTokens.Clear();
+}
+
 void ClearProblem(bool ClearSteps) {
     InputChars.Clear();
     Layout.Clear();

@@ -43,36 +43,23 @@ void TermTable::ResetRecords(std::size_t index, long last, bool release) {
     }
 }
 
-void GroupTable::Push(const Pending& reset) {
-    while (pendingCount_ > 0 && pending_[static_cast<std::size_t>(pendingCount_ - 1)].last <= reset.last)
-        --pendingCount_;
-    pending_[static_cast<std::size_t>(pendingCount_++)] = reset;
-}
-
-void GroupTable::Refresh(long g) {
-    uint32_t& stamp = stamps_[static_cast<std::size_t>(g)];
-    // The latest reset that reached the group is the last pending one that reaches that far.
-    for (int p = pendingCount_ - 1; p >= 0; --p) {
-        const Pending& reset = pending_[static_cast<std::size_t>(p)];
-        if (reset.last < g) continue;
-        if (reset.number > stamp) {
-            GroupRec& group = groups_(g);
-            group.StartTok = reset.startTok;
-            group.EndTok = reset.endTok;
-            group.AfterTok = reset.afterTok;
-            group.Coef = 1.0f;
-            group.CoefStart = 1;
-            group.CoefExp = 1.0f;
-            group.Power = 1.0f;
-            group.NextGroup = -1;
-            group.IsAbs = false;
-            group.CoefNum = 1;
-            group.CoefDen = 1;
-            group.CoefText.clear();
-        }
-        break;
+void GroupTable::Reset(long last, int16_t startTok, int16_t endTok, int16_t afterTok) {
+    groups_(last);
+    for (long g = 0; g <= last; ++g) {
+        GroupRec& group = groups_(g);
+        group.StartTok = startTok;
+        group.EndTok = endTok;
+        group.AfterTok = afterTok;
+        group.Coef = 1.0f;
+        group.CoefStart = 1;
+        group.CoefExp = 1.0f;
+        group.Power = 1.0f;
+        group.NextGroup = -1;
+        group.IsAbs = false;
+        group.CoefNum = 1;
+        group.CoefDen = 1;
+        group.CoefText.clear();
     }
-    stamp = resets_;
 }
 
 void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, long countsEnd, long margin,
@@ -104,8 +91,10 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 }
 
 void TermTable::Reset() {
-    TermModelWritten = true;
-    for (auto& block : blocks_) block.reset();
+    // A block made once is kept for the next problem, its records as a new block holds them.
+    for (auto& block : blocks_) {
+        if (block) block->records.fill(TermRec{});
+    }
     marks_.fill(Marks{});
     fresh_.fill(Fresh{});
     resets_ = 0;
@@ -131,7 +120,6 @@ void ResetTerm(TermRec& term) {
 }
 
 void ClearTermModel(bool Wide) {
-    TermModelWritten = true;
     CurLevel = 0;
     ParseLevel = 0;
     ParseGroup = 0;

@@ -44,37 +44,6 @@ constexpr auto kNumberCharKinds = [] {
     return kinds;
 }();
 
-// The token walk that last left the line, and the count it left. The line is as it left it while
-// no cell of Tokens has been written since and the count is the same.
-enum class Walk : uint8_t { kNone, kSplit, kGrouping, kNormalization };
-struct LineLeft {
-    Walk by = Walk::kNone;
-    int16_t count = -1;
-};
-LineLeft left;
-
-bool LineLeftBy(Walk walk) {
-    return left.by == walk && !Tokens.Touched(kTokenWalkWatch) && TokenCount == left.count;
-}
-// The line as it stands now is the one `walk` left.
-void LeaveLine(Walk walk) {
-    left = {walk, TokenCount};
-    Tokens.MarkUntouched(kTokenWalkWatch);
-}
-
-// The text SplitToTokens last put into Tokens, one character a cell: SplitTexts[at], which only
-// SplitToTokens writes. And whether it holds a character a number takes besides its digits (".",
-// "~", "E", "/").
-struct SplitText {
-    int at = 0;
-    bool numberMarks = false;
-
-    const std::string& Text() const { return SplitTexts[static_cast<std::size_t>(at)]; }
-};
-SplitText split;
-
-GroupedLine grouped;
-
 // The sign put before a non-empty cell: "-" only before a negative leading number. A single
 // character or a cell that cannot start a number reads as 0, so the number is read only where it
 // may be negative or out of range.
@@ -115,24 +84,6 @@ bool ChangesInRebuild() {
     return false;
 }
 
-// ChangesInRebuild for a line that has no sign to put in after an "=" up to the count + 1 (each "="
-// there is followed by a sign), which NormalizeTokens leaves as it is before the rebuild, found in the
-// same walk that looks at what follows each "=". Empty when a sign goes in (or the line reaches the
-// end of the table): the signs go in first, and the rebuild is looked at after.
-std::optional<bool> ChangesInRebuildWithoutSignsToPut() {
-    const long last = TokenCount + 1;
-    if (TokenCount < 0 || last + 1 > Tokens.Upper()) return std::nullopt;
-    if (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText) return grouped.changesInRebuild;
-    const auto tokens = Tokens.CellsTo(last + 1);
-    bool changes = false;
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(last); ++i) {
-        const std::string& c = tokens[i];
-        if (IsChar(c, '=') && !IsSign(tokens[i + 1])) return std::nullopt;
-        if (!changes) changes = ChangesInRebuildAt(c, tokens[i + 1]);
-    }
-    return changes;
-}
-
 // Where CountTokens finds the first "=" and the first empty cell in cells 0 to last - 1 (-1 for
 // none): the first empty cell overall, and the first one after that "=".
 struct FirstCells {
@@ -169,44 +120,12 @@ FirstCells MoveCellsOn(long last) {
     return first;
 }
 
-// MoveCellsOn for the line GroupNumberTokens made of the split text, as it left it: its walk found
-// the first "=", and the cells before count - 3 hold the line, none of them empty, with every cell
-// from there on empty. Only those cells move; the empty ones move onto empty ones.
-FirstCells MoveGroupedTextOn(long last) {
-    const auto cells = Tokens.CellsFor(last);  // handed out as far as MoveCellsOn hands them out
-    const auto end = static_cast<std::size_t>(TokenCount - 3);
-    for (std::size_t k = end; k >= 1; --k) {
-        std::string& from = cells[k - 1];
-        if (from.size() == 1) {
-            SetCharCell(cells[k], from[0]);
-        } else {
-            cells[k] = std::move(from);
-        }
-    }
-    const auto empty = static_cast<long>(end);
-    return {grouped.equals, empty, grouped.equals >= 0 ? empty : -1};
-}
-
-// Cells 1 to last of Tokens move back one, to 0 to last - 1.
-void MoveCellsBack(long last) {
-    const auto cells = Tokens.CellsFor(last);
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(last); ++k) {
-        std::string& from = cells[k];
-        // A one-character cell is written as that character, not moved as a whole string.
-        if (from.size() == 1) {
-            SetCharCell(cells[k - 1], from[0]);
-        } else {
-            cells[k - 1] = std::move(from);
-        }
-    }
-}
-
 // The cells joined into one text.
 template <class Cell>
 std::string JoinCellsOf(std::span<const Cell> cells) {
-    return JoinEachCell(cells.size(), [cells](auto visit) {
-        for (const Cell& cell : cells) visit(cell);
-    });
+    std::string s;
+    for (const Cell& cell : cells) s.append(cell.data(), cell.size());
+    return s;
 }
 
 }  // namespace
@@ -231,96 +150,11 @@ void SplitToTokens(const std::string& Text) {
         for (long i = 0; i < length; ++i)
             SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
     }
-    // A search for each mark reads the text a block at a time, where a look at each character does not.
-    const std::string_view text(Text);
-    const bool numberMarks = std::any_of(kNumberMarks.begin(), kNumberMarks.end(), [text](char mark) {
-        return text.find(mark) != std::string_view::npos;
-    });
     Tokens.ClearRange(length, clearTo);
     TokenCount = static_cast<int16_t>(length + 1);
-    SplitTexts[static_cast<std::size_t>(SplitTextAt)].assign(Text);
-    TokensSplit = Tokens.LastUsed() < length;
-    Tokens.MarkUntouched(kRecorderWatch);
-    split = {SplitTextAt, numberMarks};
-    LeaveLine(Walk::kSplit);
 }
-
-namespace {
-
-// The characters that ChangesInRebuildAt looks at what follows.
-constexpr auto kRebuildChars = [] {
-    std::array<bool, 256> marks{};
-    for (const char c : std::string_view("|(=*")) marks[static_cast<unsigned char>(c)] = true;
-    return marks;
-}();
-
-// ChangesInRebuildWithoutSignsToPut's look at the one-character cell C of a line grouped from a
-// text without marks, followed by the cell that starts with `next` (none at the end of the text): a
-// number's cell is neither a sign nor "(".
-void LookAtRebuildPair(char c, const char* next, bool& changes, bool& signsToPut) {
-    const bool sign = next && (*next == '+' || *next == '-');
-    const bool operatorNext = sign || (next && (*next == '*' || *next == '/'));
-    if (c == '=' && !sign) signsToPut = true;
-    if (c == '|' || (c == '(' && next && !operatorNext) || (c == '*' && next && *next == '(')) changes = true;
-}
-
-// GroupNumberTokens for the line SplitToTokens made of a text without any character a number takes
-// besides its digits, read from the text: the digits in a row make one cell, any other character
-// is a cell of its own.
-void GroupDigitsOfSplitText() {
-    const std::string& text = split.Text();
-    const auto n = static_cast<long>(text.size());
-    // Cell n, the empty one after the text, is handed out as the cell-by-cell walk hands it out.
-    const auto out = Tokens.CellsFor(n);
-    long j = -1;
-    bool inNumber = false;
-    long equals = -1;
-    bool changes = false;
-    bool signsToPut = false;
-    for (long i = 0; i < n; ++i) {
-        const char c = text[static_cast<std::size_t>(i)];
-        if (c >= '0' && c <= '9') {
-            if (inNumber) {
-                // Written behind the cell read: the number started before it (j < i).
-                out[static_cast<std::size_t>(j)].push_back(c);
-                continue;
-            }
-            inNumber = true;
-        } else {
-            inNumber = false;
-            if (kRebuildChars[static_cast<unsigned char>(c)]) [[unlikely]] {
-                LookAtRebuildPair(c, i + 1 < n ? &text[static_cast<std::size_t>(i + 1)] : nullptr, changes,
-                                  signsToPut);
-                // "=" is one of them: the cell it goes in is the next one.
-                if (c == '=' && equals < 0) equals = j + 1;
-            }
-        }
-        if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
-    }
-    Tokens.ClearFrom(j + 1);
-    TokenCount = static_cast<int16_t>(j + 4);
-    grouped = {equals, true, signsToPut ? std::nullopt : std::optional<bool>(changes), TokenCount};
-    LeaveLine(Walk::kGrouping);
-}
-
-}  // namespace
 
 void GroupNumberTokens() {
-    // A line split from a text and not written since is grouped from the text, where it has no
-    // number with more than its digits.
-    if (LineLeftBy(Walk::kSplit) && !split.numberMarks && TokenCount - 1 <= Tokens.Upper()) {
-        GroupDigitsOfSplitText();
-        return;
-    }
-    // That line grouped and moved one on by the normalisation, the grouping makes again: its cells
-    // go back where the first grouping left them, and what that grouping found holds again.
-    if (LineLeftBy(Walk::kNormalization) && TokenCount == grouped.count - 2) {
-        MoveCellsBack(TokenCount - 1);
-        Tokens.ClearFrom(TokenCount - 1);
-        TokenCount = grouped.count;
-        LeaveLine(Walk::kGrouping);
-        return;
-    }
     // The new sequence is written over the old one: cell j is written only once cell i >= j has
     // been read, and the cells read behind i (i - 1) are never written before they are read, so
     // every look at the old line still sees it. Cells 0 to j hold the new sequence.
@@ -340,8 +174,6 @@ void GroupNumberTokens() {
     };
     // Whether the old cell before the one read is "E", which takes a sign into its number.
     bool afterE = false;
-    // The first "=" of the new sequence: only a one-character cell of its own is one.
-    long equals = -1;
     for (long i = 0; i <= last; ++i) {
         const std::string& t = tokens(i);
         const bool signTaken = afterE;
@@ -366,7 +198,6 @@ void GroupNumberTokens() {
                     [[fallthrough]];
                 case NumberCharKind::kNone:
                     if (++j != i) SetCharCell(out[static_cast<std::size_t>(j)], c);
-                    if (c == '=' && equals < 0) equals = j;
                     inNumber = false;
                     continue;
                 case NumberCharKind::kMark:
@@ -411,8 +242,6 @@ void GroupNumberTokens() {
     }
     Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
-    grouped = {equals, false, std::nullopt, TokenCount};
-    LeaveLine(Walk::kGrouping);
 }
 
 namespace {
@@ -421,11 +250,10 @@ namespace {
 // move found: the count is set, and the first "=" (or the count) is returned. The cell after the
 // last one moved to is empty.
 // A line NormalizeTokens made by moving every cell one on: where the move found the first "=" and
-// empty cells, the last cell moved to, and whether the line moved was the split text grouped.
+// empty cells, and the last cell moved to.
 struct MovedLine {
     FirstCells first;
     long last = 0;
-    bool ofSplitText = false;
 };
 
 int16_t CountMovedLine(const MovedLine& moved) {
@@ -452,37 +280,30 @@ std::optional<MovedLine> Normalize() {
         Tokens(0) = "+";
         ++TokenCount;
     }
-    // Most lines have no sign to put in after an "=": one walk tells that and what the rebuild changes.
-    std::optional<bool> changes = ChangesInRebuildWithoutSignsToPut();
-    if (!changes) {
-        // Every "=" is followed by a sign. A sign put in moves the rest on from the line as it was
-        // before the first one, taken when it is first needed.
-        bool copied = false;
-        const long scanTo = TokenCount + 1;
-        for (long i = 0; i <= scanTo; ++i) {
-            if (!IsChar(tokens(i), '=')) continue;
-            ++i;
-            if (IsSign(tokens(i))) continue;
-            if (!copied) {
-                for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
-                copied = true;
-            }
-            Tokens(i) = "+";
-            for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
-            ++TokenCount;
+    // A sign goes in after every "=" that has none. A sign put in moves the rest on from the line
+    // as it was before the first one, taken when it is first needed.
+    bool copied = false;
+    const long scanTo = TokenCount + 1;
+    for (long i = 0; i <= scanTo; ++i) {
+        if (!IsChar(tokens(i), '=')) continue;
+        ++i;
+        if (IsSign(tokens(i))) continue;
+        if (!copied) {
+            for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+            copied = true;
         }
-        changes = ChangesInRebuild();
+        Tokens(i) = "+";
+        for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
+        ++TokenCount;
     }
-    if (!*changes) {
+    if (!ChangesInRebuild()) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
-        // Read before the move writes the cells: nothing (no sign) has been written into the line.
-        const bool ofSplitText = LineLeftBy(Walk::kGrouping) && grouped.ofSplitText;
         const long last = TokenCount + 2;
-        const FirstCells first = ofSplitText ? MoveGroupedTextOn(last) : MoveCellsOn(last);
+        const FirstCells first = MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
         Tokens.ClearFrom(TokenCount);
-        return MovedLine{first, last, ofSplitText};
+        return MovedLine{first, last};
     }
     long n = 0;  // last out cell; out(0) stays empty
     bool barOpen = false;
@@ -533,53 +354,10 @@ void NormalizeTokens() {
 int16_t NormalizeAndCountTokens() {
     const std::optional<MovedLine> moved = Normalize();
     if (!moved) return CountTokens();
-    const int16_t equals = CountMovedLine(*moved);
-    // The split text grouped and moved on whole: joined, the line is that text again.
-    if (moved->ofSplitText) LeaveLine(Walk::kNormalization);
-    return equals;
-}
-
-std::optional<GroupedLine> NormalizedSplitText() {
-    if (!LineLeftBy(Walk::kNormalization)) return std::nullopt;
-    return grouped;
-}
-
-void NormalizeSplitTextAgain(const GroupedLine& Grouped) {
-    // The grouping left the line in cells 0 to count - 4 and the normalisation moved cells 0 to
-    // count + 1 one on: the line goes from cell 1, and the cells after it up to count + 2 are
-    // handed out empty.
-    const long last = Grouped.count + 2;
-    const std::string& text = split.Text();
-    // The text is read, not the cells: each cell is written once, in its place.
-    const auto out = Tokens.CellsFor(last);
-    std::size_t j = 0;
-    bool inNumber = false;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') {
-            if (inNumber) {
-                out[j].push_back(c);
-                continue;
-            }
-            inNumber = true;
-        } else {
-            inNumber = false;
-        }
-        SetCharCell(out[++j], c);
-    }
-    Tokens(0).clear();
-    // The split's characters past the line are cleared, and the cells the move handed out again.
-    Tokens.ClearFrom(static_cast<long>(j) + 1);
-    Tokens.CellsFor(last);
-    TokenCount = static_cast<int16_t>(j + 1);
-    grouped = Grouped;
-    LeaveLine(Walk::kNormalization);
+    return CountMovedLine(*moved);
 }
 
 std::string JoinTokens() {
-    // The split text grouped, and moved on whole by the normalisation: joined, the line is that text.
-    const bool ofSplitText =
-        LineLeftBy(Walk::kNormalization) || (LineLeftBy(Walk::kGrouping) && grouped.ofSplitText);
-    if (ofSplitText && TokenCount + 5 <= Tokens.Upper()) return split.Text();
     return JoinCells(Tokens.CellsTo(TokenCount + 5));
 }
 
@@ -595,54 +373,7 @@ std::string JoinInputChars() {
     return s;
 }
 
-namespace {
-
-// What the last collection left: the typed problem's count it read and the names it wrote. While
-// no cell of the typed problem has been written since (kCollectedCharsWatch), the count is the
-// same and the names are still as it left them, collecting again would write them as they stand.
-struct CollectedNames {
-    bool kept = false;
-    int16_t inputCount = 0;
-    int16_t varCount = 0;
-    // Names 1 to varCount - 1 (at most 20); the others up to 20 are empty.
-    std::array<std::string, 21> names;
-
-    bool StillStand() const {
-        if (!kept || InputChars.Touched(kCollectedCharsWatch) || InputCharCount != inputCount ||
-            VarCount != varCount) {
-            return false;
-        }
-        const auto now = VarNames.CellsTo(20);
-        const auto found = static_cast<std::size_t>(varCount);
-        if (!now[0].empty()) return false;
-        for (std::size_t k = 1; k < found; ++k) {
-            if (now[k] != names[k]) return false;
-        }
-        // Cells never handed out for writing since they were cleared are empty.
-        const auto handedOut = static_cast<std::size_t>(std::min(VarNames.LastUsed(), 20L) + 1);
-        for (std::size_t k = found; k < handedOut; ++k) {
-            if (!now[k].empty()) return false;
-        }
-        return true;
-    }
-    void Keep() {
-        // Names past 20 are not kept: such a problem is collected every time.
-        kept = VarCount <= 21;
-        if (!kept) return;
-        inputCount = InputCharCount;
-        varCount = VarCount;
-        for (long k = 1; k < VarCount; ++k)
-            CopyCell(names[static_cast<std::size_t>(k)], std::as_const(VarNames)(k));
-        InputChars.MarkUntouched(kCollectedCharsWatch);
-    }
-};
-CollectedNames collected;
-
-}  // namespace
-
 void CollectVariables() {
-    // The same typed problem collected again leaves the names as they stand.
-    if (collected.StillStand()) return;
     VarCount = 1;
     // Names 0 to 20 end up empty but for those found. A name found is written over the one that
     // stands there (most often the same letter, from the last parse); the rest are cleared at the end,
@@ -671,7 +402,6 @@ void CollectVariables() {
     }
     VarNames.ClearRange(VarCount, 20);
     if (InputCharCount > InputChars.Upper()) Raise(kSubscriptOutOfRange);
-    collected.Keep();
 }
 
 int16_t FindVariable(const std::string& S) {
@@ -683,12 +413,6 @@ int16_t FindVariable(const std::string& S) {
 }
 
 int16_t FindEquals() {
-    // The line as GroupNumberTokens left it: its walk found the first "=" (the count stands inside
-    // the table when there is none, or the walk below raises).
-    if (LineLeftBy(Walk::kGrouping)) {
-        if (grouped.equals >= 0) return static_cast<int16_t>(grouped.equals);
-        if (TokenCount <= Tokens.Upper()) return TokenCount;
-    }
     // Cells past the table are read only when no "=" comes before them, and then raise.
     const auto tokens = Tokens.CellsTo(std::min<long>(TokenCount, Tokens.Upper()));
     for (std::size_t i = 0; i < tokens.size(); ++i) {

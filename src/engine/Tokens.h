@@ -23,55 +23,11 @@ void NormalizeTokens();
 // NormalizeTokens, then CountTokens; returns what CountTokens returns.
 int16_t NormalizeAndCountTokens();
 
-// What GroupNumberTokens' walk found: the first "=" of its line (-1 for none), FindEquals' answer,
-// and whether it grouped the split text (the text is then the line joined). Grouping the split text
-// it also found what ChangesInRebuildWithoutSignsToPut finds in the line inside the table.
-struct GroupedLine {
-    long equals = -1;
-    bool ofSplitText = false;
-    std::optional<bool> changesInRebuild;
-    // The count the grouping of the split text left.
-    int16_t count = 0;
-};
-// When the line is the split text grouped and moved on whole by NormalizeAndCountTokens, nothing
-// written since (joined, it is that text): what the grouping found in it.
-std::optional<GroupedLine> NormalizedSplitText();
-// That line made again, in one walk, from the same text split again: Grouped is what
-// NormalizedSplitText gave for it. The cells, the count and what the token walks know of the line
-// are as the grouping and the normalisation left them.
-void NormalizeSplitTextAgain(const GroupedLine& Grouped);
-
 std::string JoinTokens();
 // Some cell that JoinTokens joins holds C.
 bool TokensHold(char C);
 std::string JoinLayout();
 // The cells joined into one text.
-// Joins `count` cells into one text, handed one by one, in order, to the visitor that
-// each(visitor) calls. Room for one character a cell is made at once, as most cells hold one or
-// none; a longer cell makes room for itself and for one character each cell after it. The room is a
-// buffer kept for the next line: the text is copied out of it once, at its length.
-template <class EachCell>
-std::string JoinEachCell(std::size_t count, EachCell&& each) {
-    static std::string s;
-    if (s.size() < count) s.resize(count);
-    char* out = s.data();
-    std::size_t n = 0;
-    std::size_t left = count;  // cells still to come
-    each([&](const auto& cell) {
-        --left;
-        if (cell.size() == 1) {
-            out[n++] = cell[0];
-        } else if (!cell.empty()) {
-            if (n + cell.size() + left > s.size()) {
-                s.resize(n + cell.size() + left);
-                out = s.data();
-            }
-            std::memcpy(out + n, cell.data(), cell.size());
-            n += cell.size();
-        }
-    });
-    return s.substr(0, n);
-}
 std::string JoinCells(std::span<const std::string> cells);
 std::string JoinCells(std::span<const CellText> cells);
 std::string JoinInputChars();

@@ -118,24 +118,7 @@ class Table {
         if (hi == LastUsed() && lo <= hi) used_ = static_cast<std::size_t>(lo - kLowers[0]);
     }
     void ClearFrom(long from) { ClearRange(from, kUppers[0]); }
-    // One-dimensional tables that hold nothing but at `from`, `from + step`, ... up to `to`, as the
-    // caller knows: those cells back to their initial value, which leaves the table as it started
-    // without a walk over the cells between.
-    void ClearEvery(long step, long from, long to) {
-        static_assert(kRank == 1);
-        for (long k = from; k <= to; k += step) ResetCell(data_[Offset(k)]);
-        used_ = 0;
-    }
     void Clear() { ClearFrom(kLowers[0]); }
-    // One-dimensional tables that hold nothing but at the indexes that each(clear) hands to clear,
-    // as the caller knows: those cells back to their initial value, which leaves the table as it
-    // started without a walk over the cells between.
-    template <class Each>
-    void ClearOnly(Each&& each) {
-        static_assert(kRank == 1);
-        each([this](long k) { ResetCell(data_[Offset(k)]); });
-        used_ = 0;
-    }
 
   private:
     static constexpr std::array<long, sizeof...(Dims)> kLowers{Dims::lo...};
@@ -177,67 +160,5 @@ class Table {
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).
 template <class T, long Lo, long Hi>
 using Array = Table<T, Dim<Lo, Hi>>;
-
-// A one-dimensional table that notes whether any of its cells has been handed out for writing since
-// the last MarkUntouched(): a reader that kept what the table held can tell it still holds that
-// without comparing the cells. Every access that can write goes through this class, so none is
-// missed; a whole-table assignment counts as a write. Up to eight readers can watch apart, each
-// with a mark of its own (0 to 7): a write touches all of them.
-template <class T, long Lo, long Hi>
-class WatchedArray : private Array<T, Lo, Hi> {
-    using Base = Array<T, Lo, Hi>;
-
-  public:
-    WatchedArray() = default;
-    WatchedArray(const WatchedArray&) = default;
-    WatchedArray& operator=(const WatchedArray& other) {
-        Base::operator=(other);
-        touched_ = kAll;
-        return *this;
-    }
-
-    template <class I>
-    T& operator()(I idx) {
-        touched_ = kAll;
-        return Base::operator()(idx);
-    }
-    template <class I>
-    const T& operator()(I idx) const {
-        return Base::operator()(idx);
-    }
-    using Base::CellsTo;
-    std::span<T> CellsFor(long last) {
-        touched_ = kAll;
-        return Base::CellsFor(last);
-    }
-    using Base::LastUsed;
-    using Base::Lower;
-    using Base::Upper;
-    std::span<const T> UsedCells() const { return Base::UsedCells(); }
-    template <class F>
-    void TakeAll(F&& take) {
-        touched_ = kAll;
-        Base::TakeAll(std::forward<F>(take));
-    }
-    void ClearRange(long from, long to) {
-        touched_ = kAll;
-        Base::ClearRange(from, to);
-    }
-    void ClearFrom(long from) { ClearRange(from, Hi); }
-    void Clear() { ClearRange(Lo, Hi); }
-    template <class Each>
-    void ClearOnly(Each&& each) {
-        touched_ = kAll;
-        Base::ClearOnly(std::forward<Each>(each));
-    }
-
-    // Whether a cell may have been written since the watcher's last MarkUntouched().
-    bool Touched(unsigned watcher = 0) const { return (touched_ >> watcher) & 1U; }
-    void MarkUntouched(unsigned watcher = 0) { touched_ &= static_cast<uint8_t>(~(1U << watcher)); }
-
-  private:
-    static constexpr uint8_t kAll = 0xFF;
-    uint8_t touched_ = kAll;
-};
 
 }  // namespace oz

@@ -179,7 +179,7 @@ void DivideBothSides(float Divisor, const std::string& VarName) {
     line = Replace(line, " +", " ");
     line = Replace(line, "^1", "");
     Steps(StepCount) = line;
-    StepExplains(StepCount) = NextStepExplain;
+    StepExplains(StepCount) = NextStepExplain.Text();
     StepCount = AddInteger(StepCount, 1);
     SplitToTokens(divided);
     RecordStep(true, 0, false);

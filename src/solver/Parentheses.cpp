@@ -361,7 +361,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
 }
 
 bool RemoveParentheses(bool KeepFractionCoef) {
-    NextStepExplain = "Remove the parenthesis.";
+    NextStepExplain.Set(StepKind::kRemoveParenthesis, "Remove the parenthesis.");
     NextStepTag = 2;
     const std::string line = JoinTokens();
     if (!Contains(line, "(") || CurLevel <= 0) {

@@ -186,7 +186,7 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         text += ")";
         for (long i = j; i <= TokenCount; ++i) text += Tokens(i);
         SplitToTokens(text);
-        NextStepExplain = "Reorder the polynomial.";
+        NextStepExplain.Set(StepKind::kReorderPolynomial, "Reorder the polynomial.");
         RecordStep(!hasPower, 0, false);
         if (hasPower) {
             int16_t next = static_cast<int16_t>(Term + 1);

@@ -117,7 +117,10 @@ bool TopicChosen(int16_t topic) {
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
 
-TEST(Differential, TypedProblemsEndOnTheirExactValue) {
+// One topic a test, so that the topics can run side by side.
+class TypedTopic : public testing::TestWithParam<int16_t> {};
+
+TEST_P(TypedTopic, TypedProblemsEndOnTheirExactValue) {
     const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
     const bool longRun = problems > 0;
     const bool full = EnvNumber("OZ_DIFF_FULL", 0) != 0;
@@ -125,8 +128,9 @@ TEST(Differential, TypedProblemsEndOnTheirExactValue) {
     SetRng(nullptr);
     Rng().Seed(20261213);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    for (int16_t topic : kTopics) {
-        if (!TopicChosen(topic)) continue;
+    {
+        const int16_t topic = GetParam();
+        if (!TopicChosen(topic)) GTEST_SKIP();
         // Each topic its own sequence, so that the problems of one do not hang on the count of another.
         std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
         const auto start = std::chrono::steady_clock::now();
@@ -155,6 +159,8 @@ TEST(Differential, TypedProblemsEndOnTheirExactValue) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Differential, TypedTopic, testing::ValuesIn(kTopics));
 
 // The oracle itself, on markup whose value is known.
 TEST(Differential, MarkupReadsAsMathematics) {

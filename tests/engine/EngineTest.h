@@ -1,5 +1,6 @@
 #pragma once
-// Every engine test starts from the state the program starts with: empty texts, zero numbers.
+// Every engine test starts a problem one way: the state a new problem starts from, with the topic
+// and the settings at their defaults.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,27 +13,8 @@
 namespace oz::test {
 
 inline void ResetEngineState() {
-    // Beyond a new problem, the start of the program: every table empty, even the cells a problem
-    // never reaches, and the topic and settings at their defaults. The term model first, since the
-    // new problem's reset works over the levels last in use.
-    InputChars = {};
-    Layout = {};
-    LayoutIn = {};
-    LayoutOut = {};
-    LayoutOutPos = 0;
-    Tokens = {};
-    TokenCount = 0;
-    VarNames = {};
-    ReorderExplained = {};
-    Terms.Reset();
-    Levels = {};
-    TermCount = {};
-    GroupHasProduct = {};
-    CurLevel = CurSide = ParseLevel = ParseGroup = SideStart = SideEnd = 0;
-    Steps = {};
-    StepExplains = {};
-    StepTags = {};
-    InputErrorText.clear();
+    // A new problem starts from the working problem's reset; the topic and the settings go back to
+    // their defaults as well.
     TopicId = 0;
     TopicName.clear();
     MaxDigits = 5;
@@ -40,7 +22,6 @@ inline void ResetEngineState() {
     UseFraction = true;
     DetailLevel = 1;
     RoundDigits = 2;
-    GraphTokens = {};
     StartNewProblem();
 }
 

@@ -113,10 +113,9 @@ TEST_F(EngineTest, LayoutPassSwitchesSolve) {
     EXPECT_FALSE(SolveEnabled());
 }
 
-// A line goes straight into the pass's work cells, or through Layout when one of those holds
-// anything: both ways lay it out alike, a "+" after a root's empty tail or a dropped power of 1
-// included, and a line too long for the work cells raises either way.
-TEST_F(EngineTest, TokensLayOutAlikeStraightOrThroughLayout) {
+// A line lays out alike again with its work cells left empty, whatever they held before, a "+" after
+// a root's empty tail or a dropped power of 1 included; a line too long for the work cells raises.
+TEST_F(EngineTest, TokensLayOutAlikeAgainAndLeaveTheWorkCellsEmpty) {
     const std::vector<Cells> lines = {
         {"+", "2~", "+", "x"},
         {"+", "3~", "^", "1", "+", "x"},
@@ -128,8 +127,7 @@ TEST_F(EngineTest, TokensLayOutAlikeStraightOrThroughLayout) {
     for (const auto& line : lines) {
         const std::string straight = FromTokens(line);
         const int16_t count = LayoutCount;
-        ForgetLaidOutLine();
-        LayoutIn(2000) = "";  // handed out: the line goes through Layout
+        LayoutIn(2000) = "";  // handed out
         EXPECT_EQ(FromTokens(line), straight);
         EXPECT_EQ(LayoutCount, count) << straight;
         EXPECT_EQ(LayoutIn.LastUsed(), -1) << straight;

@@ -18,6 +18,13 @@ void Record(const std::string& text, const std::string& explain = "", bool noRec
     RecordStep(noRecord, 0, countCheck);
 }
 
+// Records Text as a step of the given kind.
+void RecordKind(const std::string& text, StepKind kind, const std::string& explain) {
+    SplitToTokens(text);
+    NextStepExplain.Set(kind, explain);
+    RecordStep(false, 0, false);
+}
+
 TEST_F(EngineTest, RecordStepAppendsChangedLinesOnly) {
     NextStepTag = 2;
     Record("3x^2+1", "The problem.");
@@ -39,21 +46,35 @@ TEST_F(EngineTest, RecordStepAppendsChangedLinesOnly) {
     EXPECT_EQ(TermCount(0, 0), 2);
 }
 
+// The kind of step decides, never its sentence: a step that only reorders is left out, and so is
+// one that removes parentheses but leaves as many.
 TEST_F(EngineTest, RecordStepSkipsReorderAndParenthesisStepsAfterTheFirst) {
-    Record("x+2", "Reorder the polynomial.");
+    const std::string reorder = "Reorder the polynomial.";
+    const std::string remove = "Remove the parenthesis.";
+    RecordKind("x+2", StepKind::kReorderPolynomial, reorder);
     EXPECT_EQ(StepCount, 2);  // the problem itself is always recorded
     Record("2+x", "Something.");
     EXPECT_EQ(StepCount, 3);
     NoChange = true;
-    Record("x+2", "Reorder the polynomial.");
+    RecordKind("x+2", StepKind::kReorderPolynomial, reorder);
     EXPECT_EQ(StepCount, 3);
     EXPECT_TRUE(NoChange);
     Record("(x+2)+1", "Something.");
     EXPECT_EQ(StepCount, 4);
-    Record("(x+3)", "Remove the parenthesis.");
+    RecordKind("(x+3)", StepKind::kRemoveParenthesis, remove);
     EXPECT_EQ(StepCount, 4);
-    Record("x+2+1", "Remove the parenthesis.");
+    RecordKind("x+2+1", StepKind::kRemoveParenthesis, remove);
     EXPECT_EQ(StepCount, 5);
+    // The same sentences on steps of no such kind are recorded, and a sentence assigned anew is a
+    // step of no kind.
+    Record("x+3", reorder);
+    EXPECT_EQ(StepCount, 6);
+    NextStepExplain.Set(StepKind::kReorderPolynomial, reorder);
+    SplitToTokens("(x+4)");
+    NextStepExplain = remove;
+    RecordStep(false, 0, false);
+    EXPECT_EQ(StepCount, 7);
+    EXPECT_EQ(StepExplains(6), remove);
 }
 
 TEST_F(EngineTest, RecordStepCountCheckComparesTermCounts) {
@@ -183,83 +204,9 @@ TEST_F(EngineTest, CompactStepsByDetailLeavesSolverStepsAlone) {
     EXPECT_EQ(Steps(3), "s3");
 }
 
-// What a parse of the line leaves that the solver reads: the cells, the names, the groups and terms.
-// Read only, as the solver reads between two steps.
-std::string ParsedView() {
-    std::string view = JoinTokens() + " count " + std::to_string(TokenCount) + " level " +
-                       std::to_string(CurLevel) + " names " + std::as_const(VarNames)(1) +
-                       std::as_const(VarNames)(2);
-    for (long level = 0; level <= 2; ++level) {
-        view += " | groups " + std::to_string(Levels(level).GroupCount);
-        for (long g = 0; g <= 2; ++g) {
-            view += " [" + std::to_string(ReadTermCount(level, g));
-            for (long t = 1; t <= 3; ++t) {
-                const TermRec& term = ReadTerm(0, level, g, t);
-                view += " " + term.Op + std::to_string(term.Num) + term.NumVarText;
-            }
-            view += "]";
-        }
-    }
-    return view;
-}
-
-// A line written again and recorded is parsed again wherever anything the parse reads or writes
-// changed since its last parse; where nothing did, the parse is skipped and leaves what parsing
-// again would (the check makes it anyway and compares).
-TEST_F(EngineTest, RecordingTheLineParsedLastAgainLeavesWhatItsParseLeft) {
-    const std::string typed = "(x+1)(2x-3)";
-    for (std::size_t k = 0; k < typed.size(); ++k) InputChars(static_cast<long>(k)) = typed.substr(k, 1);
-    InputCharCount = static_cast<int16_t>(typed.size());
-    const std::string line = "2x^2-3x+2x-3";
-    const struct {
-        const char* what;
-        std::function<void()> change;
-        bool skipped;
-    } cases[] = {
-        {"nothing", [] {}, true},
-        {"the level and the parse's place, which the parse sets", [] { CurLevel = ParseLevel = 3; }, true},
-        {"a name, which the parse collects again", [] { VarNames(1) = std::string(1, 'y'); }, true},
-        {"a term through its accessor", [] { Terms(0, 0, 0, 1).Num = 7; }, false},
-        {"a term read through its accessor", [] { (void)Terms(0, 0, 0, 1).Num; }, false},
-        {"a count", [] { TermCount(0, 0) = 1; }, false},
-        {"a group", [] { Levels(0).Groups(0).StartTok = 2; }, false},
-        {"a group count through a held reference", [] { ++Levels(0).GroupCount; }, false},
-        {"the side", [] { CurSide = 1; }, false},
-        {"the fraction setting", [] { UseFraction = false; }, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        test::ResetEngineState();
-        for (std::size_t k = 0; k < typed.size(); ++k) InputChars(static_cast<long>(k)) = typed.substr(k, 1);
-        InputCharCount = static_cast<int16_t>(typed.size());
-        // A step store that holds a step: the recorder remembers its lines.
-        StepCount = 2;
-        CheckSkippedParses = true;
-        SkippedParseFaults.clear();
-        const long checked = SkippedParsesChecked;
-        // The first parse of the line resets only as far as the empty model reached, so the second
-        // is made; it resets as far as parsing again would.
-        Record(line, "", true);
-        Record(line, "", true);
-        const std::string parsed = ParsedView();
-        c.change();
-        SplitToTokens(line);
-        RecordStep(true, 0, false);
-        CheckSkippedParses = false;
-        EXPECT_TRUE(SkippedParseFaults.empty());
-        EXPECT_EQ(SkippedParsesChecked - checked, c.skipped ? 1 : 0);
-        if (c.skipped) {
-            EXPECT_EQ(ParsedView(), parsed);
-        }
-        UseFraction = true;
-    }
-}
-
 // Another line, or cells written after the text, are parsed.
 TEST_F(EngineTest, RecordingAnotherLineParsesIt) {
     StepCount = 2;
-    CheckSkippedParses = true;
-    const long checked = SkippedParsesChecked;
     Record("3x+1", "", true);
     Record("3x+1", "", true);
     Record("3x+2", "", true);
@@ -268,35 +215,10 @@ TEST_F(EngineTest, RecordingAnotherLineParsesIt) {
     Tokens(1) = "y";
     RecordStep(true, 0, false);
     EXPECT_EQ(JoinTokens(), "+3y+2");
-    CheckSkippedParses = false;
-    EXPECT_EQ(SkippedParsesChecked, checked);
 }
 
-// While long lines repeat, a skipped parse puts back the cells the parse left instead of making them
-// again from the text: they are what making them again gives.
-TEST_F(EngineTest, ALongLineRecordedAgainWhileLinesRepeatGetsItsCellsBack) {
-    InputChars(0) = "x";
-    InputCharCount = 1;
-    StepCount = 2;
-    CheckSkippedParses = true;
-    SkippedParseFaults.clear();
-    const long checked = SkippedParsesChecked;
-    const std::string first = "x^2+2x+3x^2+4x+5x^2+6x+7x^2+8x+9";
-    const std::string second = "x^2+2x+3x^2+4x+5x^2+6x+7x^2+8x+8";
-    for (int k = 0; k < 3; ++k) Record(first, "", true);
-    for (int k = 0; k < 3; ++k) {
-        Record(second, "", true);
-        EXPECT_EQ(JoinTokens(), "+" + second) << k;
-        EXPECT_EQ(ReadTermCount(0, 0), 9) << k;
-    }
-    CheckSkippedParses = false;
-    EXPECT_TRUE(SkippedParseFaults.empty());
-    // The first line's third parse, and the second line's second and third.
-    EXPECT_EQ(SkippedParsesChecked - checked, 3);
-}
-
-// A line recorded again while it repeats keeps the layout it got; the next line is laid out anew
-// even where only one cell differs.
+// A line recorded again lays out as it did; the next line is laid out anew even where only one cell
+// differs.
 TEST_F(EngineTest, ALineRecordedAgainWhileItRepeatsKeepsItsLayout) {
     InputChars(0) = "x";
     InputCharCount = 1;

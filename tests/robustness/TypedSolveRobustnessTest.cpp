@@ -122,42 +122,6 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
         runs, elapsed(), ends[0], ends[1], ends[3], ends[4], overLimits, summary.c_str());
 }
 
-// OZ_FUZZ_CASE="topic[,fraction,round,detail,step]:keys|answer|..." types and Solves one case and shows how
-// it went, for reducing.
-TEST(TypedSolveRobustness, OneCaseFromTheEnvironment) {
-    const char* text = std::getenv("OZ_FUZZ_CASE");
-    if (!text) GTEST_SKIP();
-    const std::string caseText = text;
-    Case c;
-    // Settings may follow the topic: "76,fraction,round,detail,step:keys".
-    std::vector<int> head;
-    for (std::size_t at = 0; at < caseText.find(':'); at = caseText.find(',', at) + 1) {
-        head.push_back(std::stoi(caseText.substr(at)));
-        if (caseText.find(',', at) > caseText.find(':')) break;
-    }
-    c.topic = static_cast<int16_t>(head[0]);
-    if (head.size() == 5) {
-        c.useFraction = head[1] != 0;
-        c.roundDigits = static_cast<int16_t>(head[2]);
-        c.detail = static_cast<int16_t>(head[3]);
-        c.stepByStep = head[4] != 0;
-    }
-    // Answers for input boxes follow the keys, each after a "|" ("|" alone is Cancel).
-    std::string rest = caseText.substr(caseText.find(':') + 1);
-    c.keys = rest.substr(0, rest.find('|'));
-    for (auto bar = rest.find('|'); bar != std::string::npos; bar = rest.find('|', bar + 1)) {
-        const std::string answer = rest.substr(bar + 1, rest.find('|', bar + 1) - bar - 1);
-        c.answers.push_back(answer.empty() ? std::nullopt : std::optional<std::string>(answer));
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const Outcome out = RunCase(c);
-    std::printf("typed %s: end %d error %d fault '%s' in %.2f s\n", out.typed.c_str(),
-                static_cast<int>(out.end), out.error, out.fault.c_str(),
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    for (std::size_t i = 0; i < out.lines.size(); ++i)
-        std::printf("  %s | %s\n", out.lines[i].c_str(), StepExplains(static_cast<long>(i) + 1).c_str());
-}
-
 TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
     const char* secondsText = std::getenv("OZ_FUZZ_SECONDS");
     const char* seedText = std::getenv("OZ_FUZZ_SEED");

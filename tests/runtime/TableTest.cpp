@@ -90,62 +90,6 @@ TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
     EXPECT_EQ(taken, "2b4d");
     EXPECT_EQ(cells.LastUsed(), 0);
     EXPECT_EQ(cells(2) + cells(4), "");
-
-    // Cells every few apart are emptied without the walk, and the table is as it started.
-    cells(2) = "b";
-    cells(4) = "d";
-    cells.ClearEvery(2, 2, 4);
-    EXPECT_EQ(cells.LastUsed(), 0);
-    EXPECT_EQ(std::as_const(cells)(2) + std::as_const(cells)(4), "");
-
-    // So are the cells a caller names, in any order; one past the table raises.
-    cells(5) = "e";
-    cells(2) = "b";
-    cells.ClearOnly([](auto clear) {
-        clear(5);
-        clear(2);
-    });
-    EXPECT_EQ(cells.LastUsed(), 0);
-    EXPECT_EQ(std::as_const(cells)(2) + std::as_const(cells)(5), "");
-    EXPECT_THROW(cells.ClearOnly([](auto clear) { clear(7); }), RuntimeError);
-}
-
-// A watched table tells a reader whether anything could have written it since the reader looked:
-// every way of writing counts, reading does not.
-TEST(Table, WatchedTableNotesEveryWayOfWriting) {
-    WatchedArray<std::string, 0, 6> cells;
-    EXPECT_TRUE(cells.Touched());  // never looked at: nothing to trust
-    cells.MarkUntouched();
-    EXPECT_EQ(std::as_const(cells)(3) + cells.CellsTo(6)[2], "");
-    EXPECT_EQ(cells.UsedCells().size(), 0u);
-    EXPECT_FALSE(cells.Touched());
-
-    const WatchedArray<std::string, 0, 6> snapshot;
-    const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-        {"a cell", [&] { cells(3) = "c"; }},
-        {"a range cleared", [&] { cells.ClearRange(5, 6); }},
-        {"all taken", [&] { cells.TakeAll([](long, std::string&) {}); }},
-        {"all cleared", [&] { cells.Clear(); }},
-        // A snapshot put back counts even when it holds the same cells.
-        {"a snapshot put back", [&] { cells = snapshot; }},
-        {"cells handed out", [&] { cells.CellsFor(2); }},
-        {"named cells cleared", [&] { cells.ClearOnly([](auto) {}); }},
-    };
-    for (const auto& [what, write] : writes) {
-        cells.MarkUntouched();
-        cells.MarkUntouched(5);
-        write();
-        EXPECT_TRUE(cells.Touched()) << what;
-        EXPECT_TRUE(cells.Touched(5)) << what;
-    }
-    EXPECT_THROW(cells(7), RuntimeError);
-
-    // Watchers mark apart: one reader's look does not hide a write from another.
-    cells.MarkUntouched(1);
-    cells(0) = "a";
-    cells.MarkUntouched(2);
-    EXPECT_TRUE(cells.Touched(1));
-    EXPECT_FALSE(cells.Touched(2));
 }
 
 }  // namespace

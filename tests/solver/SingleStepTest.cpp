@@ -105,9 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
               "Remove the negative exponent by moving the term to the denominator (ex. x^-2^=#1/x^2^#)."}}}));
 
 TEST(SingleStepState, SixteenKindsOfLikeTermsInOneGroup) {
-    WarmTermSlots();
-    StartProblem(102, "2x^9+2y^8+2x^8+2y^7+2x^7+2y^6+2x^6+2y^5+2x^5+2y^4+2x^4+2y^3+2x^3+2y^2+2x^2+2y+2x+3x",
-                 true, "", false);
+    StartProblem(102, "2x^9+2y^8+2x^8+2y^7+2x^7+2y^6+2x^6+2y^5+2x^5+2y^4+2x^4+2y^3+2x^3+2y^2+2x^2+2y+2x+3x");
     StepUntilSettled();
     const std::vector<Step> expected = {
         {"2x^9^+2y^8^+2x^8^+2y^7^+2x^7^+2y^6^+2x^6^+2y^5^+2x^5^+2y^4^+2x^4^+2y^3^+2x^3^+2y^2^+2x^2^+2y+5x",

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/EngineTest.h"
 #include "workspace/NewProblem.h"
 
 namespace oz::test {
@@ -24,30 +25,14 @@ inline std::ostream& operator<<(std::ostream& out, const Step& s) {
 // Fresh engine state for one problem of `topic`: the typed line fills InputChars (whose letters
 // are the problem's variables) and, unless `tokens` is given, the tokens too.
 inline void StartProblem(int16_t topic, const std::string& typed, bool fractions = true,
-                         const std::string& tokens = "", bool freshTerms = true) {
-    StartNewProblem();
-    if (freshTerms) Terms.Reset();
+                         const std::string& tokens = "") {
+    ResetEngineState();
     TopicId = topic;
     UseFraction = fractions;
-    RoundDigits = 2;
-    DetailLevel = 1;
     for (std::size_t i = 0; i < typed.size(); ++i) InputChars(static_cast<long>(i)) = typed.substr(i, 1);
     InputCharCount = static_cast<int16_t>(typed.size());
     SplitToTokens(tokens.empty() ? typed : tokens);
     RecordStep(false, 0, false);
-}
-
-// The parser resets only the term slots its last parse used (and a few more); slots beyond them
-// keep what an earlier problem left, zeros in a fresh run. After a long problem has passed, every
-// slot of the first groups holds a reset term.
-inline void WarmTermSlots() {
-    std::string sum;
-    for (int i = 0; i < 40; ++i) sum += "+x";
-    StartProblem(102, "x");
-    for (int pass = 0; pass < 2; ++pass) {
-        SplitToTokens(sum);
-        RecordStep(true, 0, false);
-    }
 }
 
 // The steps recorded after the problem line, as line and explanation.

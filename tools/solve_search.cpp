@@ -1,23 +1,18 @@
-// A seeded search over random typed problems of every typed topic, run on demand and skipped
-// otherwise. It reports the slowest Solves per topic, and can write every problem's keys, typed
-// line, step lines, explanations, messages and run-time error to a file, so that the outputs of
-// two builds can be diffed. Times mean something only in a Release build:
+// A seeded search over random typed problems of every typed topic. It reports the slowest Solves per
+// topic, and can write every problem's keys, typed line, step lines, explanations, messages and
+// run-time error to a file, so that the outputs of two builds can be diffed. Times mean something
+// only in a Release build:
 //   cmake -S . -B build/search -G Ninja -DCMAKE_BUILD_TYPE=Release -DOZ_BUILD_TESTS=ON
-//   cmake --build build/search -j3 --target test_differential
-//   export QT_QPA_PLATFORM=offscreen OZ_SEARCH_PROBLEMS=2000 OZ_SEARCH_OUT=/tmp/after.txt
-//   build/search/test_differential --gtest_filter=SolveSearch.*
-// OZ_SEARCH_PROBLEMS=n  problems per topic: plausible problems, random keys with answers for the input
-//                       boxes, and the topic's examples, in turn
+//   cmake --build build/search -j3 --target solve_search
+//   QT_QPA_PLATFORM=offscreen OZ_SEARCH_PROBLEMS=2000 OZ_SEARCH_OUT=/tmp/after.txt build/search/solve_search
+// OZ_SEARCH_PROBLEMS=n  problems per topic (100 when unset): plausible problems, random keys with
+//                       answers for the input boxes, and the topic's examples, in turn
 // OZ_SEARCH_SEED        another sequence (the same seed gives the same problems in every build)
 // OZ_SEARCH_TOPICS      "76,102": only those topics
 // OZ_SEARCH_SLOWEST     how many of the slowest Solves to show per topic (10)
 // OZ_SEARCH_OUT         the file every problem's outcome is written to; its lines hold no times
-// OZ_SEARCH_CHECK_SKIPS every parse that RecordStep skips is made anyway and compared (slow)
-// To prove that a change keeps every output, build this folder against both commits (copy
-// tests/differential and tests/robustness/TypedFuzz.h into the older tree if it lacks them), run
-// both with the same settings and diff the two files.
-#include <gtest/gtest.h>
-
+// OZ_SEARCH_REPEAT=n    each problem Solved n times and its fastest time kept, so that a machine
+//                       busy with other work shows the Solve's own time (1)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,10 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "ProblemKeys.h"
-#include "engine/StepRecorder.h"
+#include "differential/ProblemKeys.h"
 
-namespace oz::differential {
+namespace oz::tools {
 namespace {
 
 using fuzz::Case;
@@ -84,7 +78,7 @@ void Write(std::ofstream& file, const std::string& name, const Case& c, const Ou
         file << "  step " << i + 1 << ' ' << out.lines[i] << "  | " << out.explains[i] << '\n';
 }
 
-std::string Seconds(double s) {
+std::string Milliseconds(double s) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f ms", s * 1000);
     return text;
@@ -96,26 +90,33 @@ Case NthCase(int16_t topic, int k, uint64_t seed, std::mt19937_64& gen) {
     Rng().Seed(seed + static_cast<uint64_t>(topic) * 100003 + static_cast<uint64_t>(k));
     if (k % 10 == 9) return fuzz::ExampleCase(topic, gen);
     if (k % 2 == 1) return fuzz::RandomCase(topic, gen);
-    return ProblemKeys(topic, gen).Make();
+    return differential::ProblemKeys(topic, gen).Make();
 }
 
-TEST(SolveSearch, SlowestTypedSolves) {
+int Run() {
     const char* count = std::getenv("OZ_SEARCH_PROBLEMS");
-    if (!count) GTEST_SKIP() << "run on demand: OZ_SEARCH_PROBLEMS=n";
-    const int problems = std::atoi(count);
+    const int problems = count ? std::atoi(count) : 100;
     const char* seedText = std::getenv("OZ_SEARCH_SEED");
     const auto seed = static_cast<uint64_t>(seedText ? std::atoll(seedText) : 20261214);
     const char* slowestText = std::getenv("OZ_SEARCH_SLOWEST");
     const int slowest = slowestText ? std::atoi(slowestText) : 10;
+    const char* repeatText = std::getenv("OZ_SEARCH_REPEAT");
+    const int repeats = std::max(1, repeatText ? std::atoi(repeatText) : 1);
     const char* topicsText = std::getenv("OZ_SEARCH_TOPICS");
     const std::string chosen = topicsText ? "," + std::string(topicsText) + "," : "";
     std::ofstream file;
-    if (const char* out = std::getenv("OZ_SEARCH_OUT")) file.open(out);
+    if (const char* out = std::getenv("OZ_SEARCH_OUT")) {
+        file.open(out);
+        if (!file) {
+            std::fprintf(stderr, "cannot write %s\n", out);
+            return 1;
+        }
+    }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     SetRng(std::make_unique<ClocklessSource>());
-    CheckSkippedParses = std::getenv("OZ_SEARCH_CHECK_SKIPS") != nullptr;
 
     std::vector<Timed> everySolve;
+    int faults = 0;
     for (int16_t topic : fuzz::kTypedTopics) {
         if (!chosen.empty() && chosen.find("," + std::to_string(topic) + ",") == std::string::npos) continue;
         // Each topic its own sequence, and each problem its own random numbers for the engine, so
@@ -124,13 +125,14 @@ TEST(SolveSearch, SlowestTypedSolves) {
         std::vector<Timed> solves;
         for (int k = 0; k < problems; ++k) {
             const Case c = NthCase(topic, k, seed, gen);
-            const std::size_t faultsBefore = SkippedParseFaults.size();
-            const Outcome out = fuzz::RunCase(c);
+            Outcome out = fuzz::RunCase(c);
+            for (int r = 1; r < repeats; ++r) {
+                Rng().Seed(seed + static_cast<uint64_t>(topic) * 100003 + static_cast<uint64_t>(k));
+                out.solveSeconds = std::min(out.solveSeconds, fuzz::RunCase(c).solveSeconds);
+            }
             const std::string name = "#" + std::to_string(topic) + "." + std::to_string(k);
-            for (std::size_t f = faultsBefore; f < SkippedParseFaults.size(); ++f)
-                std::printf("skipped parse differs: %s %s line \"%s\"\n", name.c_str(),
-                            fuzz::Describe(c).c_str(), SkippedParseFaults[f].c_str());
             if (file.is_open()) Write(file, name, c, out);
+            if (out.end == End::Fault) ++faults;
             if (out.end == End::NotSolvable) continue;
             solves.push_back({out.solveSeconds, name + " typed \"" + out.typed + "\" " + EndName(out.end) +
                                                     (c.useFraction ? "" : " decimals") +
@@ -143,47 +145,27 @@ TEST(SolveSearch, SlowestTypedSolves) {
             return std::count_if(solves.begin(), solves.end(),
                                  [&](const Timed& t) { return t.seconds > limit; });
         };
-        std::printf("topic %d: %zu Solves, median %s, slowest %s, %ld over 20 ms, %ld over 100 ms\n", topic,
-                    solves.size(), Seconds(solves[solves.size() / 2].seconds).c_str(),
-                    Seconds(solves.front().seconds).c_str(), static_cast<long>(over(0.02)),
-                    static_cast<long>(over(0.1)));
+        std::printf("topic %d: %zu Solves, median %s, slowest %s, %ld over 2 ms, %ld over 20 ms\n", topic,
+                    solves.size(), Milliseconds(solves[solves.size() / 2].seconds).c_str(),
+                    Milliseconds(solves.front().seconds).c_str(), static_cast<long>(over(0.002)),
+                    static_cast<long>(over(0.02)));
         for (int i = 0; i < slowest && i < static_cast<int>(solves.size()); ++i)
-            std::printf("  %10s  %s\n", Seconds(solves[i].seconds).c_str(), solves[i].text.c_str());
+            std::printf("  %10s  %s\n", Milliseconds(solves[i].seconds).c_str(), solves[i].text.c_str());
         everySolve.insert(everySolve.end(), solves.begin(), solves.end());
     }
     std::sort(everySolve.begin(), everySolve.end(),
               [](const Timed& a, const Timed& b) { return a.seconds > b.seconds; });
     if (!everySolve.empty())
-        std::printf("all topics: %zu Solves, median %s, slowest %s\n", everySolve.size(),
-                    Seconds(everySolve[everySolve.size() / 2].seconds).c_str(),
-                    Seconds(everySolve.front().seconds).c_str());
-    CheckSkippedParses = false;
+        std::printf("all topics: %zu Solves, median %s, slowest %s, %d faults\n", everySolve.size(),
+                    Milliseconds(everySolve[everySolve.size() / 2].seconds).c_str(),
+                    Milliseconds(everySolve.front().seconds).c_str(), faults);
     SetRng(nullptr);
-}
-
-// A step that records the text its last parse read, with nothing the parse reads or writes changed
-// since, skips the parse. Here every skipped parse is made anyway, and must leave exactly what the
-// skip left.
-TEST(SolveSearch, ASkippedParseLeavesWhatParsingAgainWould) {
-    SetRng(std::make_unique<ClocklessSource>());
-    CheckSkippedParses = true;
-    SkippedParseFaults.clear();
-    SkippedParsesChecked = 0;
-    for (int16_t topic : fuzz::kTypedTopics) {
-        std::mt19937_64 gen(20261214 + static_cast<uint64_t>(topic));
-        for (int k = 0; k < 12; ++k) {
-            const Case c = NthCase(topic, k, 20261214, gen);
-            const std::size_t before = SkippedParseFaults.size();
-            fuzz::RunCase(c);
-            if (SkippedParseFaults.size() > before)
-                ADD_FAILURE() << fuzz::Describe(c) << ": a skipped parse of \"" << SkippedParseFaults.back()
-                              << "\" left another state than parsing it again";
-        }
-    }
-    CheckSkippedParses = false;
-    SetRng(nullptr);
-    EXPECT_GT(SkippedParsesChecked, 100);
+    return faults == 0 ? 0 : 1;
 }
 
 }  // namespace
-}  // namespace oz::differential
+}  // namespace oz::tools
+
+int main() {
+    return oz::tools::Run();
+}

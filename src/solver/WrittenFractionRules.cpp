@@ -1,0 +1,167 @@
+// The written-fraction rules of the single step: fractions reduced, decimals converted, and their
+// sentences.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "runtime/Number.h"
+#include "runtime/RuntimeError.h"
+#include "runtime/Strings.h"
+#include "runtime/Table.h"
+#include "solver/GroupText.h"
+#include "solver/Monomials.h"
+#include "solver/NumberText.h"
+#include "solver/ReduceStepParts.h"
+
+namespace oz::reduce {
+
+std::string SingleStep::DivisorText(const TermRec& t, const Fraction& f) const {
+    if (f.top != "0") return Dt64(std::abs(static_cast<double>(t.Num) / LeadingValue(f.top)));
+    return Dt(std::abs(t.Den));
+}
+
+std::string SingleStep::ReduceSentence(const TermRec& t, const Fraction& f) const {
+    std::string g = DivisorText(t, f);
+    if (t.Num < 0) g = "-" + g;
+    const std::string n = Dt(t.Num);
+    const std::string d = Dt(t.Den);
+    const std::string top(f.top);
+    const std::string below = f.hasBar ? std::string(f.bottom) : "1";
+    return "Reduce #" + n + "/" + d + "# by dividing the numerator and denominator by " + g + ". ( #" + n +
+           "/" + d + "# = #" + g + "*" + top + "/" + g + "*" + below + "# )";
+}
+
+std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& value, bool periodInside) const {
+    const std::string sentence = "Convert #" + Dt(t.Num) + RemovePowerOne(t.NumVarText) + "/" + Dt(t.Den) +
+                                 "# to decimal notation by dividing the numerator by the denominator" +
+                                 (periodInside ? ". (" : " (") + value + ").";
+    return Replace(sentence, "()", "(0)");
+}
+
+void SingleStep::WrittenFractionInLikePass(TermRec& t) {
+    const float v = Quotient(t.Num, t.Den);
+    const std::string w = ExactText(v, t.Num, t.Den);
+    if (w == t.SourceText || ConvertedAfterProduct(t)) return;
+    newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
+    const Fraction f = SplitFraction(w);
+    if (UseFraction) {
+        if (f.top != "0")
+            NextStepExplain = "Reduce #" + Dt(std::abs(t.Num)) + RemovePowerOne(t.NumVarText) + "/" +
+                              Dt(t.Den) + "# by dividing the numerator and denominator by " +
+                              Dt64(std::abs(LeadingValue(DivisorText(t, f)))) + ".";
+        else
+            NextStepExplain = kZeroOver;
+    } else {
+        NextStepExplain = ConvertSentence(t, NumberText(v), false);
+    }
+    MarkChange();
+}
+
+void SingleStep::WrittenFraction(TermRec& t) {
+    const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
+    if (decimalParts && ConvertedAfterProduct(t)) {
+        newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
+        return;
+    }
+    if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
+        const float v = Quotient(t.Num, t.Den);
+        const std::string w = ExactText(v, t.Num, t.Den);
+        newText_ += t.Op + WithLettersBelow(w, t);
+        const Fraction f = SplitFraction(w);
+        if (!UseFraction)
+            NextStepExplain = ConvertSentence(t, NumberText(v), false);
+        else if (Has(t.SourceText, '.'))
+            NextStepExplain = kToFraction;
+        else if (f.top == "0")
+            NextStepExplain = kZeroOver;
+        else
+            NextStepExplain = ReduceSentence(t, f);
+        MarkChange();
+        return;
+    }
+
+    // 0 over a number is 0, even when no like group is open to take it. Decimals convert it below,
+    // where the line's letters are this term's; beside letters it would be written as 0 unexplained,
+    // and the step lost.
+    const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
+    if ((UseFraction || !variableInText) && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() &&
+        t.DenVarText.empty() && !IsRaisedWrittenFraction(t)) {
+        newText_ += t.Op + "0";
+        NextStepExplain = kZeroOver;
+        MarkChange();
+        return;
+    }
+    const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);
+    if (lowest == t.SourceText) {
+        if (ConvertedAfterProduct(t)) {
+            newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
+            return;
+        }
+        if (!VarNames(1).empty() && t.DenVarText.empty() && Has(JoinTokens(), VarNames(1))) {
+            LikeTermRec& acc = like_(0);
+            acc.Num = Raised(t.Num, t.Exps(1));
+            acc.Den = Raised(t.Den, t.Exps(1));
+            if (acc.Den != 0) {
+                acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
+                ++constantsFolded_;
+            }
+            if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
+            return;
+        }
+        if (IsRaisedWrittenFraction(t)) {
+            // Written back as it stands: its power is worked out as a product of the fraction.
+            newText_ += t.Op + RaisedFractionText(t);
+            return;
+        }
+        if (!decimalParts && !variableInText) {
+            newText_ += t.Op + WithLettersBelow(AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den), t);
+            return;
+        }
+        if (variableInText && UseFraction) {
+            newText_ += t.Op + Dt(std::abs(t.Num));
+            if (HasFirstVariable(t.NumVarText)) newText_ += t.NumVarText;
+            if (!(t.Den == 1 && t.DenVarText.empty())) newText_ += "/" + Dt(t.Den) + t.DenVarText;
+            return;
+        }
+        // The decimal form is always written; it is a change only when it differs from the term's text.
+        const std::string decimal = AbsNumberText(Quotient(t.Num, t.Den));
+        std::string own = Dt(std::abs(t.Num));
+        if (t.Den != 1) own += "/" + Dt(t.Den);
+        newText_ += t.Op + WithLettersBelow(decimal, t);
+        if (own == decimal) return;
+        MarkChange();
+        if (variableInText)
+            NextStepExplain = ConvertSentence(t, (t.Num < 0 ? "-" : "") + decimal, false);
+        else
+            NextStepExplain = "Convert the decimal number to a fraction";
+        return;
+    }
+
+    const Fraction f = SplitFraction(lowest);
+    newText_ += t.Op + KeepingRaise(t, WithLettersBelow(lowest, t));
+    // A fraction that decimal mode converts after the product is only reduced here: its line shows
+    // the fraction in lowest terms, and so does its sentence.
+    if (UseFraction || ConvertedAfterProduct(t)) {
+        if (Has(t.SourceText, '.'))
+            NextStepExplain = kToFraction;
+        else if (f.top != "0")
+            NextStepExplain = ReduceSentence(t, f);
+        else
+            NextStepExplain = kZeroOver;
+    } else {
+        NextStepExplain = ConvertSentence(t, NumberText(Quotient(t.Num, t.Den)), true);
+    }
+    MarkChange();
+}
+
+}  // namespace oz::reduce
