@@ -51,7 +51,10 @@ class ShellWindows : public ::testing::Test {
         main.show();
         QApplication::setActiveWindow(&main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        folder = std::filesystem::temp_directory_path() / "oz-shell-windows";
+        // A folder of each test's own: the test program runs in shards side by side.
+        folder = std::filesystem::temp_directory_path() /
+                 ("oz-shell-windows-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         SavedProblemsFolder = folder.string();
