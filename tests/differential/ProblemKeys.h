@@ -139,7 +139,8 @@ class ProblemKeys {
     void DecimalDivisorAfterAMinus() {
         if (Pick(2) == 0) Number();
         keys_ += '-';
-        keys_ += static_cast<char>('1' + Pick(9));
+        // A reciprocal most often: 1 over the decimal is the product that went wrong.
+        keys_ += static_cast<char>(Pick(2) == 0 ? '1' : '1' + Pick(9));
         keys_ += Pick(4) == 0 ? "/." : "/0.";
         keys_ += static_cast<char>('1' + Pick(9));
         if (Pick(3) == 0) keys_ += static_cast<char>('0' + Pick(10));
