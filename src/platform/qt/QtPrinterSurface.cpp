@@ -108,7 +108,9 @@ void QtPrinterSurface::PaintPicture(Surface& picture, double x, double y) {
     auto* image = dynamic_cast<ImageSurface*>(&picture);
     if (!image) return;
     const QImage& pixels = image->Image();
-    const double scale = printer_->resolution() / 96.0;
+    // The picture keeps its size on paper at whatever resolution it was drawn.
+    const double pictureDpi = pixels.dotsPerMeterX() * 0.0254;
+    const double scale = printer_->resolution() / (pictureDpi > 0 ? pictureDpi : 96.0);
     QPainter& p = Painter();
     p.drawImage(QRectF(Map(x, y), QSizeF(pixels.width() * scale, pixels.height() * scale)), pixels);
 }
