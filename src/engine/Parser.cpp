@@ -621,7 +621,10 @@ void SideParser::OtherNumber(long i, const std::string& t) {
     if (term.ParseFlagA) {
         const float den = plainWhole ? whole : DecimalSingle(t);
         // A second bar divides again: 48/2/5 is 48 over 2*5, and no longer the fraction as written.
-        if (term.Den != 1.0f) term.SourceText.clear();
+        if (term.Den != 1.0f) {
+            term.SourceText.clear();
+            term.DividedAgain = term.Den != 0.0f;
+        }
         // A term read after a closed group has no denominator of its own yet (0): the number is it.
         term.Den = term.Den == 0.0f ? den : Single(static_cast<double>(term.Den) * den);
         term.Value = Single(Divide(term.Num, term.Den));

@@ -110,6 +110,7 @@ void ResetTerm(TermRec& term) {
     term.SourceText.clear();
     term.ParseFlagB = false;
     term.ParseFlagA = false;
+    term.DividedAgain = false;
     term.Value = 1;
     term.Num = 1.0f;
     term.Den = 1.0f;

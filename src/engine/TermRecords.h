@@ -38,6 +38,8 @@ struct TermRec {
     float Value = 0;
     bool ParseFlagA = false;
     bool ParseFlagB = false;
+    // A number divided by a second bar (1/2/3): the line shows it otherwise than Num over Den.
+    bool DividedAgain = false;
     PowerSlots Exps;
     int16_t VarSlot = 0;
     std::string VarText;

@@ -227,8 +227,12 @@ void GroupNumberTokens() {
                 inNumber = false;
             } else {
                 const std::string& after = tokens(i + 2);
+                // The bar joins only a divisor that joins it in turn: one grouped without its 0
+                // (".5", as a line grouped once before holds it) stays a cell of its own, and so
+                // does the bar, or the number would end on a bar with nothing below it.
+                const std::string& divisor = tokens(i + 1);
                 const bool joins =
-                    IsNumberCell(tokens(i + 1)) && !IsChar(TokenAt(i - 1), ')') &&
+                    IsNumberCell(divisor) && IsDigitText(divisor) && !IsChar(TokenAt(i - 1), ')') &&
                     (IsChar(after, '.') || IsOperator(after) || IsChar(after, '(') || IsChar(after, '|') ||
                      IsChar(after, ')') || after.empty() || IsNumberCell(after));
                 if (joins) {

@@ -96,7 +96,8 @@ void SingleStep::NumberRule(TermRec& t) {
     // even when the power leaves the value as written (1^2/2, 1^2): folded in with nothing to add it
     // to, it would stand in the answer with its power.
     const bool raised = above != 1 || (powerBelow && below != 1);
-    if (own != written || (raised && (t.Den != 1 || numberTerms_ == 1))) {
+    // A number divided twice is written as the one fraction it is, even when that is in lowest terms.
+    if (own != written || t.DividedAgain || (raised && (t.Den != 1 || numberTerms_ == 1))) {
         // A number with a power is written as its raised value, not its base; as a fraction still
         // when decimal mode converts it after the product a factor makes: 11(3^-3+1) is not 11(0+1).
         if (!UseFraction && ToBeDistributed() && exactDen != 1 && exactNum == std::floor(exactNum) &&

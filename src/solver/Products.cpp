@@ -183,6 +183,9 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
             if (Tokens(j) == "^" && LeadingValue(Tokens(j + 1)) != 1) hasPower = true;
             ++j;
         }
+        // A factor that divides by the group after it ("*1/(+5)") is not whole before that group;
+        // wrapped alone it would lose its divisor. Such a product is left to the pairwise products.
+        if (Tokens(j) == "(" && Tokens(j - 1) == "/") return;
         text += ")";
         for (long i = j; i <= TokenCount; ++i) text += Tokens(i);
         SplitToTokens(text);

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -98,6 +99,9 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
     return run;
 }
 
+// The quick pass's sequence; OZ_DIFF_SEED picks another.
+constexpr int kQuickSeed = 20261213;
+
 // The quick pass's problems per topic: under the sanitizers an expression takes about 25 ms to type,
 // Solve and draw, an equation about 40 ms.
 int QuickCount(int16_t topic) {
@@ -117,6 +121,30 @@ bool TopicChosen(int16_t topic) {
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
 
+// The quick pass draws the shapes that once ended wrong, many times over: products of three or more
+// reciprocal powers, and a number over a decimal after a minus.
+TEST(Differential, TheQuickPassDrawsTheShapesThatOnceEndedWrong) {
+    const std::regex reciprocals(R"((\d+\^-\d\*){2,}\d+\^-\d)");
+    const std::regex decimalDivisor(R"(-\d+/0?\.\d+\*\d)");
+    const struct {
+        int16_t topic;
+        const std::regex& shape;
+    } cases[] = {
+        {81, reciprocals}, {102, reciprocals}, {121, reciprocals}, {150, reciprocals}, {91, decimalDivisor}};
+    for (const auto& c : cases) {
+        std::mt19937_64 gen(kQuickSeed + static_cast<uint64_t>(c.topic));
+        int drawn = 0;
+        for (int k = 0; k < QuickCount(c.topic); ++k) {
+            std::string keys = ProblemKeys(c.topic, gen).Make().keys;
+            // A key erased at once is not typed.
+            for (std::size_t at; (at = keys.find(fuzz::kBackspace)) != std::string::npos;)
+                keys.erase(at == 0 ? 0 : at - 1, at == 0 ? 1 : 2);
+            if (std::regex_search(keys, c.shape)) ++drawn;
+        }
+        EXPECT_GE(drawn, QuickCount(c.topic) / 10) << "topic " << c.topic;
+    }
+}
+
 // One topic a test, so that the topics can run side by side.
 class TypedTopic : public testing::TestWithParam<int16_t> {};
 
@@ -124,7 +152,7 @@ TEST_P(TypedTopic, TypedProblemsEndOnTheirExactValue) {
     const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
     const bool longRun = problems > 0;
     const bool full = EnvNumber("OZ_DIFF_FULL", 0) != 0;
-    const auto seed = static_cast<uint64_t>(EnvNumber("OZ_DIFF_SEED", 20261213));
+    const auto seed = static_cast<uint64_t>(EnvNumber("OZ_DIFF_SEED", kQuickSeed));
     SetRng(nullptr);
     Rng().Seed(20261213);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

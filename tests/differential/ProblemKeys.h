@@ -22,16 +22,27 @@ class ProblemKeys {
         fuzz::Case c;
         c.topic = topic_;
         keys_.clear();
+        // Two shapes that once ended wrong are drawn often where the topic's keys allow them: a
+        // product of reciprocal powers, and a number over a decimal after a minus.
+        const bool reciprocals = Has(2) && Has(4);
+        const bool decimalDivisor = Has(1) && Has(3) && Has(10);
+        const int shape = reciprocals || decimalDivisor ? Pick(4) : -1;
         if (Has(6)) {
             Side();
             keys_ += '=';
             Side();
+        } else if (shape == 0 && reciprocals) {
+            ReciprocalProduct();
+        } else if (shape == 0 && decimalDivisor) {
+            DecimalDivisorAfterAMinus();
         } else {
             if (Pick(6) == 0) keys_ += '-';
             Expression(0);
         }
         c.keys = keys_;
         c.useFraction = Pick(5) != 0;
+        // The decimal divisor is read differently with fractions off.
+        if (shape == 0 && !reciprocals && decimalDivisor) c.useFraction = Pick(2) != 0;
         c.roundDigits = static_cast<int16_t>(1 + Pick(5));
         c.detail = static_cast<int16_t>(1 + Pick(3));
         c.stepByStep = Pick(5) == 0;
@@ -97,6 +108,47 @@ class ProblemKeys {
         for (int k = 1; k < terms; ++k) {
             keys_ += ops[Pick(static_cast<int>(ops.size()))];
             Atom(depth);
+        }
+    }
+
+    // Three or four factors, most with a negative power of one digit, now and then between other terms:
+    // 2^-1*3^-1*5^-1, 4+32^3*8^3*8^-1.
+    void ReciprocalProduct() {
+        if (Pick(3) == 0) {
+            Number();
+            keys_ += "+-*"[Pick(3)];
+        }
+        const int factors = 3 + Pick(2);
+        for (int k = 0; k < factors; ++k) {
+            if (k > 0) keys_ += '*';
+            if (Pick(4) == 0)
+                Number();
+            else
+                keys_ += static_cast<char>('1' + Pick(9));
+            keys_ += '^';
+            if (Pick(5) != 0) keys_ += '-';
+            keys_ += static_cast<char>('1' + Pick(Pick(3) == 0 ? 3 : 1));
+        }
+        if (Pick(3) == 0) {
+            keys_ += "*/+-"[Pick(4)];
+            Number();
+        }
+    }
+
+    // A number over a decimal, times a number, after a minus: -1/0.5*3, 3-1/0.2*2-9.
+    void DecimalDivisorAfterAMinus() {
+        if (Pick(2) == 0) Number();
+        keys_ += '-';
+        // A reciprocal most often: 1 over the decimal is the product that went wrong.
+        keys_ += static_cast<char>(Pick(2) == 0 ? '1' : '1' + Pick(9));
+        keys_ += Pick(4) == 0 ? "/." : "/0.";
+        keys_ += static_cast<char>('1' + Pick(9));
+        if (Pick(3) == 0) keys_ += static_cast<char>('0' + Pick(10));
+        keys_ += '*';
+        keys_ += static_cast<char>('1' + Pick(9));
+        if (Pick(2) == 0) {
+            keys_ += "+-"[Pick(2)];
+            Number();
         }
     }
 

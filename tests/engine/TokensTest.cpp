@@ -145,6 +145,24 @@ TEST_F(EngineTest, GroupNumberTokensJoinsWholeNumberCellsToTheirRoot) {
     }
 }
 
+// A line grouped once is grouped again by every step that records it: the second grouping keeps
+// its cells, a divisor written without its 0 too.
+TEST_F(EngineTest, GroupNumberTokensKeepsAGroupedLine) {
+    const std::vector<std::pair<std::string, Cells>> cases = {
+        {"-3/.5", {"-", "3", "/", ".5"}},
+        {"+1-3/.5*2", {"+", "1", "-", "3", "/", ".5", "*", "2"}},
+        {"3/0.5", {"3/0.5"}},
+        {"3/4/5", {"3/4", "/", "5"}},
+    };
+    for (const auto& [text, cells] : cases) {
+        SplitToTokens(text);
+        GroupNumberTokens();
+        EXPECT_EQ(TokenList(), cells) << text;
+        GroupNumberTokens();
+        EXPECT_EQ(TokenList(), cells) << text << " grouped again";
+    }
+}
+
 TEST_F(EngineTest, NormalizeTokensGivesCanonicalSigns) {
     const std::vector<std::pair<Cells, Cells>> cases = {
         {{"3", "*", "(", "x", "+", "2", ")"}, {"+", "3", "(", "+", "x", "+", "2", ")"}},

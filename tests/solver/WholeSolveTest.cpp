@@ -370,6 +370,91 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
     });
 }
 
+// A product of reciprocals is taken one pair at a time, left to right; no factor loses its bar to the
+// group before it.
+TEST(WholeSolve, ProductsOfThreeOrMoreReciprocals) {
+    const std::vector<Step> thirtieth = {
+        {"#1/(2)#*#1/(3)#*#1/(5)#", kRemoveExponents},
+        {"#1/2#*#1/(3)#*#1/(5)#", "Remove the parenthesis."},
+        {"#1/2#*#1/3#*#1/(5)#", "Remove the parenthesis."},
+        {"#1/2#*#1/3#*#1/5#", "Remove the parenthesis."},
+        {"#1/6#*#1/5#", "Multiply #1/2# by #1/3# using the order of operations."},
+        {"#1/30#", "Multiply #1/6# by #1/5# using the order of operations."}};
+    std::vector<Step> thirtiethInDecimals = thirtieth;
+    thirtiethInDecimals.push_back(
+        {".033", "Convert #1/30# to decimal notation by dividing the numerator by the denominator (.033)."});
+    ExpectSolves({
+        {81, "2^-1*3^-1*5^-1", thirtieth},
+        {121, "2^-1*3^-1*5^-1", thirtieth},
+        {81, "2^-1*3^-1*5^-1", thirtiethInDecimals, {.useFraction = false, .roundDigits = 3}},
+        {81,
+         "1^-1*1^-1*2^-1",
+         {{"#1/(1)#*#1/(1)#*#1/(2)#", kRemoveExponents},
+          {"#1/1#*#1/(1)#*#1/(2)#", "Remove the parenthesis."},
+          {"#1/1#*#1/1#*#1/(2)#", "Remove the parenthesis."},
+          {"#1/1#*#1/1#*#1/2#", "Remove the parenthesis."},
+          {"1*#1/2#", "Multiply #1/1# by #1/1# using the order of operations."},
+          {"#1/2#", "Multiply 1 by #1/2# using the order of operations."}}},
+        {81,
+         "2^-1*3^-1*5^-1*7^-1",
+         {{"#1/(2)#*#1/(3)#*#1/(5)#*#1/(7)#", kRemoveExponents},
+          {"#1/2#*#1/(3)#*#1/(5)#*#1/(7)#", "Remove the parenthesis."},
+          {"#1/2#*#1/3#*#1/(5)#*#1/(7)#", "Remove the parenthesis."},
+          {"#1/2#*#1/3#*#1/5#*#1/(7)#", "Remove the parenthesis."},
+          {"#1/2#*#1/3#*#1/5#*#1/7#", "Remove the parenthesis."},
+          {"#1/6#*#1/5#*#1/7#", "Multiply #1/2# by #1/3# using the order of operations."},
+          {"#1/30#*#1/7#", "Multiply #1/6# by #1/5# using the order of operations."},
+          {"#1/210#", "Multiply #1/30# by #1/7# using the order of operations."}}},
+        // A group before "*" and a reciprocal of a group: the 1 keeps its divisor.
+        {121,
+         "(1+2)*1/(3+1)",
+         {{"(3)*#1/(3+1)#", "Add 2 and 1 to form the new term (3)."},
+          {"3*#1/(3+1)#", "Remove the parenthesis."},
+          {"3*#1/(4)#", "Add 1 and 3 to form the new term (4)."},
+          {"3*#1/4#", "Remove the parenthesis."},
+          {"#3/4#", "Multiply 3 by #1/4# using the order of operations."}}},
+    });
+}
+
+// In decimal mode a number over a decimal written without its 0 (3/.5) after a minus is read as
+// that quotient in every later step.
+TEST(WholeSolve, DecimalDivisorsAfterAMinus) {
+    const std::vector<Step> minusSix = {{"-#3/.5#", "Multiply #1/0.5# by 3 using the order of operations."},
+                                        {"-6", "Convert the decimal number to a fraction."}};
+    ExpectSolves({
+        {91, "-1/0.5*3", minusSix, {.useFraction = false}},
+        {120, "-1/0.5*3", minusSix, {.useFraction = false}},
+        {91,
+         "1-1/0.5*3",
+         {{"1-#3/.5#", "Multiply #1/0.5# by 3 using the order of operations."},
+          {"-6+1", "Convert the decimal number to a fraction."},
+          {"-5", "Add 1 and -6 to form the new term (-5)."}},
+         {.useFraction = false}},
+        {91,
+         "3-1/0.2*2-9",
+         {{"3-#2/.2#-9", "Multiply #1/0.2# by 2 using the order of operations."},
+          {"-10+3-9", "Convert the decimal number to a fraction."},
+          {"-7-9", "Add 3 and -10 to form the new term (-7)."},
+          {"-16", "Subtract 9 from -7 to form the new term (-16)."}},
+         {.useFraction = false, .roundDigits = 3}},
+    });
+}
+
+// A fraction divided again is written as the one fraction it is, also when that is in lowest terms.
+TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
+    ExpectSolves({
+        {81,
+         "2^-1*1^1/3",
+         {{"#1/(2)*(1)/3#", kRemoveExponents},
+          {"#1/2(1)/3#", "Remove the parenthesis."},
+          {"#(1/2)/3#", "Multiply the #1/2# by the term inside the parenthesis."},
+          {"#1/2/3#", "Remove the parenthesis."},
+          {"#1/6#", "Convert the decimal number to a fraction."}}},
+        {121, "1/2/3", {{"#1/6#", "Convert the decimal number to a fraction."}}},
+        {121, "1/2/3", {{".17", "Convert the decimal number to a fraction."}}, {.useFraction = false}},
+    });
+}
+
 // Typed problems whose numbers leave the float range end in the overflow error, whose message
 // asks the student to erase the problem.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
