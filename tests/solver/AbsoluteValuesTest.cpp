@@ -1,5 +1,7 @@
 // The absolute-value pass: each value between bars replaced by its magnitude, with the reason.
 #include "SolveFixture.h"
+#include "engine/TopicIds.h"
+#include "runtime/ErrorOf.h"
 #include "solver/AbsoluteValues.h"
 
 namespace oz::test {
@@ -46,6 +48,16 @@ TEST(AbsoluteValues, WholeSolves) {
           {"-10+1", "Multiply 5 by 2 using the order of operations."},
           {"-9", "Add 1 and -10 to form the new term (-9)."}}},
     });
+}
+
+// A fraction left without its denominator (a line the key filter keeps Solve off for) is no
+// factor of a product between bars: it ends in the format error, not in a step the paper cannot
+// draw.
+TEST(AbsoluteValues, AFractionWithoutItsDenominatorIsNoFactor) {
+    for (const char* typed : {"|7/8888.8*788/", "|7/8*3/"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(ErrorOf([&] { Solve(kTopicAbsoluteValues, typed); }), kTypeMismatch);
+    }
 }
 
 }  // namespace
