@@ -4,6 +4,9 @@
 // twips. No widget here: the window in qt/ shows what these say.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/Area.h"
 
 namespace oz {
 
@@ -41,6 +44,11 @@ struct WindowPlace {
 };
 // A square window of the given side, centred on a screen of the given size (all in twips).
 WindowPlace CenteredWindow(double side, double screenWidth, double screenHeight);
+// Where a window opens whose drawing area is a square of `side` twips, its frame, menu and buttons
+// adding `extraWidth` and `extraHeight` pixels: beside `sheet` where `screen` has room for it, else
+// where it covers the least of `work`, nearest the screen's centre among equals. Areas in pixels.
+WindowPlace PlaceBesideWork(double side, const Area& screen, const Area& sheet, const std::vector<Area>& work,
+                            double extraWidth, double extraHeight);
 // The largest square the screen's height allows, at the top, centred across.
 WindowPlace LargestWindow(double screenWidth, double screenHeight);
 

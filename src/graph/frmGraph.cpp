@@ -13,6 +13,7 @@
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 #include "shell/frmMain.h"
+#include "workspace/frmPaper.h"
 
 namespace oz::frmGraph {
 
@@ -115,6 +116,14 @@ void Form_Load() {
         const double screenW = g_window->ScreenWidth() * kTwipsPerPixel;
         const double screenH = g_window->ScreenHeight() * kTwipsPerPixel;
         f.Window = CenteredWindow(8000, screenW, screenH);
+        // Opened from a solution, it stands clear of the lines the student is reading.
+        if (frmPaper::IsLoaded()) {
+            const frmPaper::DrawnWork work = frmPaper::WorkOnScreen();
+            if (!work.sheet.Empty())
+                f.Window = PlaceBesideWork(8000, {0, 0, g_window->ScreenWidth(), g_window->ScreenHeight()},
+                                           work.sheet, work.drawn, g_window->ChromeWidth(),
+                                           g_window->ChromeHeight());
+        }
         g_window->MoveWindow(f.Window);
         Surface& s = g_window->Picture();
         s.FontName = kFormFont;
@@ -169,14 +178,18 @@ void Command2_Click() {
     if (ZoomOut(State().View)) Redraw();
 }
 
-void PlotGraph() {
-    if (!g_window) return;
-    GraphWindow& w = *g_window;
+namespace {
+
+// The coordinate list of a picture that has none.
+struct NoList : ListSink {
+    void Clear() override {}
+    void AddItem(const std::string&) override {}
+};
+
+// Draws the graph as the view and the menu checks say on `s`, listing its points in `list`.
+void Plot(Surface& s, ListSink& list) {
     Form& f = State();
     const GraphView& v = f.View;
-    Surface& s = w.Picture();
-    ListSink& list = w.List1();
-    w.SetBusy(true);
     try {
         DrawGrid(s, v);
         DrawAxes(s, v);
@@ -202,8 +215,17 @@ void PlotGraph() {
     } catch (const RuntimeError&) {
         // Plotting shows no message; what was drawn stays.
     }
+}
+
+}  // namespace
+
+void PlotGraph() {
+    if (!g_window) return;
+    GraphWindow& w = *g_window;
+    w.SetBusy(true);
+    Plot(w.Picture(), w.List1());
     w.SetBusy(false);
-    s.Refresh();
+    w.Picture().Refresh();
 }
 
 void mnuGraphPrint_Click() {
@@ -328,7 +350,17 @@ void PrintTheGraph(bool WithHeader, const Headings& headings) {
         p.Print("");
     }
     FPrintLine3(JoinLayout(), p, 0);
-    if (g_window) p.PaintPicture(g_window->Picture(), 12, WithHeader ? 110 : 70);
+    if (g_window) {
+        // Drawn afresh at the printer's fineness, so its labels print sharp.
+        Surface& picture = g_window->PrintPicture();
+        if (&picture != &g_window->Picture()) {
+            const Form& f = State();
+            picture.Scale(f.ScaleLeft, f.ScaleTop, f.ScaleWidth, f.ScaleHeight);
+            NoList none;
+            Plot(picture, none);
+        }
+        p.PaintPicture(picture, 12, WithHeader ? 110 : 70);
+    }
     p.EndDoc();
 }
 

@@ -52,8 +52,14 @@ class GraphWindow {
     // The screen's size in pixels.
     virtual double ScreenWidth() = 0;
     virtual double ScreenHeight() = 0;
+    // The pixels the frame, the menu bar and the button strip add around the drawing area.
+    virtual double ChromeWidth() { return 0; }
+    virtual double ChromeHeight() { return 0; }
     // Puts the window at a place in twips (and makes the picture its new size).
     virtual void MoveWindow(const WindowPlace& place) = 0;
+    // A picture of the graph's size for the printer, drawn finer than the screen (300 dots per
+    // inch or more); the window's own picture where it has no finer one.
+    virtual Surface& PrintPicture() { return Picture(); }
     // The colour dialog, starting from `color`; cancelled, it gives `color` back.
     virtual Color ChooseColor(Color color) = 0;
     virtual void SetBusy(bool) {}

@@ -1,5 +1,7 @@
 #include "workspace/Boxes.h"
 
+#include <algorithm>
+
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "runtime/Number.h"
@@ -215,6 +217,33 @@ const std::vector<std::string>& RoundingPlaces() {
 
 double BoxWidth(std::size_t length) {
     return length <= 3 ? 54 : 54 + 12 * static_cast<double>(length - 3);
+}
+
+std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths) {
+    // Room kept between neighbours; controls whose heights come within kRowReach of each other
+    // share a row (an exponent's box stands higher than its base's).
+    constexpr double kRoom = 6;
+    constexpr double kRowReach = 8;
+    const auto sameRow = [&](const Area& a, const Area& b) {
+        return a.top < b.Bottom() + kRowReach && b.top < a.Bottom() + kRowReach;
+    };
+    std::vector<size_t> order(design.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return design[a].left < design[b].left; });
+    std::vector<double> lefts(design.size());
+    for (size_t n = 0; n < order.size(); ++n) {
+        const size_t i = order[n];
+        lefts[i] = design[i].left;
+        for (size_t m = 0; m < n; ++m) {
+            const size_t j = order[m];
+            const double designRoom = design[i].left - design[j].Right();
+            // Controls that overlap by design (one above the other) are not neighbours.
+            if (designRoom < 0 || !sameRow(design[i], design[j])) continue;
+            lefts[i] = std::max(lefts[i], lefts[j] + widths[j] + std::min(kRoom, designRoom));
+        }
+    }
+    return lefts;
 }
 
 std::string BoxText(int16_t Index) {

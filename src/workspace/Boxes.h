@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/Area.h"
+
 namespace oz::frmPaper {
 
 // One control of a box topic's layout, positioned in the shape picture (the rounding list on the
@@ -33,6 +35,13 @@ const std::vector<std::string>& RoundingPlaces();
 
 // A box's width for a text of this length: 54 pixels up to 3 characters, 12 more for each beyond.
 double BoxWidth(std::size_t length);
+
+// Where a layout's controls stand as boxes grow. `design` holds each control at its place with its
+// design width (an empty box's), `widths` their widths now. A control keeps its place unless one
+// left of it in its row now reaches within a few pixels of it (or within the room the design left,
+// when that is less); then it moves right just enough, and what stands right of it after it. So a
+// grown box never covers a caption, an operator or the next box. Gives the lefts, in order.
+std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths);
 
 // The key rule of box `Index` (1 to 6) for a key going down in it: digits of the main keyboard,
 // one leading minus (189), one point (190) where the box takes one, and Backspace (8), up to 10

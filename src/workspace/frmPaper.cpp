@@ -13,6 +13,7 @@
 #include "workspace/Boxes.h"
 #include "workspace/Motion.h"
 #include "workspace/NewProblem.h"
+#include "workspace/WizardPlace.h"
 
 namespace oz::frmPaper {
 
@@ -199,7 +200,6 @@ void Form_Load() {
     PencilTick = 0;
     c.SelectRoundingPlace(0);
     PaperPage = 0;
-    c.MoveWizard(desk.SheetLeft(PaperPage) + 700, desk.SheetTop(PaperPage) + 250);
     InputEnabled = true;
     ShowInputError = false;
     InputErrorText.clear();
@@ -236,6 +236,8 @@ void Form_Load() {
     const double top = desk.SheetTop(0);
     const double left = (c.ScreenWidth() - kSheetWidth) / 2;
     desk.MoveSheet(0, left, top, kSheetWidth, kSheetHeight);
+    // Beside the centred sheet's lines, as on the narrowest screen the sheet fits.
+    c.MoveWizard(left + kWizardSheetLeft, top + kWizardSheetTop);
     c.MovePencil(left + 63, top - 132);
     SetUpPencilAndSymbols();
 
@@ -252,6 +254,10 @@ void Form_Unload() {
     for (Command item : kWorkspaceItems) frmMain::SetEnabled(item, false);
     UnloadWindow("frmGraph");
     StartNewProblem();
+}
+
+DrawnWork WorkOnScreen() {
+    return Controls().Work();
 }
 
 void Form_Resize() {

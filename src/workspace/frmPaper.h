@@ -4,6 +4,9 @@
 // controls around them (PaperControls), and forwards its events here.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/Area.h"
 
 namespace oz::frmPaper {
 
@@ -30,6 +33,13 @@ enum class Timer { Timer1, Timer2, clickMe, wizIn, WizOut };
 inline constexpr const char* kLightResting = "light1";
 inline constexpr const char* kLightGreen = "light2";
 inline constexpr const char* kLightRed = "light3";
+
+// The work on the paper in screen pixels: the front sheet, and what is drawn there (text, lines and
+// pictures on the sheets; captions, boxes, lists, the figure and the Next Step buttons).
+struct DrawnWork {
+    Area sheet;
+    std::vector<Area> drawn;
+};
 
 // What the workspace's logic asks of its window, beside the sheets: the light, the pencils, the
 // timers, the titles, the assistant and the boxes. The widget implements it; tests record it.
@@ -101,12 +111,17 @@ class PaperControls {
     // Repaints sheet 0, or the whole window, at once: a problem typed inside one handler shows as
     // it grows.
     virtual void RepaintNow(bool wholeWindow) = 0;
+    // The work as it stands on the screen; none while no window shows it.
+    virtual DrawnWork Work() const { return {}; }
 };
 
 // The installed controls (never null: an inert set stands in until a window installs its own).
 // The caller keeps ownership; null restores the inert set.
 PaperControls& Controls();
 void SetControls(PaperControls* controls);
+
+// The paper's work as it stands on the screen, so that other windows can open beside it.
+DrawnWork WorkOnScreen();
 
 // The window's key event; also called by the symbol commands and when a problem is retyped.
 void Form_KeyPress(int16_t& KeyAscii);

@@ -12,8 +12,10 @@
 
 #include "engine/State.h"
 #include "engine/TopicIds.h"
+#include "fakes/RecordingSurface.h"
 #include "graph/frmGraph.h"
 #include "graph/qt/GraphWindow.h"
+#include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "solver/SolveFixture.h"
 
@@ -21,6 +23,18 @@ namespace oz {
 namespace {
 
 using qt::GraphForm;
+
+// The picture shows the red line within `reach` pixels across of the point (x, y) of the view.
+bool RedLineAt(const QImage& image, double x, double y, int reach) {
+    const frmGraph::Form& f = frmGraph::State();
+    const int px = static_cast<int>(std::lround((x - f.ScaleLeft) / f.ScaleWidth * image.width()));
+    const int py = static_cast<int>(std::lround((y - f.ScaleTop) / f.ScaleHeight * image.height()));
+    for (int dx = -reach; dx <= reach; ++dx) {
+        const QColor c = image.pixelColor(px + dx, py);
+        if (c.red() > 200 && c.green() < 80 && c.blue() < 80) return true;
+    }
+    return false;
+}
 
 class GraphWindowTest : public ::testing::Test {
   protected:
@@ -81,15 +95,7 @@ TEST_F(GraphWindowTest, ShowsAsItsOwnWindowWithTheCurve) {
     const QImage& image = form->Image().Image();
     EXPECT_EQ(image.width(), 533);
     EXPECT_EQ(image.height(), 533);
-    const frmGraph::Form& f = frmGraph::State();
-    const int px = static_cast<int>(std::lround((5.0 - f.ScaleLeft) / f.ScaleWidth * image.width()));
-    const int py = static_cast<int>(std::lround((13.0 - f.ScaleTop) / f.ScaleHeight * image.height()));
-    bool red = false;
-    for (int dx = -2; dx <= 2; ++dx) {
-        const QColor c = image.pixelColor(px + dx, py);
-        red |= c.red() > 200 && c.green() < 80 && c.blue() < 80;
-    }
-    EXPECT_TRUE(red);
+    EXPECT_TRUE(RedLineAt(image, 5, 13, 2));
 }
 
 // F7, F8 and F9 toggle the zoom buttons, the coordinate list and the quadrant numerals.
@@ -157,6 +163,57 @@ TEST_F(GraphWindowTest, CloseUnloadsAndSizesChangeThePicture) {
     EXPECT_EQ(form->Image().Image().width(), 533);
     form->close();
     EXPECT_FALSE(IsFormLoaded("frmGraph"));
+}
+
+// The zoom buttons stand beside the grid, not on it; the axis labels lie wholly inside the picture
+// (no label's ink reaches its edges: only the axes themselves run to them).
+TEST_F(GraphWindowTest, ZoomButtonsOffTheGridAndLabelsInsideIt) {
+    GraphForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    const QImage& image = form->Image().Image();
+    const QWidget* canvas = form->List()->parentWidget();  // the list stands on the picture
+    const QRect grid(canvas->mapTo(form, QPoint(0, 0)), image.size());
+    for (const QWidget* button : {form->ZoomInButton(), form->ZoomOutButton()}) {
+        ASSERT_TRUE(button->isVisible());
+        EXPECT_FALSE(QRect(button->mapTo(form, QPoint(0, 0)), button->size()).intersects(grid));
+    }
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 100; };
+    const int w = image.width(), h = image.height();
+    for (int i = 0; i < 2; ++i) {
+        for (int y = 0; y < h; ++y) {
+            if (std::abs(y - h / 2) > 3) {
+                EXPECT_FALSE(dark(i, y)) << "left edge at " << y;
+                EXPECT_FALSE(dark(w - 1 - i, y)) << "right edge at " << y;
+            }
+        }
+        for (int x = 0; x < w; ++x) {
+            if (std::abs(x - w / 2) > 3) {
+                EXPECT_FALSE(dark(x, i)) << "top edge at " << x;
+                EXPECT_FALSE(dark(x, h - 1 - i)) << "bottom edge at " << x;
+            }
+        }
+    }
+}
+
+// The printed graph is drawn afresh at 300 dots per inch, the same size on paper as the window's
+// 533-pixel picture at 96, with the same line through (5, 13).
+TEST_F(GraphWindowTest, PrintsTheGraphDrawnAtThreeHundredDotsPerInch) {
+    GraphForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    auto owned = std::make_unique<testing::RecordingSurface>();
+    testing::RecordingSurface& printer = *owned;
+    SetPrinter(std::move(owned));
+    frmGraph::PrintTheGraph(false);
+    const qt::ImageSurface* picture = nullptr;
+    for (const testing::DrawOp& op : printer.ops)
+        if (op.kind == testing::DrawOp::SurfacePicture)
+            picture = dynamic_cast<const qt::ImageSurface*>(op.source);
+    ASSERT_NE(picture, nullptr);
+    const QImage image = const_cast<qt::ImageSurface*>(picture)->Image();
+    EXPECT_NEAR(image.dotsPerMeterX() * 0.0254, 300, 0.5);
+    EXPECT_EQ(image.width(), qRound(533 * 300 / 96.0));
+    EXPECT_TRUE(RedLineAt(image, 5, 13, 4));
+    SetPrinter(nullptr);
 }
 
 // For the developer: y = 2x + 3 at the load view with the quadrant numerals and the list.

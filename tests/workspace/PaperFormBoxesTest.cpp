@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QTest>
 
 #include "PaperFormFixture.h"
 #include "engine/EngineTest.h"
+#include "engine/TopicIds.h"
 #include "platform/Windows.h"
 #include "shell/Commands.h"
 #include "shell/TopicTable.h"
@@ -68,6 +70,52 @@ TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
             EXPECT_EQ(form->Combo[2]->currentText(), QStringLiteral("mm (0.001 meters)"));
         }
         Save(main, file);
+    }
+}
+
+// Every box topic: the figure's lines cross no caption, box or list, and boxes filled with a few
+// characters (a box grows with its text) cover no caption, operator, other box or figure line.
+TEST_F(PaperFormBoxes, FiguresLinesAndGrownBoxesLeaveEveryCaptionClear) {
+    const auto dark = [](QRgb p) { return qAlpha(p) > 128 && qGray(p) < 128; };
+    for (const TopicEntry& topic : TopicTable()) {
+        if (!topic.leaf || topic.id > kLastBoxTopic || topic.id == kTopicRounding) continue;
+        PaperForm* form = Open(topic.text);
+        ASSERT_NE(form, nullptr) << topic.text;
+        const frmPaper::BoxLayout* layout = frmPaper::LayoutOf(topic.id);
+        ASSERT_NE(layout, nullptr);
+        // The figure as the picture paints it, without the controls standing on it.
+        const auto figureNow = [&] {
+            QImage figure(form->Picture3->size(), QImage::Format_ARGB32_Premultiplied);
+            figure.fill(Qt::transparent);
+            form->Picture3->render(&figure, QPoint(), QRegion(), QWidget::RenderFlags());
+            return figure;
+        };
+        const auto check = [&](const std::string& when) {
+            const QImage figure = figureNow();
+            std::vector<std::pair<const QWidget*, QRect>> shown;
+            for (const QObject* child : form->Picture3->children())
+                if (auto* w = qobject_cast<const QWidget*>(child); w && w->isVisibleTo(form->Picture3))
+                    shown.push_back({w, w->geometry()});
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const QRect r = shown[i].second;
+                for (size_t j = i + 1; j < shown.size(); ++j)
+                    EXPECT_FALSE(r.intersects(shown[j].second))
+                        << topic.text << when << ": " << shown[i].first->metaObject()->className()
+                        << " meets " << shown[j].first->metaObject()->className() << " at " << r.x() << ","
+                        << r.y();
+                int ink = 0;
+                for (int y = std::max(0, r.top()); y <= std::min(figure.height() - 1, r.bottom()); ++y)
+                    for (int x = std::max(0, r.left()); x <= std::min(figure.width() - 1, r.right()); ++x)
+                        ink += dark(figure.pixel(x, y));
+                EXPECT_EQ(ink, 0) << topic.text << when << ": the figure crosses a "
+                                  << shown[i].first->metaObject()->className() << " at " << r.x() << ","
+                                  << r.y();
+            }
+        };
+        check("");
+        for (int box = 1; box <= 6; ++box)
+            if (form->Text[box]->isVisibleTo(form)) QTest::keyClicks(form->Text[box], "12.5");
+        check(" with 12.5 typed");
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(WorkspaceLoad, PlacesTheSheetPencilsLightAndAssistant) {
     EXPECT_EQ(controls.pencilTop, paper.SheetTop(0) - 132);
     EXPECT_EQ(controls.deskLeft, 10);
     EXPECT_EQ(controls.deskTop, 100);
-    EXPECT_EQ(controls.wizardLeft, 700);  // placed before the sheet was centred
+    EXPECT_EQ(controls.wizardLeft, 700);
     EXPECT_EQ(controls.wizardTop, 250);
     // Shown empty: the zoom-in paints its figure growing from a tenth of its size.
     EXPECT_TRUE(controls.wizardVisible);
@@ -104,6 +104,15 @@ TEST_F(WorkspaceLoad, PlacesTheSheetPencilsLightAndAssistant) {
     frmPaper::Form_Resize();
     EXPECT_EQ(controls.lightLeft, 1000 - 44);
     EXPECT_EQ(controls.lightTop, 0);
+}
+
+// On a wider screen the assistant keeps its place beside the centred sheet, clear of its lines.
+TEST_F(WorkspaceLoad, TheAssistantStandsBesideTheCentredSheetOnAWideScreen) {
+    controls.screenWidth = 1280;
+    Open("Arithmetic");
+    EXPECT_EQ(paper.SheetLeft(0), 240);
+    EXPECT_EQ(controls.wizardLeft, 240 + 588);
+    EXPECT_EQ(controls.wizardTop, paper.SheetTop(0) + 250);
 }
 
 TEST_F(WorkspaceLoad, OptionsDecidePencilLightAndAssistant) {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -35,9 +36,35 @@ class GraphCanvas : public QWidget {
 
 namespace {
 
+// The graph's picture. A label that would touch an edge (the axes' end labels stand right at them)
+// is drawn a few pixels in, so it is read whole; everything else is drawn where it is asked.
+class GraphPicture : public ImageSurface {
+  public:
+    GraphPicture(int width, int height, double dotsPerInch = 96)
+        : ImageSurface(width, height, "", dotsPerInch), margin_(3 * dotsPerInch / 96) {}
+
+    void Print(const std::string& text, bool lineBreak = true) override {
+        const size_t end = text.find_last_not_of(' ');
+        if (end != std::string::npos && XFactor() != 0 && YFactor() != 0) {
+            const QPointF at = Map(CurrentX, CurrentY);
+            const double w = TextWidth(text.substr(0, end + 1)) * XFactor();
+            const double h = std::fabs(TextHeight(text) * YFactor());
+            const double x = std::clamp(at.x(), margin_, std::max(margin_, Device().width() - margin_ - w));
+            const double y = std::clamp(at.y(), margin_, std::max(margin_, Device().height() - margin_ - h));
+            CurrentX = ScaleLeft() + x / XFactor();
+            CurrentY = ScaleTop() + y / YFactor();
+        }
+        ImageSurface::Print(text, lineBreak);
+    }
+
+  private:
+    double margin_;
+};
+
 constexpr int kListWidth = 130;
 constexpr int kButtonWidth = 76;
 constexpr int kButtonHeight = 26;
+constexpr int kStripMargin = 3;
 
 Color FromQColor(const QColor& c) {
     return c.red() + 256 * c.green() + 65536 * c.blue();
@@ -65,19 +92,28 @@ GraphForm::GraphForm() : QWidget(nullptr, Qt::Window) {
     list_->setObjectName("List1");
     list_->setFocusPolicy(Qt::NoFocus);
     list_->hide();
-    command1_ = new QPushButton(tr("Zoom In"), canvas_);
+    // The zoom buttons stand in a strip under the graph, so they never cover a corner of the grid.
+    buttons_ = new QWidget(this);
+    buttons_->setFixedHeight(kButtonHeight + 2 * kStripMargin);
+    auto* row = new QHBoxLayout(buttons_);
+    row->setContentsMargins(kStripMargin, kStripMargin, kStripMargin, kStripMargin);
+    row->setSpacing(kStripMargin);
+    row->addStretch(1);
+    layout->addWidget(buttons_);
+    command1_ = new QPushButton(tr("Zoom In"), buttons_);
     command1_->setObjectName("Command1");
-    command2_ = new QPushButton(tr("Zoom Out"), canvas_);
+    command2_ = new QPushButton(tr("Zoom Out"), buttons_);
     command2_->setObjectName("Command2");
     for (QPushButton* b : {command1_, command2_}) {
         b->setFocusPolicy(Qt::NoFocus);
-        b->resize(kButtonWidth, kButtonHeight);
+        b->setFixedSize(kButtonWidth, kButtonHeight);
+        row->addWidget(b);
     }
     connect(command1_, &QPushButton::clicked, this, [this] { Run(&frmGraph::Command1_Click); });
     connect(command2_, &QPushButton::clicked, this, [this] { Run(&frmGraph::Command2_Click); });
 
     BuildMenus();
-    picture_ = std::make_unique<ImageSurface>(533, 533);
+    picture_ = std::make_unique<GraphPicture>(533, 533);
     picture_->Changed = [this] { canvas_->update(); };
     canvas_->picture = picture_.get();
 
@@ -178,8 +214,6 @@ void GraphForm::ShowState() {
     Action("mnuGraphHighQuality")->setEnabled(f.QualityItemsEnabled);
     Action("mnuGraphHighSpeed")->setEnabled(f.QualityItemsEnabled);
     list_->setGeometry(PixelRect(f.List1));
-    command1_->setGeometry(PixelRect(f.Command1));
-    command2_->setGeometry(PixelRect(f.Command2));
     list_->setVisible(f.ListVisible);
     command1_->setVisible(f.ZoomButtonsVisible);
     command2_->setVisible(f.ZoomButtonsVisible);
@@ -208,10 +242,18 @@ double GraphForm::ScreenHeight() {
     return ScreenOf(this)->geometry().height();
 }
 
+double GraphForm::ChromeWidth() {
+    return frameGeometry().width() - geometry().width();
+}
+double GraphForm::ChromeHeight() {
+    return frameGeometry().height() - geometry().height() + menuBar_->sizeHint().height() +
+           buttons_->height();
+}
+
 void GraphForm::FitPicture() {
     const QSize size = canvas_->size().expandedTo(QSize(1, 1));
     if (picture_ && picture_->Image().size() == size) return;
-    auto fresh = std::make_unique<ImageSurface>(size.width(), size.height());
+    auto fresh = std::make_unique<GraphPicture>(size.width(), size.height());
     if (picture_) {
         // The drawing state carries over to the new picture; only its pixels are new.
         Surface& old = *picture_;
@@ -227,10 +269,10 @@ void GraphForm::FitPicture() {
 
 void GraphForm::MoveWindow(const WindowPlace& place) {
     if (isMaximized() || isMinimized()) showNormal();
-    // The size in twips is the drawing area's; the menu bar comes on top of it. On a screen too
-    // small for it the area becomes the largest square that fits.
+    // The size in twips is the drawing area's; the menu bar and the button strip come on top of it. On a
+    // screen too small for it the area becomes the largest square that fits.
     const QRect avail = ScreenOf(this)->availableGeometry();
-    const int menu = menuBar_->sizeHint().height();
+    const int menu = menuBar_->sizeHint().height() + buttons_->height();
     const int frame = frameGeometry().height() - geometry().height();
     int w = static_cast<int>(std::lround(place.width / kTwipsPerPixel));
     int h = static_cast<int>(std::lround(place.height / kTwipsPerPixel));
@@ -249,6 +291,18 @@ void GraphForm::MoveWindow(const WindowPlace& place) {
     if (canvas_->size() != QSize(w, h)) canvas_->resize(w, h);
     moving_ = false;
     FitPicture();
+}
+
+Surface& GraphForm::PrintPicture() {
+    constexpr double kPrintDpi = 300;
+    const QSize size = picture_->Image().size() * (kPrintDpi / 96);
+    printPicture_ = std::make_unique<GraphPicture>(size.width(), size.height(), kPrintDpi);
+    Surface& screen = *picture_;
+    printPicture_->FontName = screen.FontName;
+    printPicture_->FontSize = screen.FontSize;
+    printPicture_->FontBold = screen.FontBold;
+    printPicture_->BackColor = screen.BackColor;
+    return *printPicture_;
 }
 
 Color GraphForm::ChooseColor(Color color) {

@@ -35,7 +35,10 @@ class GraphForm : public QWidget, public frmGraph::GraphWindow, public ListSink 
     double ButtonHeight() override;
     double ScreenWidth() override;
     double ScreenHeight() override;
+    double ChromeWidth() override;
+    double ChromeHeight() override;
     void MoveWindow(const WindowPlace& place) override;
+    Surface& PrintPicture() override;
     Color ChooseColor(Color color) override;
     void SetBusy(bool on) override;
     void Hide() override { hide(); }
@@ -65,10 +68,12 @@ class GraphForm : public QWidget, public frmGraph::GraphWindow, public ListSink 
 
     QMenuBar* menuBar_;
     GraphCanvas* canvas_;
+    QWidget* buttons_;  // the strip under the graph that holds the zoom buttons
     QListWidget* list_;
     QPushButton* command1_;
     QPushButton* command2_;
     std::unique_ptr<ImageSurface> picture_;
+    std::unique_ptr<ImageSurface> printPicture_;
     std::map<std::string, QAction*> actions_;
     bool busy_ = false;
     bool moving_ = false;

@@ -127,7 +127,10 @@ void QtPrinterSurface::PaintPicture(Surface& picture, double x, double y) {
     auto* image = dynamic_cast<ImageSurface*>(&picture);
     if (!image) return;
     const QImage& pixels = image->Image();
-    const double scale = (pdf_ ? pdfWriter_->resolution() : printer_->resolution()) / 96.0;
+    // The picture keeps its size on paper at whatever resolution it was drawn (the PDF writer
+    // draws at the printer's resolution).
+    const double pictureDpi = pixels.dotsPerMeterX() * 0.0254;
+    const double scale = printer_->resolution() / (pictureDpi > 0 ? pictureDpi : 96.0);
     QPainter& p = Painter();
     p.drawImage(QRectF(Map(x, y), QSizeF(pixels.width() * scale, pixels.height() * scale)), pixels);
 }

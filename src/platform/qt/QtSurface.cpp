@@ -1,6 +1,7 @@
 #include "platform/qt/QtSurface.h"
 
 #include <QSvgRenderer>
+#include <cmath>
 #include <map>
 
 // The pictures are compiled into the static UI library; make sure they are registered even when
@@ -23,12 +24,14 @@ void PaintPicture(QPainter& painter, const std::string& key, QPointF topLeft) {
     svg.render(&painter, QRectF(topLeft, svg.defaultSize()));
 }
 
-ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background)
+ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background, double dotsPerInch)
     : image_(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied),
       background_(std::move(background)) {
-    // 96 dots per inch: a 12-point font is 16 pixels high, as the sheets' offsets expect.
-    image_.setDotsPerMeterX(3780);
-    image_.setDotsPerMeterY(3780);
+    // 96 dots per inch on the screen: a 12-point font is 16 pixels high, as the sheets' offsets
+    // expect.
+    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
     Cls();
 }
 

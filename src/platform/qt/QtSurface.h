@@ -178,8 +178,9 @@ class QtSurface : public Base {
 // (a user scale with y up). Drawn at 96 dots per inch.
 class ImageSurface : public QtSurface<Surface> {
   public:
-    // `background` is the key of a picture drawn on a cleared surface, empty for plain white.
-    ImageSurface(int widthPixels, int heightPixels, std::string background = "");
+    // `background` is the key of a picture drawn on a cleared surface, empty for plain white. A
+    // picture for the printer is drawn finer than the screen's 96 dots per inch.
+    ImageSurface(int widthPixels, int heightPixels, std::string background = "", double dotsPerInch = 96);
     ~ImageSurface() override;
 
     void Cls() override;

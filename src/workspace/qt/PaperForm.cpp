@@ -24,6 +24,7 @@
 #include "render/Paper.h"
 #include "shell/Commands.h"
 #include "shell/qt/MainWindow.h"
+#include "workspace/WizardPlace.h"
 
 // The pictures are compiled into the static UI library; register them before the first use.
 static void RegisterWorkspacePictures() {
@@ -106,7 +107,50 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     emit Released(event->button(), event->position().toPoint());
 }
 
-SheetWidget::SheetWidget(QWidget* parent) : QWidget(parent), surface_(kSheetWidth, kSheetHeight, "paper") {
+SheetSurface::SheetSurface() : ImageSurface(kSheetWidth, kSheetHeight, "paper") {}
+
+void SheetSurface::Print(const std::string& text, bool lineBreak) {
+    // Blanks move the pen but leave the paper as it was.
+    const size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos) {
+        const size_t last = text.find_last_not_of(' ');
+        const double left = CurrentX + TextWidth(text.substr(0, first));
+        Note({left, CurrentY, TextWidth(text.substr(first, last - first + 1)), TextHeight(text)});
+    }
+    ImageSurface::Print(text, lineBreak);
+}
+
+void SheetSurface::Line(double x1, double y1, double x2, double y2, Color color) {
+    const double pen = DrawWidth;
+    Note(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)))
+             .adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2));
+    ImageSurface::Line(x1, y1, x2, y2, color);
+}
+
+void SheetSurface::DrawPicture(const std::string& key, double x, double y) {
+    Note(QRectF(QPointF(x, y), QSizeF(PictureImage(key).size())));
+    ImageSurface::DrawPicture(key, x, y);
+}
+
+void SheetSurface::Cls() {
+    drawn_.clear();
+    ImageSurface::Cls();
+}
+
+void SheetSurface::Note(const QRectF& area) {
+    // A line is drawn a character at a time: a character that goes on the one before joins it.
+    if (!drawn_.empty()) {
+        QRectF& last = drawn_.back();
+        if (area.top() == last.top() && area.height() == last.height() && area.left() >= last.left() &&
+            area.left() <= last.right() + 1) {
+            last.setRight(std::max(last.right(), area.right()));
+            return;
+        }
+    }
+    drawn_.push_back(area);
+}
+
+SheetWidget::SheetWidget(QWidget* parent) : QWidget(parent) {
     resize(kSheetWidth, kSheetHeight);
     surface_.Changed = [this] { update(); };
 
@@ -200,9 +244,23 @@ void ShapePicture::SetShape(const std::string& key, double x, double y, bool bar
     update();
 }
 
+QRectF ShapePicture::Figure() const {
+    QRectF figure = shape_.isNull() ? QRectF() : QRectF(at_, QSizeF(shape_.size()));
+    if (bars_) figure |= QRectF(QPointF(170, 81), QPointF(330, 83));
+    return figure;
+}
+
 void ShapePicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    // The figure's lines stop short of its captions, boxes and lists, as a textbook's do, so none
+    // runs through a label or along a box's edge.
+    constexpr int kClearance = 3;
+    QRegion figure(rect());
+    for (const QObject* child : children())
+        if (const auto* w = qobject_cast<const QWidget*>(child); w && !w->isHidden())
+            figure -= w->geometry().adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    p.setClipRegion(figure);
     // The sheet's ruling shows through around the figure.
     if (!shape_.isNull()) p.drawImage(at_, shape_);
     if (bars_) {
@@ -223,6 +281,10 @@ PaperForm::PaperForm(QWidget* parent) : QWidget(parent) {
         auto* sheet = new qt::SheetWidget(this);
         sheet->setVisible(i == 0);
         Paper[static_cast<size_t>(i)] = sheet;
+        sheet->Surface().Changed = [this, sheet] {
+            sheet->update();
+            ScheduleWizardCheck();
+        };
         connect(sheet->blinker, &QToolButton::clicked, this,
                 [i] { frmPaper::blinker_Click(static_cast<int16_t>(i)); });
         // Moves with no button down reach the sheet too: a reset drag anchor is taken on them.
@@ -331,11 +393,13 @@ double PaperForm::SheetTop(int page) {
 void PaperForm::MoveSheet(int page, double left, double top, double width, double height) {
     Paper.at(static_cast<size_t>(page))
         ->setGeometry(qRound(left), qRound(top), qRound(width), qRound(height));
+    ScheduleWizardCheck();
 }
 void PaperForm::ShowSheet(int page) {
     auto* sheet = Paper.at(static_cast<size_t>(page));
     sheet->show();
     sheet->raise();
+    ScheduleWizardCheck();
 }
 void PaperForm::RaiseLightAndWizard() {
     Light->raise();
@@ -343,9 +407,11 @@ void PaperForm::RaiseLightAndWizard() {
 }
 void PaperForm::MoveNextStep(int page, double left, double top) {
     Paper.at(static_cast<size_t>(page))->blinker->move(qRound(left), qRound(top));
+    ScheduleWizardCheck();
 }
 void PaperForm::SetNextStepVisible(int page, bool visible) {
     Paper.at(static_cast<size_t>(page))->blinker->setVisible(visible);
+    ScheduleWizardCheck();
 }
 void PaperForm::EnableBlinkTimer() {
     TimerOf(Timer::Timer2).start();
@@ -457,6 +523,8 @@ void PaperForm::SetBoxText(int box, const std::string& text) {
 }
 void PaperForm::SetBoxWidth(int box, double width) {
     Text.at(static_cast<size_t>(box))->resize(qRound(width), 25);
+    FlowLayout();
+    ScheduleWizardCheck();
 }
 void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
     using P = frmPaper::Placement;
@@ -465,32 +533,61 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
         Picture3->show();
     }
     for (const P& c : layout.controls) {
-        QWidget* w = nullptr;
-        if (c.kind == P::Box) {
-            w = Text.at(static_cast<size_t>(c.index));
-        } else if (c.kind == P::Caption) {
-            auto* label = Label.at(static_cast<size_t>(c.index));
+        QWidget* w = ControlOf(c);
+        if (c.kind == P::Caption) {
+            auto* label = static_cast<QLabel*>(w);
             // In the math font, so "{" shows the division sign.
             label->setText(qt::MathFontText(c.caption));
             label->setAlignment(c.leftAligned ? Qt::AlignLeft : Qt::AlignRight);
             label->adjustSize();
-            w = label;
-        } else {
-            auto* combo = Combo.at(static_cast<size_t>(c.index));
+        } else if (c.kind == P::List) {
+            auto* combo = static_cast<QComboBox*>(w);
             if (c.index != 3) {
                 combo->clear();
                 for (const std::string& unit : layout.units) combo->addItem(QString::fromStdString(unit));
                 combo->setCurrentIndex(0);
             }
-            w = combo;
         }
         w->move(qRound(c.left), qRound(c.top));
         w->show();
         w->raise();
     }
+    layout_ = &layout;
+    FlowLayout();
+    ScheduleWizardCheck();
+}
+
+QWidget* PaperForm::ControlOf(const frmPaper::Placement& placement) const {
+    const auto i = static_cast<size_t>(placement.index);
+    switch (placement.kind) {
+        case frmPaper::Placement::Box:
+            return Text.at(i);
+        case frmPaper::Placement::Caption:
+            return Label.at(i);
+        case frmPaper::Placement::List:
+            break;
+    }
+    return Combo.at(i);
+}
+
+void PaperForm::FlowLayout() {
+    if (!layout_) return;
+    std::vector<Area> design;
+    std::vector<double> widths;
+    for (const frmPaper::Placement& c : layout_->controls) {
+        const QWidget* w = ControlOf(c);
+        const double designWidth = c.kind == frmPaper::Placement::Box ? frmPaper::BoxWidth(0) : w->width();
+        design.push_back({c.left, c.top, designWidth, double(w->height())});
+        widths.push_back(w->width());
+    }
+    const std::vector<double> lefts = frmPaper::FlowRow(design, widths);
+    for (size_t i = 0; i < lefts.size(); ++i)
+        ControlOf(layout_->controls[i])->move(qRound(lefts[i]), qRound(design[i].top));
+    Picture3->update();  // the figure leaves room around the controls where they stand now
 }
 void PaperForm::SetSheetVisible(int page, bool visible) {
     Paper.at(static_cast<size_t>(page))->setVisible(visible || page == 0);
+    ScheduleWizardCheck();
 }
 void PaperForm::SetBusy(bool busy) {
     if (busy)
@@ -509,6 +606,76 @@ void PaperForm::RepaintNow(bool wholeWindow) {
 }
 bool PaperForm::NextStepVisible(int page) const {
     return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();
+}
+
+std::vector<QRectF> PaperForm::LocalWork(QRectF* frontSheet) const {
+    std::vector<QRectF> work;
+    // A sheet's work counts where no sheet in front of it hides it.
+    std::vector<std::pair<qsizetype, QRectF>> sheets;
+    for (const qt::SheetWidget* sheet : Paper)
+        if (!sheet->isHidden()) sheets.push_back({children().indexOf(sheet), QRectF(sheet->geometry())});
+    const auto hidden = [&](qsizetype order, const QRectF& area) {
+        return std::any_of(sheets.begin(), sheets.end(),
+                           [&](const auto& s) { return s.first > order && s.second.contains(area); });
+    };
+    qsizetype front = -1;
+    for (const qt::SheetWidget* sheet : Paper) {
+        if (sheet->isHidden()) continue;
+        const qsizetype order = children().indexOf(sheet);
+        if (order > front) {
+            front = order;
+            if (frontSheet) *frontSheet = QRectF(sheet->geometry());
+        }
+        const QPointF at = sheet->pos();
+        for (const QRectF& drawn : sheet->Surface().Drawn()) {
+            const QRectF area = drawn.translated(at);
+            if (!hidden(order, area)) work.push_back(area);
+        }
+        if (!sheet->blinker->isHidden()) work.push_back(QRectF(sheet->blinker->geometry()).translated(at));
+    }
+    const auto onForm = [this](const QWidget* w, const QRectF& area) {
+        return area.translated(QPointF(w->mapTo(this, QPoint(0, 0))));
+    };
+    if (!Picture3->isHidden()) {
+        if (const QRectF figure = Picture3->Figure(); !figure.isEmpty())
+            work.push_back(onForm(Picture3, figure));
+        for (const QObject* child : Picture3->children())
+            if (const auto* w = qobject_cast<const QWidget*>(child); w && !w->isHidden())
+                work.push_back(onForm(w, QRectF(QPointF(0, 0), QSizeF(w->size()))));
+    }
+    if (!Combo[3]->isHidden())
+        work.push_back(onForm(Combo[3], QRectF(QPointF(0, 0), QSizeF(Combo[3]->size()))));
+    return work;
+}
+
+frmPaper::DrawnWork PaperForm::Work() const {
+    const auto toScreen = [origin = QPointF(mapToGlobal(QPoint(0, 0)))](const QRectF& r) {
+        return Area{r.left() + origin.x(), r.top() + origin.y(), r.width(), r.height()};
+    };
+    QRectF front;
+    frmPaper::DrawnWork work;
+    for (const QRectF& r : LocalWork(&front)) work.drawn.push_back(toScreen(r));
+    work.sheet = toScreen(front);
+    return work;
+}
+
+void PaperForm::ScheduleWizardCheck() {
+    if (wizardCheckPending_) return;
+    wizardCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] { KeepWizardClear(); });
+}
+
+void PaperForm::KeepWizardClear() {
+    wizardCheckPending_ = false;
+    QRectF front;
+    std::vector<Area> drawn;
+    for (const QRectF& r : LocalWork(&front)) drawn.push_back({r.left(), r.top(), r.width(), r.height()});
+    // The assistant is judged at its full size, also while it zooms in or out.
+    const Area wizard{double(Wizard->x()), double(Wizard->y()), WizardImageWidth(), WizardImageHeight()};
+    const Area sheet{front.left(), front.top(), front.width(), front.height()};
+    const Area window{0, 0, double(width()), double(height())};
+    const Area place = frmPaper::ClearWizardPlace(wizard, sheet, window, drawn);
+    if (place.left != wizard.left || place.top != wizard.top) MoveWizard(place.left, place.top);
 }
 void PaperForm::ShowExplanation() {
     ShowWindow("frmExplain");
@@ -666,6 +833,7 @@ void PaperForm::paintEvent(QPaintEvent*) {
 void PaperForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     frmPaper::Form_Resize();
+    ScheduleWizardCheck();
 }
 
 namespace {

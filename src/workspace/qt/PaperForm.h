@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/QtSurface.h"
 #include "render/PaperHooks.h"
@@ -42,12 +43,29 @@ class PictureBox : public QLabel {
     std::string key_;
 };
 
+// A sheet's picture that keeps where it has drawn since it was last cleared (text, lines and
+// pictures, in its pixels), so that the assistant and the graph can stand clear of the work.
+class SheetSurface : public ImageSurface {
+  public:
+    SheetSurface();
+    void Print(const std::string& text, bool lineBreak = true) override;
+    void Line(double x1, double y1, double x2, double y2, Color color) override;
+    void DrawPicture(const std::string& key, double x, double y) override;
+    void Cls() override;
+    const std::vector<QRectF>& Drawn() const { return drawn_; }
+
+  private:
+    void Note(const QRectF& area);
+    std::vector<QRectF> drawn_;
+};
+
 // One sheet: its picture surface (lined paper, 800 x 657) and the controls on it.
 class SheetWidget : public QWidget {
     Q_OBJECT
   public:
     explicit SheetWidget(QWidget* parent);
-    ImageSurface& Surface() { return surface_; }
+    SheetSurface& Surface() { return surface_; }
+    const SheetSurface& Surface() const { return surface_; }
 
     QWidget* buffer;       // the title strip
     QLabel* Label6;        // the sheet's title
@@ -57,7 +75,7 @@ class SheetWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    ImageSurface surface_;
+    SheetSurface surface_;
 };
 
 // A numeric box: locked against direct typing; its keys go through the box rule, then to the
@@ -82,6 +100,8 @@ class ShapePicture : public QWidget {
   public:
     explicit ShapePicture(QWidget* parent);
     void SetShape(const std::string& key, double x, double y, bool bars);
+    // Where the figure is drawn, in the picture's pixels; empty without one.
+    QRectF Figure() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -157,6 +177,7 @@ class PaperForm : public QWidget,
     void PopupLightMenu() override;
     void SelectUnit(int list, int index) override;
     void RepaintNow(bool wholeWindow) override;
+    frmPaper::DrawnWork Work() const override;
 
     // MotionControls: what the animations and drags move beside them.
     void RaisePencil() override;
@@ -181,6 +202,9 @@ class PaperForm : public QWidget,
     // One tick of a timer, as its QTimer gives it (tests tick by hand).
     void Tick(frmPaper::Timer timer);
     void StopTimers();
+    // Moves the assistant aside when it covers the work (see frmPaper::ClearWizardPlace); the
+    // window does so by itself soon after the work changes.
+    void KeepWizardClear();
 
     // The controls, by the names the workspace gives them.
     std::array<qt::SheetWidget*, kSheetCount> Paper{};
@@ -206,7 +230,18 @@ class PaperForm : public QWidget,
     QTimer& TimerOf(frmPaper::Timer timer) { return timers_[static_cast<size_t>(timer)]; }
     const QTimer& TimerOf(frmPaper::Timer timer) const { return timers_[static_cast<size_t>(timer)]; }
 
+    // The control a layout's placement names.
+    QWidget* ControlOf(const frmPaper::Placement& placement) const;
+    // Moves the shown layout's controls along their rows so that grown boxes cover nothing.
+    void FlowLayout();
+
+    // The work in the window's pixels, and its front sheet.
+    std::vector<QRectF> LocalWork(QRectF* frontSheet) const;
+    void ScheduleWizardCheck();
+
     std::array<QTimer, kTimerCount> timers_;
+    bool wizardCheckPending_ = false;
+    const frmPaper::BoxLayout* layout_ = nullptr;
     QImage desk_;
 };
 
