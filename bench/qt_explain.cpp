@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QToolButton>
 
+#include "QtBench.h"
 #include "engine/Engine.h"
 #include "render/PaperHooks.h"
 #include "shell/TopicTable.h"
@@ -21,15 +22,7 @@
 namespace {
 
 oz::MainWindow& Main() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    // Left to the end of the process: destroyed among the static objects, it outlives its devices.
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
+    oz::bench::EnsureApplication();
     static oz::MainWindow* window = [] {
         auto* w = new oz::MainWindow;
         oz::InstallWorkspace(*w);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "QtBench.h"
 #include "engine/State.h"
 #include "graph/EquationCurve.h"
 #include "graph/frmGraph.h"
@@ -56,13 +57,7 @@ class ImageWindow : public oz::frmGraph::GraphWindow, public oz::ListSink {
 };
 
 void BM_PlotGraphIntoImage(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench_graph";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
+    oz::bench::EnsureApplication();
     HandOver();
     ImageWindow window;
     oz::frmGraph::SetWindow(&window);

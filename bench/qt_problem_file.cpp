@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "QtBench.h"
 #include "platform/Ui.h"
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
@@ -20,13 +21,7 @@
 namespace {
 
 oz::MainWindow& Main() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
+    oz::bench::EnsureApplication();
     static oz::MainWindow* window = [] {
         auto* w = new oz::MainWindow;
         oz::InstallWorkspace(*w);

@@ -1,5 +1,6 @@
 #include "render/MarkupEngine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/Paper.h"
@@ -78,7 +79,52 @@ void MarkupRenderer::Construct(const std::string& mark, const std::string& text,
 }
 
 void MarkupRenderer::ScanLine(const Cells& cells) {
+    line_ = &cells;
     Scan(cells, true, nullptr);
+    line_ = nullptr;
+}
+
+Cells MarkupRenderer::WordAfter() const {
+    Cells word;
+    if (!line_) return word;
+    for (size_t k = plainAt_ + 1; k < line_->size(); ++k) {
+        const std::string& c = (*line_)[k];
+        if (IsConstructMark(c)) {
+            size_t close = k + 1;
+            while (close < line_->size() && (*line_)[close] != c) ++close;
+            for (; k <= close && k < line_->size(); ++k) word.push_back((*line_)[k]);
+            --k;
+            continue;
+        }
+        if (c == " ") break;
+        word.push_back(c);
+    }
+    return word;
+}
+
+double MarkupWidth(Surface& s, const Cells& cells) {
+    double width = 0;
+    std::string plain;
+    for (size_t k = 0; k < cells.size(); ++k) {
+        const std::string& c = cells[k];
+        if (!IsMark(c)) {
+            plain += c;
+            continue;
+        }
+        if (!IsConstructMark(c)) continue;
+        size_t close = k + 1;
+        while (close < cells.size() && cells[close] != c) ++close;
+        const std::string text = Join(cells, k + 1, std::min(close, cells.size()));
+        if (c == "#") {
+            auto [numerator, denominator] = SplitFraction(text);
+            width += std::max(MarkupWidth(s, ToCells(numerator, kLineCells)),
+                              MarkupWidth(s, ToCells(denominator, kLineCells)));
+        } else {
+            plain += c == "~" ? "  " + text : text;
+        }
+        k = close;
+    }
+    return width + (plain.empty() ? 0 : s.TextWidth(plain));
 }
 
 // On the line every cell starts on the row, so a construct right after a wrap is drawn on the new
@@ -101,6 +147,7 @@ void MarkupRenderer::Scan(const Cells& cells, bool line, bool* tall) {
             if (line) EndsWithFraction = false;
             if (IsMark(cells[i])) continue;
             if (line) {
+                plainAt_ = i;
                 Plain(cells[i]);
             } else {
                 S().Print(cells[i], false);
@@ -124,20 +171,23 @@ void MarkupRenderer::Fraction(const std::string& text) {
     int ld = SignificantCount(den);
     size_t numSpaces = ln < ld ? static_cast<size_t>(2 * (ld - ln - 1)) : 0;
     size_t denSpaces = ln > ld ? static_cast<size_t>(2 * (ln - ld - 1)) : 0;
-    const std::string& longer = ln < ld ? denominator : numerator;
 
     double x0 = S().CurrentX;
-    double barEnd = x0;
     S().CurrentY -= Offset(o_.numeratorRow);
     S().Print(std::string(numSpaces, ' '), false);
     Scan(num, false, nullptr);
-    if (numerator == longer) barEnd = S().CurrentX;
+    const double numEnd = S().CurrentX;
     S().CurrentY += Offset(o_.denominatorRow);
     S().CurrentX = x0;
     S().Print(std::string(denSpaces, ' '), false);
     Scan(den, false, nullptr);
     FracEndX = static_cast<int16_t>(std::nearbyint(S().CurrentX));
-    if (denominator == longer) barEnd = S().CurrentX;
+    const double denEnd = S().CurrentX;
+    // The bar runs to the end of the longer part. A part within one character of it (drawn without
+    // centring blanks) can still be the wider one as drawn, since signs and spaced operators do not
+    // count: the bar then reaches its end too.
+    double barEnd = ln < ld ? denEnd : numEnd;
+    if (numSpaces == 0 && denSpaces == 0) barEnd = std::max(numEnd, denEnd);
     S().CurrentY -= Offset(o_.denominatorRow);
     S().CurrentX = x0;
     Run("_", barEnd);

@@ -76,6 +76,9 @@ class MarkupRenderer {
   protected:
     // Draws one plain character of the line itself, with the surface's wrapping and paging.
     virtual void Plain(const std::string& ch) = 0;
+    // The cells after the plain character being drawn, up to the next blank of the line (the word
+    // that follows a blank).
+    Cells WordAfter() const;
 
   private:
     void Scan(const Cells& cells, bool line, bool* tall);
@@ -85,6 +88,14 @@ class MarkupRenderer {
 
     const Offsets& o_;
     Color base_;
+    // The line being scanned and the cell of the plain character being drawn.
+    const Cells* line_ = nullptr;
+    size_t plainAt_ = 0;
 };
+
+// About how wide the markup is drawn on the surface: plain text as it is, a fraction as its wider
+// part, a raised part and a root's radicand as their text (a little wide: a word measured so is
+// moved on rather than cut).
+double MarkupWidth(Surface& s, const Cells& cells);
 
 }  // namespace oz::render

@@ -13,8 +13,7 @@ namespace {
 using render::Cells;
 using render::NoPageLeft;
 
-constexpr double kPageFull = 560;
-constexpr double kPageTopY = 24;
+constexpr double kPageFull = kPageFullY;
 constexpr double kPageLeftX = 12;
 constexpr double kPageRightLimit = 765;
 constexpr double kPageContinueX = 15;
@@ -62,6 +61,17 @@ class PageRenderer : public render::MarkupRenderer {
             S().CurrentX = kPageLeftX;
         }
         Surface& s = S();
+        if (ch == " ") {
+            // Text wraps between words: a word that would run past the edge starts the next row,
+            // unless it is too wide for a row of its own (then it is cut where the edge falls).
+            const double word = render::MarkupWidth(s, WordAfter());
+            const double end = s.CurrentX + s.TextWidth(" ") + word;
+            if (word > 0 && end > kPageRightLimit && kPageContinueX + word <= kPageRightLimit) {
+                s.CurrentX = kPageContinueX;
+                LineY += kPageWrapAdvance;
+                return;
+            }
+        }
         s.Print(ch, false);
         if (s.CurrentX > kPageRightLimit) {
             s.Print("...", false);

@@ -11,6 +11,11 @@ namespace oz {
 
 inline constexpr int kPreviewPageCount = 21;
 
+// A printed or preview page is full when a row would start below this.
+inline constexpr double kPageFullY = 560;
+// The first row of a page the renderer moved on to.
+inline constexpr double kPageTopY = 24;
+
 // The preview page being drawn or shown, and the last page drawn on (0 to 20).
 inline int16_t PreviewPage = 0;
 inline int16_t PreviewLastPage = 0;

@@ -215,7 +215,7 @@ void mnuLoad_Click() {
     StartNewProblem();
     frmPaper::clearExplain();
     SetMousePointer(kHourglass);
-    ResetDragAnchor = true;
+    frmPaper::ResetDragAnchor = true;
     TopicId = record->topicId;
     frmSelect::TreeViewSelect(record->topic);
     frmPaper::Unload();

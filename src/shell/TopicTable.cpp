@@ -118,9 +118,9 @@ std::string FixedHint(int16_t id) {
         case 27:
             return "Enter numbers into all of the boxes on the picture.";
         case 11:
-            return "Enter numbers into all three boxes on the left triangle, and two of the three boxes on "
-                   "the "
-                   "right triangle.";
+            // Solve takes exactly one box on the right: the other two follow from it.
+            return "Enter numbers into all three boxes on the left triangle, and one of the three boxes on "
+                   "the right triangle.";
         case 76:
             return "Enter two fractions (two numbers seperated by a division symbol) seperated by an "
                    "operator ( "

@@ -93,7 +93,11 @@ void Explanation() {
 }
 
 void OpenPage(const char* url) {
-    DesktopServices().OpenUrl(url);
+    // Without a browser the command would otherwise do nothing visible.
+    if (!DesktopServices().OpenUrl(url))
+        Ui().MessageBox(
+            std::string("The web page ") + url + " could not be opened.  No web browser could be started.",
+            "Orvandelle Zintra!", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/State.h"
 #include "shell/TopicTable.h"
+#include "workspace/frmPaper.h"
 
 namespace oz::frmSelect {
 
@@ -131,7 +132,8 @@ void Text1_KeyPress(int16_t& KeyAscii) {
 
 void IndexList_DblClick() {
     TreeViewSelect(SelectedIndexText());
-    ResetDragAnchor = true;
+    // The workspace must not take the double-click's last mouse position as the start of a drag.
+    frmPaper::ResetDragAnchor = true;
 }
 
 void IndexList_KeyUp() {

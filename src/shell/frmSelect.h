@@ -12,9 +12,6 @@ namespace oz {
 
 // The chooser was last closed without a choice; read and cleared by the commands that open it.
 inline bool SelectCancelled = false;
-// A double-click in the index ended the choice: the workspace must not take that click's last
-// mouse position as the start of a drag.
-inline bool ResetDragAnchor = false;
 
 namespace frmSelect {
 

@@ -91,7 +91,7 @@ void FractionToMixed(const std::string& P) {
         const int32_t r = Mod(n, d);
         const std::string quotient =
             "#" + NumText(n) + "/" + NumText(d) + "# = " + q + " with a remainder of " + WholeText(r) + ".";
-        AddStep("The numerator divides evenly into the denominator " + q + " times.", quotient);
+        AddStep("The denominator divides into the numerator " + q + " times.", quotient);
         AddStep(
             q + " becomes the whole number.",
             "The remainder of the division will become the numerator of the fraction portion of the mixed "

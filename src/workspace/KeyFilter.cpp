@@ -43,6 +43,8 @@ KeyClass ClassOf(const std::string& ch) {
     if (c == ':') return {12, "Ratios (:) are not allowed in '"};
     if (c == '%') return {13, "Percents (%) are not allowed in '"};
     if (c == '[' || c == '#' || c == ']') return {-1, "This symbol is not allowed in '"};
+    // A control key (Ctrl+V, Escape) has no character to show between the quotes.
+    if (static_cast<unsigned char>(c) < 32) return {-1, "This key is not allowed in '"};
     return {-1, quoted + " is not allowed in '"};
 }
 

@@ -9,10 +9,6 @@
 
 namespace oz::frmPaper {
 
-// The next mouse move over a sheet, its title strip or the figure takes its point as the drag
-// anchor (set after a list closes or a problem is loaded, so a stale anchor never drags a sheet).
-inline bool ResetDragAnchor = false;
-
 // The Next Step button last received "arrow2".
 inline bool ArrowPhase = false;
 // Where the assistant was pressed: the point inside it and its own position then.

@@ -129,6 +129,16 @@ void SetUpPencilAndSymbols() {
     frmMain::SetEnabled(Command::mnuConvertDF, true);
 }
 
+// Why Enter cannot solve the typed line as it stands.
+std::string UnfinishedProblemText() {
+    if (InputCharCount == 0) return "There is no problem to solve yet.  Type a problem first.";
+    const std::string& last = InputChars(InputCharCount - 1);
+    if (IsOperator(last) || last == "=")
+        return "The problem is not finished: the '" + last + "' needs a number after it.";
+    if (ParenDepth > 0) return "The problem is not finished: a '(' has not been closed with a ')'.";
+    return "The problem is not finished.";
+}
+
 }  // namespace
 
 PaperControls& Controls() {
@@ -149,7 +159,16 @@ void Form_KeyPress(int16_t& KeyAscii) {
         blinker_Click(PaperPage);
         return;
     }
-    if (!(LineEndX < kLineFull || KeyAscii == kBackspace) || !IsTypedTopic(TopicId) || !InputEnabled) return;
+    if (!IsTypedTopic(TopicId) || !InputEnabled) return;
+    if (KeyAscii == kEnter) {
+        // Solve is not available yet: say what the line still lacks.
+        InputErrorText = UnfinishedProblemText();
+        KeyAccepted = false;
+        Controls().SetLightPicture(kLightRed);
+        Controls().SetLightToolTip("Incorrect input.");
+        return;
+    }
+    if (!(LineEndX < kLineFull || KeyAscii == kBackspace)) return;
 
     Surface& sheet = Desk().Sheet(0);
     sheet.Cls();
@@ -197,7 +216,11 @@ void Form_Load() {
     PaperHooks& desk = Desk();
     // Whatever the last workspace left behind, the new one starts on a clean first sheet.
     StartNewProblem();
+    // The last workspace's drag and blink state must not carry into this one.
     PencilTick = 0;
+    ArrowPhase = false;
+    WizGrabX = WizGrabY = WizPressLeft = WizPressTop = 0;
+    DragAnchorX = DragAnchorY = 0;
     c.SelectRoundingPlace(0);
     PaperPage = 0;
     InputEnabled = true;
@@ -282,8 +305,24 @@ void Timer1_Timer() {
 void blinker_Click(int16_t) {
     Controls().SetTimerEnabled(Timer::Timer2, false);
     Desk().SetNextStepVisible(PaperPage, false);
-    if (frmMain::IsChecked(Command::mnuShowStep)) ++CurStep;
-    DisplaySteps();
+    if (frmMain::IsChecked(Command::mnuShowStep)) {
+        ++CurStep;
+        DisplaySteps();
+        return;
+    }
+    if (CurStep == 0) {
+        DisplaySteps();
+        return;
+    }
+    // A reveal under a mark since taken off without the menu's toggle (start-up applies the stored
+    // mark after a command-line problem was shown): the rest of the steps show at once.
+    while (true) {
+        ++CurStep;
+        DisplaySteps();
+        if (!Controls().NextStepVisible(PaperPage)) break;
+        Controls().SetTimerEnabled(Timer::Timer2, false);
+        Desk().SetNextStepVisible(PaperPage, false);
+    }
 }
 
 int16_t RandInt() {

@@ -23,6 +23,10 @@ inline bool ShowInputError = false;
 // The assistant's picture key and its zoom divisor (drawn at 1/WizScale of its full size).
 inline std::string WizImageKey;
 inline double WizScale = 1;
+// The next mouse move over a sheet, its title strip or the figure takes its point as the drag
+// anchor. Set after a list closes, a problem is loaded or the chooser's index is double-clicked, so
+// a stale anchor never drags a sheet.
+inline bool ResetDragAnchor = false;
 // Ticks of the pencil wiggle since the pencil last parked.
 inline int16_t PencilTick = 0;
 

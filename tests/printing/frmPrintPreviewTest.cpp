@@ -27,13 +27,16 @@ class PreviewTest : public PrintingTest {
         TestLineCount = 0;
         PrintingTest::TearDown();
     }
-    // A full test as the builder makes it: ten sections of a heading and ten numbered problems.
-    static void FillTest() {
+    // A full test as the builder makes it: ten sections of a heading and ten numbered problems
+    // (or `problems` each).
+    static void FillTest(int problems = 10) {
+        TestLines = {};
+        TestLineCount = 0;
         int n = 0;
         for (int section = 0; section < 10; ++section) {
             TestLines(TestLineCount++) = "";
             TestLines(TestLineCount++) = "Section " + std::to_string(section + 1);
-            for (int k = 0; k < 10; ++k) {
+            for (int k = 0; k < problems; ++k) {
                 ++n;
                 TestLines(TestLineCount++) = std::to_string(n) + ")  #" + std::to_string(n) + "/12#+x^2^ = ";
             }
@@ -107,6 +110,43 @@ TEST_F(PreviewTest, PrintIsOneDocumentOfTheLinesEachFollowedByAnEmptyLine) {
     EXPECT_EQ(printer->ops.back().kind, DrawOp::EndDocOp);
     EXPECT_GT(Count(DrawOp::NewPageOp), 0);
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// The last row of text on each page of the operations (a row starts with a character at the left
+// edge; blank lines add to the row before).
+std::vector<std::string> LastRows(const std::vector<DrawOp>& ops) {
+    std::vector<std::string> rows(1);
+    for (const auto& op : ops) {
+        if (op.kind == DrawOp::NewPageOp) rows.emplace_back();
+        if (op.kind != DrawOp::Text) continue;
+        if (op.x <= 15 && op.text.find_first_not_of(' ') != std::string::npos) rows.back().clear();
+        rows.back() += op.text;
+    }
+    return rows;
+}
+
+// Tests of ten sections of one to ten problems, printed and previewed: no page ends in a section's
+// heading, which goes on to the next page with its first problem.
+TEST_F(PreviewTest, NoPageEndsInAHeading) {
+    auto isHeading = [](const std::string& t) { return t.rfind("Section ", 0) == 0; };
+    for (int problems = 1; problems <= 10; ++problems) {
+        FillTest(problems);
+        UsePrinter(std::make_unique<RecordingSurface>());
+        ASSERT_TRUE(pv::Command1_Click(kHeadings));
+        const auto printed = LastRows(printer->ops);
+        for (size_t p = 0; p < printed.size(); ++p) {
+            EXPECT_FALSE(isHeading(printed[p])) << problems << " problems a section, printed page " << p;
+        }
+        for (auto& page : pages) page = RecordingSurface();
+        pv::DrawPages(ptrs, kHeadings);
+        for (int p = 0; p <= PreviewLastPage; ++p) {
+            const auto rows = LastRows(pages[static_cast<size_t>(p)].ops);
+            EXPECT_FALSE(isHeading(rows.back())) << problems << " problems a section, preview page " << p;
+        }
+        const std::string last = std::to_string(10 * problems) + ")";
+        EXPECT_NE(PageText(PreviewLastPage).find(last), std::string::npos) << "every problem is shown";
+        pv::Form_Unload();
+    }
 }
 
 TEST_F(PreviewTest, PrinterFailureAbandonsAndTells) {

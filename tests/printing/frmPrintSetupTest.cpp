@@ -133,6 +133,22 @@ TEST_F(PrintOptionsTest, SolutionWithExplanationsInOrder) {
     EXPECT_TRUE(dialogs->messages.empty()) << "no message after a printer job";
 }
 
+// A long solution's explanations wrap between words: nothing is cut with "...".
+TEST_F(PrintOptionsTest, ExplanationsWrapBetweenWords) {
+    test::Solve(kTopicFractionArithmetic, "1/2+3/4*5/6-7/8");
+    ASSERT_GT(StepCount, 6);
+    Load(kTopicFractionArithmetic, false);
+    Form().Check3.Value = 1;
+    ASSERT_TRUE(frmPrintSetup::Command2_Click());
+    int wrapped = 0;
+    const auto texts = printer->Texts();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_NE(texts[i].text, "...") << "a word cut at " << texts[i].y;
+        if (texts[i].x == 15 && texts[i].font == "Book Antiqua") ++wrapped;
+    }
+    EXPECT_GT(wrapped, 0) << "some explanation is longer than a row";
+}
+
 TEST_F(PrintOptionsTest, WithoutExplanationsOnlyTheLines) {
     FillSteps(4);
     Load(kTopicFractionArithmetic, false);

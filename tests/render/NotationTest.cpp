@@ -15,29 +15,10 @@ namespace {
 
 using qt::ImageSurface;
 
-// The printer draws step lines in the math font and explanations in "Book Antiqua" 10: both are
-// checked.
-enum class Kind { Paper, Window, Printer, PrintedExplanation, Preview };
-
 struct Drawn {
     QImage image;
     double em;  // the line font's size in device pixels
 };
-
-const char* Name(Kind kind) {
-    switch (kind) {
-        case Kind::Paper:
-            return "paper";
-        case Kind::Window:
-            return "explanation window";
-        case Kind::Printer:
-            return "printed page";
-        case Kind::PrintedExplanation:
-            return "printed explanation";
-        default:
-            return "preview page";
-    }
-}
 
 // Draws the lines one below the other as the surface's own window or document would: the sheet
 // from its first line, the explanation window in "Book Antiqua" 12 bold, the printer at 12 points
@@ -104,11 +85,16 @@ const std::vector<Kind> kKinds = {Kind::Paper, Kind::Window, Kind::Printer, Kind
 
 // The lines a teacher judges the notation by.
 const std::vector<std::string> kNotation = {
-    "3~8~",        "~72~=~36*2~=6~2~",
-    "~25x^2^~",    "~#3x^2^/(4+y)#~",
-    "#1/2#+#1/3#", "x=#-b\\~b^2^-4ac~/2a#",
-    "|x-3|",       "2x^-1^",
-    "[2x]+3=7",    "The root ~49~=7 and #1/2# of it.",
+    "3~8~",
+    "~72~=~36*2~=6~2~",
+    "~#3x^2^/(4+y)#~",
+    "#3/4#-#1/6#",
+    "#1/2#+#1/3#=#5/6#",
+    "#7/4#{#5/6#+2*#3/4#",
+    "x=#-b\\~b^2^-4ac~/2a#",
+    "~18~-|-3|+2x^-1^",
+    "[#3x/3#]=#15/3#",
+    "The left-hand root ~49~=7 and #1/2# of it.",
 };
 
 TEST(Notation, ContactSheetOfTheFourSurfaces) {

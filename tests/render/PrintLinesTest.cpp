@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "Support.h"
 
 namespace oz::testing {
@@ -150,6 +153,48 @@ TEST(PrinterLine, WrapsPast765AtX15TwelveLower) {
     EXPECT_DOUBLE_EQ(t[127].x, 15);
     EXPECT_DOUBLE_EQ(t[127].y, 24);
     EXPECT_DOUBLE_EQ(t[128].y, 24 - 5) << "a construct after the wrap is on the new row";
+}
+
+// Rows of 150 characters at 10 points (each 5 wide from 12 to 765, rows 12 apart from 12). A word
+// that would cross the edge starts the next row at 15 instead; only a word wider than a whole row
+// is cut.
+TEST(PrinterLine, WrapsBetweenWords) {
+    const std::string word(20, 'w');  // 100 wide
+    struct Case {
+        std::string text;
+        int rows;
+        int cuts;                    // "..." printed
+        std::string secondRowFirst;  // the first text of the second row
+    };
+    std::string seven;
+    for (int k = 0; k < 7; ++k) seven += word + " ";
+    const std::vector<Case> cases = {
+        // Seven words and their blanks end at 12 + 7 * 105 - 5 = 742; the eighth does not fit.
+        {seven + "x" + word, 2, 0, "x"},
+        {std::string(149, 'a') + " b", 2, 0, "b"},
+        // A fraction is as wide as its wider part.
+        {std::string(140, 'a') + " #12/1#", 1, 0, ""},
+        {std::string(140, 'a') + " #1234567890/1# z", 2, 0, "z"},
+        {"a " + std::string(160, 'l'), 2, 1, "l"},
+    };
+    for (const Case& c : cases) {
+        LogFixture l;
+        RecordingSurface p = Page(0, 10, "Book Antiqua");
+        FPrintLine3(c.text, p, kTrue);
+        int cuts = 0;
+        std::set<double> rows;
+        std::string second;
+        for (const auto& t : p.Texts()) {
+            cuts += t.text == "..." ? 1 : 0;
+            if (std::fmod(t.y, 12) != 0) continue;  // a fraction's parts and bar
+            rows.insert(t.y);
+            if (t.y == 24 && second.empty()) second = t.text;
+        }
+        EXPECT_EQ(static_cast<int>(rows.size()), c.rows) << c.text;
+        EXPECT_EQ(cuts, c.cuts) << c.text;
+        EXPECT_EQ(second, c.secondRowFirst) << c.text;
+        EXPECT_TRUE(l.log->messages.empty());
+    }
 }
 
 TEST(PrinterLine, ColoursFollowBlueText) {

@@ -100,6 +100,25 @@ class PageImages : public qt::QtSurface<PrinterSurface> {
     QPainter painter_;
 };
 
+// The surfaces that draw step markup. The printer draws step lines in the math font and
+// explanations in "Book Antiqua" 10: both are checked.
+enum class Kind { Paper, Window, Printer, PrintedExplanation, Preview };
+
+inline const char* Name(Kind kind) {
+    switch (kind) {
+        case Kind::Paper:
+            return "paper";
+        case Kind::Window:
+            return "explanation window";
+        case Kind::Printer:
+            return "printed page";
+        case Kind::PrintedExplanation:
+            return "printed explanation";
+        default:
+            return "preview page";
+    }
+}
+
 // Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter).
 inline bool Ink(const QImage& img, int x, int y) {
     return img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 140;

@@ -10,6 +10,7 @@
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
+#include "workspace/Motion.h"
 #include "workspace/WorkspaceFixture.h"
 
 namespace oz {
@@ -211,8 +212,30 @@ TEST_F(ProblemFileFlow, LoadRetypesTheProblemAndSolvesItAsTypingWould) {
     EXPECT_EQ(Typed(), "2x+3=7");
     EXPECT_EQ(SheetText(), direct);
     EXPECT_EQ(StepExplains(1), steps);
-    EXPECT_TRUE(ResetDragAnchor);
+    EXPECT_TRUE(frmPaper::ResetDragAnchor);
     EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// A load re-anchors the workspace's sheet drag and starts it without the last one's drag and
+// blink state: the first move with the button down does not drag a sheet from a stale anchor.
+TEST_F(ProblemFileFlow, AfterALoadTheFirstMoveOverASheetOnlyAnchors) {
+    OpenTyped("Arithmetic", "1+2");
+    frmPaper::Paper_MouseDown(0, frmPaper::kLeftButton, 0, 10, 10);
+    frmPaper::ArrowPhase = true;
+    frmPaper::WizGrabX = frmPaper::WizPressTop = 7;
+    Load(Write("sum.qzv", Record("Arithmetic", "3+4", kNoBoxes, kNoLists, "91")));
+    ASSERT_EQ(Typed(), "3+4");
+    EXPECT_FALSE(frmPaper::ArrowPhase);
+    EXPECT_EQ(frmPaper::WizGrabX, 0);
+    EXPECT_EQ(frmPaper::WizPressTop, 0);
+    const auto& sheet = paper.placements[0];
+    const double left = sheet.left, top = sheet.top;
+    frmPaper::Paper_MouseMove(0, frmPaper::kLeftButton, 0, 300, 200);
+    EXPECT_EQ(sheet.left, left);
+    EXPECT_EQ(sheet.top, top);
+    frmPaper::Paper_MouseMove(0, frmPaper::kLeftButton, 0, 305, 190);
+    EXPECT_EQ(sheet.left, left + 5);
+    EXPECT_EQ(sheet.top, top - 10);
 }
 
 TEST_F(ProblemFileFlow, TopicNumberWithItsLineEndLoads) {

@@ -2,15 +2,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/MemoryStore.h"
+#include "render/Paper.h"
+#include "shell/ProblemFile.h"
 #include "shell/Startup.h"
 #include "shell/qt/LogoWindow.h"
 #include "shell/qt/MainWindow.h"
@@ -83,6 +90,52 @@ TEST(StartupWindows, SplashThenChooserThenWorkspaceAndTheCloseBoxWritesTheSettin
         "mnuPencil=True mnuShowStep=False mnuHideWiz=True mnuShowLight=True ");
     EXPECT_FALSE(frmPaper::IsLoaded() && window.isVisible());
 
+    frmPaper::Unload();
+    RegisterWindow("frmPaper", nullptr);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SetSettingsStore(nullptr);
+    frmMain::ResetCommands();
+}
+
+// Started with a problem file while Show Step-By-Step is stored unchecked: the problem is solved
+// step by step (the stored mark is applied after the load), and Enter then reveals the rest of
+// the answer at once instead of drawing the first step again each time.
+TEST(StartupWindows, ACommandLineProblemWithStepByStepStoredOffRevealsItsAnswer) {
+    auto owned = std::make_unique<MemoryStore>();
+    owned->values["Corvanth/Orvandelle/mnuShowStep"] = "False";
+    SetSettingsStore(std::move(owned));
+    frmMain::ResetCommands();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("round.qzv"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("Rounding BB 45678.91 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 4 BB 98\r\n");
+    }
+    CommandLine = file.toStdString();
+
+    MainWindow window;
+    InstallWorkspace(window);
+    QtLogoWindow logo;
+    QTimer::singleShot(0, [] { frmLogo::logotime_Timer(); });
+    Main();
+    ASSERT_TRUE(frmPaper::IsLoaded());
+    EXPECT_EQ(TopicId, kTopicRounding);
+    EXPECT_FALSE(frmMain::IsChecked(Command::mnuShowStep));
+    auto* form = qobject_cast<PaperForm*>(window.MdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(form, nullptr);
+    ASSERT_FALSE(form->Paper[0]->blinker->isHidden()) << "shown step by step";
+
+    int presses = 0;
+    while (!form->Paper[static_cast<size_t>(PaperPage)]->blinker->isHidden() && presses < 10) {
+        QTest::keyClick(form, Qt::Key_Return);
+        ++presses;
+    }
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(CurStep, StepCount - 1) << "the last step is drawn";
+
+    CommandLine.clear();
+    CmdLineFile.clear();
     frmPaper::Unload();
     RegisterWindow("frmPaper", nullptr);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,6 +6,7 @@
 #include "fakes/FakeWindow.h"
 #include "shell/TopicTable.h"
 #include "shell/frmMain.h"
+#include "workspace/frmPaper.h"
 
 namespace oz {
 namespace {
@@ -35,7 +36,7 @@ class ChooserTest : public ::testing::Test {
     void SetUp() override {
         frmSelect::ArrowNav = false;
         SelectCancelled = false;
-        ResetDragAnchor = false;
+        frmPaper::ResetDragAnchor = false;
         frmSelect::TreeViewSelect("Solving Equations");
         ASSERT_EQ(TopicId, kTopicSolvingEquations);
         mask_ = InputMask;
@@ -127,7 +128,7 @@ TEST_F(ChooserTest, DoubleClickInTheIndexChoosesAsATreeClickDoes) {
     });
     ExpectChosen(kTopicRounding, "Rounding");
     EXPECT_EQ(MaxDigits, 8);
-    EXPECT_TRUE(ResetDragAnchor);
+    EXPECT_TRUE(frmPaper::ResetDragAnchor);
 
     paper_.unloads = paper_.loads = paper_.showings = 0;
     NewProblem([&](User& user) { user.Click("Rounding"); });

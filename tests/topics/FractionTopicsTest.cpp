@@ -66,7 +66,7 @@ TEST(FractionToMixed, WholeSolutions) {
          [] { FractionToMixed("7/2"); },
          {{"#7/2#", ""},
           start72,
-          {"The numerator divides evenly into the denominator 3 times.", remainder72},
+          {"The denominator divides into the numerator 3 times.", remainder72},
           {"3 becomes the whole number.",
            "The remainder of the division will become the numerator of the fraction portion of the mixed "
            "number."},
@@ -80,7 +80,7 @@ TEST(FractionToMixed, WholeSolutions) {
          {{"#8/4#", ""},
           {"To convert #8/4# from fractional notation to a mixed number:",
            "A mixed number is a whole number, followed by a fraction."},
-          {"The numerator divides evenly into the denominator 2 times.", remainder84},
+          {"The denominator divides into the numerator 2 times.", remainder84},
           {"2 becomes the whole number.",
            "The remainder of the division will become the numerator of the fraction portion of the mixed "
            "number."},

@@ -82,6 +82,18 @@ TEST_F(Boxes, SolveIsAvailableWhenTheBoxesTheTopicNeedsHoldNumbers) {
     }
 }
 
+// The hint asks for what Solve takes: one box on the right, not two.
+TEST_F(Boxes, TheSimilarTrianglesHintAsksForOneBoxOnTheRight) {
+    Open("Similar Triangles");
+    EXPECT_EQ(InputHint,
+              "Enter numbers into all three boxes on the left triangle, and one of the three boxes on the "
+              "right triangle.");
+    for (int16_t box = 1; box <= 4; ++box) frmPaper::SetBoxText(box, std::to_string(box + 2));
+    EXPECT_TRUE(frmMain::SolveEnabled());
+    frmPaper::SetBoxText(5, "7");
+    EXPECT_FALSE(frmMain::SolveEnabled());
+}
+
 TEST_F(Boxes, ABoxTopicsLayoutShowsItsFigureBoxesAndCaptions) {
     Open("Similar Triangles");
     ASSERT_NE(controls.layout, nullptr);

@@ -207,11 +207,36 @@ TEST_F(KeyFilter, ABoxTopicTakesNoKeysOnThePaper) {
     EXPECT_EQ(controls.light, "light1");
 }
 
-TEST_F(KeyFilter, EnterWithNeitherSolveNorNextStepIsRefused) {
-    Open("Arithmetic");
-    Type("1+\r");
-    EXPECT_EQ(Typed(), "1+");
-    EXPECT_EQ(controls.light, "light3");
+// Enter before the line can be solved says what the problem still lacks.
+TEST_F(KeyFilter, EnterOnAnUnfinishedProblemSaysWhatItLacks) {
+    struct Case {
+        std::string topic, line, reason;
+    };
+    const std::vector<Case> cases = {
+        {"Arithmetic", "3+4+", "The problem is not finished: the '+' needs a number after it."},
+        {"Arithmetic", "1-", "The problem is not finished: the '-' needs a number after it."},
+        {"Arithmetic", "6*", "The problem is not finished: the '*' needs a number after it."},
+        {"Complex Arithmetic Expressions", "(3+4",
+         "The problem is not finished: a '(' has not been closed with a ')'."},
+        {"Complex Arithmetic Expressions", "2*(3+(4-1)",
+         "The problem is not finished: a '(' has not been closed with a ')'."},
+        {"Complex Arithmetic Expressions", "(3+",
+         "The problem is not finished: the '+' needs a number after it."},
+        {"Solving Equations", "2x+1", "The problem is not finished."},
+        {"Arithmetic", "", "There is no problem to solve yet.  Type a problem first."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.topic + ": " + c.line);
+        ResetEngineState();
+        Open(c.topic);
+        Type(c.line);
+        ASSERT_FALSE(frmMain::SolveEnabled());
+        Type("\r");
+        EXPECT_EQ(Typed(), c.line);
+        EXPECT_EQ(InputErrorText, c.reason);
+        EXPECT_EQ(controls.light, "light3");
+        EXPECT_EQ(controls.lightTip, "Incorrect input.");
+    }
 }
 
 TEST_F(KeyFilter, WithoutDrawingTheFilterReturnsTheLineItWouldDraw) {

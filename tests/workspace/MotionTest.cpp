@@ -1,3 +1,11 @@
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "fakes/MemoryStore.h"
+#include "shell/Settings.h"
+#include "shell/frmMain.h"
+#include "shell/frmSelect.h"
 #include "workspace/Motion.h"
 #include "workspace/MotionFixture.h"
 
@@ -222,6 +230,74 @@ TEST_F(MotionTest, NextStepAfterStepByStepIsUncheckedDrawsEveryStep) {
     EXPECT_FALSE(paper.buttons[0].visible);
 }
 
+// The Next Step button reveals the solution as the Show Step-By-Step mark says, whatever the
+// order of start-up (which applies the stored mark after a command-line problem was solved),
+// Solve and the menu's toggle: each step is drawn once, and the reveal ends with the check mark.
+TEST_F(MotionTest, NextStepRevealsEveryStepOnceInEveryOrderOfMarkAndSolve) {
+    using frmMain::Command;
+    struct Order {
+        const char* name;
+        bool checkedAtSolve;
+        std::function<void()> afterSolve;
+        int presses;  // Next Step clicks until the check mark
+    };
+    const auto storedUnchecked = [] {
+        auto store = std::make_unique<MemoryStore>();
+        store->values["Corvanth/Orvandelle/mnuShowStep"] = "False";
+        SetSettingsStore(std::move(store));
+        ReadOptionMarks();
+        SetSettingsStore(nullptr);
+    };
+    const std::vector<Order> orders = {
+        {"unchecked before Solve", false, [] {}, 0},
+        {"checked throughout", true, [] {}, 3},
+        {"stored unchecked mark applied after a command-line Solve", true, storedUnchecked, 1},
+        {"start-up unchecks, then the menu checks", true,
+         [&] {
+             storedUnchecked();
+             frmMain::Command_Click(Command::mnuShowStep);
+         },
+         3},
+    };
+    std::vector<std::string> allAtOnce;
+    for (const Order& o : orders) {
+        SCOPED_TRACE(o.name);
+        ResetEngineState();
+        Open("Arithmetic");
+        frmMain::SetChecked(Command::mnuShowStep, o.checkedAtSolve);
+        paper.Rec(0).ops.clear();
+        Type("2*3+4*5-6");
+        paper.Rec(0).ops.clear();
+        frmPaper::compute_Click();
+        o.afterSolve();
+        int presses = 0;
+        while (paper.buttons[0].visible && presses < 20) {
+            frmPaper::blinker_Click(0);
+            ++presses;
+        }
+        EXPECT_EQ(presses, o.presses);
+        // What was written where: the same writing in every order.
+        std::vector<std::string> written;
+        std::set<double> rows;
+        int checks = 0;
+        for (const auto& op : paper.Rec(0).ops) {
+            if (op.kind == testing::DrawOp::Picture && op.text == "check") ++checks;
+            if (op.kind == testing::DrawOp::Text && op.text.find_first_not_of(' ') != std::string::npos) {
+                written.push_back(op.text + " at " + std::to_string(op.x) + "," + std::to_string(op.y));
+                rows.insert(op.y);
+            }
+        }
+        EXPECT_EQ(checks, 1);
+        EXPECT_FALSE(controls.TimerEnabled(Timer::Timer2));
+        if (allAtOnce.empty()) {
+            allAtOnce = written;
+            ASSERT_GE(rows.size(), 4u);
+        } else {
+            EXPECT_EQ(written, allAtOnce);
+        }
+    }
+}
+
 class SheetDragTest : public MotionTest {
   protected:
     void SetUp() override {
@@ -272,6 +348,19 @@ TEST_F(SheetDragTest, AfterAResetTheFirstMoveOnlyAnchors) {
     EXPECT_EQ(Left(2), 102);
     EXPECT_EQ(Top(2), 52);
     EXPECT_FALSE(frmPaper::ResetDragAnchor);
+    frmPaper::Paper_MouseMove(2, kLeftButton, 0, 305, 190);
+    EXPECT_EQ(Left(2), 107);
+    EXPECT_EQ(Top(2), 42);
+}
+
+// The chooser's index double-click re-anchors the workspace's drag: the moves that follow the
+// double-click, the button still down, do not drag the sheet from the anchor before it.
+TEST_F(SheetDragTest, TheChoosersDoubleClickReanchorsTheSheetDrag) {
+    frmPaper::Paper_MouseDown(2, kLeftButton, 0, 10, 10);
+    frmSelect::IndexList_DblClick();
+    frmPaper::Paper_MouseMove(2, kLeftButton, 0, 300, 200);
+    EXPECT_EQ(Left(2), 102);
+    EXPECT_EQ(Top(2), 52);
     frmPaper::Paper_MouseMove(2, kLeftButton, 0, 305, 190);
     EXPECT_EQ(Left(2), 107);
     EXPECT_EQ(Top(2), 42);

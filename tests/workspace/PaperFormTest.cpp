@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QShortcutEvent>
 #include <QTest>
 #include <QToolButton>
 
@@ -24,6 +25,73 @@ namespace oz::test {
 namespace {
 
 class PaperFormTest : public PaperFormFixture {};
+
+// Counts the shortcut events an action receives, and keeps them from running its command: the
+// test asks only whether a key reached its command.
+class ShortcutCatcher : public QObject {
+  public:
+    explicit ShortcutCatcher(QAction* action) : action_(action) { action->installEventFilter(this); }
+    ~ShortcutCatcher() override { action_->removeEventFilter(this); }
+    int hits = 0, ambiguous = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Shortcut) return false;
+        ++(static_cast<QShortcutEvent*>(event)->isAmbiguous() ? ambiguous : hits);
+        return true;
+    }
+
+  private:
+    QAction* action_;
+};
+
+// Every command's key reaches its command while a workspace is open, with the paper or one of
+// its boxes focused: neither the workspace's sub-window nor a box may take a command's key.
+TEST_F(PaperFormTest, EveryCommandKeyReachesItsCommandWithAWorkspaceOpen) {
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    for (bool box : {false, true}) {
+        SCOPED_TRACE(box ? "a box focused" : "the paper focused");
+        PaperForm* form = Open(box ? "Volume of a Cone" : "Arithmetic");
+        ASSERT_NE(form, nullptr);
+        QWidget* target = box ? static_cast<QWidget*>(form->Text[1]) : form;
+        target->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(target->hasFocus());
+        for (QAction* action : main.MdiArea()->activeSubWindow()->findChildren<QAction*>())
+            for (const QKeySequence& key : action->shortcuts())
+                for (const frmMain::CommandInfo& info : frmMain::CommandInfos())
+                    EXPECT_NE(key, QKeySequence(QString::fromUtf8(info.shortcut))) << info.name;
+        for (const frmMain::CommandInfo& info : frmMain::CommandInfos()) {
+            if (!*info.shortcut) continue;
+            SCOPED_TRACE(info.shortcut);
+            QAction* action = main.Action(info.id);
+            action->setEnabled(true);
+            ShortcutCatcher catcher(action);
+            QTest::keySequence(target, QKeySequence(QString::fromUtf8(info.shortcut)));
+            EXPECT_EQ(catcher.hits, 1);
+            EXPECT_EQ(catcher.ambiguous, 0);
+        }
+    }
+}
+
+// Keys the typed-input filter does not take, control keys included, get its refusal.
+TEST_F(PaperFormTest, APastedOrOtherControlKeyTurnsTheLightRed) {
+    PaperForm* form = Open("Arithmetic");
+    ASSERT_NE(form, nullptr);
+    QTest::keyClicks(form, "12");
+    ASSERT_EQ(form->Light->Picture(), "light2");
+    for (Qt::Key key : {Qt::Key_V, Qt::Key_A}) {
+        form->Light->SetPicture("light2");
+        QTest::keyClick(form, key, Qt::ControlModifier);
+        EXPECT_EQ(form->Light->Picture(), "light3");
+        EXPECT_EQ(JoinInputChars(), "12");
+        EXPECT_EQ(InputErrorText,
+                  "This key is not allowed in 'Arithmetic'.  Click the Zazedavaz Ari for details.");
+    }
+    Save(main, "workspace_refused_control_key.png");
+}
 
 TEST_F(PaperFormTest, TypingDrawsOnTheFirstSheetAndLightsTheLightGreen) {
     PaperForm* form = Open("Arithmetic");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 
 namespace oz::qt {
 
@@ -60,6 +61,15 @@ QFont MapFont(const std::string& name, double pointSize, bool bold) {
 
 bool IsMathFont(const std::string& name) {
     return name == kMathFontName;
+}
+
+bool IsOperator(char c) {
+    static const std::string kOperators = "+-*=<>$\\{";
+    return kOperators.find(c) != std::string::npos;
+}
+
+bool SpacesOperators(const std::string& name) {
+    return IsMathFont(name) || name == "Book Antiqua";
 }
 
 TextCell CellOf(const std::string& name, double pointSize, bool bold, bool printer) {
@@ -120,15 +130,33 @@ double LowLineThickness(double em) {
     return std::max(1.0, std::round(0.065 * em));
 }
 
-MathGlyphs::MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em)
-    : fm_(metrics), cell_(cell), em_(em) {}
+MathGlyphs::MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em, const std::string& name)
+    : fm_(metrics), cell_(cell), em_(em), math_(IsMathFont(name)), spaced_(SpacesOperators(name)) {}
 
 bool MathGlyphs::IsSpecial(char c) const {
-    return c == '`' || c == '{' || c == '\\' || c == '$' || c == '~' || c == '&' || c == '_' ||
-           (c == ' ' && cell_.space > 0);
+    if (c == ' ') return cell_.space > 0;
+    if (spaced_ && IsOperator(c)) return true;
+    return c == '_' || (math_ && (c == '`' || c == '~' || c == '&'));
+}
+
+MathGlyphs::Operator MathGlyphs::OperatorOf(char c) const {
+    if (c == '*') {
+        // A dot on the axis (the minus sign's height), large enough to show at the preview's size.
+        const double r = std::max(1.0, 0.065 * em_);
+        const double axis = fm_.boundingRect(QChar(0x2212)).center().y();
+        return {QRectF(0, axis - r, 2 * r, 2 * r), {}};
+    }
+    QString text = c == '-' ? QString(QChar(0x2212)) : SymbolFor(c);
+    if (text.isEmpty() || !fm_.inFont(text[0])) text = QString(QChar(c));
+    // An operator stands on the baseline at the lowest (a bold plus-or-minus hangs below it, into
+    // the room above a fraction bar).
+    QRectF ink = fm_.boundingRect(text[0]);
+    if (ink.bottom() > 0) ink.translate(0, -ink.bottom());
+    return {ink, text};
 }
 
 double MathGlyphs::Advance(char c) const {
+    if (spaced_ && IsOperator(c)) return OperatorOf(c).ink.width() + 2 * kOperatorRoom * em_;
     switch (c) {
         case '~':
             return 0.5 * em_;
@@ -156,18 +184,37 @@ std::optional<QPointF> MathGlyphs::Draw(QPainter& painter, double x, double base
         }
         return std::nullopt;
     };
+    if (spaced_ && IsOperator(c)) {
+        // The ink centred in its advance, with the same room on either side.
+        const Operator op = OperatorOf(c);
+        const double left = x + kOperatorRoom * e - op.ink.left();
+        if (op.text.isEmpty()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(color);
+            painter.drawEllipse(op.ink.translated(left, b));
+            painter.setBrush(Qt::NoBrush);
+        } else {
+            painter.setPen(color);
+            const double raise = fm_.boundingRect(op.text[0]).bottom() - op.ink.bottom();
+            painter.drawText(QPointF(left, b - raise), op.text);
+        }
+        return std::nullopt;
+    }
     QPen pen(color, std::max(1.0, 0.07 * e), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     switch (c) {
         case '~': {
             // A short rising tick, down to the foot on the baseline an eighth of an em below the
-            // sign's own (the sign is drawn a little above its row), then up to the overline.
+            // sign's own (the sign is drawn a little above its row), then up to the overline. The
+            // sign is placed by its overline's start, so its tick stays inside the root's own room
+            // and clear of an operator before the root on every surface.
             std::optional<QPointF> to = reach(0.2, 1.5, 3.5);
             QPointF top = to ? *to : QPointF(x + 0.5 * e, b - 0.72 * e);
-            QPainterPath path(QPointF(x + 0.06 * e, b - 0.26 * e));
-            path.lineTo(x + 0.17 * e, b - 0.33 * e);
-            path.lineTo(x + 0.3 * e, b + 0.125 * e);
+            const double ax = top.x();
+            QPainterPath path(QPointF(ax - 0.38 * e, b - 0.26 * e));
+            path.lineTo(ax - 0.29 * e, b - 0.33 * e);
+            path.lineTo(ax - 0.18 * e, b + 0.125 * e);
             path.lineTo(top);
             painter.drawPath(path);
             return std::nullopt;

@@ -3,7 +3,8 @@
 // the set-up installs; the math font "CorvanthFont" is a serif text face in which the markup's
 // special characters are drawn as their symbols: the grave accent as pi, "{" as the division
 // sign, "\" as plus-or-minus, "$" as not-equal, "~" as the radical sign, "&" as the radical's
-// tall extension and "_" as a bar that joins its neighbours.
+// tall extension and "_" as a bar that joins its neighbours. Its operators and relations stand in
+// room of their own, "-" is a minus sign and "*" a multiplication dot.
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -21,6 +22,17 @@ QString FontFamily(const std::string& name);
 // The font for a surface's font settings, sized in points.
 QFont MapFont(const std::string& name, double pointSize, bool bold);
 bool IsMathFont(const std::string& name);
+
+// Room on each side of an operator's ink, in ems: it keeps the operator clear of the fraction
+// bars, digits and letters beside it (whatever their own side bearings), so that "3/4-1/6" never
+// reads as one long bar. The faces that step lines and explanations are drawn in (the math font
+// and "Book Antiqua") draw their operators so, and both show the markup's "$", "\\" and "{" as
+// the signs they stand for.
+inline constexpr double kOperatorRoom = 0.22;
+bool IsOperator(char c);
+bool SpacesOperators(const std::string& name);
+// A "-" after this many letters joins the words of prose ("left-hand") rather than subtracting.
+inline constexpr int kHyphenAfterLetters = 3;
 
 // The character cell of a face at one size, in ems of that size. The renderers place text by the
 // top-left corner of its cell and step down by whole cells, with fixed offsets between rows; the
@@ -52,9 +64,9 @@ double LowLineThickness(double em);
 // overline drawn for the root, or the foot of the extension above it).
 class MathGlyphs {
   public:
-    // `em` is the font's size in device pixels.
-    MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em);
-    // Drawn by the math font itself rather than taken from the base face.
+    // `em` is the size in device pixels of the font named `name`.
+    MathGlyphs(const QFontMetricsF& metrics, const TextCell& cell, double em, const std::string& name);
+    // Drawn by the glyphs here rather than as the face's own text.
     bool IsSpecial(char c) const;
     double Advance(char c) const;
     // Draws the glyph of `c` (not the low line, which every face draws alike: see LowLineTop) with
@@ -65,9 +77,18 @@ class MathGlyphs {
                                 std::optional<QPointF> join) const;
 
   private:
+    // An operator: its ink (from the glyph's origin) and the text drawn for it; the dot has none.
+    struct Operator {
+        QRectF ink;
+        QString text;
+    };
+    Operator OperatorOf(char c) const;
+
     const QFontMetricsF& fm_;
     TextCell cell_;
     double em_;
+    bool math_;
+    bool spaced_;  // operators stand in room of their own
 };
 
 // Text as widgets in the math font show it: the special characters replaced by their symbols.

@@ -139,7 +139,12 @@ bool QtDesktop::ShowHelp() {
                         MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    return opener_(QUrl::fromLocalFile(helpPath_));
+    if (opener_(QUrl::fromLocalFile(helpPath_))) return true;
+    Ui().MessageBox(
+        "The help page could not be opened.  No web browser could be started.  The help file is " +
+            helpPath_.toStdString() + ".",
+        "Help Topics", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
 }
 
 void InstallQtPlatform() {

@@ -40,7 +40,7 @@ class QtDesktop : public Desktop {
     explicit QtDesktop(QString helpPath = {}, Opener opener = {});
     // Opens only web addresses (http, https), so a stored or typed text can never start a program.
     bool OpenUrl(const std::string& url) override;
-    // Shows the help file; when it is missing, says so and does nothing else.
+    // Shows the help file; when it is missing, or no browser shows it, says so.
     bool ShowHelp() override;
 
   private:

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -26,7 +27,19 @@ void PaintPicture(QPainter& painter, const std::string& key, QPointF topLeft);
 template <class Base>
 class QtSurface : public Base {
   public:
-    double TextWidth(const std::string& text) override { return Measure(text) / XFactor(); }
+    // Advances by what was drawn: a "-" drawn as a hyphen after the word before it is narrower
+    // than the minus sign the same text measures on its own.
+    void Print(const std::string& text, bool lineBreak = true) override {
+        drawnAdvance_ = 0;
+        if (!text.empty()) this->DrawText(this->CurrentX, this->CurrentY, text);
+        if (lineBreak) {
+            this->CurrentY += TextHeight(text);
+            this->CurrentX = this->scaleLeft_;
+        } else {
+            this->CurrentX += drawnAdvance_ / XFactor();
+        }
+    }
+    double TextWidth(const std::string& text) override { return Measure(text, 0) / XFactor(); }
     double TextHeight(const std::string&) override { return Cell().height * Em() / YFactor(); }
     void Line(double x1, double y1, double x2, double y2, Color color) override {
         QPainter& p = Painter();
@@ -68,9 +81,13 @@ class QtSurface : public Base {
         const TextCell cell = Cell();
         // Baselines on whole device rows: the bars and the glyphs then keep their distances.
         const double baseline = std::round(at.y() + cell.ascent * Em());
-        const bool math = IsMathFont(this->FontName);
-        MathGlyphs glyphs(fm, cell, Em());
-        ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
+        MathGlyphs glyphs(fm, cell, Em(), this->FontName);
+        // A text drawn where the last one ended goes on with its word.
+        const QPointF start = at;
+        const bool continues =
+            std::abs(at.x() - lastEnd_.x()) < 0.5 && std::abs(baseline - lastEnd_.y()) < 0.5;
+        int letters = continues ? trailingLetters_ : 0;
+        ForEachRun(glyphs, text, letters, [&](const std::string& run, bool special) {
             char c = run[0];
             if (c == '_') {
                 // The low line, in every face: it fills its advance so that a run is one bar.
@@ -85,7 +102,7 @@ class QtSurface : public Base {
                 return;
             }
             barRunEnd_.reset();
-            if (special && (math || c == ' ')) {
+            if (special) {
                 std::optional<QPointF> next = glyphs.Draw(p, at.x(), baseline, c, color, join_);
                 if (c == '~' || c == '&') join_ = next;
                 at.rx() += glyphs.Advance(c);
@@ -96,6 +113,9 @@ class QtSurface : public Base {
                 at.rx() += fm.horizontalAdvance(s);
             }
         });
+        drawnAdvance_ = at.x() - start.x();
+        lastEnd_ = QPointF(at.x(), baseline);
+        trailingLetters_ = letters;
     }
 
     // Device units per user unit.
@@ -131,15 +151,14 @@ class QtSurface : public Base {
         }
         return *metrics_;
     }
-    double Measure(const std::string& text) {
+    double Measure(const std::string& text, int letters) {
         const QFontMetricsF& fm = Metrics();
-        const bool math = IsMathFont(this->FontName);
-        MathGlyphs glyphs(fm, Cell(), Em());
+        MathGlyphs glyphs(fm, Cell(), Em(), this->FontName);
         double width = 0;
-        ForEachRun(glyphs, text, [&](const std::string& run, bool special) {
+        ForEachRun(glyphs, text, letters, [&](const std::string& run, bool special) {
             if (run == "_") {
                 width += LowLineAdvance(Em());
-            } else if (special && (math || run == " ")) {
+            } else if (special) {
                 width += glyphs.Advance(run[0]);
             } else {
                 width += fm.horizontalAdvance(QString::fromStdString(run));
@@ -147,12 +166,16 @@ class QtSurface : public Base {
         });
         return width;
     }
-    // Splits a text into runs of ordinary characters and single special characters.
+    // Splits a text into runs of ordinary characters and single special characters. `letters`
+    // counts the letters just before (it is left counting those at the text's end): a "-" after a
+    // word is a hyphen, drawn as ordinary text.
     template <class F>
-    static void ForEachRun(const MathGlyphs& glyphs, const std::string& text, F&& f) {
+    static void ForEachRun(const MathGlyphs& glyphs, const std::string& text, int& letters, F&& f) {
         std::string run;
         for (char c : text) {
-            if (!glyphs.IsSpecial(c)) {
+            const bool hyphen = c == '-' && letters >= kHyphenAfterLetters;
+            letters = std::isalpha(static_cast<unsigned char>(c)) ? letters + 1 : 0;
+            if (hyphen || !glyphs.IsSpecial(c)) {
                 run += c;
                 continue;
             }
@@ -163,6 +186,11 @@ class QtSurface : public Base {
     }
 
     std::optional<double> width_, height_;
+    // The advance of the last text drawn, and where it ended (device pixels, on its baseline) with
+    // how many letters.
+    double drawnAdvance_ = 0;
+    QPointF lastEnd_{-1e9, -1e9};
+    int trailingLetters_ = 0;
     // Where the next radical sign or extension joins its overline, in device pixels; the end of
     // the bar run being drawn.
     std::optional<QPointF> join_;
@@ -175,7 +203,9 @@ class QtSurface : public Base {
 
 // A picture surface: the paper sheets (800 x 657 pixels, lined paper behind), the preview pages
 // (a user scale of 800 x 600 over the picture's pixels) and the graph window's persistent image
-// (a user scale with y up). Drawn at 96 dots per inch.
+// (a user scale with y up). Drawn at 96 dots per inch. Over a background picture the drawing is
+// kept apart from it and laid on top with a halo of the paper's own colour, so no rule of the
+// paper runs through the ink.
 class ImageSurface : public QtSurface<Surface> {
   public:
     // `background` is the key of a picture drawn on a cleared surface, empty for plain white. A
@@ -202,9 +232,17 @@ class ImageSurface : public QtSurface<Surface> {
     QPaintDevice& Device() override { return image_; }
 
   private:
+    void Compose();
+
+    // What was drawn (over a background: on a transparent layer of its own).
     QImage image_;
     QPainter painter_;
     std::string background_;
+    // Over a background: the cleared sheet, the paper's colour, and the picture shown.
+    QImage base_;
+    QRgb paperColour_ = 0;
+    QImage composed_;
+    bool dirty_ = true;
 };
 
 }  // namespace oz::qt

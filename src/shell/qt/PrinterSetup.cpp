@@ -5,15 +5,23 @@
 #include <QPrinterInfo>
 
 #include "platform/Printer.h"
+#include "platform/Ui.h"
 #include "platform/qt/QtPrinterSurface.h"
 
 namespace oz {
 
 void QtPrinterSetup::Show() {
     // Only the choice of printer and its set-up: no printing to a file, no page range or
-    // selection. Cancel and any failure end silently.
+    // selection. Cancel ends silently.
     auto* surface = dynamic_cast<qt::QtPrinterSurface*>(&Printer());
-    if (!surface || QPrinterInfo::availablePrinters().isEmpty()) return;
+    if (!surface) return;
+    if (!PrinterInstalled()) {
+        Ui().MessageBox(
+            "No printer is installed, so there is nothing to set up.  Printing saves the pages as a PDF file "
+            "instead.",
+            "Print Setup", MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
     QPrinter printer;
     QPrintDialog dialog(&printer, parent_);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
@@ -22,6 +30,10 @@ void QtPrinterSetup::Show() {
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     if (dialog.exec() != QDialog::Accepted) return;
     surface->UsePrinter(printer.printerName());
+}
+
+bool QtPrinterSetup::PrinterInstalled() const {
+    return !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 }  // namespace oz

@@ -11,6 +11,9 @@ class QtPrinterSetup : public frmMain::PrinterSetup {
     explicit QtPrinterSetup(QWidget* parent) : parent_(parent) {}
     void Show() override;
 
+  protected:
+    virtual bool PrinterInstalled() const;
+
   private:
     QWidget* parent_;
 };

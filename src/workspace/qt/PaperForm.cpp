@@ -80,6 +80,13 @@ int16_t ButtonBits(Qt::MouseButtons buttons) {
                                 (buttons & Qt::MiddleButton ? 4 : 0));
 }
 
+// A key that runs one of the main window's commands: no control of the workspace may take it.
+bool IsCommandKey(const QKeySequence& key) {
+    for (const frmMain::CommandInfo& info : frmMain::CommandInfos())
+        if (*info.shortcut && QKeySequence(QString::fromUtf8(info.shortcut)) == key) return true;
+    return false;
+}
+
 // One of the main window's pop-up menus at the mouse.
 void PopupAt(frmMain::Menu which) {
     MainWindow* main = MainWindow::Instance();
@@ -191,6 +198,16 @@ BoxEdit::BoxEdit(int16_t index, QWidget* parent) : QLineEdit(parent), index_(ind
                        "QLineEdit:focus { border: 1px solid #3c6fd1; }"));
     resize(54, 25);
     hide();
+}
+
+bool BoxEdit::event(QEvent* event) {
+    // The line edit claims its editing keys (Ctrl+C, Ctrl+E, ...) before the commands see them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsCommandKey(QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void BoxEdit::keyPressEvent(QKeyEvent* event) {
@@ -809,8 +826,19 @@ void PaperForm::keyPressEvent(QKeyEvent* event) {
             ascii = 13;
             break;
         default: {
+            // Control keys (Ctrl+V, Escape) go to the filter too, as their control characters: it
+            // refuses them visibly. Some platforms give Ctrl+letter the letter's own text.
+            const Qt::KeyboardModifiers mods = event->modifiers();
+            if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier)) {
+                if (event->key() < Qt::Key_A || event->key() > Qt::Key_Z) {
+                    QWidget::keyPressEvent(event);
+                    return;
+                }
+                ascii = static_cast<int16_t>(event->key() - Qt::Key_A + 1);
+                break;
+            }
             const QString text = event->text();
-            if (text.size() != 1 || text[0].unicode() < 32 || text[0].unicode() > 126) {
+            if (text.size() != 1 || text[0].unicode() > 126) {
                 QWidget::keyPressEvent(event);
                 return;
             }
@@ -851,6 +879,12 @@ class PaperSeam : public WindowSeam {
         sub_ = main_.MdiArea()->addSubWindow(form_);
         sub_->setWindowTitle(QStringLiteral("New Problem"));
         sub_->setAttribute(Qt::WA_DeleteOnClose);
+        // The sub-window's own menu (Close is Ctrl+W on some desktops) must not take a command's key.
+        for (QAction* action : sub_->findChildren<QAction*>()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            keys.removeIf([](const QKeySequence& key) { return qt::IsCommandKey(key); });
+            action->setShortcuts(keys);
+        }
         // Closed by its own close box: the unload runs as for any other unload.
         destroyed_ = QObject::connect(form_, &QObject::destroyed, [this](QObject* gone) {
             if (gone == form_) Detach();

@@ -86,6 +86,7 @@ class BoxEdit : public QLineEdit {
     BoxEdit(int16_t index, QWidget* parent);
 
   protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
