@@ -239,10 +239,7 @@ void mnuGraphPrint_Click() {
     try {
         PrintTheGraph(false);
     } catch (const std::exception&) {
-        try {
-            Printer().EndDoc();
-        } catch (const std::exception&) {
-        }
+        Printer().AbandonDoc();
     }
 }
 

@@ -65,6 +65,14 @@ struct PrinterError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The folder that documents are written to as files (no printer installed) cannot be written: it
+// cannot be made, it has gone, it is read-only or its disk is full.
+struct PrintFolderError : PrinterError {
+    explicit PrintFolderError(std::string folderName)
+        : PrinterError("the folder " + folderName + " cannot be written"), folder(std::move(folderName)) {}
+    std::string folder;
+};
+
 // The printer: a surface with pages. A document starts with the first drawing and ends with
 // EndDoc, or is abandoned.
 class PrinterSurface : public Surface {

@@ -15,6 +15,12 @@ std::string JoinLines(const DocumentFiles& files) {
 }
 }  // namespace
 
+std::string PrintFolderFailedText(const std::string& folder) {
+    return "The document could not be printed and has been cancelled. Its PDF file could not be written "
+           "into the folder\n\n" +
+           folder + "\n\nCheck that the folder can be written and that its disk is not full, and try again.";
+}
+
 void SetUpPage(Surface& page, double fontSize) {
     page.Scale(0, 0, 800, 600);
     page.FontName = "CorvanthFont";
@@ -47,9 +53,10 @@ bool RunPrintCommand(const std::string& title,
     DocumentFiles files;
     try {
         body(printer, files);
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         printer.AbandonDoc();
-        std::string text = kPrintFailedText;
+        const auto* folder = dynamic_cast<const PrintFolderError*>(&e);
+        std::string text = folder ? PrintFolderFailedText(folder->folder) : kPrintFailedText;
         // A document finished before the failure stays where it was saved.
         if (!files.empty()) text += "\n\nWhat was printed before was saved as:" + JoinLines(files);
         Ui().MessageBox(text, title, MsgButtons::Ok, MsgIcon::Exclamation);

@@ -34,5 +34,7 @@ bool RunPrintCommand(const std::string& title,
 
 inline constexpr const char* kPrintFailedText =
     "The document could not be printed and has been cancelled. Check the printer and try again.";
+// Printing into files (no printer installed): the folder is named, since the printer is not at fault.
+std::string PrintFolderFailedText(const std::string& folder);
 
 }  // namespace oz

@@ -8,9 +8,12 @@
 
 #include "engine/State.h"
 #include "engine/Tokens.h"
+#include "engine/TopicIds.h"
+#include "platform/Files.h"
 #include "platform/Ui.h"
 #include "render/Paper.h"
 #include "runtime/Strings.h"
+#include "shell/Commands.h"
 #include "shell/Startup.h"
 #include "shell/TopicChoice.h"
 #include "shell/frmMain.h"
@@ -158,10 +161,7 @@ std::string DialogFileName(std::string FileName) {
 SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName) {
     const std::optional<std::string> path = Ui().SaveFileName(ProblemDialog("Save Problem As", FileName));
     if (!path) return SaveResult::Cancelled;
-    std::ofstream out(std::filesystem::path(*path), std::ios::binary | std::ios::trunc);
-    out << Text << "\r\n";
-    out.close();
-    return out ? SaveResult::Saved : SaveResult::Failed;
+    return WriteWholeFile(*path, Text + "\r\n") ? SaveResult::Saved : SaveResult::Failed;
 }
 
 std::optional<std::string> LoadProblemFile(const std::string& FileName) {
@@ -220,7 +220,14 @@ void mnuLoad_Click() {
     frmPaper::Controls().SelectUnit(2, record->lists[1]);
     frmPaper::Controls().SelectRoundingPlace(record->lists[2]);
     LineEndX = 0;
-    frmPaper::ExampleChop(record->problem, false);
+    frmPaper::RetypeProblem(record->problem);
+    // A file may hold a line the key filter leaves unfinished ("3/4+"): it stays on the paper
+    // with Solve off, as it would typed, rather than being worked as it stands.
+    if (IsTypedTopic(TopicId) && !frmMain::SolveEnabled()) {
+        if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
+        return;
+    }
+    frmPaper::compute_Click();
 }
 
 }  // namespace frmMain

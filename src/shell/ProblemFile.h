@@ -46,7 +46,7 @@ std::string DialogFileName(std::string FileName);
 
 enum class SaveResult { Saved, Cancelled, Failed };
 // The save dialog, offering FileName in the problem folder, then Text and the line end written to
-// the chosen file.
+// the chosen file, whole or not at all: a failed save leaves the file there as it was.
 SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName);
 // The open dialog; the content of the chosen file, empty on Cancel. Nothing when the chosen file
 // cannot be read or is too long to be a problem file.

@@ -121,7 +121,10 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
         } else if (t == "*") {
             pair += ",";
             if (Contains(JoinTokens(), "|")) {
-                // Between bars the numbers are multiplied at once.
+                // Between bars the numbers are multiplied at once. A slash straight after the
+                // second factor is a fraction without its denominator ("3/"), which is no number:
+                // its numerator alone would leave the slash hanging in the step.
+                if (Tokens(i + 2) == "/") Raise(kTypeMismatch);
                 const Factor a = ReadFactor(Tokens(i - 1));
                 const Factor b = ReadFactor(Tokens(i + 1));
                 out.erase(out.size() - std::min(lastLength, out.size()));

@@ -579,15 +579,18 @@ void ExampleChop(const std::string& Text, bool ToList) {
         ++TestProblemNo;
         return;
     }
-    if (IsTypedTopic(TopicId)) {
-        const bool usePencil = frmMain::IsChecked(frmMain::Command::mnuPencil);
-        for (char c : Text) {
-            int16_t key = static_cast<unsigned char>(c);
-            Form_KeyPress(key);
-            Controls().RepaintNow(usePencil);
-        }
-    }
+    RetypeProblem(Text);
     compute_Click();
+}
+
+void RetypeProblem(const std::string& Text) {
+    if (!IsTypedTopic(TopicId)) return;
+    const bool usePencil = frmMain::IsChecked(frmMain::Command::mnuPencil);
+    for (char c : Text) {
+        int16_t key = static_cast<unsigned char>(c);
+        Form_KeyPress(key);
+        Controls().RepaintNow(usePencil);
+    }
 }
 
 void example_Click() {

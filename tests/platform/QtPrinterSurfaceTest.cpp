@@ -12,7 +12,7 @@ namespace oz {
 namespace {
 
 QStringList Pdfs(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
 }
 
 TEST(QtPrinterSurface, AnAbandonedJobLeavesNoFile) {
@@ -22,7 +22,7 @@ TEST(QtPrinterSurface, AnAbandonedJobLeavesNoFile) {
     printer.Print("half a document");
     printer.NewPage();
     printer.Print("and a second page");
-    ASSERT_EQ(Pdfs(dir).size(), 1) << "the job has its file";
+    EXPECT_TRUE(Pdfs(dir).isEmpty()) << "nothing is written before the document is whole";
     printer.AbandonDoc();
     EXPECT_TRUE(Pdfs(dir).isEmpty());
     EXPECT_EQ(printer.DocumentFile(), "");

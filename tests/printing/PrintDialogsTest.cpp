@@ -14,6 +14,7 @@
 #include "PrintingTest.h"
 #include "engine/State.h"
 #include "engine/TopicIds.h"
+#include "fakes/FailingFiles.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "printing/TestLines.h"
 #include "printing/frmPrintPreview.h"
@@ -75,6 +76,17 @@ class PrintDialogsTest : public PrintingTest {
         printer = nullptr;
         SetPrinter(std::move(pdf));
         return ref;
+    }
+    // Solves a problem and presses the print options' OK; true when the dialog stays open, as it
+    // does after a failed print for another try.
+    static bool PrintASolutionAndStay() {
+        test::Solve(kTopicFractionArithmetic, "1/2+1/3");
+        frmPrintSetup::Show(false);
+        auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
+        if (!dialog) return false;
+        QTest::mouseClick(Child<QPushButton>(dialog, "Command2"), Qt::LeftButton);
+        QApplication::processEvents();
+        return dialog->isVisible();
     }
 };
 
@@ -155,15 +167,46 @@ TEST_F(PrintDialogsTest, AFailedPrintLeavesNoFileAndKeepsTheDialog) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the PDF folder should be
     blocker.close();
     PdfPrinter(dir + "/folder");
-    test::Solve(kTopicFractionArithmetic, "1/2+1/3");
-    frmPrintSetup::Show(false);
-    auto* dialog = OpenWindow<qt::PrintSetupDialog>("frmPrintSetup");
-    ASSERT_NE(dialog, nullptr);
-    QTest::mouseClick(Child<QPushButton>(dialog, "Command2"), Qt::LeftButton);
-    QApplication::processEvents();
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(PrintASolutionAndStay());
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, kPrintFailedText);
+    EXPECT_EQ(dialogs->messages[0].text, PrintFolderFailedText(dir + "/folder"));
+}
+
+// The files of a folder, hidden ones too.
+QStringList FilesIn(const std::string& dir) {
+    return QDir(QString::fromStdString(dir)).entryList(QDir::Files | QDir::Hidden);
+}
+
+// Without a printer, a PDF that cannot be written whole (the disk full, the folder removed
+// meanwhile, the close failing) is no printout: the message names the folder and no file is left,
+// from the print options as from the practice test's preview.
+TEST_F(PrintDialogsTest, APdfThatCannotBeWrittenIsReportedWithItsFolderAndLeavesNoFile) {
+    for (FileFault fault : {FileFault::DiskFull, FileFault::FolderGone, FileFault::CloseFails}) {
+        SCOPED_TRACE(Describe(fault));
+        const std::string dir = OutputDir("failed-write");
+        PdfPrinter(dir);
+        FailingFiles::Install(fault, dir);
+        dialogs->messages.clear();
+        EXPECT_TRUE(PrintASolutionAndStay());
+        UnloadWindow("frmPrintSetup");
+
+        QDir().mkpath(QString::fromStdString(dir));
+        LoadTest("practice-test.txt");
+        QTimer::singleShot(0, [&] {
+            auto* preview = OpenWindow<qt::PrintPreviewDialog>("frmPrintPreview");
+            if (!preview) return;
+            QTest::mouseClick(Child<QPushButton>(preview, "Command1"), Qt::LeftButton);
+            QTest::mouseClick(Child<QPushButton>(preview, "Command2"), Qt::LeftButton);
+        });
+        frmPrintPreview::Show({"Corvanth Orvandelle Zintra!", "Practice Test", "12/13/2026"});
+        SetFileCalls(nullptr);
+
+        ASSERT_EQ(dialogs->messages.size(), 2u);
+        for (const auto& message : dialogs->messages) EXPECT_EQ(message.text, PrintFolderFailedText(dir));
+        EXPECT_TRUE(FilesIn(dir).isEmpty()) << FilesIn(dir).join(", ").toStdString();
+        TestLines = {};
+        TestLineCount = 0;
+    }
 }
 
 TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {

@@ -6,6 +6,7 @@
 
 #include "engine/State.h"
 #include "engine/Tokens.h"
+#include "fakes/FailingFiles.h"
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
@@ -15,6 +16,7 @@
 namespace oz {
 namespace {
 
+using test::PaperWindow;
 using test::WorkspaceTest;
 
 std::string Record(const std::string& topic, const std::string& problem, const std::string& boxes,
@@ -64,23 +66,6 @@ TEST(ProblemFileCodec, RefusesWhatIsNoProblemFile) {
     };
     for (const auto& [why, text] : bad) EXPECT_FALSE(ParseRecord(text)) << why;
 }
-
-// A workspace window whose load and unload are the workspace's own.
-struct PaperWindow : WindowSeam {
-    bool loaded = false;
-    PaperWindow() { RegisterWindow("frmPaper", this); }
-    ~PaperWindow() override { RegisterWindow("frmPaper", nullptr); }
-    bool IsLoaded() const override { return loaded; }
-    void Load() override {
-        loaded = true;
-        frmPaper::Form_Load();
-    }
-    void Unload() override {
-        loaded = false;
-        frmPaper::Form_Unload();
-    }
-    void Show() override {}
-};
 
 class ProblemFileFlow : public WorkspaceTest {
   protected:
@@ -158,6 +143,58 @@ TEST_F(ProblemFileFlow, CancelledSaveIsSilentAndAFailedWriteIsReported) {
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
     EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
+}
+
+// A save that fails part way (the disk full, the folder removed meanwhile, the close failing)
+// says so and leaves the folder as it was: the old file whole, no empty or cut-short new one.
+TEST_F(ProblemFileFlow, AFailedSaveLeavesTheOldFileAndNoNewOne) {
+    OpenTyped("Solving Equations", "2x+3=7");
+    frmPaper::compute_Click();
+    for (testing::FileFault fault :
+         {testing::FileFault::DiskFull, testing::FileFault::FolderGone, testing::FileFault::CloseFails}) {
+        SCOPED_TRACE(testing::Describe(fault));
+        std::filesystem::create_directories(folder);
+        const std::string old = Write("old.qzv", Record("Arithmetic", "1+1", kNoBoxes, kNoLists, "91"));
+        dialogs->messages.clear();
+        testing::FailingFiles::Install(fault, folder);
+        dialogs->ChooseFile(old);
+        frmMain::mnuSave_Click();
+        dialogs->ChooseFile((folder / "new.qzv").string());
+        frmMain::mnuSave_Click();
+        SetFileCalls(nullptr);
+
+        ASSERT_EQ(dialogs->messages.size(), 2u);
+        EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
+        EXPECT_EQ(dialogs->messages[1].text, kSaveFailed);
+        std::vector<std::string> left;
+        if (std::filesystem::exists(folder))
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                left.push_back(entry.path().filename());
+        if (fault == testing::FileFault::FolderGone) {
+            EXPECT_TRUE(left.empty());
+        } else {
+            EXPECT_EQ(left, std::vector<std::string>{"old.qzv"});
+            EXPECT_EQ(Read(old), Record("Arithmetic", "1+1", kNoBoxes, kNoLists, "91"));
+        }
+    }
+}
+
+// A line the key filter leaves unfinished keeps Solve off when typed; loaded from a file it stays
+// on the paper the same way, unworked, rather than reaching Solve.
+TEST_F(ProblemFileFlow, AnUnfinishedLineLoadsAsTypedWithSolveOff) {
+    for (const char* problem : {"|7/8888.8*788/", "3/4+"}) {
+        SCOPED_TRACE(problem);
+        OpenTyped("Absolute Values", problem);
+        EXPECT_FALSE(frmMain::SolveEnabled());
+        const std::string typed = SheetText();
+
+        Load(Write("unfinished.qzv", Record("Absolute Values", problem, kNoBoxes, kNoLists, "120")));
+        EXPECT_EQ(Typed(), problem);
+        EXPECT_EQ(SheetText(), typed);
+        EXPECT_FALSE(frmMain::SolveEnabled());
+        EXPECT_EQ(Steps(1), "") << "nothing was worked";
+        EXPECT_TRUE(dialogs->messages.empty());
+    }
 }
 
 TEST_F(ProblemFileFlow, LoadRetypesTheProblemAndSolvesItAsTypingWould) {

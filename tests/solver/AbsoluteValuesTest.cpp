@@ -1,6 +1,8 @@
 // The absolute-value pass: each value between bars replaced by its magnitude, with the reason.
 #include "SolveFixture.h"
 #include "StepTexts.h"
+#include "engine/TopicIds.h"
+#include "runtime/ErrorOf.h"
 #include "solver/AbsoluteValues.h"
 
 namespace oz::test {
@@ -139,6 +141,16 @@ TEST(AbsoluteValues, AbsoluteValueReplacesItsOwnBars) {
     ReduceAbsoluteValue(1);
     EXPECT_EQ(JoinTokens(), "+|-2|+3");
     EXPECT_EQ(StepExplains(StepCount - 1), "Since -3 < 0, the absolute value of -3 is 3.");
+}
+
+// A fraction left without its denominator (a line the key filter keeps Solve off for) is no
+// factor of a product between bars: it ends in the format error, not in a step the paper cannot
+// draw.
+TEST(AbsoluteValues, AFractionWithoutItsDenominatorIsNoFactor) {
+    for (const char* typed : {"|7/8888.8*788/", "|7/8*3/"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(ErrorOf([&] { Solve(kTopicAbsoluteValues, typed); }), kTypeMismatch);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fakes/RecordingSurface.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Ui.h"
+#include "platform/Windows.h"
 #include "render/PaperState.h"
 #include "shell/Commands.h"
 #include "shell/TopicChoice.h"
@@ -90,6 +91,25 @@ class RecordingControls : public frmPaper::PaperControls {
 
   private:
     testing::RecordingPaper& paper_;
+};
+
+// A workspace window whose load and unload are the workspace's own.
+struct PaperWindow : WindowSeam {
+    bool loaded = false;
+    PaperWindow() { RegisterWindow("frmPaper", this); }
+    ~PaperWindow() override { RegisterWindow("frmPaper", nullptr); }
+    PaperWindow(const PaperWindow&) = delete;
+    PaperWindow& operator=(const PaperWindow&) = delete;
+    bool IsLoaded() const override { return loaded; }
+    void Load() override {
+        loaded = true;
+        frmPaper::Form_Load();
+    }
+    void Unload() override {
+        loaded = false;
+        frmPaper::Form_Unload();
+    }
+    void Show() override {}
 };
 
 class WorkspaceTest : public ::testing::Test {

@@ -2,10 +2,10 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include "platform/Files.h"
 #include "platform/Printer.h"
 
 namespace oz::qt {
@@ -14,7 +14,12 @@ QtPrinterSurface::QtPrinterSurface(std::string pdfFolder, bool forcePdf)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       pdfFolder_(std::move(pdfFolder)),
       pdf_(forcePdf || QPrinterInfo::availablePrinters().isEmpty()) {
-    if (pdf_) printer_->setOutputFormat(QPrinter::PdfFormat);
+    if (pdf_) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        pdfWriter_ = std::make_unique<QPdfWriter>(&pdfBytes_);
+        pdfWriter_->setPageLayout(printer_->pageLayout());
+        pdfWriter_->setResolution(printer_->resolution());
+    }
     FontName = "CorvanthFont";
     FontSize = 12;
 }
@@ -24,30 +29,30 @@ QtPrinterSurface::~QtPrinterSurface() {
     AbandonDoc();
 }
 
-std::string QtPrinterSurface::NewPdfPath() const {
+QPaintDevice& QtPrinterSurface::Device() {
+    if (pdf_) return *pdfWriter_;
+    return *printer_;
+}
+
+std::string QtPrinterSurface::PdfFolder() const {
     QString folder = QString::fromStdString(pdfFolder_);
     if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    if (!QDir().mkpath(folder)) throw PrinterError("the folder for PDF documents cannot be made");
-    QString stem =
-        QDir(folder).filePath("orvandelle-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss"));
-    for (int n = 1; n < 10000; ++n) {
-        QString path = n == 1 ? stem + ".pdf" : QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
-        // Claim the name before the printer writes to it, so no earlier document is replaced.
-        QFile claim(path);
-        if (claim.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return path.toStdString();
-    }
-    throw PrinterError("no free name for the PDF document");
+    if (!QDir().mkpath(folder)) throw PrintFolderError(QDir::toNativeSeparators(folder).toStdString());
+    return folder.toStdString();
 }
 
 void QtPrinterSurface::BeginJob() {
     lastPdf_.clear();
     if (pdf_) {
-        lastPdf_ = NewPdfPath();
-        printer_->setOutputFileName(QString::fromStdString(lastPdf_));
+        // A folder that cannot be made fails the job before anything is drawn.
+        PdfFolder();
+        pdfBytes_.close();
+        pdfBytes_.setData(QByteArray());
+        pdfBytes_.open(QIODevice::WriteOnly);
     }
     jobOpen_ = true;
-    if (!painter_.begin(printer_.get())) throw PrinterError("the printer cannot start a document");
+    if (!painter_.begin(&Device())) throw PrinterError("the printer cannot start a document");
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
 }
@@ -59,9 +64,22 @@ QPainter& QtPrinterSurface::Painter() {
 
 void QtPrinterSurface::NewPage() {
     Painter();
-    if (!printer_->newPage()) throw PrinterError("the printer cannot start a page");
+    const bool started = pdf_ ? pdfWriter_->newPage() : printer_->newPage();
+    if (!started) throw PrinterError("the printer cannot start a page");
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
+}
+
+void QtPrinterSurface::WritePdf() {
+    const std::string folder = PdfFolder();
+    const QByteArray bytes = pdfBytes_.data();
+    pdfBytes_.close();
+    pdfBytes_.setData(QByteArray());
+    const std::optional<std::string> path = WriteNewFile(
+        folder, "orvandelle-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss").toStdString(),
+        ".pdf", std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!path) throw PrintFolderError(QDir::toNativeSeparators(QString::fromStdString(folder)).toStdString());
+    lastPdf_ = *path;
 }
 
 void QtPrinterSurface::EndDoc() {
@@ -72,11 +90,11 @@ void QtPrinterSurface::EndDoc() {
         lastPdf_.clear();
         return;
     }
-    bool ended = !painter_.isActive() || painter_.end();
-    if (!ended || printer_->printerState() == QPrinter::Error) {
-        throw PrinterError("the printer cannot finish the document");
-    }
     jobOpen_ = false;
+    const bool ended = !painter_.isActive() || painter_.end();
+    if (!ended || (!pdf_ && printer_->printerState() == QPrinter::Error))
+        throw PrinterError("the printer cannot finish the document");
+    if (pdf_) WritePdf();
 }
 
 void QtPrinterSurface::AbandonDoc() {
@@ -85,10 +103,11 @@ void QtPrinterSurface::AbandonDoc() {
     if (!jobOpen_) return;
     jobOpen_ = false;
     if (painter_.isActive()) {
-        printer_->abort();
+        if (!pdf_) printer_->abort();
         painter_.end();
     }
-    if (!lastPdf_.empty()) QFile::remove(QString::fromStdString(lastPdf_));
+    pdfBytes_.close();
+    pdfBytes_.setData(QByteArray());
     lastPdf_.clear();
 }
 
@@ -108,7 +127,8 @@ void QtPrinterSurface::PaintPicture(Surface& picture, double x, double y) {
     auto* image = dynamic_cast<ImageSurface*>(&picture);
     if (!image) return;
     const QImage& pixels = image->Image();
-    // The picture keeps its size on paper at whatever resolution it was drawn.
+    // The picture keeps its size on paper at whatever resolution it was drawn (the PDF writer
+    // draws at the printer's resolution).
     const double pictureDpi = pixels.dotsPerMeterX() * 0.0254;
     const double scale = printer_->resolution() / (pictureDpi > 0 ? pictureDpi : 96.0);
     QPainter& p = Painter();

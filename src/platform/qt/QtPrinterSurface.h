@@ -1,9 +1,11 @@
 #pragma once
 // The printer. Each print job (from the first drawing to EndDoc) goes to the system's default
 // printer, or, where no printer is installed, to a PDF document of its own in the output folder:
-// a new file for every job, never one that already exists. A job that is abandoned prints
-// nothing and leaves no file behind.
+// a new file for every job, never one that already exists. The document is made in memory and
+// written out whole at EndDoc; a job that is abandoned or cannot be written leaves no file behind.
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <memory>
 #include <string>
@@ -35,14 +37,18 @@ class QtPrinterSurface : public QtSurface<PrinterSurface> {
 
   protected:
     QPainter& Painter() override;
-    QPaintDevice& Device() override { return *printer_; }
+    QPaintDevice& Device() override;
 
   private:
     void BeginJob();
-    std::string NewPdfPath() const;
-    void EndJob();
+    std::string PdfFolder() const;
+    void WritePdf();
 
     std::unique_ptr<QPrinter> printer_;
+    // Without a printer the pages are drawn into a PDF document held in memory, laid out as the
+    // printer's.
+    QBuffer pdfBytes_;
+    std::unique_ptr<QPdfWriter> pdfWriter_;
     QPainter painter_;
     std::string pdfFolder_;
     bool pdf_;

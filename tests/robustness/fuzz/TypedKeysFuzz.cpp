@@ -1,0 +1,14 @@
+// libFuzzer entry for typed keys: see TypedKeysFault for how the input is read.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "robustness/fuzz/FuzzTargets.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (const auto fault = oz::fuzz::TypedKeysFault(data, size)) {
+        std::fprintf(stderr, "FAULT %s\n", fault->c_str());
+        std::abort();
+    }
+    return 0;
+}
