@@ -63,6 +63,22 @@ struct PassEnd {
     long startCount = 0;
 };
 
+// Whether a point of the cells up to p holds a second comma: "(2,3,4)" has the two commas of two
+// points but is no pair of points.
+bool PointWithThreeNumbers(long p) {
+    const auto& cells = std::as_const(Layout);
+    bool comma = false;
+    for (long k = 0; k < p; ++k) {
+        if (IsChar(cells(k), '(')) {
+            comma = false;
+        } else if (IsChar(cells(k), ',')) {
+            if (comma) return true;
+            comma = true;
+        }
+    }
+    return false;
+}
+
 // Switches the Solve command for a finished pass from the cells it left in Layout.
 void SwitchSolve(const PassEnd& end) {
     const auto& cells = std::as_const(Layout);
@@ -84,7 +100,7 @@ void SwitchSolve(const PassEnd& end) {
                 TopicId == kTopicComparingValues) &&
                end.commaCount == 0) {
         enabled = false;
-    } else if (TopicId == kTopicLineThroughTwoPoints && end.commaCount < 2) {
+    } else if (TopicId == kTopicLineThroughTwoPoints && (end.commaCount < 2 || PointWithThreeNumbers(p))) {
         enabled = false;
     } else if (TopicId == kTopicRatios && end.startCount < 3) {
         enabled = false;

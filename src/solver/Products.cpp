@@ -201,24 +201,33 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         return;
     }
 
-    std::string inner = InnerText(Term);
+    // The group the pairs come from: the first group after a pair, but between bars each value
+    // keeps its own group, so a product left in a later pair of bars is finished there before it is
+    // read. The caller is still handed back group 0 after a pair, as its sweep starts again there.
+    int16_t group = Term;
+    auto nextGroup = [&] {
+        Term = 0;
+        if (!Contains(JoinTokens(), "|") || !Contains(InnerText(group), "*")) group = 0;
+        return InnerText(group);
+    };
+    auto leave = [&] { Term = group; };
+    std::string inner = InnerText(group);
     while (Contains(inner, "*")) {
-        if (!GroupHasProduct(CurLevel, Term) && Term == Levels(CurLevel).GroupCount) break;
-        if (const std::string factor = MultiplyIntoZero(CurLevel, Term); !factor.empty()) {
+        if (!GroupHasProduct(CurLevel, group) && group == Levels(CurLevel).GroupCount) break;
+        if (const std::string factor = MultiplyIntoZero(CurLevel, group); !factor.empty()) {
             NextStepExplain = "Multiply " + QuoteFactor(factor) + " by 0 using the order of operations.";
             RecordStep(false, 0, false);
-            Term = 0;
-            inner = InnerText(0);
+            inner = nextGroup();
             continue;
         }
-        const std::string pair = MultiplyNextPair(CurLevel, Term);
+        const std::string pair = MultiplyNextPair(CurLevel, group);
         RecordStep(true, 0, false);
-        if (ExpandTermPowers(Term)) return;
-        if (RemoveTermExponent(Term)) return;
+        if (ExpandTermPowers(group)) return leave();
+        if (RemoveTermExponent(group)) return leave();
         if (!Contains(JoinTokens(), "|")) {
             RemoveParentheses(true);
             RecordStep(true, 0, false);
-            if (RemoveTermExponent(Term)) return;
+            if (RemoveTermExponent(group)) return leave();
             DistributeIntoParens(CurLevel, Levels(CurLevel).GroupCount, true);
             RecordStep(true, 0, false);
             RemoveParentheses(false);
@@ -229,8 +238,7 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
             comma == std::string::npos ? QuoteFactor("") : QuoteFactor(pair.substr(comma + 1));
         NextStepExplain = "Multiply " + a + " by " + b + " using the order of operations.";
         RecordStep(false, 0, false);
-        Term = 0;
-        inner = InnerText(0);
+        inner = nextGroup();
     }
 
     if (TopicId == kTopicRoots) return;

@@ -1,4 +1,5 @@
 #include "EngineTest.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz {
@@ -214,6 +215,24 @@ TEST_F(EngineTest, CheckTypedCharSetsTheTypedInputState) {
     EXPECT_TRUE(ExpOpen);
     Type("2-");
     EXPECT_FALSE(ExpOpen);
+}
+
+// The filter lets a third number into a point ("(2,3,4)" has the two commas of two points); Solve
+// stays off for it, or it would end in the format message.
+TEST_F(EngineTest, TwoPointsSolveOnlyWithTwoNumbersInEachPoint) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"(1,2)-(3,4)", true},
+        {"(2,3,4)", false},
+        {"(1,2)-(3,4,5)", false},
+        {"(1,2,3)-(4,5)", false},
+    };
+    for (const auto& [keys, enabled] : cases) {
+        test::ResetEngineState();
+        TopicId = kTopicLineThroughTwoPoints;
+        // Every key is taken: the line drawn is the keys as typed.
+        ASSERT_EQ(Type(keys), keys);
+        EXPECT_EQ(SolveEnabled(), enabled) << keys;
+    }
 }
 
 // A problem typed key by key and then recorded as the first step of a Solve.

@@ -48,6 +48,24 @@ TEST(AbsoluteValues, WholeSolves) {
           {"-5*2+1", "Since -5 < 0, the absolute value of -5 is 5."},
           {"-10+1", "Multiply 5 by 2 using the order of operations."},
           {"-9", "Add 1 and -10 to form the new term (-9)."}}},
+        // Every pair of a product in a later pair of bars is multiplied there, not added to what
+        // the bars before it hold.
+        {120,
+         "|1*1|-|0*1*1|",
+         {{"|1|-|0*1*1|", "Multiply 1 by 1 using the order of operations."},
+          {"|1|-|0*1|", "Multiply 0 by 1 using the order of operations."},
+          {"|1|-|0|", "Multiply 0 by 1 using the order of operations."},
+          {"1-|0|", "Since 1 > 0, the absolute value of 1 is 1."},
+          {"1-0", "The absolute value of 0 is 0."},
+          {"1", "Add 0 and 1 to form the new term (1)."}}},
+        {120,
+         "|1*1|-|2*1*3|",
+         {{"|1|-|2*1*3|", "Multiply 1 by 1 using the order of operations."},
+          {"|1|-|2*3|", "Multiply 2 by 1 using the order of operations."},
+          {"|1|-|6|", "Multiply 2 by 3 using the order of operations."},
+          {"1-|6|", "Since 1 > 0, the absolute value of 1 is 1."},
+          {"1-6", "Since 6 > 0, the absolute value of 6 is 6."},
+          {"-5", "Subtract 6 from 1 to form the new term (-5)."}}},
     });
 }
 
