@@ -1,9 +1,7 @@
 #include "solver/GroupReduction.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -89,65 +87,6 @@ bool IsHandedBack(int16_t term, const std::string& line) {
            handedBack.term == term;
 }
 
-// What a pass of the reduction loop reads and leaves behind. A pass that leaves it as it found it
-// would be repeated unchanged up to the pass limit, recording nothing, so the loop stops there.
-struct PassState {
-    std::string tokens, prevStep, explain, radicand;
-    std::array<std::string, 26> variables;
-    int16_t tokenCount, stepCount, lastTermCount, tag, level, side, term, groupCount, termCount, varCount,
-        tryRadical, absCount;
-    bool noChange, passChanged, hasProduct, simpleArithmetic, radicalFound, cancelled;
-    std::array<bool, 21> reorderExplained;
-};
-
-// Takes a value into the state and says whether it differed: a text that is the same is compared
-// in place, not copied again.
-template <typename T>
-void Take(T& kept, const std::type_identity_t<T>& now, bool& changed) {
-    if (kept == now) return;
-    kept = now;
-    changed = true;
-}
-
-// The same for a whole table, read without marking its cells as reached.
-template <typename Kept, typename Now>
-void TakeTable(Kept& kept, const Now& now, bool& changed) {
-    if (std::equal(now.begin(), now.end(), kept.begin())) return;
-    std::copy(now.begin(), now.end(), kept.begin());
-    changed = true;
-}
-
-// Reads the state as the pass leaves it into the one the pass before left; true when any of it
-// differs.
-bool ReadPassState(int16_t term, const std::string& tokens, PassState& s) {
-    bool changed = false;
-    Take(s.tokens, tokens, changed);
-    Take(s.prevStep, PrevStep, changed);
-    Take(s.explain, NextStepExplain, changed);
-    TakeTable(s.variables, std::as_const(VarNames), changed);
-    Take(s.radicand, RadicandText, changed);
-    Take(s.tokenCount, TokenCount, changed);
-    Take(s.stepCount, StepCount, changed);
-    Take(s.lastTermCount, LastTermCount, changed);
-    Take(s.tag, NextStepTag, changed);
-    Take(s.level, CurLevel, changed);
-    Take(s.side, CurSide, changed);
-    Take(s.term, term, changed);
-    Take(s.groupCount, Levels(CurLevel).GroupCount, changed);
-    Take(s.termCount, ReadTermCount(CurLevel, 0), changed);
-    Take(s.varCount, VarCount, changed);
-    Take(s.tryRadical, TryRadicalText, changed);
-    Take(s.absCount, AbsCount, changed);
-    Take(s.noChange, NoChange, changed);
-    Take(s.passChanged, PassChanged, changed);
-    Take(s.hasProduct, term >= 0 && term <= 100 && GroupHasProduct(CurLevel, term), changed);
-    Take(s.simpleArithmetic, SimpleArithmetic, changed);
-    Take(s.radicalFound, RadicalFound, changed);
-    Take(s.cancelled, SolveCancelled, changed);
-    TakeTable(s.reorderExplained, std::as_const(ReorderExplained), changed);
-    return changed;
-}
-
 }  // namespace
 
 void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
@@ -156,12 +95,13 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     NextStepTag = 2;
     if (Levels(CurLevel).GroupCount < 0) return;
 
-    // The state the last pass left, taken up again by each pass.
-    PassState state{};
     // The line as it stands, joined again only after a step that can change it.
     std::string line = JoinTokens();
-    ReadPassState(Term, line, state);
     for (int passes = 0; !NoChange && passes < 30; ++passes) {
+        // A pass that leaves the line as it found it and records no step would be repeated
+        // unchanged up to the pass limit, so the loop stops there.
+        const std::string start = line;
+        const int16_t stepsBefore = StepCount;
         if (CurLevel > 0 && !Contains(line, "|")) {
             RemoveParentheses(false);
             RecordStep(false, 0, false);
@@ -190,11 +130,12 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
         }
         // Both readings below leave the line as it is.
         line = JoinTokens();
+        const bool changed = line != start || StepCount != stepsBefore;
         if (!IsHandedBack(Term, line) && HandsOverInLoop(Term, line)) {
             SolveFractionArithmetic(Term);
             break;
         }
-        if (!ReadPassState(Term, line, state)) break;
+        if (!changed) break;
     }
 
     const int f = familytext::CountSlashTokens(0, TokenCount);
