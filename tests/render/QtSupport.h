@@ -22,24 +22,32 @@ inline std::string OutputDir() {
     return dir;
 }
 
-// Ten real sheets, placed as the workspace would.
+// Ten real sheets, placed as the workspace would. The first is made at once; the others when the
+// renderer first turns to them, since most drawings never leave the first.
 class ImagePaper : public PaperHooks {
   public:
-    explicit ImagePaper(const std::string& background) {
-        for (auto& s : sheets) {
-            s = std::make_unique<qt::ImageSurface>(800, 657, background);
-            s->FontName = "CorvanthFont";
-            s->FontSize = 12;
-        }
-        sheets[0]->CurrentY = 81;
+    explicit ImagePaper(const std::string& background) : background_(background) {
+        Made(0).CurrentY = 81;
         SetPaperHooks(this);
         PaperPage = 0;
     }
     ~ImagePaper() override { SetPaperHooks(nullptr); }
-    Surface& Sheet(int page) override { return *sheets.at(static_cast<size_t>(page)); }
-    QImage Image(int page) { return sheets.at(static_cast<size_t>(page))->Image(); }
+    Surface& Sheet(int page) override { return Made(page); }
+    QImage Image(int page) { return Made(page).Image(); }
 
     std::array<std::unique_ptr<qt::ImageSurface>, kSheetCount> sheets;
+
+  private:
+    qt::ImageSurface& Made(int page) {
+        auto& s = sheets.at(static_cast<size_t>(page));
+        if (!s) {
+            s = std::make_unique<qt::ImageSurface>(800, 657, background_);
+            s->FontName = "CorvanthFont";
+            s->FontSize = 12;
+        }
+        return *s;
+    }
+    std::string background_;
 };
 
 // The preview's page pictures as the preview window sets them up: 800 x 600 units, 8 points.
@@ -120,8 +128,13 @@ inline const char* Name(Kind kind) {
 }
 
 // Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter).
+// Read straight from the scan line: the checks walk every pixel of a page. The pictures are
+// opaque, where a premultiplied pixel reads as it is.
 inline bool Ink(const QImage& img, int x, int y) {
-    return img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 140;
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+    QRgb c = img.depth() == 32 ? reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] : img.pixel(x, y);
+    if (img.format() == QImage::Format_ARGB32_Premultiplied && qAlpha(c) != 255) c = qUnpremultiply(c);
+    return qGray(c) < 140;
 }
 
 struct InkBox {

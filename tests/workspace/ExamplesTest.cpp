@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <random>
 #include <regex>
 
@@ -88,8 +89,11 @@ class ExamplesTest : public WorkspaceTest {
     ExampleControls boxes{paper};
 };
 
+// Each pattern is compiled once: the loops test thousands of examples against a few patterns.
 bool Matches(const std::string& text, const char* pattern) {
-    return std::regex_match(text, std::regex(pattern));
+    static std::map<std::string, std::regex> compiled;
+    auto it = compiled.try_emplace(pattern, pattern).first;
+    return std::regex_match(text, it->second);
 }
 
 TEST_F(ExamplesTest, SimilarTrianglesGiveOneSideOfTheSecondTriangle) {
