@@ -21,6 +21,8 @@ void TokensFromTypedLine() {
     NormalizeTokens();
 }
 
+}  // namespace
+
 bool HasEngineChain(int16_t topic) {
     switch (topic) {
         case kTopicFractionArithmetic:
@@ -35,8 +37,6 @@ bool HasEngineChain(int16_t topic) {
             return IsEquationTopic(topic);
     }
 }
-
-}  // namespace
 
 void TypeProblem(const std::string& text) {
     InputChars.Clear();

@@ -34,7 +34,7 @@ TEST_F(EngineTest, TopicTableInvariants) {
     for (const TopicEntry& e : TopicTable()) {
         EXPECT_TRUE(texts.insert(e.text).second) << e.text;
         ids.insert(e.id);
-        leaves += e.leaf;
+        leaves += e.InCatalogue();
         EXPECT_TRUE(e.hint == nullptr || *e.hint != '\0') << e.id;
         if (!IsTypedTopic(e.id)) {
             EXPECT_TRUE(e.mask == nullptr || std::string(e.mask) == "00010000000001") << e.text;
