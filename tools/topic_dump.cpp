@@ -3,7 +3,8 @@
 //   build/test/topic_dump > /tmp/topics.txt
 // Each topic is chosen as the chooser chooses it; then, from one seed, Example is clicked in the
 // workspace (the boxes or the typed line it fills, the Solve it runs: step lines, explanations,
-// every text drawn on the sheets and every message), and the topic's practice-test lines are made.
+// every text drawn on the sheets and every message, and for a box topic whether Solve is available
+// as its boxes change), and the topic's practice-test lines are made.
 // OZ_DUMP_SEED      the seed (1 when unset)
 // OZ_DUMP_EXAMPLES  examples per topic and kind, simple and complex (20 when unset)
 #include <algorithm>
@@ -62,6 +63,29 @@ class Dump : public test::WorkspaceTest {
     }
 
   private:
+    // Whether Solve is available with each box emptied, then holding a text that is no number,
+    // then alone holding its number.
+    void Ready() {
+        std::string marks;
+        auto mark = [&marks] { marks += frmMain::SolveEnabled() ? '1' : '0'; };
+        const auto kept = controls.boxes;
+        for (int16_t box = 1; box <= 6; ++box) {
+            for (const char* text : {"", "x"}) {
+                frmPaper::SetBoxText(box, text);
+                mark();
+                frmPaper::SetBoxText(box, kept[static_cast<std::size_t>(box)]);
+            }
+        }
+        for (int16_t box = 1; box <= 6; ++box) {
+            for (int16_t other = 1; other <= 6; ++other)
+                frmPaper::SetBoxText(other, other == box ? kept[static_cast<std::size_t>(box)] : "");
+            mark();
+        }
+        for (int16_t box = 1; box <= 6; ++box) frmPaper::SetBoxText(box, kept[static_cast<std::size_t>(box)]);
+        mark();
+        std::printf("  ready %s\n", marks.c_str());
+    }
+
     void Example(int complex, int k) {
         for (const char* answer : {"2", "3", "-1", "4"}) dialogs->inputs.emplace_back(answer);
         for (auto& sheet : paper.sheets) sheet.ops.clear();
@@ -83,6 +107,7 @@ class Dump : public test::WorkspaceTest {
         for (const auto& m : dialogs->messages)
             std::printf("  message %s: %s\n", m.title.c_str(), m.text.c_str());
         dialogs->inputs.clear();
+        if (!IsTypedTopic(TopicId)) Ready();
     }
 };
 

@@ -184,6 +184,37 @@ void SolveRounding() {
     }
 }
 
+// ---- When a box topic's boxes are ready for Solve
+
+bool NumberIn2() {
+    return AllHoldNumbers({2});
+}
+bool NumberIn4() {
+    return AllHoldNumbers({4});
+}
+bool NumbersIn1And2() {
+    return AllHoldNumbers({1, 2});
+}
+bool NumbersIn1To3() {
+    return AllHoldNumbers({1, 2, 3});
+}
+bool NumbersIn1To4() {
+    return AllHoldNumbers({1, 2, 3, 4});
+}
+// The three-box formulas: two numbers and the unknown empty.
+bool OneOfThreeEmpty() {
+    return AllButOneEmpty({1, 2, 4});
+}
+bool OneOfFourEmpty() {
+    return AllButOneEmpty({1, 2, 3, 4});
+}
+// The first triangle whole, and exactly one side of the second.
+bool SimilarTrianglesReady() {
+    int numbers = 0, empty = 0;
+    for (int16_t b : {4, 5, 6}) numbers += HoldsNumber(b), empty += IsEmpty(b);
+    return AllHoldNumbers({1, 2, 3}) && numbers == 1 && empty == 2;
+}
+
 // ---- Examples of the box topics (the boxes already hold random digits)
 
 std::string LengthWidthHeight(Request& v) {
@@ -368,26 +399,49 @@ std::string NegativeExponents(Request& r) {
 
 const std::vector<TopicWork> kRows = {
     // Box topics: the numbers are in the boxes on the figure.
-    {.id = kTopicVolumeBox, .solve = [] { CalcVolume(T(2), T(3), T(1), 1); }, .example = LengthWidthHeight},
+    {.id = kTopicVolumeBox,
+     .ready = NumbersIn1To3,
+     .solve = [] { CalcVolume(T(2), T(3), T(1), 1); },
+     .example = LengthWidthHeight},
     {.id = kTopicVolumeCylinder,
+     .ready = NumbersIn1And2,
      .solve = [] { CalcVolume(PiText(), T(2), T(1), 2); },
      .example = RadiusOfBaseHeight},
     {.id = kTopicVolumeCone,
+     .ready = NumbersIn1And2,
      .solve = [] { CalcVolume(PiText(), T(2), T(1), 3); },
      .example = RadiusOfBaseHeight},
     {.id = kTopicVolumePyramid,
+     .ready = NumbersIn1To3,
      .solve = [] { CalcVolume(T(2), T(3), T(1), 4); },
      .example = LengthWidthHeight},
-    {.id = kTopicVolumeSphere, .solve = [] { CalcVolume(PiText(), T(2), "NA", 5); }, .example = Radius},
-    {.id = kTopicAreaRectangle, .solve = [] { CalcArea(T(2), T(1), 1, ""); }, .example = BaseHeight},
-    {.id = kTopicAreaCircle, .solve = [] { CalcArea(PiText(), T(2), 2, ""); }, .example = Radius},
-    {.id = kTopicAreaTriangle, .solve = [] { CalcArea(T(2), T(1), 3, ""); }, .example = BaseHeight},
-    {.id = kTopicAreaParallelogram, .solve = [] { CalcArea(T(2), T(1), 4, ""); }, .example = BaseHeight},
+    {.id = kTopicVolumeSphere,
+     .ready = NumberIn2,
+     .solve = [] { CalcVolume(PiText(), T(2), "NA", 5); },
+     .example = Radius},
+    {.id = kTopicAreaRectangle,
+     .ready = NumbersIn1And2,
+     .solve = [] { CalcArea(T(2), T(1), 1, ""); },
+     .example = BaseHeight},
+    {.id = kTopicAreaCircle,
+     .ready = NumberIn2,
+     .solve = [] { CalcArea(PiText(), T(2), 2, ""); },
+     .example = Radius},
+    {.id = kTopicAreaTriangle,
+     .ready = NumbersIn1And2,
+     .solve = [] { CalcArea(T(2), T(1), 3, ""); },
+     .example = BaseHeight},
+    {.id = kTopicAreaParallelogram,
+     .ready = NumbersIn1And2,
+     .solve = [] { CalcArea(T(2), T(1), 4, ""); },
+     .example = BaseHeight},
     {.id = kTopicAreaTrapezoid,
+     .ready = NumbersIn1To3,
      .solve = [] { CalcArea(T(2), T(3), 5, T(1)); },
      .example =
          [](Request& v) { return "height = " + v.Box(1) + ", a = " + v.Box(2) + ", b = " + v.Box(3); }},
     {.id = kTopicSimilarTriangles,
+     .ready = SimilarTrianglesReady,
      .solve = [] { SolveSimilarTriangles(T(3), T(2), T(1), T(4), T(6), T(5)); },
      .example =
          [](Request& v) {
@@ -398,6 +452,7 @@ const std::vector<TopicWork> kRows = {
                     " - Triangle 2: a = " + v.Box(4) + ", b = " + v.Box(5) + ", c = " + v.Box(6);
          }},
     {.id = kTopicPythagorean,
+     .ready = OneOfThreeEmpty,
      .solve = [] { SolvePythagorean(T(4), T(2), T(1)); },
      .example =
          [](Request& v) {
@@ -407,19 +462,35 @@ const std::vector<TopicWork> kRows = {
              return OneOfThreeLine(v, "a", "b", "c");
          }},
     {.id = kTopicPerimeterRectangle,
+     .ready = NumbersIn1And2,
      .solve = [] { CalcPerimeter(T(2), T(1), "", 0); },
      .example = BaseHeight},
     {.id = kTopicPercentOfBase,
+     .ready = OneOfThreeEmpty,
      .solve = [] { SolveOneOfThree(SolvePercentOfBase, "amount", "N", "base"); },
      .example = [](Request& v) { return OneOfThreeLine(v, "amount", "N", "base"); }},
-    {.id = kTopicCircumferenceFromRadius, .solve = [] { CalcCircumference(T(2), 1); }, .example = Radius},
-    {.id = kTopicCircumferenceFromDiameter, .solve = [] { CalcCircumference(T(2), 2); }, .example = Diameter},
-    {.id = kTopicDiameterFromRadius, .solve = [] { CalcDiameter(T(2)); }, .example = Radius},
-    {.id = kTopicRadiusFromDiameter, .solve = [] { CalcRadius(T(2)); }, .example = Diameter},
+    {.id = kTopicCircumferenceFromRadius,
+     .ready = NumberIn2,
+     .solve = [] { CalcCircumference(T(2), 1); },
+     .example = Radius},
+    {.id = kTopicCircumferenceFromDiameter,
+     .ready = NumberIn2,
+     .solve = [] { CalcCircumference(T(2), 2); },
+     .example = Diameter},
+    {.id = kTopicDiameterFromRadius,
+     .ready = NumberIn2,
+     .solve = [] { CalcDiameter(T(2)); },
+     .example = Radius},
+    {.id = kTopicRadiusFromDiameter,
+     .ready = NumberIn2,
+     .solve = [] { CalcRadius(T(2)); },
+     .example = Diameter},
     {.id = kTopicPerimeterTriangle,
+     .ready = NumbersIn1To3,
      .solve = [] { CalcPerimeter(T(3), T(2), T(1), 5); },
      .example = [](Request& v) { return "a = " + v.Box(1) + ", b = " + v.Box(2) + ", c = " + v.Box(3); }},
     {.id = kTopicProportions,
+     .ready = OneOfFourEmpty,
      .solve = SolveProportionBoxes,
      .example =
          [](Request& v) {
@@ -428,18 +499,23 @@ const std::vector<TopicWork> kRows = {
              return "#" + v.Box(1) + "/" + v.Box(2) + "# = #" + v.Box(3) + "/" + v.Box(4) + "#";
          }},
     {.id = kTopicWorkRateTime,
+     .ready = OneOfThreeEmpty,
      .solve = [] { SolveOneOfThree(SolveWorkRateTime, "work", "rate", "time"); },
      .example = [](Request& v) { return OneOfThreeLine(v, "work", "rate", "time"); }},
     {.id = kTopicDistanceSpeedTime,
+     .ready = OneOfThreeEmpty,
      .solve = [] { SolveOneOfThree(CalcDistanceSpeedTime, "distance", "speed", "time"); },
      .example = [](Request& v) { return OneOfThreeLine(v, "distance", "speed", "time"); }},
     {.id = kTopicMeterConversions,
+     .ready = NumberIn4,
      .solve = [] { ConvertMetric(1); },
      .example = [](Request& v) { return MetricExample(v, kMeterUnits); }},
     {.id = kTopicGramConversions,
+     .ready = NumberIn4,
      .solve = [] { ConvertMetric(2); },
      .example = [](Request& v) { return MetricExample(v, kGramUnits); }},
     {.id = kTopicScientificToRegular,
+     .ready = NumbersIn1And2,
      .solve =
          [] {
              std::string base = Unmarked(1);
@@ -452,9 +528,11 @@ const std::vector<TopicWork> kRows = {
              return v.Box(1) + " * 10^" + v.Box(2) + "^";
          }},
     {.id = kTopicMultiplyScientific,
+     .ready = NumbersIn1To4,
      .solve = [] { SolveTwoScientific(MultiplyScientific); },
      .example = [](Request& v) { return TwoScientificExample(v, " * "); }},
     {.id = kTopicDivideScientific,
+     .ready = NumbersIn1To4,
      .solve = [] { SolveTwoScientific(DivideScientific); },
      .example = [](Request& v) { return TwoScientificExample(v, " { "); }},
 

@@ -1,8 +1,8 @@
 #pragma once
-// How the workspace works each topic: one row per topic number, naming how Solve works its
-// problem and how its examples are made. What a topic is (its text, input classes, limits,
-// instruction, practice-test section) is the engine's topic table (engine/TopicTable.h); this
-// table holds what the windows do with it, since the engine may not name the windows' functions.
+// How the workspace works each topic: one row per topic number, naming when a box topic's boxes
+// are ready, how Solve works its problem and how its examples are made. What a topic is (its text, input
+// classes, limits, instruction, practice-test section) is the engine's topic table (engine/TopicTable.h);
+// this table holds what the windows do with it, since the engine may not name the windows' functions.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -35,6 +35,9 @@ class ExampleRequest {
 
 struct TopicWork {
     int16_t id = 0;
+    // A box topic: whether its boxes hold what Solve needs, checked as they change. Null for a
+    // typed topic, whose line the key filter judges.
+    bool (*ready)() = nullptr;
     // Works the problem in the boxes or on the typed line, drawing its own steps. Null for the
     // topics the engine's chain works (solver/SolveProblem.h), which Solve tries first.
     void (*solve)() = nullptr;

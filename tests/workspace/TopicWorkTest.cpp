@@ -1,11 +1,13 @@
-// Every topic a student can choose has its workspace row: how Solve works it and how its
-// examples are made, so that a topic missing its row fails here rather than in front of a student.
+// Every topic a student can choose has its workspace row: when its boxes are ready, how Solve
+// works it and how its examples are made, so that a topic missing its row fails here rather than in front of
+// a student.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "engine/TopicTable.h"
 #include "solver/SolveProblem.h"
+#include "workspace/Boxes.h"
 #include "workspace/TopicWork.h"
 
 namespace oz::test {
@@ -27,6 +29,14 @@ TEST(TopicWorkTest, EveryCatalogueTopicIsSolvedAndHasExamples) {
         EXPECT_NE(work->example != nullptr, work->walk != WalkKind::None) << e.text;
         // Only a typed topic can be walked: a box topic has no line to type on.
         EXPECT_TRUE(work->walk == WalkKind::None || IsTypedTopic(e.id)) << e.text;
+        // A box topic has its figure and says when its boxes are ready; a typed line has neither
+        // test (Rounding's list is the one layout of a typed topic).
+        if (IsTypedTopic(e.id)) {
+            EXPECT_EQ(work->ready, nullptr) << e.text;
+        } else {
+            EXPECT_NE(work->ready, nullptr) << e.text;
+            EXPECT_NE(frmPaper::LayoutOf(e.id), nullptr) << e.text;
+        }
     }
 }
 
