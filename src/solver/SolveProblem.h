@@ -9,7 +9,8 @@ namespace oz {
 // InputChars, the problem's letters collected and the line laid out.
 void TypeProblem(const std::string& text);
 
-// True for the topics the engine's chain works; the workspace's own topic solvers work the rest.
+// True for the topics the engine works (one row each in SolveProblem.cpp); the workspace's own
+// topic solvers work the rest.
 bool HasEngineChain(int16_t topic);
 
 // Works the typed problem of topic `topic` from the typed line to its last recorded step, as the
