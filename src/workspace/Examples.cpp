@@ -1,9 +1,8 @@
-// Example problems: box values, templates filled with random digits, and random walks of keys
-// through the key filter, handed to the workspace or to the practice test.
+// Example problems, handed to the workspace or to the practice test: each topic's rule from its
+// row (workspace/TopicWork.cpp), the box values the rules fill, and the random walks of keys
+// through the key filter.
 #include "workspace/Examples.h"
 
-#include <array>
-#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
@@ -11,7 +10,6 @@
 #include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
-#include "runtime/Number.h"
 #include "runtime/Random.h"
 #include "shell/Commands.h"
 #include "workspace/Boxes.h"

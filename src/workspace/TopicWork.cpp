@@ -397,7 +397,7 @@ std::string NegativeExponents(Request& r) {
 
 // ---- The rows
 
-const std::vector<TopicWork> kRows = {
+constexpr TopicWork kRows[] = {
     // Box topics: the numbers are in the boxes on the figure.
     {.id = kTopicVolumeBox,
      .ready = NumbersIn1To3,
@@ -688,13 +688,14 @@ const std::vector<TopicWork> kRows = {
 
 }  // namespace
 
-const std::vector<TopicWork>& TopicWorks() {
+std::span<const TopicWork> TopicWorks() {
     return kRows;
 }
 
 const TopicWork* FindTopicWork(int16_t id) {
-    auto it = std::find_if(kRows.begin(), kRows.end(), [id](const TopicWork& row) { return row.id == id; });
-    return it == kRows.end() ? nullptr : &*it;
+    for (const TopicWork& row : kRows)
+        if (row.id == id) return &row;
+    return nullptr;
 }
 
 }  // namespace oz::frmPaper

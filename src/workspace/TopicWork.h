@@ -5,8 +5,8 @@
 // this table holds what the windows do with it, since the engine may not name the windows' functions.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
-#include <vector>
 
 namespace oz::frmPaper {
 
@@ -48,7 +48,7 @@ struct TopicWork {
 };
 
 // Every topic's row, in order of number.
-const std::vector<TopicWork>& TopicWorks();
+std::span<const TopicWork> TopicWorks();
 // The row of a topic number; null when none.
 const TopicWork* FindTopicWork(int16_t id);
 
