@@ -127,15 +127,31 @@ inline const char* Name(Kind kind) {
     }
 }
 
-// Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter).
-// Read straight from the scan line: the checks walk every pixel of a page. The pictures are
-// opaque, where a premultiplied pixel reads as it is.
-inline bool Ink(const QImage& img, int x, int y) {
-    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
-    QRgb c = img.depth() == 32 ? reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] : img.pixel(x, y);
-    if (img.format() == QImage::Format_ARGB32_Premultiplied && qAlpha(c) != 255) c = qUnpremultiply(c);
-    return qGray(c) < 140;
+// Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter): qGray's
+// weights.
+inline bool InkColour(QRgb c) {
+    return (((c >> 16) & 0xff) * 11 + ((c >> 8) & 0xff) * 16 + (c & 0xff) * 5) / 32 < 140;
 }
+inline bool Ink(const QImage& img, int x, int y) {
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && InkColour(img.pixel(x, y));
+}
+// A picture read row by row, each pixel as pixel() reads it, for the walks over whole pages.
+class InkReader {
+  public:
+    explicit InkReader(const QImage& img)
+        : image_(img.depth() == 32 ? img : img.convertToFormat(QImage::Format_ARGB32)),
+          premultiplied_(image_.format() == QImage::Format_ARGB32_Premultiplied) {}
+    const QRgb* Row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
+    bool Ink(const QRgb* row, int x) const {
+        QRgb c = row[x];
+        if (premultiplied_ && qAlpha(c) != 255) c = qUnpremultiply(c);
+        return InkColour(c);
+    }
+
+  private:
+    QImage image_;
+    bool premultiplied_;
+};
 
 struct InkBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -149,10 +165,18 @@ struct InkBox {
 inline InkBox BoxOf(const QImage& img, QRect area) {
     InkBox box;
     area = area.intersected(img.rect());
+    const InkReader read(img);
+    const int left = area.left(), right = area.right();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (Ink(img, x, y)) box.Add(x, y);
+        const QRgb* row = read.Row(y);
+        int first = -1, last = -1;
+        for (int x = left; x <= right; ++x) {
+            if (read.Ink(row, x)) {
+                if (first < 0) first = x;
+                last = x;
+            }
         }
+        if (first >= 0) box.Add(first, y), box.Add(last, y);
     }
     return box;
 }
