@@ -40,6 +40,32 @@ TEST(RealFont, MetricsFitTheSheetOffsets) {
     EXPECT_DOUBLE_EQ(s.TextWidth("__"), 2 * s.TextWidth("_"));
 }
 
+// A sheet shows the same picture however often it is shown while lines are drawn, and a clear
+// shows the bare paper again.
+TEST(RealFont, ASheetShowsAllItsInkHoweverOftenItIsShown) {
+    auto draw = [](ImageSurface& s, const std::string& text, double y) {
+        s.FontName = "CorvanthFont";
+        s.FontSize = 12;
+        s.CurrentX = 67;
+        s.CurrentY = y;
+        s.Print(text, true);
+    };
+    ImageSurface shownOften(800, 657, "paper"), shownOnce(800, 657, "paper");
+    const QImage blank = shownOnce.Image().copy();
+    draw(shownOften, "3x+1=7", 81);
+    const QImage first = shownOften.Image().copy();
+    EXPECT_NE(first, blank);
+    draw(shownOften, "3x=6", 131);
+    draw(shownOnce, "3x+1=7", 81);
+    draw(shownOnce, "3x=6", 131);
+    EXPECT_EQ(shownOften.Image(), shownOnce.Image());
+    EXPECT_NE(shownOften.Image(), first);
+    shownOften.Cls();
+    EXPECT_EQ(shownOften.Image(), blank);
+    draw(shownOften, "3x+1=7", 81);
+    EXPECT_EQ(shownOften.Image(), first) << "no ink of before the clear is left";
+}
+
 // The bar of #1/123# lies between the numerator and the denominator and spans the longer one.
 TEST(RealFont, FractionBarSeparatesAndSpansTheLongerPart) {
     for (std::string frac : {"#1/123#", "#12345/7#", "#x^2^/(x+1)#"}) {

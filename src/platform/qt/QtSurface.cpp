@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/qt/Pictures.h"
@@ -73,13 +74,17 @@ void ImageSurface::Compose() {
     constexpr int kHalo = 2;
     constexpr int kInkAlpha = 32;
     const int w = image_.width(), h = image_.height();
-    composed_ = base_.copy();
+    // Into the buffers of the last composition: a sheet is composed again for each line drawn.
+    if (composed_.size() == base_.size() && composed_.format() == base_.format())
+        std::memcpy(composed_.bits(), base_.constBits(), static_cast<size_t>(base_.sizeInBytes()));
+    else
+        composed_ = base_.copy();
     // Ink dilated along each row, then down the columns.
-    std::vector<uint8_t> across(static_cast<size_t>(w) * h, 0);
+    across_.assign(static_cast<size_t>(w) * h, 0);
     std::vector<bool> rowInk(static_cast<size_t>(h), false);
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
-        uint8_t* out = &across[static_cast<size_t>(y) * w];
+        uint8_t* out = &across_[static_cast<size_t>(y) * w];
         int last = -kHalo - 1;  // the last inked column
         for (int x = 0; x < w; ++x) {
             if (qAlpha(line[x]) >= kInkAlpha) {
@@ -97,7 +102,7 @@ void ImageSurface::Compose() {
         auto* line = reinterpret_cast<QRgb*>(composed_.scanLine(y));
         for (int x = 0; x < w; ++x) {
             for (int k = std::max(0, y - kHalo); k <= std::min(h - 1, y + kHalo); ++k) {
-                if (across[static_cast<size_t>(k) * w + x]) {
+                if (across_[static_cast<size_t>(k) * w + x]) {
                     line[x] = paperColour_;
                     break;
                 }

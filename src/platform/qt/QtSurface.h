@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/Surface.h"
 #include "platform/qt/CorvanthFont.h"
@@ -245,6 +247,7 @@ class ImageSurface : public QtSurface<Surface> {
     QImage base_;
     QRgb paperColour_ = 0;
     QImage composed_;
+    std::vector<uint8_t> across_;  // the composition's ink, dilated along the rows
     bool dirty_ = true;
     // Over a background: cleared, and not drawn on since; the drawing layer holds stale pixels.
     bool inkless_ = false;
