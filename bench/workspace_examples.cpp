@@ -27,7 +27,7 @@ class QuietDialogs : public oz::Dialogs {
 
 void SelectTopic(int16_t topic) {
     for (const oz::TopicEntry& e : oz::TopicTable())
-        if (e.id == topic && e.leaf) oz::frmSelect::TreeViewSelect(e.text);
+        if (e.id == topic && e.InCatalogue()) oz::frmSelect::TreeViewSelect(e.text);
 }
 
 void Example(benchmark::State& state, int16_t topic, bool complex) {
@@ -53,7 +53,7 @@ void Walk(benchmark::State& state, int16_t topic) {
 // Every catalogue topic, simple and complex.
 const int kExamples = [] {
     for (const oz::TopicEntry& e : oz::TopicTable()) {
-        if (!e.leaf) continue;
+        if (!e.InCatalogue()) continue;
         for (bool complex : {false, true})
             benchmark::RegisterBenchmark((e.text + (complex ? " complex" : "")).c_str(), Example, e.id,
                                          complex)

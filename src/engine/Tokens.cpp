@@ -363,7 +363,7 @@ bool TokensHold(char C) {
 
 std::string JoinInputChars() {
     std::string s;
-    for (long i = 0; i <= InputChars.LastUsed(); ++i) s += std::as_const(InputChars)(i);
+    for (const std::string& cell : std::as_const(InputChars).UsedCells()) s += cell;
     return s;
 }
 

@@ -133,7 +133,7 @@ void SetTestTopic(const std::string& Topic) {
     MaxDigits = 5;
     VarLimit = 0;
     const TopicEntry* topic = FindTopic(Topic);
-    if (!topic || !topic->leaf) return;
+    if (!topic || !topic->InCatalogue()) return;
     ProblemType = topic->id;
     const PracticeTestSection& section = topic->test;
     TestHeading = section.heading ? section.heading : topic->text;

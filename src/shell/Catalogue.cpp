@@ -1,147 +1,79 @@
 #include "shell/Catalogue.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "engine/State.h"
 #include "engine/TopicIds.h"
+#include "engine/TopicTable.h"
 #include "runtime/Strings.h"
 
 namespace oz {
 
 namespace {
 
-// Parent key, own key (folders only), caption; a parent always comes before its children.
-const std::vector<CatalogueNode> kNodes = {
-    {"", "Tree1", "Basic Operations"},
-    {"Tree1", "", "Arithmetic"},
-    {"Tree1", "", "Expanded Notation"},
-    {"Tree1", "", "Comparing Values"},
-    {"Tree1", "", "Absolute Values"},
-    {"Tree1", "", "Rounding"},
-    {"Tree1", "", "Complex Arithmetic Expressions"},
-    {"Tree1", "", "Arithmetic Principles"},
-    {"", "Tree2", "Multiples/Factoring"},
-    {"Tree2", "", "Multiples"},
-    {"Tree2", "", "Least Common Multiples"},
-    {"Tree2", "", "Greatest Common Factors"},
-    {"Tree2", "", "Factoring"},
-    {"Tree2", "", "Prime/Composite"},
-    {"Tree2", "", "Prime Factorization"},
-    {"", "Tree2.1", "Roots/Exponents"},
-    {"Tree2.1", "", "Exponential Notation"},
-    {"Tree2.1", "", "Calculating Roots"},
-    {"Tree2.1", "", "Calculating With Exponents"},
-    {"", "Tree3", "Fractions/Ratios"},
-    {"Tree3", "", "Simplifying Fractions"},
-    {"Tree3", "", "Reciprocals"},
-    {"Tree3", "", "Ratios"},
-    {"Tree3", "", "Proportions"},
-    {"Tree3", "", "Fraction Arithmetic"},
-    {"Tree3", "Tree3Child", "Fraction/Mixed Conversions"},
-    {"Tree3Child", "", "Fraction To Mixed Notation"},
-    {"Tree3Child", "", "Mixed To Fraction Notation"},
-    {"Tree3Child", "", "Fraction To Decimal Notation"},
-    {"Tree3Child", "", "Fraction To Percent Notation"},
-    {"", "Tree3.1", "Decimal/Percent Notations"},
-    {"Tree3.1", "", "Decimal To Fraction Notation"},
-    {"Tree3.1", "", "Decimal To Percent Notation"},
-    {"Tree3.1", "", "Percent To Decimal Notation"},
-    {"Tree3.1", "", "Percent To Fraction Notation"},
-    {"Tree3.1", "", "Amount = N% of Base"},
-    {"", "Tree3.2", "Scientific Notation"},
-    {"Tree3.2", "", "Converting Scientific To Regular Notation"},
-    {"Tree3.2", "", "Converting Regular To Scientific Notation"},
-    {"Tree3.2", "", "Multiplying Scientific Notation"},
-    {"Tree3.2", "", "Dividing Scientific Notation"},
-    {"", "Tree4", "Means(Averages)/Medians/Modes/Ranges"},
-    {"Tree4", "", "Means (Averages)"},
-    {"Tree4", "", "Medians"},
-    {"Tree4", "", "Modes"},
-    {"Tree4", "", "Ranges"},
-    {"", "Tree5", "Angles/Similar Triangles/Pythagorean Theorem"},
-    {"Tree5", "", "Straight/Obtuse/Right/Acute Angles"},
-    {"Tree5", "", "Similar Triangles"},
-    {"Tree5", "", "Pythagorean Theorem"},
-    {"", "Tree5.1", "Perimeters/Circumferences"},
-    {"Tree5.1", "Tree5Child1", "Perimeters"},
-    {"Tree5Child1", "", "Perimeter of a Square/Rectangle"},
-    {"Tree5Child1", "", "Perimeter of a Triangle"},
-    {"Tree5.1", "Tree5Child2", "Circumferences"},
-    {"Tree5Child2", "", "Calculating Circumference Using Radius"},
-    {"Tree5Child2", "", "Calculating Circumference Using Diameter"},
-    {"Tree5Child2", "", "Calculating Diameter Using Radius"},
-    {"Tree5Child2", "", "Calculating Radius Using Diameter"},
-    {"", "Tree6", "Areas/Volumes"},
-    {"Tree6", "Tree6Child", "Areas"},
-    {"Tree6Child", "", "Area of a Square/Rectangle"},
-    {"Tree6Child", "", "Area of a Circle"},
-    {"Tree6Child", "", "Area of a Triangle"},
-    {"Tree6Child", "", "Area of a Parallelogram"},
-    {"Tree6Child", "", "Area of a Trapezoid"},
-    {"Tree6", "Tree6Child2", "Volumes"},
-    {"Tree6Child2", "", "Volume of a Box/Cube"},
-    {"Tree6Child2", "", "Volume of a Cylinder"},
-    {"Tree6Child2", "", "Volume of a Cone"},
-    {"Tree6Child2", "", "Volume of a Pyramid"},
-    {"Tree6Child2", "", "Volume of a Sphere"},
-    {"", "Tree7", "Standard/Metric/Temperature Conversions"},
-    {"Tree7", "Tree7Child", "Standard Conversions"},
-    {"Tree7Child", "Tree7Child.1", "Lengths"},
-    {"Tree7Child.1", "", "Converting Inches To Feet"},
-    {"Tree7Child.1", "", "Converting Inches To Yards"},
-    {"Tree7Child.1", "", "Converting Inches To Miles"},
-    {"Tree7Child.1", "", "Converting Feet To Inches"},
-    {"Tree7Child.1", "", "Converting Feet To Yards"},
-    {"Tree7Child.1", "", "Converting Feet To Miles"},
-    {"Tree7Child.1", "", "Converting Yards To Inches"},
-    {"Tree7Child.1", "", "Converting Yards To Feet"},
-    {"Tree7Child.1", "", "Converting Yards To Miles"},
-    {"Tree7Child.1", "", "Converting Miles To Inches"},
-    {"Tree7Child.1", "", "Converting Miles To Feet"},
-    {"Tree7Child.1", "", "Converting Miles To Yards"},
-    {"Tree7Child", "Tree7Child.2", "Weights"},
-    {"Tree7Child.2", "", "Converting Ounces To Pounds"},
-    {"Tree7Child.2", "", "Converting Ounces To Tons"},
-    {"Tree7Child.2", "", "Converting Pounds To Ounces"},
-    {"Tree7Child.2", "", "Converting Pounds To Tons"},
-    {"Tree7Child.2", "", "Converting Tons To Ounces"},
-    {"Tree7Child.2", "", "Converting Tons To Pounds"},
-    {"Tree7Child", "Tree7Child.3", "Standard To Metric Conversions"},
-    {"Tree7Child.3", "", "Converting Inches To Meters"},
-    {"Tree7Child.3", "", "Converting Feet To Meters"},
-    {"Tree7Child.3", "", "Converting Miles To Kilometers"},
-    {"Tree7Child.3", "", "Converting Pounds To Grams"},
-    {"Tree7Child.3", "", "Converting Ounces To Grams"},
-    {"Tree7", "Tree7Child2", "Metric Conversions"},
-    {"Tree7Child2", "", "Meter Conversions"},
-    {"Tree7Child2", "", "Gram Conversions"},
-    {"Tree7Child2", "Tree7Child.4", "Metric To Standard Conversions"},
-    {"Tree7Child.4", "", "Converting Meters To Inches"},
-    {"Tree7Child.4", "", "Converting Meters To Feet"},
-    {"Tree7Child.4", "", "Converting Kilometers To Miles"},
-    {"Tree7Child.4", "", "Converting Grams To Ounces"},
-    {"Tree7Child.4", "", "Converting Grams To Pounds"},
-    {"Tree7", "Tree7Child3", "Temperature Conversions"},
-    {"Tree7Child3", "", "Converting Fahrenheit To Celsius"},
-    {"Tree7Child3", "", "Converting Celsius To Fahrenheit"},
-    {"", "Tree7.1", "Graphing"},
-    {"Tree7.1", "", "Plotting A Point"},
-    {"Tree7.1", "", "Calculating A Point's Quadrant"},
-    {"Tree7.1", "", "Graphing A Line Using Two Points"},
-    {"Tree7.1", "", "Graphing A Linear Equation"},
-    {"", "Tree7.2", "Miscellaneous Formulas"},
-    {"Tree7.2", "", "Work = Rate * Time"},
-    {"Tree7.2", "", "Distance = Speed * Time"},
-    {"", "Tree8", "Equations/Polynomials"},
-    {"Tree8", "", "Solving Equations"},
-    {"Tree8", "", "Simplifying Polynomials"},
-    {"Tree8", "", "Negative Exponents"},
-    {"Tree8", "", "Evaluating Polynomials"},
+// The chooser's categories (no parent) and folders: parent key, own key, caption. A topic's row
+// in the topic table names its folder (engine/TopicTable.h); the rows' order is the tree's order.
+const CatalogueNode kFolders[] = {
+    {"", kFolderBasicOperations, "Basic Operations"},
+    {"", kFolderMultiplesFactoring, "Multiples/Factoring"},
+    {"", kFolderRootsExponents, "Roots/Exponents"},
+    {"", kFolderFractionsRatios, "Fractions/Ratios"},
+    {kFolderFractionsRatios, kFolderFractionMixedConversions, "Fraction/Mixed Conversions"},
+    {"", kFolderDecimalPercentNotations, "Decimal/Percent Notations"},
+    {"", kFolderScientificNotation, "Scientific Notation"},
+    {"", kFolderMeansMediansModesRanges, "Means(Averages)/Medians/Modes/Ranges"},
+    {"", kFolderAnglesTriangles, "Angles/Similar Triangles/Pythagorean Theorem"},
+    {"", kFolderPerimetersCircumferences, "Perimeters/Circumferences"},
+    {kFolderPerimetersCircumferences, kFolderPerimeters, "Perimeters"},
+    {kFolderPerimetersCircumferences, kFolderCircumferences, "Circumferences"},
+    {"", kFolderAreasVolumes, "Areas/Volumes"},
+    {kFolderAreasVolumes, kFolderAreas, "Areas"},
+    {kFolderAreasVolumes, kFolderVolumes, "Volumes"},
+    {"", kFolderConversions, "Standard/Metric/Temperature Conversions"},
+    {kFolderConversions, kFolderStandardConversions, "Standard Conversions"},
+    {kFolderStandardConversions, kFolderLengths, "Lengths"},
+    {kFolderStandardConversions, kFolderWeights, "Weights"},
+    {kFolderStandardConversions, kFolderStandardToMetric, "Standard To Metric Conversions"},
+    {kFolderConversions, kFolderMetricConversions, "Metric Conversions"},
+    {kFolderMetricConversions, kFolderMetricToStandard, "Metric To Standard Conversions"},
+    {kFolderConversions, kFolderTemperatureConversions, "Temperature Conversions"},
+    {"", kFolderGraphing, "Graphing"},
+    {"", kFolderMiscellaneousFormulas, "Miscellaneous Formulas"},
+    {"", kFolderEquationsPolynomials, "Equations/Polynomials"},
 };
+
+// The tree in the order it is added: each topic row in turn, its folder (and that folder's
+// parents) added just before the first topic that needs it, so a parent comes before its children.
+std::vector<CatalogueNode> TreeNodes() {
+    std::vector<CatalogueNode> nodes;
+    std::vector<std::string_view> added;
+    auto addFolder = [&](auto& self, std::string_view key) -> void {
+        if (std::find(added.begin(), added.end(), key) != added.end()) return;
+        const auto* folder = std::find_if(std::begin(kFolders), std::end(kFolders),
+                                          [key](const CatalogueNode& f) { return f.key == key; });
+        if (folder == std::end(kFolders)) return;  // a folder the tree does not have: CatalogueTest says so
+        if (*folder->parentKey != '\0') self(self, folder->parentKey);
+        nodes.push_back(*folder);
+        added.push_back(key);
+    };
+    for (const TopicEntry& topic : TopicTable()) {
+        if (!topic.InCatalogue()) continue;
+        addFolder(addFolder, topic.folder);
+        nodes.push_back({topic.folder, "", topic.text.c_str()});
+    }
+    return nodes;
+}
+
+const std::vector<CatalogueNode>& Nodes() {
+    static const std::vector<CatalogueNode> nodes = TreeNodes();
+    return nodes;
+}
 
 std::vector<std::string> SortedTopics() {
     std::vector<std::string> items;
-    for (const CatalogueNode& node : kNodes) {
+    for (const CatalogueNode& node : Nodes()) {
         if (!node.IsFolder()) items.emplace_back(node.text);
     }
     std::sort(items.begin(), items.end());
@@ -151,13 +83,13 @@ std::vector<std::string> SortedTopics() {
 }  // namespace
 
 const std::vector<CatalogueNode>& CatalogueNodes() {
-    return kNodes;
+    return Nodes();
 }
 
 void BuildTopicTree(TopicTreeSink& TreeView1, bool ResetTopic) {
     TreeView1.Clear();
     if (ResetTopic) TopicId = kNoTopic;
-    for (const CatalogueNode& node : kNodes) {
+    for (const CatalogueNode& node : Nodes()) {
         TreeView1.Add(node.parentKey, node.key, node.text, node.IsFolder() ? "book1" : "book2");
     }
 }

@@ -21,19 +21,63 @@ void TokensFromTypedLine() {
     NormalizeTokens();
 }
 
-bool HasEngineChain(int16_t topic) {
-    switch (topic) {
-        case kTopicFractionArithmetic:
-        case kTopicExponents:
-        case kTopicRoots:
-        case kTopicArithmetic:
-        case kTopicSimplifyingPolynomials:
-        case kTopicComplexArithmetic:
-        case kTopicNegativeExponents:
-            return true;
-        default:
-            return IsEquationTopic(topic);
-    }
+// The typed line recorded as step 1.
+void RecordTypedLine() {
+    TokensFromTypedLine();
+    RecordStep(false, 0, false);
+}
+
+void SimplifyTypedLine() {
+    RecordTypedLine();
+    SimplifyExpression();
+}
+
+void WorkFractionArithmetic() {
+    TokensFromTypedLine();
+    UseFraction = true;
+    RecordStep(false, 0, false);
+    const int fractions = familytext::CountSlashTokens(0, TokenCount);
+    // A single fraction is still written in lowest terms (6/8 is 3/4), and -0 is 0.
+    if (ReadTermCount(CurLevel, 0) > 1 || fractions >= 1)
+        SolveFractionArithmetic(0);
+    else
+        ReduceTerm(0, false, false);
+}
+
+// How each of the engine's topics is worked from the typed line to its last recorded step.
+struct EngineChain {
+    int16_t topic;
+    void (*work)();
+};
+
+const EngineChain kChains[] = {
+    {kTopicFractionArithmetic, WorkFractionArithmetic},
+    {kTopicExponents, SimplifyTypedLine},
+    {kTopicRoots,
+     [] {
+         RecordTypedLine();
+         SolveCalculatingRoots();
+     }},
+    {kTopicExponentialNotation, WorkExponentialNotation},
+    {kTopicArithmetic, SimplifyTypedLine},
+    {kTopicSolvingEquations, WorkSolvingEquations},
+    {kTopicSimplifyingPolynomials, SimplifyTypedLine},
+    {kTopicEvaluatingPolynomials, WorkEvaluatingPolynomials},
+    {kTopicGraphLinearEquation, WorkGraphLinearEquation},
+    {kTopicAbsoluteValues, WorkAbsoluteValuesChain},
+    {kTopicComplexArithmetic, SimplifyTypedLine},
+    {kTopicNegativeExponents,
+     [] {
+         RecordTypedLine();
+         ReduceTerm(0, false, true);
+         SimplifyExpression();
+     }},
+};
+
+const EngineChain* FindChain(int16_t topic) {
+    for (const EngineChain& chain : kChains)
+        if (chain.topic == topic) return &chain;
+    return nullptr;
 }
 
 }  // namespace
@@ -50,38 +94,14 @@ void TypeProblem(const std::string& text) {
     RefreshLayoutString();
 }
 
+bool HasEngineChain(int16_t topic) {
+    return FindChain(topic) != nullptr;
+}
+
 bool WorkTypedProblem(int16_t topic) {
-    if (!HasEngineChain(topic)) return false;
-    if (IsEquationTopic(topic)) {
-        WorkEquationTopic(topic);
-        return true;
-    }
-    if (topic == kTopicFractionArithmetic) {
-        TokensFromTypedLine();
-        UseFraction = true;
-        RecordStep(false, 0, false);
-        const int fractions = familytext::CountSlashTokens(0, TokenCount);
-        // A single fraction is still written in lowest terms (6/8 is 3/4), and -0 is 0.
-        if (ReadTermCount(CurLevel, 0) > 1 || fractions >= 1)
-            SolveFractionArithmetic(0);
-        else
-            ReduceTerm(0, false, false);
-        return true;
-    }
-    TokensFromTypedLine();
-    RecordStep(false, 0, false);
-    switch (topic) {
-        case kTopicRoots:
-            SolveCalculatingRoots();
-            break;
-        case kTopicNegativeExponents:
-            ReduceTerm(0, false, true);
-            SimplifyExpression();
-            break;
-        default:
-            SimplifyExpression();
-            break;
-    }
+    const EngineChain* chain = FindChain(topic);
+    if (chain == nullptr) return false;
+    chain->work();
     return true;
 }
 

@@ -9,6 +9,10 @@ namespace oz {
 // InputChars, the problem's letters collected and the line laid out.
 void TypeProblem(const std::string& text);
 
+// True for the topics the engine works (one row each in SolveProblem.cpp); the workspace's own
+// topic solvers work the rest.
+bool HasEngineChain(int16_t topic);
+
 // Works the typed problem of topic `topic` from the typed line to its last recorded step, as the
 // Solve command does for the engine topics. False when the topic has no engine chain here.
 bool WorkTypedProblem(int16_t topic);

@@ -209,47 +209,35 @@ void BuildGraphTokens(std::string signedText, const std::string& v, const std::s
     GraphTokens.ClearFrom(last + 1);
 }
 
-bool IsEquationTopic(int16_t topic) {
-    switch (topic) {
-        case kTopicExponentialNotation:
-        case kTopicSolvingEquations:
-        case kTopicEvaluatingPolynomials:
-        case kTopicGraphLinearEquation:
-        case kTopicAbsoluteValues:
-            return true;
-        default:
-            return false;
-    }
+void WorkAbsoluteValuesChain() {
+    SolveCancelled = false;
+    WorkAbsoluteValues();
 }
 
-void WorkEquationTopic(int16_t topic) {
+void WorkSolvingEquations() {
     SolveCancelled = false;
-    switch (topic) {
-        case kTopicAbsoluteValues:
-            WorkAbsoluteValues();
-            break;
-        case kTopicSolvingEquations: {
-            StartEngineChain();
-            SimpleArithmetic = true;
-            const std::string var = VarNames(1);
-            SimplifyBothSides(var);
-            SolveEquation(var);
-            break;
-        }
-        case kTopicEvaluatingPolynomials:
-            StartEngineChain();
-            SolveCancelled = !SolveEvaluatePolynomial();
-            break;
-        case kTopicExponentialNotation:
-            StartEngineChain();
-            SolveExponentialNotation();
-            break;
-        case kTopicGraphLinearEquation:
-            SolveCancelled = !SolveLinearEquationForGraph();
-            break;
-        default:
-            break;
-    }
+    StartEngineChain();
+    SimpleArithmetic = true;
+    const std::string var = VarNames(1);
+    SimplifyBothSides(var);
+    SolveEquation(var);
+}
+
+void WorkEvaluatingPolynomials() {
+    SolveCancelled = false;
+    StartEngineChain();
+    SolveCancelled = !SolveEvaluatePolynomial();
+}
+
+void WorkExponentialNotation() {
+    SolveCancelled = false;
+    StartEngineChain();
+    SolveExponentialNotation();
+}
+
+void WorkGraphLinearEquation() {
+    SolveCancelled = false;
+    SolveCancelled = !SolveLinearEquationForGraph();
 }
 
 }  // namespace oz

@@ -15,12 +15,14 @@ bool SolveEvaluatePolynomial();
 // Both sides of the equation through the absolute-value pass, left first, then recorded.
 void SimplifyBothSides(const std::string& VarName);
 
-// True for the topics whose Solve is worked by SolveEquationTopic.
-bool IsEquationTopic(int16_t topic);
-
-// Works the laid-out typed problem of an equation topic from the typed line to its last recorded
-// step, without drawing (the Solve procedure draws once for every topic).
-void WorkEquationTopic(int16_t topic);
+// The equation topics' chains, named in the engine's rows (solver/SolveProblem.cpp): each works the
+// laid-out typed problem from the typed line to its last recorded step, without drawing (the Solve
+// procedure draws once for every topic); SolveCancelled says whether the user cancelled.
+void WorkAbsoluteValuesChain();
+void WorkSolvingEquations();
+void WorkEvaluatingPolynomials();
+void WorkExponentialNotation();
+void WorkGraphLinearEquation();
 
 // The user cancelled an input box during the last Solve: it ended there, with nothing drawn or
 // thinned, and the Solve command stays available for the same problem.

@@ -6,6 +6,7 @@
 #include "engine/TopicIds.h"
 #include "runtime/Number.h"
 #include "shell/Commands.h"
+#include "workspace/TopicWork.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmPaper {
@@ -273,8 +274,6 @@ void Text_KeyDown(int16_t Index, int16_t KeyCode) {
     Controls().SetBoxWidth(Index, BoxWidth(BoxText(Index).size()));
 }
 
-namespace {
-
 bool HoldsNumber(int16_t box) {
     const std::string text = BoxText(box);
     return !text.empty() && IsNumeric(text);
@@ -284,7 +283,6 @@ bool IsEmpty(int16_t box) {
     return BoxText(box).empty();
 }
 
-// Of the boxes, all but one hold numbers and that one is empty.
 bool AllButOneEmpty(std::initializer_list<int16_t> boxes) {
     int numbers = 0, empty = 0;
     for (int16_t b : boxes) {
@@ -302,55 +300,9 @@ bool AllHoldNumbers(std::initializer_list<int16_t> boxes) {
     return true;
 }
 
-bool BoxesComplete() {
-    switch (TopicId) {
-        case kTopicSimilarTriangles: {
-            int numbers = 0, empty = 0;
-            for (int16_t b : {4, 5, 6}) numbers += HoldsNumber(b), empty += IsEmpty(b);
-            return AllHoldNumbers({1, 2, 3}) && numbers == 1 && empty == 2;
-        }
-        case kTopicPythagorean:
-        case kTopicPercentOfBase:
-        case kTopicWorkRateTime:
-        case kTopicDistanceSpeedTime:
-            return AllButOneEmpty({1, 2, 4});
-        case kTopicVolumeCylinder:
-        case kTopicVolumeCone:
-        case kTopicAreaRectangle:
-        case kTopicAreaTriangle:
-        case kTopicAreaParallelogram:
-        case kTopicPerimeterRectangle:
-        case kTopicScientificToRegular:
-            return AllHoldNumbers({1, 2});
-        case kTopicVolumeSphere:
-        case kTopicAreaCircle:
-        case kTopicCircumferenceFromRadius:
-        case kTopicCircumferenceFromDiameter:
-        case kTopicDiameterFromRadius:
-        case kTopicRadiusFromDiameter:
-            return AllHoldNumbers({2});
-        case kTopicVolumeBox:
-        case kTopicVolumePyramid:
-        case kTopicAreaTrapezoid:
-        case kTopicPerimeterTriangle:
-            return AllHoldNumbers({1, 2, 3});
-        case kTopicProportions:
-            return AllButOneEmpty({1, 2, 3, 4});
-        case kTopicMeterConversions:
-        case kTopicGramConversions:
-            return AllHoldNumbers({4});
-        case kTopicMultiplyScientific:
-        case kTopicDivideScientific:
-            return AllHoldNumbers({1, 2, 3, 4});
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 void UpdateSolveButton() {
-    frmMain::SetSolveEnabled(BoxesComplete());
+    const TopicWork* work = FindTopicWork(TopicId);
+    frmMain::SetSolveEnabled(work != nullptr && work->ready != nullptr && work->ready());
 }
 
 }  // namespace oz::frmPaper

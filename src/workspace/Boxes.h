@@ -2,6 +2,7 @@
 // The box topics' side of the workspace: where each topic's figure, boxes, captions and lists
 // stand, the key rule of the numeric boxes, and when their contents make Solve available.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ void Text_KeyDown(int16_t Index, int16_t KeyCode);
 // A box's text, and setting it as code does (which raises its change, and so the Solve check).
 std::string BoxText(int16_t Index);
 void SetBoxText(int16_t Index, const std::string& text);
+
+// What a box topic asks of its boxes before Solve is available (its row's `ready`): a box holds a
+// number, or is empty; every listed box holds a number; all of them but one hold numbers and that
+// one is empty (the value to be found).
+bool HoldsNumber(int16_t box);
+bool IsEmpty(int16_t box);
+bool AllHoldNumbers(std::initializer_list<int16_t> boxes);
+bool AllButOneEmpty(std::initializer_list<int16_t> boxes);
 
 // Switches Solve by whether the boxes the topic needs hold numbers.
 void UpdateSolveButton();

@@ -174,8 +174,7 @@ void Form_KeyPress(int16_t& KeyAscii) {
     sheet.Cls();
     sheet.CurrentY = kTypedLineY;
     FormFilter(KeyAscii, false);
-    ProblemText.clear();
-    for (int i = 0; i <= 2000; ++i) ProblemText += InputChars(i);
+    ProblemText = JoinInputChars();
     std::erase(ProblemText, ' ');
 
     PaperControls& c = Controls();
@@ -203,7 +202,7 @@ void Light_MouseUp(int16_t Button, int16_t, float, float) {
 }
 
 void clearInput() {
-    for (int i = 0; i <= 2000; ++i) InputChars(i).clear();
+    InputChars.Clear();
     InputCharCount = 0;
 }
 

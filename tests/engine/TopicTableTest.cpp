@@ -29,12 +29,13 @@ TEST_F(EngineTest, TopicTableInvariants) {
         {101, "0+=a"}, {102, "0+*/^(a"}, {103, "0+*^(a"}, {104, "0"},      {105, "0+=a"},  {106, "0+(,"},
         {107, "0+(,"}, {108, "0+(,"},    {120, "0+*/|."}, {121, "0+*/^("}, {150, "0+*/^a"}};
     std::set<std::string> texts;
-    std::set<int> ids;
+    std::set<int> ids, chosen;
     int leaves = 0;
     for (const TopicEntry& e : TopicTable()) {
         EXPECT_TRUE(texts.insert(e.text).second) << e.text;
         ids.insert(e.id);
-        leaves += e.leaf;
+        leaves += e.InCatalogue();
+        if (e.InCatalogue()) chosen.insert(e.id);
         EXPECT_TRUE(e.hint == nullptr || *e.hint != '\0') << e.id;
         if (!IsTypedTopic(e.id)) {
             EXPECT_TRUE(e.mask == nullptr || std::string(e.mask) == "00010000000001") << e.text;
@@ -49,6 +50,8 @@ TEST_F(EngineTest, TopicTableInvariants) {
     EXPECT_EQ(texts.size(), 101u);
     EXPECT_EQ(leaves, 99);
     EXPECT_EQ(ids.size(), 98u);
+    // Every topic can be chosen: a row without a folder is only another text of a shown topic.
+    EXPECT_EQ(chosen, ids);
     // Rows sharing a number are one topic under several texts: they agree on everything the
     // number stands for.
     for (const TopicEntry& e : TopicTable()) {

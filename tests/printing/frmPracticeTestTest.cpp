@@ -236,7 +236,7 @@ TEST_F(PracticeTestTest, ClosingPutsTheWorkspaceBackAsItWas) {
 TEST_F(PracticeTestTest, EveryTopicGeneratesUnderAnyWorkspaceTopic) {
     std::vector<std::string> topics;
     for (const TopicEntry& e : TopicTable())
-        if (e.leaf) topics.push_back(e.text);
+        if (e.InCatalogue()) topics.push_back(e.text);
     for (const char* workspace : {"", "Mixed To Fraction Notation", "Medians", "Rounding"}) {
         if (*workspace)
             Open(workspace);

@@ -137,9 +137,11 @@ InkBox CheckRoot(const Drawn& d, const std::string& label) {
         return overline;
     }
     int left = 0, right = -1, row = all.top;
-    for (int y = all.top; y <= all.top + 2; ++y) {
+    const InkReader read(img);
+    for (int y = all.top; y <= std::min(all.top + 2, img.height() - 1); ++y) {
+        const QRgb* pixels = read.Row(y);
         for (int x = 0, run = 0; x < img.width(); ++x) {
-            run = Ink(img, x, y) ? run + 1 : 0;
+            run = read.Ink(pixels, x) ? run + 1 : 0;
             if (run > right - left + 1) left = x - run + 1, right = x, row = y;
         }
     }
@@ -171,9 +173,12 @@ void CheckFraction(const Drawn& d, const std::string& label, QRect area) {
     const QImage& img = d.image;
     area = area.intersected(img.rect());
     int left = 0, right = -1, row = -1;
+    const InkReader read(img);
+    const int areaRight = area.right();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(), run = 0; x <= area.right(); ++x) {
-            run = Ink(img, x, y) ? run + 1 : 0;
+        const QRgb* pixels = read.Row(y);
+        for (int x = area.left(), run = 0; x <= areaRight; ++x) {
+            run = read.Ink(pixels, x) ? run + 1 : 0;
             if (run > right - left + 1) left = x - run + 1, right = x, row = y;
         }
     }

@@ -22,24 +22,32 @@ inline std::string OutputDir() {
     return dir;
 }
 
-// Ten real sheets, placed as the workspace would.
+// Ten real sheets, placed as the workspace would. The first is made at once; the others when the
+// renderer first turns to them, since most drawings never leave the first.
 class ImagePaper : public PaperHooks {
   public:
-    explicit ImagePaper(const std::string& background) {
-        for (auto& s : sheets) {
-            s = std::make_unique<qt::ImageSurface>(800, 657, background);
-            s->FontName = "CorvanthFont";
-            s->FontSize = 12;
-        }
-        sheets[0]->CurrentY = 81;
+    explicit ImagePaper(const std::string& background) : background_(background) {
+        Made(0).CurrentY = 81;
         SetPaperHooks(this);
         PaperPage = 0;
     }
     ~ImagePaper() override { SetPaperHooks(nullptr); }
-    Surface& Sheet(int page) override { return *sheets.at(static_cast<size_t>(page)); }
-    QImage Image(int page) { return sheets.at(static_cast<size_t>(page))->Image(); }
+    Surface& Sheet(int page) override { return Made(page); }
+    QImage Image(int page) { return Made(page).Image(); }
 
     std::array<std::unique_ptr<qt::ImageSurface>, kSheetCount> sheets;
+
+  private:
+    qt::ImageSurface& Made(int page) {
+        auto& s = sheets.at(static_cast<size_t>(page));
+        if (!s) {
+            s = std::make_unique<qt::ImageSurface>(800, 657, background_);
+            s->FontName = "CorvanthFont";
+            s->FontSize = 12;
+        }
+        return *s;
+    }
+    std::string background_;
 };
 
 // The preview's page pictures as the preview window sets them up: 800 x 600 units, 8 points.
@@ -119,10 +127,31 @@ inline const char* Name(Kind kind) {
     }
 }
 
-// Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter).
-inline bool Ink(const QImage& img, int x, int y) {
-    return img.rect().contains(x, y) && qGray(img.pixel(x, y)) < 140;
+// Dark enough to be a glyph's ink (the ruling and antialiased fringes are lighter): qGray's
+// weights.
+inline bool InkColour(QRgb c) {
+    return (((c >> 16) & 0xff) * 11 + ((c >> 8) & 0xff) * 16 + (c & 0xff) * 5) / 32 < 140;
 }
+inline bool Ink(const QImage& img, int x, int y) {
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && InkColour(img.pixel(x, y));
+}
+// A picture read row by row, each pixel as pixel() reads it, for the walks over whole pages.
+class InkReader {
+  public:
+    explicit InkReader(const QImage& img)
+        : image_(img.depth() == 32 ? img : img.convertToFormat(QImage::Format_ARGB32)),
+          premultiplied_(image_.format() == QImage::Format_ARGB32_Premultiplied) {}
+    const QRgb* Row(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
+    bool Ink(const QRgb* row, int x) const {
+        QRgb c = row[x];
+        if (premultiplied_ && qAlpha(c) != 255) c = qUnpremultiply(c);
+        return InkColour(c);
+    }
+
+  private:
+    QImage image_;
+    bool premultiplied_;
+};
 
 struct InkBox {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
@@ -136,10 +165,18 @@ struct InkBox {
 inline InkBox BoxOf(const QImage& img, QRect area) {
     InkBox box;
     area = area.intersected(img.rect());
+    const InkReader read(img);
+    const int left = area.left(), right = area.right();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (Ink(img, x, y)) box.Add(x, y);
+        const QRgb* row = read.Row(y);
+        int first = -1, last = -1;
+        for (int x = left; x <= right; ++x) {
+            if (read.Ink(row, x)) {
+                if (first < 0) first = x;
+                last = x;
+            }
         }
+        if (first >= 0) box.Add(first, y), box.Add(last, y);
     }
     return box;
 }

@@ -132,7 +132,7 @@ class FuzzDialogs : public ScriptedDialogs {
 // The catalogue text of a topic, as the chooser passes it on.
 inline std::string TopicText(int16_t topic) {
     for (const TopicEntry& e : TopicTable())
-        if (e.id == topic && e.leaf) return e.text;
+        if (e.id == topic && e.InCatalogue()) return e.text;
     return {};
 }
 

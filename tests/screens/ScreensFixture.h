@@ -49,14 +49,17 @@ class ScreensFixture : public PaperFormFixture {
     // lists and Next Step buttons it meets. Empty when it covers nothing.
     static std::string Covered(PaperForm& form, const QRect& area) {
         static const QImage blank = qt::ImageSurface(800, 657, "paper").Image().copy();
+        std::vector<qt::SheetWidget*> sheets;  // back to front
+        for (QObject* child : form.children()) {
+            auto* sheet = qobject_cast<qt::SheetWidget*>(child);
+            if (sheet && !sheet->isHidden() && sheet->geometry().intersects(area)) sheets.push_back(sheet);
+        }
         std::string found;
         for (int y = area.top(); y <= area.bottom() && found.empty(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
                 qt::SheetWidget* top = nullptr;
-                for (QObject* child : form.children()) {  // back to front
-                    auto* sheet = qobject_cast<qt::SheetWidget*>(child);
-                    if (sheet && !sheet->isHidden() && sheet->geometry().contains(x, y)) top = sheet;
-                }
+                for (qt::SheetWidget* sheet : sheets)
+                    if (sheet->geometry().contains(x, y)) top = sheet;
                 if (!top) continue;
                 const QPoint p = QPoint(x, y) - top->pos();
                 if (top->Surface().Image().pixel(p) != blank.pixel(p)) {

@@ -22,7 +22,7 @@ std::string FigureCovered(const PaperForm& form, const QRect& wizard) {
 TEST_F(WizardPlace, ClearOfEveryBoxTopicsLayoutAndItsExample) {
     frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
     for (const TopicEntry& topic : TopicTable()) {
-        if (!topic.leaf || topic.id > kLastBoxTopic) continue;
+        if (!topic.InCatalogue() || topic.id > kLastBoxTopic) continue;
         PaperForm* form = Open(topic.text);
         ASSERT_NE(form, nullptr) << topic.text;
         QApplication::processEvents();

@@ -65,7 +65,7 @@ TEST(Catalogue, TreeHoldsCategoriesFoldersAndEveryTopicOnce) {
     // The topics are exactly the catalogue texts of the topic table, each once.
     std::multiset<std::string> table;
     for (const TopicEntry& e : TopicTable()) {
-        if (e.leaf) table.insert(e.text);
+        if (e.InCatalogue()) table.insert(e.text);
     }
     EXPECT_EQ(topics, table);
 

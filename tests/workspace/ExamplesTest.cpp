@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <map>
 #include <random>
 #include <regex>
 
@@ -71,7 +72,7 @@ class ExamplesTest : public WorkspaceTest {
     // Chooses the topic by its number and loads the workspace for it.
     void OpenTopic(int16_t topic) {
         for (const TopicEntry& e : TopicTable())
-            if (e.id == topic && e.leaf) return Open(e.text);
+            if (e.id == topic && e.InCatalogue()) return Open(e.text);
         FAIL() << "no catalogue text for topic " << topic;
     }
     std::string Box(int n) const { return boxes.boxes.at(static_cast<size_t>(n)); }
@@ -88,8 +89,11 @@ class ExamplesTest : public WorkspaceTest {
     ExampleControls boxes{paper};
 };
 
+// Each pattern is compiled once: the loops test thousands of examples against a few patterns.
 bool Matches(const std::string& text, const char* pattern) {
-    return std::regex_match(text, std::regex(pattern));
+    static std::map<std::string, std::regex> compiled;
+    auto it = compiled.try_emplace(pattern, pattern).first;
+    return std::regex_match(text, it->second);
 }
 
 TEST_F(ExamplesTest, SimilarTrianglesGiveOneSideOfTheSecondTriangle) {
@@ -339,7 +343,7 @@ TEST_F(ExamplesTest, EveryCatalogueTopicGivesAProblemThatSolves) {
     const auto start = std::chrono::steady_clock::now();
     auto& dialogs = dynamic_cast<ScriptedDialogs&>(Ui());
     for (const TopicEntry& e : TopicTable()) {
-        if (!e.leaf) continue;
+        if (!e.InCatalogue()) continue;
         for (int16_t complex : {kSimpleExample, kComplexExample}) {
             for (int seed = 0; seed < 6; ++seed) {
                 Open(e.text);

@@ -78,7 +78,7 @@ TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
 TEST_F(PaperFormBoxes, FiguresLinesAndGrownBoxesLeaveEveryCaptionClear) {
     const auto dark = [](QRgb p) { return qAlpha(p) > 128 && qGray(p) < 128; };
     for (const TopicEntry& topic : TopicTable()) {
-        if (!topic.leaf || topic.id > kLastBoxTopic || topic.id == kTopicRounding) continue;
+        if (!topic.InCatalogue() || topic.id > kLastBoxTopic || topic.id == kTopicRounding) continue;
         PaperForm* form = Open(topic.text);
         ASSERT_NE(form, nullptr) << topic.text;
         const frmPaper::BoxLayout* layout = frmPaper::LayoutOf(topic.id);

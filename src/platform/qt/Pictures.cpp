@@ -58,8 +58,19 @@ QImage PictureImage(const std::string& key, QSize size) {
     return Drawn(key, size, true);
 }
 
-QImage PictureCanvas(const std::string& key, QSize canvas) {
-    return Drawn(key, canvas, false);
+QImage PictureCanvas(const std::string& key, QSize canvas, QColor under, int dotsPerMeter) {
+    static std::map<std::tuple<std::string, int, int, QRgb, int>, QImage> drawn;
+    const auto id = std::make_tuple(key, canvas.width(), canvas.height(), under.rgba(), dotsPerMeter);
+    if (auto it = drawn.find(id); it != drawn.end()) return it->second;
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(under);
+    QPainter p(&image);
+    p.drawImage(0, 0, Drawn(key, canvas, false));
+    p.end();
+    drawn[id] = image;
+    return image;
 }
 
 QIcon PictureIcon(const std::string& key, int size, const char* folder) {

@@ -23,9 +23,10 @@ void PaintPicture(QPainter& painter, const std::string& key, const QRectF& rect)
 // A picture as an image of its own size, or stretched to size; null when the key names none.
 // Each key and size is drawn once.
 QImage PictureImage(const std::string& key, QSize size = {});
-// A canvas of the given size with the picture at its own size in the top-left corner: a sheet's
-// background, cleared to often.
-QImage PictureCanvas(const std::string& key, QSize canvas);
+// A canvas of the given size and resolution filled with `under`, with the picture at its own size
+// in the top-left corner: a sheet's background. Drawn once for each and shared by every sheet
+// cleared to it, since a workspace holds ten sheets and clears them often.
+QImage PictureCanvas(const std::string& key, QSize canvas, QColor under, int dotsPerMeter);
 // A picture as an icon of size pixels, with a twice as large one for a scaled screen.
 QIcon PictureIcon(const std::string& key, int size, const char* folder = kPictureFolder);
 

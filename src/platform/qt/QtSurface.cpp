@@ -12,15 +12,21 @@ QColor ToQColor(Color color) {
     return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
+// 96 dots per inch on the screen: a 12-point font is 16 pixels high, as the sheets' offsets expect.
 ImageSurface::ImageSurface(int widthPixels, int heightPixels, std::string background, double dotsPerInch)
-    : image_(widthPixels, heightPixels, QImage::Format_ARGB32_Premultiplied),
+    : size_(widthPixels, heightPixels),
+      dotsPerMeter_(static_cast<int>(std::lround(dotsPerInch / 0.0254))),
       background_(std::move(background)) {
-    // 96 dots per inch on the screen: a 12-point font is 16 pixels high, as the sheets' offsets
-    // expect.
-    const int dotsPerMeter = static_cast<int>(std::lround(dotsPerInch / 0.0254));
-    image_.setDotsPerMeterX(dotsPerMeter);
-    image_.setDotsPerMeterY(dotsPerMeter);
     Cls();
+}
+
+QImage& ImageSurface::Layer() {
+    if (image_.isNull()) {
+        image_ = QImage(size_, QImage::Format_ARGB32_Premultiplied);
+        image_.setDotsPerMeterX(dotsPerMeter_);
+        image_.setDotsPerMeterY(dotsPerMeter_);
+    }
+    return image_;
 }
 
 ImageSurface::~ImageSurface() {
@@ -31,32 +37,31 @@ QPainter& ImageSurface::Painter() {
     if (Changed) Changed();
     dirty_ = true;
     if (!painter_.isActive()) {
-        painter_.begin(&image_);
+        painter_.begin(&Layer());
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
+    }
+    if (inkless_) {
+        inkless_ = false;
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        painter_.fillRect(image_.rect(), Qt::transparent);
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     return painter_;
 }
 
 void ImageSurface::Cls() {
-    QPainter& p = Painter();
     if (background_.empty()) {
-        p.fillRect(image_.rect(), ToQColor(BackColor));
+        Painter().fillRect(QRect(QPoint(0, 0), size_), ToQColor(BackColor));
     } else {
-        if (base_.size() != image_.size()) {
-            base_ = QImage(image_.size(), QImage::Format_ARGB32_Premultiplied);
-            base_.setDotsPerMeterX(image_.dotsPerMeterX());
-            base_.setDotsPerMeterY(image_.dotsPerMeterY());
-        }
-        base_.fill(ToQColor(BackColor));
-        QPainter under(&base_);
-        under.drawImage(0, 0, PictureCanvas(background_, image_.size()));
-        under.end();
+        // The drawing layer is emptied when it is next drawn on: a sheet cleared and left blank,
+        // as most of a workspace's ten are, shows the paper and touches no pixel of a layer.
+        if (Changed) Changed();
+        dirty_ = true;
+        inkless_ = true;
+        base_ = PictureCanvas(background_, size_, ToQColor(BackColor), dotsPerMeter_);
         // The top-right corner is ruled by nothing: the paper's own colour.
         paperColour_ = base_.pixel(base_.width() - 1, 0);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.fillRect(image_.rect(), Qt::transparent);
-        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     CurrentX = scaleLeft_;
     CurrentY = scaleTop_;
@@ -114,6 +119,7 @@ void ImageSurface::UseExplanationUnits() {
 const QImage& ImageSurface::Image() {
     if (painter_.isActive()) painter_.end();
     if (background_.empty()) return image_;
+    if (inkless_) return base_;
     if (dirty_) Compose();
     dirty_ = false;
     return composed_;

@@ -228,11 +228,15 @@ class ImageSurface : public QtSurface<Surface> {
 
   protected:
     QPainter& Painter() override;
-    QPaintDevice& Device() override { return image_; }
+    QPaintDevice& Device() override { return Layer(); }
 
   private:
     void Compose();
+    // The drawing layer, made when the surface is first drawn on or measured.
+    QImage& Layer();
 
+    QSize size_;
+    int dotsPerMeter_;
     // What was drawn (over a background: on a transparent layer of its own).
     QImage image_;
     QPainter painter_;
@@ -242,6 +246,8 @@ class ImageSurface : public QtSurface<Surface> {
     QRgb paperColour_ = 0;
     QImage composed_;
     bool dirty_ = true;
+    // Over a background: cleared, and not drawn on since; the drawing layer holds stale pixels.
+    bool inkless_ = false;
 };
 
 }  // namespace oz::qt
