@@ -15,7 +15,7 @@ namespace {
 
 // A cell of Layout; cells outside the table count as empty.
 std::string_view LayoutCell(long k) {
-    return k < 0 || k > 2000 ? std::string_view() : Layout(k).view();
+    return k < 0 || k > 2000 ? std::string_view() : Layout(k);
 }
 
 // The outcome of the rules for one character.

@@ -90,11 +90,11 @@ void LayoutToTokens() {
         TokenCount = 1;
     }
     for (long k = 4; k <= LayoutCount + 4; k += 4) {
-        const CellText& cell = Layout(k);
+        const std::string& cell = Layout(k);
         if (cell == "{") {
             Tokens(TokenCount++) = "/";
         } else if (!cell.empty()) {
-            Tokens(TokenCount++) = cell.view();
+            Tokens(TokenCount++) = cell;
         }
     }
     if (HasZeroDenominator()) Raise(kDivisionByZero);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,7 +24,7 @@ namespace {
 
 // EmitLayoutCell's work, inline in the layout pass, which copies most cells through it.
 inline void EmitCell(int16_t I) {
-    const CellText& cell = std::as_const(LayoutIn)(I);
+    const std::string& cell = std::as_const(LayoutIn)(I);
     if (cell.empty()) return;
     CopyCell(Layout(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
@@ -39,7 +40,7 @@ std::size_t FindInCell(const std::string& cell, char c) {
 // nothing there, and leaves the first empty.
 template <class From, class To>
 void MoveCells(From& from, To& to) {
-    from.TakeAll([&](long k, CellText& cell) {
+    from.TakeAll([&](long k, std::string& cell) {
         if (!cell.empty()) to(k) = std::move(cell);
     });
 }
@@ -83,11 +84,10 @@ bool PointWithThreeNumbers(long p) {
 void SwitchSolve(const PassEnd& end) {
     const auto& cells = std::as_const(Layout);
     const long p = end.pos;
-    const CellText& last = cells(p - 4);
+    const std::string& last = cells(p - 4);
     bool enabled;
     if (TopicId == kTopicMixedToFraction) {
-        enabled =
-            p >= 12 && IsNumeric(cells(p - 12).str()) && IsSign(cells(p - 8)) && IsNumericFraction(last);
+        enabled = p >= 12 && IsNumeric(cells(p - 12)) && IsSign(cells(p - 8)) && IsNumericFraction(last);
     } else if (IsOperator(last) || end.level > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
                IsChar(last, ',') || IsChar(last, '^')) {
         // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
@@ -118,7 +118,7 @@ class LayoutPass {
     void RunGathered(long last);
 
   private:
-    const CellText& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
+    const std::string& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
     long Pos() const { return LayoutOutPos; }
     // Where the cell copied last stands in the output. Marks are placed by output position: once a
     // "*" is put in or a cell left out, an input index names another cell.
@@ -138,25 +138,25 @@ class LayoutPass {
         rootPending_ = false;
     }
     // Closes a fraction opened at this level (and a raised part inside it) before a new term.
-    void CloseFractionAtTerm(const CellText& prev) {
+    void CloseFractionAtTerm(const std::string& prev) {
         if (fracOpen_ && level_ == markLevel_) {
             if (!IsChar(prev, '^') && expPending_) CloseRaise(3);
             CloseFraction(2);
         }
     }
     // Closes what a "*" or a bar ends: a fraction of this level, a root and a raised part.
-    void CloseBeforeFactor(const CellText& prev) {
+    void CloseBeforeFactor(const std::string& prev) {
         CloseFractionAtTerm(prev);
         if (rootPending_) CloseRoot(2);
         if (expPending_) CloseRaise(2);
     }
 
-    long NumericFraction(long i, const CellText& next);
-    void Minus(long i, const CellText& prev);
-    void PlusOrEquals(long i, const CellText& prev);
-    void CloseParen(long i, const CellText& next);
-    void Slash(long i, const CellText& prev);
-    void Other(long i, const CellText& c, const CellText& next);
+    long NumericFraction(long i, const std::string& next);
+    void Minus(long i, const std::string& prev);
+    void PlusOrEquals(long i, const std::string& prev);
+    void CloseParen(long i, const std::string& next);
+    void Slash(long i, const std::string& prev);
+    void Other(long i, const std::string& c, const std::string& next);
     // The tokens stay as they are during a pass: whether they hold a ")" is looked up once.
     bool TokensHoldParen() {
         if (tokensHoldParen_ < 0) tokensHoldParen_ = TokensHold(')') ? 1 : 0;
@@ -187,7 +187,7 @@ void LayoutPass::Run() {
     // cells go straight back into it.
     long j = 4;
     const long gatherTo = LayoutCount + 1;
-    Layout.TakeAll([&](long k, CellText& cell) {
+    Layout.TakeAll([&](long k, std::string& cell) {
         if (k > gatherTo || cell.empty()) return;
         LayoutIn(j) = std::move(cell);
         j += 4;
@@ -222,13 +222,13 @@ void LayoutPass::Format(long last, long startCount) {
     LayoutOutPos = 4;
     const CellTable& in = LayoutIn;
     for (long i = 4; i <= last; i += 4) {
-        const CellText& c = in(i);
-        const CellText& prev = In(i - 4);
-        const CellText& next = in(i + 4);
+        const std::string& c = in(i);
+        const std::string& prev = In(i - 4);
+        const std::string& next = in(i + 4);
         if (c.size() != 1) {
             if (IsNumericFraction(c)) {
                 i = NumericFraction(i, next);
-            } else if (IsNumeric(c.str())) {
+            } else if (IsNumeric(c)) {
                 Copy(i);
             } else if (!c.empty()) {
                 Other(i, c, next);
@@ -312,7 +312,7 @@ void LayoutPass::Format(long last, long startCount) {
 // A numeric fraction such as 3/4 stands alone as #3/4#. Letters right after it (a step such as
 // 3/45x, never typed) belong to its denominator, so they go inside the fraction with any exponent.
 // Returns the index of the last cell handled.
-long LayoutPass::NumericFraction(long i, const CellText& next) {
+long LayoutPass::NumericFraction(long i, const std::string& next) {
     if (fracOpen_) {
         Copy(i);
         return i;
@@ -326,7 +326,7 @@ long LayoutPass::NumericFraction(long i, const CellText& next) {
     bool raised = false;
     long k = i + 4;
     for (;; k += 4) {
-        const CellText& cell = std::as_const(LayoutIn)(k);
+        const std::string& cell = std::as_const(LayoutIn)(k);
         if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
         } else if (IsChar(cell, '^') && !raised) {
@@ -341,7 +341,7 @@ long LayoutPass::NumericFraction(long i, const CellText& next) {
     return k - 4;
 }
 
-void LayoutPass::Minus(long i, const CellText& prev) {
+void LayoutPass::Minus(long i, const std::string& prev) {
     if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) CloseRaise(3);
     if (fracOpen_ && level_ == fracLevel_ && !expPending_) {
         Mark(1 + fracRootShift_, '#');
@@ -354,7 +354,7 @@ void LayoutPass::Minus(long i, const CellText& prev) {
     highlightInDenominator_ = false;
 }
 
-void LayoutPass::PlusOrEquals(long i, const CellText& prev) {
+void LayoutPass::PlusOrEquals(long i, const std::string& prev) {
     highlightInDenominator_ = false;
     CloseFractionAtTerm(prev);
     if (!IsChar(prev, '^') && expPending_ && level_ == markLevel_) {
@@ -366,7 +366,7 @@ void LayoutPass::PlusOrEquals(long i, const CellText& prev) {
     Copy(i);
 }
 
-void LayoutPass::CloseParen(long i, const CellText& next) {
+void LayoutPass::CloseParen(long i, const std::string& next) {
     if (expPending_) CloseRaise(3);
     if (rootPending_ && level_ == rootLevel_) CloseRoot(2);
     bool written = false;
@@ -393,7 +393,7 @@ void LayoutPass::CloseParen(long i, const CellText& next) {
     --level_;
 }
 
-void LayoutPass::Slash(long i, const CellText& prev) {
+void LayoutPass::Slash(long i, const std::string& prev) {
     if (TopicId != kTopicFractionArithmetic || TokensHoldParen()) {
         if (expPending_ && level_ == markLevel_) CloseRaise(2);
         Copy(i);
@@ -406,7 +406,8 @@ void LayoutPass::Slash(long i, const CellText& prev) {
             fracRootShift_ = rootPending_ ? 0 : 1;
         }
         // The numerator keeps no fraction marks of its own.
-        for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k) Layout(k).Remove('#');
+        for (long k = Pos(); k >= levelStart_(static_cast<long>(fracLevel_)) + 4; --k)
+            std::erase(Layout(k), '#');
         return;
     }
     // Fraction arithmetic: "/" between two fractions is the division sign.
@@ -421,7 +422,7 @@ void LayoutPass::Slash(long i, const CellText& prev) {
     fracOpen_ = true;
 }
 
-void LayoutPass::Other(long i, const CellText& c, const CellText& next) {
+void LayoutPass::Other(long i, const std::string& c, const std::string& next) {
     if (IsChar(c, ',')) ++commaCount_;
     bool copied = false;
     if (expPending_) {
@@ -479,7 +480,7 @@ struct IntoLayout {
         --w;
         Layout(w).clear();
     }
-    const CellText& Last() { return Layout(w - 1); }
+    const std::string& Last() { return Layout(w - 1); }
 };
 
 // Lays the tokens out, one cell each, a "~" inside a token splitting it in three, a power of 1 and
@@ -500,7 +501,7 @@ void LayTokensOut(IntoLayout& into) {
                 into.Copy(t);
             }
         } else if (IsChar(t, '+')) {
-            const CellText& before = into.Last();
+            const std::string& before = into.Last();
             const bool leading = IsChar(before, '=') || i == 1 || IsChar(before, '(') ||
                                  (IsChar(before, '|') && bars % 2 == 1);
             if (!leading) into.Copy(t);

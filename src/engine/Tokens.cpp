@@ -120,22 +120,12 @@ FirstCells MoveCellsOn(long last) {
     return first;
 }
 
-// The cells joined into one text.
-template <class Cell>
-std::string JoinCellsOf(std::span<const Cell> cells) {
-    std::string s;
-    for (const Cell& cell : cells) s.append(cell.data(), cell.size());
-    return s;
-}
-
 }  // namespace
 
 std::string JoinCells(std::span<const std::string> cells) {
-    return JoinCellsOf(cells);
-}
-
-std::string JoinCells(std::span<const CellText> cells) {
-    return JoinCellsOf(cells);
+    std::string s;
+    for (const std::string& cell : cells) s += cell;
+    return s;
 }
 
 void SplitToTokens(const std::string& Text) {
@@ -426,25 +416,12 @@ int16_t FindEquals() {
     return TokenCount;
 }
 
-namespace {
-
-template <class Text>
-bool IsNumericFractionText(const Text& S) {
+bool IsNumericFraction(const std::string& S) {
     if (IsOperator(S)) return false;
     for (std::size_t p = 1; p < S.size(); ++p) {
         if (S[p] == '/' && S[p - 1] >= '0' && S[p - 1] <= '9') return true;
     }
     return false;
-}
-
-}  // namespace
-
-bool IsNumericFraction(const std::string& S) {
-    return IsNumericFractionText(S);
-}
-
-bool IsNumericFraction(const CellText& S) {
-    return IsNumericFractionText(S);
 }
 
 int16_t BinStrToInt(const std::string& S) {

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 
-#include "engine/CellText.h"
 #include "runtime/Number.h"
 
 namespace oz {
@@ -29,7 +28,6 @@ bool TokensHold(char C);
 std::string JoinLayout();
 // The cells joined into one text.
 std::string JoinCells(std::span<const std::string> cells);
-std::string JoinCells(std::span<const CellText> cells);
 std::string JoinInputChars();
 
 // VarNames and VarCount from the typed problem, in order of first appearance.
@@ -72,27 +70,10 @@ inline void CopyCell(std::string& to, const std::string& from) {
         to = from;
     }
 }
-// The same for a display cell.
-inline void SetCharCell(CellText& to, char C) {
-    to.SetChar(C);
-}
-inline void CopyCell(CellText& to, const std::string& from) {
-    if (from.size() == 1) {
-        to.SetChar(from[0]);
-    } else {
-        to = from;
-    }
-}
-inline void CopyCell(CellText& to, const CellText& from) {
-    to.CopyFrom(from);
-}
 // The cell tests below run on every cell of every line: inline, without a call.
 // IsNumeric, without the call for the one-character cells most of a line is made of.
 inline bool IsNumberCell(const std::string& S) {
     return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S);
-}
-inline bool IsNumberCell(const CellText& S) {
-    return S.size() == 1 ? S[0] >= '0' && S[0] <= '9' : IsNumeric(S.str());
 }
 template <class Text>
 inline bool IsLetter(const Text& S) {
@@ -114,7 +95,6 @@ inline bool IsLetterChar(char C) {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
 }
 bool IsNumericFraction(const std::string& S);
-bool IsNumericFraction(const CellText& S);
 // S read as base 2, leftmost character highest; raises 6 past 32767.
 int16_t BinStrToInt(const std::string& S);
 

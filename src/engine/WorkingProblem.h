@@ -9,7 +9,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/CellText.h"
 #include "engine/TermRecords.h"
 #include "runtime/Table.h"
 
@@ -53,8 +52,8 @@ class StepExplanation {
 
 using TextTable = Array<std::string, 0, 2000>;
 using InputTable = Array<std::string, 0, 2000>;
-using LayoutTable = Array<CellText, 0, 2000>;
-using CellTable = Array<CellText, 0, 2000>;
+using LayoutTable = Array<std::string, 0, 2000>;
+using CellTable = Array<std::string, 0, 2000>;
 using TokenTable = Array<std::string, 0, 2000>;
 
 struct WorkingProblem {

@@ -34,7 +34,7 @@ void SetTyped(const std::string& typed) {
 
 Cells LayoutCells() {
     Cells out;
-    for (int i = 1; i <= LayoutCount; ++i) out.push_back(Layout(i).str());
+    for (int i = 1; i <= LayoutCount; ++i) out.push_back(Layout(i));
     return out;
 }
 
