@@ -10,6 +10,7 @@ namespace oz {
 
 TermTable::Block& TermTable::Allocate(std::size_t index) {
     blocks_[index] = std::make_unique<Block>();
+    made_.push_back(index);
     Block& block = *blocks_[index];
     // The resets that reached this group before its first use take effect now.
     for (long t = 1; t <= marks_[index].resetTo; ++t) ResetTerm(block.records[static_cast<std::size_t>(t)]);
@@ -92,11 +93,21 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 
 void TermTable::Reset() {
     // A block made once is kept for the next problem, its records as a new block holds them.
-    for (auto& block : blocks_) {
-        if (block) block->records.fill(TermRec{});
-    }
-    marks_.fill(Marks{});
-    fresh_.fill(Fresh{});
+    for (std::size_t index : made_) blocks_[index]->records.fill(TermRec{});
+    // Copied from tables that start so: a plain copy, where filling element by element costs a
+    // small problem's Solve a quarter of its time.
+    static const auto kUnmarked = [] {
+        auto marks = std::make_unique<std::array<Marks, kBlocks>>();
+        marks->fill(Marks{});
+        return marks;
+    }();
+    static const auto kUnfresh = [] {
+        auto fresh = std::make_unique<std::array<Fresh, kBlocks>>();
+        fresh->fill(Fresh{});
+        return fresh;
+    }();
+    marks_ = *kUnmarked;
+    fresh_ = *kUnfresh;
     resets_ = 0;
     handedEnd_.fill(0);
     reachedEnd_.fill(0);

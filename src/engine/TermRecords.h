@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "runtime/RuntimeError.h"
 #include "runtime/Table.h"
@@ -182,6 +183,7 @@ class TermTable {
     void ResetGroups(std::size_t row, long lastGroup, int16_t* counts, long countsEnd, long margin,
                      bool release);
     std::array<std::unique_ptr<Block>, kBlocks> blocks_;
+    std::vector<std::size_t> made_;  // the blocks made so far
     std::array<Marks, kBlocks> marks_;
     std::array<Fresh, kBlocks> fresh_{};
     // Per side and level, so that a reset visits only the groups it may have to write: groups from
