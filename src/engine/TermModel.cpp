@@ -94,20 +94,8 @@ void TermTable::ResetGroups(std::size_t row, long lastGroup, int16_t* counts, lo
 void TermTable::Reset() {
     // A block made once is kept for the next problem, its records as a new block holds them.
     for (std::size_t index : made_) blocks_[index]->records.fill(TermRec{});
-    // Copied from tables that start so: a plain copy, where filling element by element costs a
-    // small problem's Solve a quarter of its time.
-    static const auto kUnmarked = [] {
-        auto marks = std::make_unique<std::array<Marks, kBlocks>>();
-        marks->fill(Marks{});
-        return marks;
-    }();
-    static const auto kUnfresh = [] {
-        auto fresh = std::make_unique<std::array<Fresh, kBlocks>>();
-        fresh->fill(Fresh{});
-        return fresh;
-    }();
-    marks_ = *kUnmarked;
-    fresh_ = *kUnfresh;
+    marks_.fill(Marks{});
+    fresh_.fill(Fresh{});
     resets_ = 0;
     handedEnd_.fill(0);
     reachedEnd_.fill(0);
