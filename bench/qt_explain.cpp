@@ -25,7 +25,7 @@ oz::MainWindow& Main() {
     oz::bench::EnsureApplication();
     static oz::MainWindow* window = [] {
         auto* w = new oz::MainWindow;
-        oz::InstallWorkspace(*w);
+        oz::InstallWorkspace(*w->MdiArea());
         oz::InstallExplanation(*w);
         w->show();
         return w;

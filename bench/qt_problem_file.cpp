@@ -24,7 +24,7 @@ oz::MainWindow& Main() {
     oz::bench::EnsureApplication();
     static oz::MainWindow* window = [] {
         auto* w = new oz::MainWindow;
-        oz::InstallWorkspace(*w);
+        oz::InstallWorkspace(*w->MdiArea());
         w->show();
         return w;
     }();

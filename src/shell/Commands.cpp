@@ -212,4 +212,35 @@ void SetCommandView(CommandView* v) {
     view = v;
 }
 
+namespace {
+
+// The table as the windows below the shell reach it.
+class TableCommands : public CommandHooks {
+  public:
+    bool IsEnabled(Command id) override { return frmMain::IsEnabled(id); }
+    void SetEnabled(Command id, bool enabled) override { frmMain::SetEnabled(id, enabled); }
+    bool IsChecked(Command id) override { return frmMain::IsChecked(id); }
+    void SetChecked(Command id, bool checked) override { frmMain::SetChecked(id, checked); }
+    bool ButtonEnabled(const std::string& key) override { return frmMain::ButtonEnabled(ButtonIndex(key)); }
+    void SetButtonEnabled(const std::string& key, bool enabled) override {
+        frmMain::SetButtonEnabled(ButtonIndex(key), enabled);
+    }
+    void SetButtonImage(const std::string& key, const std::string& image) override {
+        frmMain::SetButtonImage(ButtonIndex(key), image);
+    }
+    void SetSolveEnabled(bool enabled) override { frmMain::SetSolveEnabled(enabled); }
+    std::string Caption(Command id) override { return Info(id).caption; }
+    std::string Shortcut(Command id) override { return Info(id).shortcut; }
+    void Popup(Menu menu) override {
+        if (view) view->Popup(menu);
+    }
+};
+
+}  // namespace
+
+void InstallCommands() {
+    static TableCommands table;
+    SetCommandHooks(&table);
+}
+
 }  // namespace oz::frmMain

@@ -1,73 +1,21 @@
 #pragma once
 // The main window's commands: every menu item (menu bar and the workspace's pop-ups) and every
-// toolbar button, with its design state. The workspace and the shell switch commands only through
-// this table; the Qt main window shows it (menus, toolbar) and follows its changes through the
-// view it installs.
+// toolbar button, with its design state. The shell switches commands only through this table, the
+// workspace through the hooks it installs (platform/CommandHooks.h); the Qt main window shows it
+// (menus, toolbar) and follows its changes through the view it installs.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/CommandHooks.h"
+
 namespace oz::frmMain {
 
-// Menu items, by their names.
-enum class Command : int16_t {
-    // File
-    mnuNew,
-    mnuPrint,
-    mnuPrintSetup,
-    mnuSave,
-    mnuLoad,
-    mnuExit,
-    // Tools
-    mnuSolve,
-    mnuExample,
-    mnuErase,
-    mnuGraph,
-    mnuPracticeTest,
-    mnuExp,
-    // Functions
-    mnuSquareRoot,
-    mnuExponet,
-    mnuAbsValue,
-    mnuAddition,
-    mnuSubtraction,
-    mnuMultiplication,
-    mnuDivision,
-    mnuConvertDF,
-    // Options
-    mnuPencil,
-    mnuShowStep,
-    mnuHideWiz,
-    mnuShowLight,
-    mnuChange,
-    // Help (mnuWeb is the sub-menu holding the three pages)
-    mnuHelpTopics,
-    mnuWeb,
-    mnuPlenko,
-    mnuHomePage,
-    mnuOnlineSupport,
-    mnuAbout,
-    // Pop-ups: assistant, desk pencil, Guided Input Light
-    mnuHide,
-    mnuHideOptions,
-    mnuUsePencil,
-    mnuHideLight,
-    Count
-};
-constexpr int kCommandCount = static_cast<int>(Command::Count);
-
-// The top-level menus; the three pop-ups are not shown on the menu bar.
-enum class Menu : int16_t {
-    File,
-    Tools,
-    Functions,
-    Options,
-    Help,
-    Web,
-    PopupAssistant,
-    PopupPencil,
-    PopupLight
-};
+// The commands and menus are named below the shell (platform/CommandHooks.h), so that the windows
+// beneath it can switch them.
+using Command = oz::Command;
+using Menu = oz::Menu;
+using oz::kCommandCount;
 
 struct CommandInfo {
     Command id;
@@ -122,8 +70,14 @@ class CommandView {
     virtual ~CommandView() = default;
     virtual void CommandChanged(Command) {}
     virtual void ButtonChanged(int) {}
+    // Shows one of the pop-up menus at the mouse.
+    virtual void Popup(Menu) {}
 };
 // The caller keeps ownership; null removes the view.
 void SetCommandView(CommandView* view);
+
+// Makes this table the commands the windows below the shell reach (platform/CommandHooks.h). The
+// main window installs it when it is created; headless runs of the workspace install it themselves.
+void InstallCommands();
 
 }  // namespace oz::frmMain

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     oz::qt::InstallGraphWindow();
     oz::qt::InstallPrintingWindows();
     oz::MainWindow window;
-    oz::InstallWorkspace(window);
+    oz::InstallWorkspace(*window.MdiArea());
     oz::InstallExplanation(window);
     oz::InstallOptionsDialog(&window);
     oz::InstallAboutDialog(&window);

@@ -4,8 +4,8 @@
 
 #include "engine/State.h"
 #include "engine/TopicIds.h"
+#include "platform/CommandHooks.h"
 #include "runtime/Number.h"
-#include "shell/Commands.h"
 #include "workspace/TopicWork.h"
 #include "workspace/frmPaper.h"
 
@@ -302,7 +302,7 @@ bool AllHoldNumbers(std::initializer_list<int16_t> boxes) {
 
 void UpdateSolveButton() {
     const TopicWork* work = FindTopicWork(TopicId);
-    frmMain::SetSolveEnabled(work != nullptr && work->ready != nullptr && work->ready());
+    Commands().SetSolveEnabled(work != nullptr && work->ready != nullptr && work->ready());
 }
 
 }  // namespace oz::frmPaper

@@ -7,11 +7,11 @@
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
+#include "platform/CommandHooks.h"
 #include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Random.h"
-#include "shell/Commands.h"
 #include "workspace/Boxes.h"
 #include "workspace/ExampleParts.h"
 #include "workspace/NewProblem.h"
@@ -273,7 +273,7 @@ void ExampleChop(const std::string& Text, bool ToList) {
 
 void RetypeProblem(const std::string& Text) {
     if (!IsTypedTopic(TopicId)) return;
-    const bool usePencil = frmMain::IsChecked(frmMain::Command::mnuPencil);
+    const bool usePencil = Commands().IsChecked(Command::mnuPencil);
     for (char c : Text) {
         int16_t key = static_cast<unsigned char>(c);
         Form_KeyPress(key);

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "platform/CommandHooks.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Number.h"
-#include "shell/Commands.h"
 
 namespace oz::frmPaper {
 
@@ -182,8 +182,7 @@ void Wizard_MouseUp(int16_t Button, int16_t, float, float) {
 }
 
 void Pencil_MouseUp(int16_t Button, int16_t, float, float) {
-    if ((Button & kRightButton) && frmMain::IsEnabled(frmMain::Command::mnuPencil))
-        Motion().PopupPencilMenu();
+    if ((Button & kRightButton) && Commands().IsEnabled(Command::mnuPencil)) Motion().PopupPencilMenu();
 }
 
 void deskPencil_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {

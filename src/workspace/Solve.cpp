@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
+#include "platform/CommandHooks.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "render/Paper.h"
@@ -13,7 +14,6 @@
 #include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "runtime/Table.h"
-#include "shell/Commands.h"
 #include "solver/SolveProblem.h"
 #include "solver/TopicDrivers.h"
 #include "workspace/Boxes.h"
@@ -24,9 +24,6 @@
 namespace oz::frmPaper {
 
 namespace {
-
-using frmMain::ButtonIndex;
-using frmMain::Command;
 
 // A new solution of a box topic starts on a clean first sheet under the figure, whatever an
 // earlier Solve of the same boxes left on the sheets.
@@ -69,24 +66,24 @@ void ShowSolveError(int number) {
 }  // namespace
 
 void EnableGraphCommands() {
-    frmMain::SetButtonEnabled(ButtonIndex("graph"), true);
-    frmMain::SetEnabled(Command::mnuGraph, true);
+    Commands().SetButtonEnabled("graph", true);
+    Commands().SetEnabled(Command::mnuGraph, true);
 }
 
 void compute_Click() {
     PaperControls& c = Controls();
     c.SetBusy(true);
-    frmMain::SetButtonEnabled(ButtonIndex("print"), true);
+    Commands().SetButtonEnabled("print", true);
     for (Command item : {Command::mnuPrint, Command::mnuPrintSetup, Command::mnuSave})
-        frmMain::SetEnabled(item, true);
-    frmMain::SetButtonEnabled(ButtonIndex("save"), true);
+        Commands().SetEnabled(item, true);
+    Commands().SetButtonEnabled("save", true);
     c.SetLightPicture(kLightResting);
     c.SetLightToolTip("");
     InputEnabled = false;
     c.SetPencilPicture("pencil1");
     UnloadWindow(kGraphWindow);
 
-    const bool stepByStep = frmMain::IsChecked(Command::mnuShowStep);
+    const bool stepByStep = Commands().IsChecked(Command::mnuShowStep);
     bool finished = true;
     // What the graph plots for the equation and quadrant topics; the step-by-step display sets it
     // again at its last step. Left to the display alone, Create Graph after a Solve shown all at
@@ -107,9 +104,9 @@ void compute_Click() {
         ShowSolveError(0);
         finished = false;
     }
-    if (finished) frmMain::SetSolveEnabled(false);
+    if (finished) Commands().SetSolveEnabled(false);
     // The fraction topic switches fractions on; the toolbar's picture follows.
-    frmMain::SetButtonImage(ButtonIndex("fracdec"), UseFraction ? "fracdec" : "fracdec2");
+    Commands().SetButtonImage("fracdec", UseFraction ? "fracdec" : "fracdec2");
     c.SetBusy(false);
     if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
 }
@@ -126,11 +123,11 @@ void clear_Click() {
     c.SetLightPicture(kLightResting);
     c.SetLightToolTip("Click the red light for incorrect input details.");
     InputErrorText.clear();
-    for (const char* key : {"graph", "solve", "print"}) frmMain::SetButtonEnabled(ButtonIndex(key), false);
+    for (const char* key : {"graph", "solve", "print"}) Commands().SetButtonEnabled(key, false);
     for (Command item :
          {Command::mnuSolve, Command::mnuGraph, Command::mnuPrint, Command::mnuPrintSetup, Command::mnuSave})
-        frmMain::SetEnabled(item, false);
-    frmMain::SetButtonEnabled(ButtonIndex("save"), false);
+        Commands().SetEnabled(item, false);
+    Commands().SetButtonEnabled("save", false);
     for (int16_t box = 1; box <= 6; ++box) {
         SetBoxText(box, "");
         c.SetBoxWidth(box, BoxWidth(0));

@@ -4,12 +4,12 @@
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
+#include "platform/CommandHooks.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Random.h"
-#include "shell/Commands.h"
 #include "workspace/Boxes.h"
 #include "workspace/Motion.h"
 #include "workspace/NewProblem.h"
@@ -18,9 +18,6 @@
 namespace oz::frmPaper {
 
 namespace {
-
-using frmMain::ButtonIndex;
-using frmMain::Command;
 
 constexpr int16_t kEnter = 13;
 constexpr int16_t kBackspace = 8;
@@ -104,7 +101,7 @@ constexpr Command kWorkspaceItems[] = {
     Command::mnuSolve};
 
 void EnableButton(const char* key) {
-    frmMain::SetButtonEnabled(ButtonIndex(key), true);
+    Commands().SetButtonEnabled(key, true);
 }
 
 // Use Pencil, the symbol commands of the mask and Fraction/Decimal Conversion for a typed topic;
@@ -116,17 +113,17 @@ void SetUpPencilAndSymbols() {
         c.SetPencilVisible(false);
         return;
     }
-    frmMain::SetEnabled(Command::mnuPencil, true);
-    const bool usePencil = frmMain::IsChecked(Command::mnuPencil);
+    Commands().SetEnabled(Command::mnuPencil, true);
+    const bool usePencil = Commands().IsChecked(Command::mnuPencil);
     c.SetPencilVisible(usePencil);
     c.SetDeskPencilVisible(!usePencil);
     for (const SymbolCommand& s : SymbolCommands()) {
         if (!((InputMask >> s.bit) & 1)) continue;
         if (*s.button) EnableButton(s.button);
-        for (Command item : s.items) frmMain::SetEnabled(item, true);
+        for (Command item : s.items) Commands().SetEnabled(item, true);
     }
     EnableButton("fracdec");
-    frmMain::SetEnabled(Command::mnuConvertDF, true);
+    Commands().SetEnabled(Command::mnuConvertDF, true);
 }
 
 // Why Enter cannot solve the typed line as it stands.
@@ -151,7 +148,7 @@ void SetControls(PaperControls* controls) {
 }
 
 void Form_KeyPress(int16_t& KeyAscii) {
-    if (KeyAscii == kEnter && frmMain::ButtonEnabled(ButtonIndex("solve"))) {
+    if (KeyAscii == kEnter && Commands().ButtonEnabled("solve")) {
         compute_Click();
         return;
     }
@@ -236,8 +233,8 @@ void Form_Load() {
     for (int16_t box = 1; box <= 6; ++box) SetBoxText(box, "");
     StepExplains(CurStep) = InputHint;
 
-    frmMain::SetEnabled(Command::mnuHideWiz, true);
-    if (frmMain::IsChecked(Command::mnuHideWiz) && !c.WizardVisible()) {
+    Commands().SetEnabled(Command::mnuHideWiz, true);
+    if (Commands().IsChecked(Command::mnuHideWiz) && !c.WizardVisible()) {
         // It grows from a tenth of its size (the zoom-in timer paints it).
         c.SetWizardPicture("");
         c.SetWizardVisible(true);
@@ -246,12 +243,12 @@ void Form_Load() {
     desk.RaiseLightAndWizard();
 
     for (Command item : {Command::mnuExp, Command::mnuChange, Command::mnuShowStep, Command::mnuShowLight})
-        frmMain::SetEnabled(item, true);
-    c.SetLightVisible(frmMain::IsChecked(Command::mnuShowLight));
+        Commands().SetEnabled(item, true);
+    c.SetLightVisible(Commands().IsChecked(Command::mnuShowLight));
     EnableButton("example");
     EnableButton("clear");
-    frmMain::SetEnabled(Command::mnuExample, true);
-    frmMain::SetEnabled(Command::mnuErase, true);
+    Commands().SetEnabled(Command::mnuExample, true);
+    Commands().SetEnabled(Command::mnuErase, true);
     ProblemText.clear();
 
     c.MoveDeskPencil(10, 100);
@@ -272,8 +269,8 @@ void Form_Load() {
 }
 
 void Form_Unload() {
-    for (const char* key : kWorkspaceButtons) frmMain::SetButtonEnabled(ButtonIndex(key), false);
-    for (Command item : kWorkspaceItems) frmMain::SetEnabled(item, false);
+    for (const char* key : kWorkspaceButtons) Commands().SetButtonEnabled(key, false);
+    for (Command item : kWorkspaceItems) Commands().SetEnabled(item, false);
     UnloadWindow(kGraphWindow);
     StartNewProblem();
 }
@@ -304,7 +301,7 @@ void Timer1_Timer() {
 void blinker_Click(int16_t) {
     Controls().SetTimerEnabled(Timer::Timer2, false);
     Desk().SetNextStepVisible(PaperPage, false);
-    if (frmMain::IsChecked(Command::mnuShowStep)) {
+    if (Commands().IsChecked(Command::mnuShowStep)) {
         ++CurStep;
         DisplaySteps();
         return;

@@ -45,7 +45,7 @@ TEST(PrintFromTheMainWindow, CtrlPShowsTheWorkspaceHeadingsAndOkWritesAPdf) {
     qt::InstallPrintingWindows();
 
     MainWindow main;
-    InstallWorkspace(main);
+    InstallWorkspace(*main.MdiArea());
     main.show();
     frmSelect::TreeViewSelect("Fraction Arithmetic");
     frmPaper::Show();

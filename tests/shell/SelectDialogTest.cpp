@@ -170,7 +170,7 @@ TEST_F(ChooserWindowTest, PicturesForTheDeveloper) {
 
 TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
     MainWindow window;
-    InstallWorkspace(window);
+    InstallWorkspace(*window.MdiArea());
     window.show();
     frmSelect::ArrowNav = false;
     frmSelect::TreeViewSelect("Arithmetic");

@@ -44,7 +44,7 @@ class ShellWindows : public ::testing::Test {
         frmMain::ResetCommands();
         frmMain::SetChecked(frmMain::Command::mnuShowStep, false);
         dialogs = &ScriptedDialogs::Install();
-        InstallWorkspace(main);
+        InstallWorkspace(*main.MdiArea());
         InstallOptionsDialog(&main);
         InstallAboutDialog(&main);
         main.resize(1024, 768);

@@ -41,7 +41,7 @@ TEST(StartupWindows, SplashThenChooserThenWorkspaceAndTheCloseBoxWritesTheSettin
     CommandLine.clear();
 
     MainWindow window;
-    InstallWorkspace(window);
+    InstallWorkspace(*window.MdiArea());
     QtLogoWindow logo;
     bool splashSeen = false, chooserSeen = false;
     QTimer::singleShot(0, [&] {
@@ -115,7 +115,7 @@ TEST(StartupWindows, ACommandLineProblemWithStepByStepStoredOffRevealsItsAnswer)
     CommandLine = file.toStdString();
 
     MainWindow window;
-    InstallWorkspace(window);
+    InstallWorkspace(*window.MdiArea());
     QtLogoWindow logo;
     QTimer::singleShot(0, [] { frmLogo::logotime_Timer(); });
     Main();

@@ -25,7 +25,7 @@ class PaperFormFixture : public ::testing::Test {
     void SetUp() override {
         ResetEngineState();
         frmMain::ResetCommands();
-        InstallWorkspace(main);
+        InstallWorkspace(*main.MdiArea());
         main.show();
     }
     void TearDown() override {

@@ -117,6 +117,7 @@ class WorkspaceTest : public ::testing::Test {
     void SetUp() override {
         ResetEngineState();
         frmMain::ResetCommands();
+        frmMain::InstallCommands();
         frmPaper::SetControls(&controls);
         Hooks().SetSolveEnabled = frmMain::SetSolveEnabled;
         dialogs = &ScriptedDialogs::Install();

@@ -57,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent)
     BuildToolbar();
     instance = this;
     frmMain::SetCommandView(this);
+    frmMain::InstallCommands();
     frmMain::SetFrame(this);
     printerSetup_ = std::make_unique<QtPrinterSetup>(this);
     frmMain::SetPrinterSetup(printerSetup_.get());
@@ -144,6 +145,10 @@ void MainWindow::ButtonChanged(int index) {
     if (!action) return;
     action->setEnabled(frmMain::ButtonEnabled(index));
     action->setIcon(qt::PictureIcon(frmMain::ButtonImage(index), 24, qt::kToolbarFolder));
+}
+
+void MainWindow::Popup(frmMain::Menu which) {
+    if (QMenu* menu = Menu(which)) menu->exec(QCursor::pos());
 }
 
 void MainWindow::SetMousePointer(int16_t pointer) {

@@ -40,6 +40,7 @@ class MainWindow : public QMainWindow, public frmMain::CommandView, public frmMa
     // frmMain::CommandView
     void CommandChanged(frmMain::Command id) override;
     void ButtonChanged(int index) override;
+    void Popup(frmMain::Menu which) override;
 
     // frmMain::Frame
     void SetMousePointer(int16_t pointer) override;

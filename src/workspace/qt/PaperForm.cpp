@@ -17,13 +17,12 @@
 
 #include "engine/State.h"
 #include "engine/TopicIds.h"
+#include "platform/CommandHooks.h"
 #include "platform/Ui.h"
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
 #include "platform/qt/Pictures.h"
 #include "render/Paper.h"
-#include "shell/Commands.h"
-#include "shell/qt/MainWindow.h"
 #include "workspace/WizardPlace.h"
 
 namespace oz {
@@ -45,16 +44,11 @@ int16_t ButtonBits(Qt::MouseButtons buttons) {
 
 // A key that runs one of the main window's commands: no control of the workspace may take it.
 bool IsCommandKey(const QKeySequence& key) {
-    for (const frmMain::CommandInfo& info : frmMain::CommandInfos())
-        if (*info.shortcut && QKeySequence(QString::fromUtf8(info.shortcut)) == key) return true;
+    for (int i = 0; i < kCommandCount; ++i) {
+        const std::string shortcut = Commands().Shortcut(static_cast<Command>(i));
+        if (!shortcut.empty() && QKeySequence(QString::fromStdString(shortcut)) == key) return true;
+    }
     return false;
-}
-
-// One of the main window's pop-up menus at the mouse.
-void PopupAt(frmMain::Menu which) {
-    MainWindow* main = MainWindow::Instance();
-    QMenu* menu = main ? main->Menu(which) : nullptr;
-    if (menu) menu->exec(QCursor::pos());
 }
 
 }  // namespace
@@ -662,10 +656,9 @@ void PaperForm::ShowExplanation() {
 }
 void PaperForm::PopupLightMenu() {
     QMenu menu(this);
-    const auto& info = frmMain::Info(frmMain::Command::mnuHideLight);
-    QAction* hide = menu.addAction(QString::fromUtf8(info.caption));
+    QAction* hide = menu.addAction(QString::fromStdString(Commands().Caption(Command::mnuHideLight)));
     if (menu.exec(QCursor::pos()) == hide) {
-        frmMain::SetChecked(frmMain::Command::mnuShowLight, false);
+        Commands().SetChecked(Command::mnuShowLight, false);
         SetLightVisible(false);
     }
 }
@@ -729,10 +722,10 @@ void PaperForm::SendSheetBack(int page) {
     Paper.at(static_cast<size_t>(page))->lower();
 }
 void PaperForm::PopupAssistantMenu() {
-    qt::PopupAt(frmMain::Menu::PopupAssistant);
+    Commands().Popup(Menu::PopupAssistant);
 }
 void PaperForm::PopupPencilMenu() {
-    qt::PopupAt(frmMain::Menu::PopupPencil);
+    Commands().Popup(Menu::PopupPencil);
 }
 
 bool PaperForm::eventFilter(QObject* watched, QEvent* event) {
@@ -833,13 +826,13 @@ namespace {
 // the main window and runs its load; unloading runs its unload and destroys it.
 class PaperSeam : public WindowSeam {
   public:
-    explicit PaperSeam(MainWindow& main) : main_(main) {}
+    explicit PaperSeam(QMdiArea& frame) : frame_(frame) {}
 
     bool IsLoaded() const override { return form_ != nullptr; }
     void Load() override {
         if (form_) return;
         form_ = new PaperForm;
-        sub_ = main_.MdiArea()->addSubWindow(form_);
+        sub_ = frame_.addSubWindow(form_);
         sub_->setWindowTitle(QStringLiteral("New Problem"));
         sub_->setAttribute(Qt::WA_DeleteOnClose);
         // The sub-window's own menu (Close is Ctrl+W on some desktops) must not take a command's key.
@@ -865,7 +858,7 @@ class PaperSeam : public WindowSeam {
         Detach();
         if (sub) {
             // Not deleted at once: the unload may run inside one of the window's own events.
-            main_.MdiArea()->removeSubWindow(sub);
+            frame_.removeSubWindow(sub);
             sub->hide();
             sub->deleteLater();
         }
@@ -889,7 +882,7 @@ class PaperSeam : public WindowSeam {
         SetPaperHooks(nullptr);
     }
 
-    MainWindow& main_;
+    QMdiArea& frame_;
     PaperForm* form_ = nullptr;
     QMdiSubWindow* sub_ = nullptr;
     QMetaObject::Connection destroyed_;
@@ -897,11 +890,11 @@ class PaperSeam : public WindowSeam {
 
 }  // namespace
 
-void InstallWorkspace(MainWindow& main) {
+void InstallWorkspace(QMdiArea& frame) {
     static std::unique_ptr<PaperSeam> seam;
-    seam = std::make_unique<PaperSeam>(main);
+    seam = std::make_unique<PaperSeam>(frame);
     RegisterWindow(kPaperWindow, seam.get());
-    Hooks().SetSolveEnabled = frmMain::SetSolveEnabled;
+    Hooks().SetSolveEnabled = [](bool enabled) { Commands().SetSolveEnabled(enabled); };
 }
 
 }  // namespace oz

@@ -17,11 +17,10 @@
 #include "workspace/Motion.h"
 #include "workspace/frmPaper.h"
 
+class QMdiArea;
 class QToolButton;
 
 namespace oz {
-
-class MainWindow;
 
 namespace qt {
 
@@ -246,8 +245,8 @@ class PaperForm : public QWidget,
     QImage desk_;
 };
 
-// Registers the workspace as the window "frmPaper", a child of the main window, and lets the typed
-// line switch the main window's Solve command. Called once at start-up.
-void InstallWorkspace(MainWindow& main);
+// Registers the workspace as the window "frmPaper", a child window of the main window's frame, and
+// lets the typed line switch the main window's Solve command. Called once at start-up.
+void InstallWorkspace(QMdiArea& frame);
 
 }  // namespace oz

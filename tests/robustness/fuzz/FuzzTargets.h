@@ -107,6 +107,7 @@ inline std::optional<std::string> ProblemFileFault(const uint8_t* data, std::siz
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     test::ResetEngineState();
     frmMain::ResetCommands();
+    frmMain::InstallCommands();
     testing::RecordingPaper paper;
     SolveWatch controls{paper};
     controls.listIndex = {-1, -1, -1, 0};
