@@ -8,7 +8,6 @@
 #include "engine/TopicIds.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
-#include "printing/frmPrintSetup.h"
 #include "render/PrintLines.h"
 #include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
@@ -231,7 +230,7 @@ void PlotGraph() {
 void mnuGraphPrint_Click() {
     if (FindWindow(kPrintSetupWindow)) {
         // From the graph the print options stay modeless beside it.
-        frmPrintSetup::Show(false);
+        ShowWindowModeless(kPrintSetupWindow);
         return;
     }
     // Without the print options the graph goes to the printer plainly; a printer failure

@@ -43,4 +43,15 @@ void ShowWindow(const std::string& name) {
     w->Show();
 }
 
+void ShowWindowModeless(const std::string& name) {
+    WindowSeam* w = FindWindow(name);
+    if (!w) return;
+    if (w->IsLoaded()) {
+        w->Show();
+        return;
+    }
+    w->Load();
+    w->ShowModeless();
+}
+
 }  // namespace oz

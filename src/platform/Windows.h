@@ -27,6 +27,8 @@ class WindowSeam {
     virtual void Unload() = 0;
     // Shows the loaded window (modeless windows return at once, modal ones when closed).
     virtual void Show() = 0;
+    // Shows the window just loaded not modal, where it opens either way; as Show otherwise.
+    virtual void ShowModeless() { Show(); }
 };
 
 // Registers the seam of a window ("frmPaper", "frmGraph"); null removes it. The caller keeps
@@ -40,5 +42,8 @@ bool IsFormLoaded(const std::string& name);
 void UnloadWindow(const std::string& name);
 // Loads the window when needed, then shows it; nothing when it is not registered.
 void ShowWindow(const std::string& name);
+// Loads the window and shows it not modal where it opens either way (the print options beside the
+// graph); a window already loaded shows as ShowWindow shows it. Nothing when it is not registered.
+void ShowWindowModeless(const std::string& name);
 
 }  // namespace oz

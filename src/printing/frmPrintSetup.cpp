@@ -14,8 +14,6 @@ namespace oz::frmPrintSetup {
 
 namespace {
 
-bool g_modal = true;
-
 void UpdateOk() {
     Controls& f = Form();
     f.Command2Enabled = f.Check1.Value != 0 || f.Check2.Value != 0;
@@ -29,18 +27,10 @@ Controls& Form() {
 }
 
 void Show(bool modal) {
-    if (IsFormLoaded(kPrintSetupWindow)) {
+    if (modal)
         ShowWindow(kPrintSetupWindow);
-        return;
-    }
-    g_modal = modal;
-    ShowWindow(kPrintSetupWindow);
-    // Shown through the window registry alone, the dialog is modal, as from the main window.
-    g_modal = true;
-}
-
-bool OpensModal() {
-    return g_modal;
+    else
+        ShowWindowModeless(kPrintSetupWindow);
 }
 
 void Form_Load() {

@@ -32,11 +32,9 @@ struct Controls {
 Controls& Form();
 
 // Opens the dialog: modal from the main window's Print (returns when it closes), modeless from
-// the graph window's. An open dialog is brought to the front as it is.
+// the graph window's (which opens it through the window registry, platform/Windows.h). An open
+// dialog is brought to the front as it is.
 void Show(bool modal);
-// How the dialog opens this time: modal unless Show asked otherwise (so ShowWindow of
-// "frmPrintSetup" opens it modal).
-bool OpensModal();
 
 // The defaults: the product, the topic's name and the workspace's date as headings; Problem
 // checked unless the topic is plotted without steps; Graph enabled and checked when the graph

@@ -16,6 +16,7 @@ class FakeWindow : public WindowSeam {
     int loads = 0;
     int unloads = 0;
     int showings = 0;
+    int modelessShowings = 0;
 
     bool IsLoaded() const override { return loaded_; }
     void Load() override {
@@ -27,6 +28,7 @@ class FakeWindow : public WindowSeam {
         ++unloads;
     }
     void Show() override { ++showings; }
+    void ShowModeless() override { ++modelessShowings; }
 
   private:
     std::string name_;

@@ -5,6 +5,7 @@
 #include "GraphFixture.h"
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
+#include "fakes/FakeWindow.h"
 #include "platform/Printer.h"
 #include "solver/SolveFixture.h"
 
@@ -270,6 +271,33 @@ TEST_F(frmGraphTest, ColoursAndQualityOutliveAReload) {
     frmGraph::mnuGraphDefault_Click();
     EXPECT_EQ(GraphLineColor, "255");
     EXPECT_EQ(window.Lines(kGrid).size(), 82u);
+}
+
+// Print: with the print options there they open modeless beside the graph (an open one shows as it
+// was opened) and print nothing themselves; without them the graph goes to the printer plainly.
+TEST_F(frmGraphTest, PrintOpensThePrintOptionsModelessOrPrintsPlainly) {
+    test::Solve(kTopicGraphLinearEquation, "y=2x+3");
+    GraphMode = 3;
+    frmGraph::Form_Load();
+    auto owned = std::make_unique<RecordingSurface>();
+    RecordingSurface& printer = *owned;
+    SetPrinter(std::move(owned));
+    {
+        FakeWindow options(kPrintSetupWindow);
+        frmGraph::mnuGraphPrint_Click();
+        EXPECT_EQ(options.loads, 1);
+        EXPECT_EQ(options.modelessShowings, 1);
+        EXPECT_EQ(options.showings, 0);
+        frmGraph::mnuGraphPrint_Click();
+        EXPECT_EQ(options.loads, 1);
+        EXPECT_EQ(options.modelessShowings, 1);
+        EXPECT_EQ(options.showings, 1);
+        EXPECT_TRUE(printer.ops.empty());
+    }
+    frmGraph::mnuGraphPrint_Click();
+    ASSERT_FALSE(printer.ops.empty());
+    EXPECT_EQ(printer.ops.back().kind, DrawOp::EndDocOp);
+    SetPrinter(nullptr);
 }
 
 // Printing: three empty lines, the headings when asked, the problem line, then the picture at

@@ -9,7 +9,6 @@
 #include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "printing/PrintHooks.h"
-#include "printing/frmPrintSetup.h"
 #include "printing/qt/PracticeTestDialog.h"
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
@@ -18,7 +17,7 @@ namespace oz::qt {
 
 namespace {
 
-// One instance, created on load over the active window and gone when it closes.
+// One modal instance, created on load over the active window and gone when it closes.
 template <class Dialog>
 class DialogWindow : public WindowSeam {
   public:
@@ -30,46 +29,39 @@ class DialogWindow : public WindowSeam {
         if (dialog_) delete dialog_.data();
     }
     void Show() override {
-        if (!dialog_) return;
-        if (Modal()) {
-            dialog_->exec();
-            return;
-        }
-        dialog_->show();
-        dialog_->raise();
-        dialog_->activateWindow();
+        if (dialog_) dialog_->exec();
     }
 
   protected:
-    virtual bool Modal() const = 0;
     QPointer<Dialog> dialog_;
 };
 
+// The print options open modal from the main window and modeless beside the graph.
 class PrintSetupWindow : public DialogWindow<PrintSetupDialog> {
   public:
     void Show() override {
         // A dialog already open stays as it was opened, in front.
         if (dialog_ && dialog_->isVisible()) {
-            dialog_->raise();
-            dialog_->activateWindow();
+            ToFront();
             return;
         }
         DialogWindow::Show();
     }
+    void ShowModeless() override {
+        if (!dialog_) return;
+        dialog_->show();
+        ToFront();
+    }
 
-  protected:
-    bool Modal() const override { return frmPrintSetup::OpensModal(); }
+  private:
+    void ToFront() {
+        dialog_->raise();
+        dialog_->activateWindow();
+    }
 };
 
-class PrintPreviewWindow : public DialogWindow<PrintPreviewDialog> {
-  protected:
-    bool Modal() const override { return true; }
-};
-
-class PracticeTestWindow : public DialogWindow<PracticeTestDialog> {
-  protected:
-    bool Modal() const override { return true; }
-};
+using PrintPreviewWindow = DialogWindow<PrintPreviewDialog>;
+using PracticeTestWindow = DialogWindow<PracticeTestDialog>;
 
 // The workspace dates its paper with the day in the platform's short form.
 class QtCaptions : public PrintHooks {
