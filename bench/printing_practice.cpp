@@ -2,8 +2,8 @@
 // the workspace kept and put back around it as the window does.
 #include <benchmark/benchmark.h>
 
-#include "printing/TestLines.h"
 #include "printing/frmPracticeTest.h"
+#include "workspace/TestLines.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include "engine/State.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "platform/qt/QtSurface.h"
-#include "printing/TestLines.h"
 #include "printing/frmPrintPreview.h"
 #include "printing/frmPrintSetup.h"
 #include "render/PrintLines.h"
+#include "workspace/TestLines.h"
 
 namespace {
 

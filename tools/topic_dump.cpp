@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "fakes/SeededRandom.h"
-#include "printing/TestLines.h"
 #include "workspace/Examples.h"
+#include "workspace/TestLines.h"
 #include "workspace/WorkspaceFixture.h"
 
 namespace oz::tools {

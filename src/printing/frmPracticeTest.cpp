@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/TopicTable.h"
 #include "platform/Windows.h"
-#include "printing/TestLines.h"
 #include "printing/frmPrintPreview.h"
 #include "runtime/Strings.h"
 #include "shell/Commands.h"
 #include "workspace/Examples.h"
+#include "workspace/TestLines.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmPracticeTest {

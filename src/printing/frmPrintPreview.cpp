@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/Windows.h"
-#include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PrintLines.h"
+#include "workspace/TestLines.h"
 
 namespace oz::frmPrintPreview {
 

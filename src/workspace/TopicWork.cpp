@@ -7,7 +7,6 @@
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
-#include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Number.h"
@@ -30,6 +29,7 @@
 #include "workspace/Boxes.h"
 #include "workspace/ExampleParts.h"
 #include "workspace/Examples.h"
+#include "workspace/TestLines.h"
 #include "workspace/frmPaper.h"
 
 namespace oz::frmPaper {

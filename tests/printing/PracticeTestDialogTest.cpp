@@ -14,12 +14,12 @@
 
 #include "PrintingTest.h"
 #include "platform/qt/QtPrinterSurface.h"
-#include "printing/TestLines.h"
 #include "printing/frmPracticeTest.h"
 #include "printing/qt/PracticeTestDialog.h"
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintingWindows.h"
 #include "shell/Commands.h"
+#include "workspace/TestLines.h"
 
 namespace oz::testing {
 namespace {

@@ -16,13 +16,13 @@
 #include "engine/TopicIds.h"
 #include "fakes/FailingFiles.h"
 #include "platform/qt/QtPrinterSurface.h"
-#include "printing/TestLines.h"
 #include "printing/frmPrintPreview.h"
 #include "printing/frmPrintSetup.h"
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintSetupDialog.h"
 #include "printing/qt/PrintingWindows.h"
 #include "solver/SolveFixture.h"
+#include "workspace/TestLines.h"
 
 namespace oz::testing {
 namespace {

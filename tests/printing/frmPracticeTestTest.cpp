@@ -7,10 +7,10 @@
 #include "engine/Engine.h"
 #include "engine/TopicTable.h"
 #include "fakes/SeededRandom.h"
-#include "printing/TestLines.h"
 #include "printing/frmPracticeTest.h"
 #include "runtime/Random.h"
 #include "shell/Catalogue.h"
+#include "workspace/TestLines.h"
 #include "workspace/WorkspaceFixture.h"
 
 namespace oz::test {

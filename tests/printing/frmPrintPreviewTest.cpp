@@ -1,8 +1,8 @@
 // The practice-test preview headless: the pages drawn on recording surfaces, paging, and the
 // printout on a recording printer.
 #include "PrintingTest.h"
-#include "printing/TestLines.h"
 #include "printing/frmPrintPreview.h"
+#include "workspace/TestLines.h"
 
 namespace oz::testing {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "WorkspaceFixture.h"
 #include "fakes/SeededRandom.h"
-#include "printing/TestLines.h"
 #include "render/Paper.h"
 #include "render/PaperState.h"
 #include "runtime/Random.h"
 #include "workspace/Examples.h"
+#include "workspace/TestLines.h"
 
 namespace oz::test {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// The practice test's lines: the test builder fills them through the example generator, the
-// preview draws and prints them.
+// The practice test's lines: the test builder (src/printing) fills them through the example generator
+// here, which writes them; the preview draws and prints them.
 #include <cstdint>
 #include <string>
 
