@@ -13,6 +13,7 @@
 #include "engine/EngineTest.h"
 #include "engine/TopicIds.h"
 #include "platform/Windows.h"
+#include "platform/qt/Pictures.h"
 #include "shell/Commands.h"
 #include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
@@ -31,6 +32,17 @@ class PaperFormBoxes : public PaperFormFixture {
         main.resize(1024, 768);
     }
 };
+
+// A box topic's figure is a picture of the program's resources (assets/pictures, listed in
+// assets/resources.qrc); one missing there would leave its boxes on blank paper.
+TEST(PaperFormFigures, EveryFigureIsAPictureOfTheResources) {
+    for (const TopicEntry& topic : TopicTable()) {
+        const frmPaper::BoxLayout* layout = frmPaper::LayoutOf(topic.id);
+        if (layout != nullptr && !layout->shape.empty()) {
+            EXPECT_NE(qt::Picture(layout->shape), nullptr) << topic.text << ": " << layout->shape;
+        }
+    }
+}
 
 TEST_F(PaperFormBoxes, KeysInTheBoxesFollowTheBoxRuleAndEnterSolves) {
     PaperForm* form = Open("Volume of a Cone");
