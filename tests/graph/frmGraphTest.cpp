@@ -33,6 +33,16 @@ class frmGraphTest : public testing::GraphTest {
         GraphY1 = y;
         frmGraph::Form_Load();
     }
+    // The graph of y=2x+3 after its Solve, and the printer recording what reaches it.
+    RecordingSurface& GraphToPrint() {
+        test::Solve(kTopicGraphLinearEquation, "y=2x+3");
+        GraphMode = 3;
+        frmGraph::Form_Load();
+        auto owned = std::make_unique<RecordingSurface>();
+        RecordingSurface& printer = *owned;
+        SetPrinter(std::move(owned));
+        return printer;
+    }
 };
 
 // The load view: +-20, Highest Speed, the run's colours set once, the window 8000 twips square.
@@ -276,12 +286,7 @@ TEST_F(frmGraphTest, ColoursAndQualityOutliveAReload) {
 // Print: with the print options there they open modeless beside the graph (an open one shows as it
 // was opened) and print nothing themselves; without them the graph goes to the printer plainly.
 TEST_F(frmGraphTest, PrintOpensThePrintOptionsModelessOrPrintsPlainly) {
-    test::Solve(kTopicGraphLinearEquation, "y=2x+3");
-    GraphMode = 3;
-    frmGraph::Form_Load();
-    auto owned = std::make_unique<RecordingSurface>();
-    RecordingSurface& printer = *owned;
-    SetPrinter(std::move(owned));
+    RecordingSurface& printer = GraphToPrint();
     {
         FakeWindow options(kPrintSetupWindow);
         frmGraph::mnuGraphPrint_Click();
@@ -303,12 +308,7 @@ TEST_F(frmGraphTest, PrintOpensThePrintOptionsModelessOrPrintsPlainly) {
 // Printing: three empty lines, the headings when asked, the problem line, then the picture at
 // (12, 70), or (12, 110) below the headings.
 TEST_F(frmGraphTest, PrintsTheProblemAndThePicture) {
-    test::Solve(kTopicGraphLinearEquation, "y=2x+3");
-    GraphMode = 3;
-    frmGraph::Form_Load();
-    auto owned = std::make_unique<RecordingSurface>();
-    RecordingSurface& printer = *owned;
-    SetPrinter(std::move(owned));
+    RecordingSurface& printer = GraphToPrint();
 
     frmGraph::PrintTheGraph(false);
     std::vector<DrawOp> pictures;
