@@ -79,10 +79,6 @@ MainWindow::~MainWindow() {
     if (instance == this) instance = nullptr;
 }
 
-MainWindow* MainWindow::Instance() {
-    return instance;
-}
-
 void MainWindow::BuildMenus() {
     for (const MenuTitle& m : kMenus) {
         auto* menu = new QMenu(QString::fromUtf8(m.caption), this);

@@ -26,8 +26,6 @@ class MainWindow : public QMainWindow, public frmMain::CommandView, public frmMa
   public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
-    // The main window of the run; null before it is created and after it is gone.
-    static MainWindow* Instance();
 
     QMdiArea* MdiArea() const { return mdi_; }
     QAction* Action(frmMain::Command id) const { return actions_[static_cast<int>(id)]; }
