@@ -2,7 +2,8 @@
 // GiNaC's exact value of what was typed. A quick seeded pass runs in CI; OZ_DIFF_PROBLEMS=n runs n
 // problems per topic and shrinks each kind of failure to the smallest problem that still shows it;
 // OZ_DIFF_SEED picks another sequence and OZ_DIFF_FULL=1 fails on every kind of wrong ending, not
-// only on those already mended.
+// only on those already mended; OZ_DIFF_PLACES=0 works every problem in fractions, =n in decimals
+// to n places.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -85,11 +86,21 @@ struct TopicRun {
     std::map<Verdict, Case> first;  // the first case of each failing kind
 };
 
+// The settings OZ_DIFF_PLACES asks for; unset, each problem keeps the ones it drew.
+void ChosenSettings(Case& c) {
+    const char* text = std::getenv("OZ_DIFF_PLACES");
+    if (!text) return;
+    const int places = std::atoi(text);
+    c.useFraction = places == 0;
+    if (places > 0) c.roundDigits = static_cast<int16_t>(places);
+}
+
 TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
     TopicRun run;
     for (int k = 0; k < problems; ++k) {
         ProblemKeys keys(topic, gen);
-        const Case c = keys.Make();
+        Case c = keys.Make();
+        ChosenSettings(c);
         const Outcome out = fuzz::RunCase(c);
         const Judgement j = Judge(c, out);
         ++run.counts[static_cast<int>(j.verdict)];
@@ -122,15 +133,17 @@ bool TopicChosen(int16_t topic) {
 }
 
 // The quick pass draws the shapes that once ended wrong, many times over: products of three or more
-// reciprocal powers, and a number over a decimal after a minus.
+// reciprocal powers, a number over a decimal after a minus, and a power in parentheses before a
+// product with a power over a number and a group.
 TEST(Differential, TheQuickPassDrawsTheShapesThatOnceEndedWrong) {
     const std::regex reciprocals(R"((\d+\^-\d\*){2,}\d+\^-\d)");
     const std::regex decimalDivisor(R"(-\d+/0?\.\d+\*\d)");
+    const std::regex powerBeforeGroups(R"(\(\d\^\d\)\*[\d.]+\*\d\^\d/\d\*\()");
     const struct {
         int16_t topic;
         const std::regex& shape;
-    } cases[] = {
-        {81, reciprocals}, {102, reciprocals}, {121, reciprocals}, {150, reciprocals}, {91, decimalDivisor}};
+    } cases[] = {{81, reciprocals},    {102, reciprocals},       {121, reciprocals},      {150, reciprocals},
+                 {91, decimalDivisor}, {102, powerBeforeGroups}, {121, powerBeforeGroups}};
     for (const auto& c : cases) {
         std::mt19937_64 gen(kQuickSeed + static_cast<uint64_t>(c.topic));
         int drawn = 0;
