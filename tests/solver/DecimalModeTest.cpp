@@ -156,6 +156,23 @@ TEST(DecimalMode, DecimalModeKeepsTheChosenPlaces) {
            "Convert #-8/3# to decimal notation by dividing the numerator by the denominator (-2.67)."},
           {"13.33", "Add 16 and -2.67 to form the new term (13.33)."}},
          {.useFraction = false, .roundDigits = 2}},
+        // The factor in front of a parenthesis is rounded where it stands: 1/2 is not the start of
+        // 1/2165.
+        {81,
+         "1^-1*1^-1*2165^-1*2^-1*9",
+         {{"#1/(1)#*#1/(1)#*#1/(2165)#*#1/(2)#*9", kRemoveExponents},
+          {"#1/1#*#1/(1)#*#1/(2165)#*#1/(2)#*9", "Remove the parenthesis."},
+          {"#1/1#*#1/1#*#1/(2165)#*#1/(2)#*9", "Remove the parenthesis."},
+          {"#1/1#*#1/1#*#1/2165#*#1/(2)#*9", "Remove the parenthesis."},
+          {"#1/1#*#1/1#*#1/2165#*.5(9)", "Reduce the term in front of the parenthesis before multiplying."},
+          {"#1/1#*#1/1#*#1/2165#*(4.5)", "Multiply the .5 by the term inside the parenthesis."},
+          {"#1/1#*#1/1#*(#4.5/2165#)", "Multiply the #1/2165# by the term inside the parenthesis."},
+          {"#1/1#*(#4.5/2165#)", "Multiply the 1 by the term inside the parenthesis."},
+          {"(#4.5/2165#)", "Multiply the 1 by the term inside the parenthesis."},
+          {"#4.5/2165#", "Remove the parenthesis."},
+          {".0021",
+           "Convert #4.5/2165# to decimal notation by dividing the numerator by the denominator (.0021)."}},
+         {.useFraction = false, .roundDigits = 4}},
         // A fraction kept for the product is only reduced: its sentence names no decimal it is not.
         {121,
          "(8/580-74)*3",
