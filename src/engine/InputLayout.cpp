@@ -17,12 +17,14 @@ bool IsDigitChar(const std::string& c) {
     return c.size() == 1 && c[0] >= '0' && c[0] <= '9';
 }
 
+// A number whose value is 0, also one written as a fraction: 0/3 is 0.
 bool IsZero(const std::string& number) {
+    if (IsNumericFraction(number)) return IsZero(number.substr(0, number.find('/')));
     return IsNumeric(number) && ToDouble(number) == 0;
 }
 
 // A typed fraction or denominator whose value is 0, wherever it stands: 5/0, -5/0, (5/0), |5/0|,
-// 1/00, 5/0.00, 5/(0).
+// 1/00, 5/0.00, 5/(0), 0/1/0/1.
 bool HasZeroDenominator() {
     for (long k = 0; k < TokenCount; ++k) {
         const std::string& t = Tokens(k);

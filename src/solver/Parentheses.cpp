@@ -255,7 +255,12 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     const std::string reduced = RemovePowerOne(
         DivideMonomials(g().CoefVarText, std::fabs(g().CoefNum), g().CoefExpText, g().CoefDen));
     if (reduced != factor && !Silent) {
-        SplitToTokens(Replace(JoinTokens(), factor, reduced, 1));
+        // Reduced where it is written, in front of the group: the same text may stand earlier in the
+        // line, as 1/2 does at the start of 1/2301.
+        const GroupRec& group = g();
+        SplitToTokens(TokenText(0, group.CoefStart) +
+                      Replace(TokenText(group.CoefStart + 1, group.StartTok - 1), factor, reduced, 1) +
+                      TokenText(group.StartTok, TokenCount));
         NextStepExplain = "Reduce the term in front of the parenthesis before multiplying.";
         RecordStep(false, 0, false);
     }

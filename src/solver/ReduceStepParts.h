@@ -138,13 +138,14 @@ class SingleStep {
     // step has written its new line.
     TermRec& Record(int16_t j) { return *records_[static_cast<std::size_t>(j)]; }
     // Whether the group is inside parentheses that a factor in front of them or after their "*", or
-    // the group beside them, multiplies next.
+    // the group beside them, multiplies next. A factor 1 counts when a product leads into it:
+    // 8*1(512/43) is 8 times the group.
     bool ToBeDistributed() const {
         if (CurLevel == 0) return false;
         const GroupRec& g = ReadGroup(CurLevel, part_);
         if (g.IsAbs) return false;
         return g.Coef != 1.0F || !g.CoefText.empty() || g.CoefDen != 1.0F || g.NextGroup > -1 ||
-               Tokens(g.StartTok - 1) == ")" || Tokens(g.StartTok - 1) == "*" || Tokens(g.EndTok + 1) == "*";
+               Tokens(g.StartTok - 1) == ")" || Tokens(g.CoefStart) == "*" || Tokens(g.EndTok + 1) == "*";
     }
     // A number over a number that decimal mode converts after the product, not before: 40(1/49)
     // rounded to one place first would be 40(0).

@@ -2,7 +2,8 @@
 // GiNaC's exact value of what was typed. A quick seeded pass runs in CI; OZ_DIFF_PROBLEMS=n runs n
 // problems per topic and shrinks each kind of failure to the smallest problem that still shows it;
 // OZ_DIFF_SEED picks another sequence and OZ_DIFF_FULL=1 fails on every kind of wrong ending, not
-// only on those already mended.
+// only on those already mended; OZ_DIFF_PLACES=0 works every problem in fractions, =n in decimals
+// to n places.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -85,11 +86,21 @@ struct TopicRun {
     std::map<Verdict, Case> first;  // the first case of each failing kind
 };
 
+// The settings OZ_DIFF_PLACES asks for; unset, each problem keeps the ones it drew.
+void ChosenSettings(Case& c) {
+    const char* text = std::getenv("OZ_DIFF_PLACES");
+    if (!text) return;
+    const int places = std::atoi(text);
+    c.useFraction = places == 0;
+    if (places > 0) c.roundDigits = static_cast<int16_t>(places);
+}
+
 TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
     TopicRun run;
     for (int k = 0; k < problems; ++k) {
         ProblemKeys keys(topic, gen);
-        const Case c = keys.Make();
+        Case c = keys.Make();
+        ChosenSettings(c);
         const Outcome out = fuzz::RunCase(c);
         const Judgement j = Judge(c, out);
         ++run.counts[static_cast<int>(j.verdict)];
@@ -122,15 +133,17 @@ bool TopicChosen(int16_t topic) {
 }
 
 // The quick pass draws the shapes that once ended wrong, many times over: products of three or more
-// reciprocal powers, and a number over a decimal after a minus.
+// reciprocal powers, a number over a decimal after a minus, and a power in parentheses before a
+// product with a power over a number and a group.
 TEST(Differential, TheQuickPassDrawsTheShapesThatOnceEndedWrong) {
     const std::regex reciprocals(R"((\d+\^-\d\*){2,}\d+\^-\d)");
     const std::regex decimalDivisor(R"(-\d+/0?\.\d+\*\d)");
+    const std::regex powerBeforeGroups(R"(\(\d\^\d\)\*[\d.]+\*\d\^\d/\d\*\()");
     const struct {
         int16_t topic;
         const std::regex& shape;
-    } cases[] = {
-        {81, reciprocals}, {102, reciprocals}, {121, reciprocals}, {150, reciprocals}, {91, decimalDivisor}};
+    } cases[] = {{81, reciprocals},    {102, reciprocals},       {121, reciprocals},      {150, reciprocals},
+                 {91, decimalDivisor}, {102, powerBeforeGroups}, {121, powerBeforeGroups}};
     for (const auto& c : cases) {
         std::mt19937_64 gen(kQuickSeed + static_cast<uint64_t>(c.topic));
         int drawn = 0;
@@ -221,33 +234,65 @@ TEST(Differential, MarkupReadsAsMathematics) {
 }
 
 // In decimal mode the factor in front of a parenthesis is rounded before it multiplies: the answer is
-// held to the rounded factor's value only when that step rounded one fraction and nothing else.
+// held to the rounded factor's value only when that step rounded one fraction and the rest of the
+// line kept its value.
 TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
-    const char* const reduce = "Reduce the term in front of the parenthesis before multiplying.";
+    // Each Solve's lines from the typed problem on; the fourth rounds the factor.
     const struct {
+        int16_t topic;
+        const char* keys;
         std::vector<std::string> lines;
         Verdict verdict;
     } cases[] = {
-        {{"-#y/6#(27)", "-.17y(27)", "(-4.59y)", "-4.59y"}, Verdict::Right},
+        {102,
+         "-(y/6)*3^3",
+         {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(27)", "-.17y(27)", "(-4.59y)", "-4.59y"},
+         Verdict::Right},
         // 1/6 is not .18 at two places.
-        {{"-#y/6#(27)", "-.18y(27)", "(-4.86y)", "-4.86y"}, Verdict::WrongValue},
+        {102,
+         "-(y/6)*3^3",
+         {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(27)", "-.18y(27)", "(-4.86y)", "-4.86y"},
+         Verdict::WrongValue},
         // The line before the rounding already lost the value.
-        {{"-#y/6#(28)", "-.17y(28)", "(-4.76y)", "-4.76y"}, Verdict::WrongValue},
+        {102,
+         "-(y/6)*3^3",
+         {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(28)", "-.17y(28)", "(-4.76y)", "-4.76y"},
+         Verdict::WrongValue},
         // The answer is not the rounded factor's product.
-        {{"-#y/6#(27)", "-.17y(27)", "(-4.95y)", "-4.95y"}, Verdict::WrongValue},
+        {102,
+         "-(y/6)*3^3",
+         {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(27)", "-.17y(27)", "(-4.95y)", "-4.95y"},
+         Verdict::WrongValue},
+        // The rounding step may write the rest of the line anew, keeping its value: 1/3*21 as .33(21).
+        {121,
+         "1^-1*3^-1*21",
+         {"1^-1^*3^-1^*21", "#1/(1)#*#1/(3)#*21", "#1/1#*#1/(3)#*21", "#1/1#*.33(21)", "#1/1#*(6.93)",
+          "6.93"},
+         Verdict::Right},
+        // 1/3 is not .34 at two places.
+        {121,
+         "1^-1*3^-1*21",
+         {"1^-1^*3^-1^*21", "#1/(1)#*#1/(3)#*21", "#1/1#*#1/(3)#*21", "#1/1#*.34(21)", "#1/1#*(7.14)",
+          "7.14"},
+         Verdict::WrongValue},
+        // The rest lost its value.
+        {121,
+         "1^-1*3^-1*21",
+         {"1^-1^*3^-1^*21", "#1/(1)#*#1/(3)#*21", "#1/1#*#1/(3)#*21", "#1/1#*.33(22)", "#1/1#*(7.26)",
+          "7.26"},
+         Verdict::WrongValue},
     };
     for (const auto& row : cases) {
         Case c;
-        c.topic = 102;
-        c.keys = "-(y/6)*3^3";
+        c.topic = row.topic;
+        c.keys = row.keys;
         c.useFraction = false;
         Outcome out;
-        out.markup = "-(#y/6#)*3^3^";
-        out.lines = {out.markup, "-#y/6#*3^3^"};
-        out.lines.insert(out.lines.end(), row.lines.begin(), row.lines.end());
+        out.markup = row.lines[0];
+        out.lines = row.lines;
         out.explains.assign(out.lines.size(), "Remove the parenthesis.");
-        out.explains[3] = reduce;
-        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.lines[1] << " ending " << row.lines.back();
+        out.explains[3] = "Reduce the term in front of the parenthesis before multiplying.";
+        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.lines[3] << " ending " << row.lines.back();
     }
 }
 

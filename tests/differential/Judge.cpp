@@ -259,26 +259,14 @@ Judgement Make(Verdict v, std::string detail = {}) {
     return {v, std::move(detail)};
 }
 
-// Whether `after` is `before` with one fraction replaced by its decimal, rounded to the places the
-// settings round to: the letters the same, the number within that rounding (and a float's digits).
-bool ReplacesAFractionByItsDecimal(const fuzz::Case& c, const std::string& before, const std::string& after) {
-    std::size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-    const std::string was = before.substr(head, before.size() - head - tail);
-    const std::string now = after.substr(head, after.size() - head - tail);
-    if (was.find('/') == std::string::npos || now.find_first_of("#/") != std::string::npos) return false;
-    const auto fraction = ReadMarkup(was), decimal = ReadMarkup(now);
-    if (!fraction || !decimal || fraction->is_zero()) return false;
-    if (!GiNaC::is_a<GiNaC::numeric>(GiNaC::normal(*decimal / *fraction))) return false;
+// Whether `decimal` is `fraction` rounded to the places the settings round to: the letters the same,
+// the number within that rounding (and a float's digits).
+bool RoundedToThePlaces(const fuzz::Case& c, const GiNaC::ex& fraction, const GiNaC::ex& decimal) {
+    if (fraction.is_zero() || !GiNaC::is_a<GiNaC::numeric>(GiNaC::normal(decimal / fraction))) return false;
     // With every letter 1 what is left are the two numbers.
     Values ones;
     for (char letter : {'x', 'y', 'a', 'b', 't'}) ones[letter] = 1;
-    const GiNaC::ex f = GiNaC::evalf(Substitute(*fraction, ones)),
-                    d = GiNaC::evalf(Substitute(*decimal, ones));
+    const GiNaC::ex f = GiNaC::evalf(Substitute(fraction, ones)), d = GiNaC::evalf(Substitute(decimal, ones));
     if (!GiNaC::is_a<GiNaC::numeric>(f) || !GiNaC::is_a<GiNaC::numeric>(d)) return false;
     const double exact = GiNaC::ex_to<GiNaC::numeric>(f).to_double();
     const double rounded = GiNaC::ex_to<GiNaC::numeric>(d).to_double();
@@ -286,11 +274,42 @@ bool ReplacesAFractionByItsDecimal(const fuzz::Case& c, const std::string& befor
            0.5 * std::pow(10.0, -c.roundDigits) * (1 + 1e-6) + 1e-6 * std::fabs(exact);
 }
 
+// Whether `after` is `before` with one of its fractions replaced by its rounded decimal and the rest
+// keeping its value, however the step writes the rest: #1/(3)#*21 may become .33(21), and a sum in
+// the group may be reordered. The fraction is taken as an unknown q; the line is linear in it, so
+// two values of q tell what number `after` puts in its place.
+bool RoundsOneFraction(const fuzz::Case& c, const std::string& before, const std::string& after) {
+    const auto now = ReadMarkup(after);
+    if (!now) return false;
+    const GiNaC::symbol& q = Letter('q');  // no problem is typed with a q
+    for (std::size_t open = before.find('#'); open != std::string::npos;) {
+        const std::size_t close = before.find('#', open + 1);
+        if (close == std::string::npos) break;
+        const auto fraction = ReadMarkup(before.substr(open, close - open + 1));
+        const auto line = ReadMarkup(before.substr(0, open) + "(q)" + before.substr(close + 1));
+        try {
+            if (fraction && line) {
+                const GiNaC::ex at0 = line->subs(q == 0), slope = GiNaC::normal(line->subs(q == 1) - at0);
+                if (!slope.is_zero()) {
+                    const GiNaC::ex decimal = GiNaC::normal((*now - at0) / slope);
+                    if (!decimal.has(q) && ExactlyEqual(line->subs(q == decimal), *now) &&
+                        RoundedToThePlaces(c, *fraction, decimal))
+                        return true;
+                }
+            }
+        } catch (const std::exception&) {  // q below a bar: 0 is no value for it
+        }
+        open = before.find('#', close + 1);
+    }
+    return false;
+}
+
 // In decimal mode the factor in front of a parenthesis is reduced to its rounded decimal before it
 // multiplies (2/3(x+3) at two places is .67(x+3), then .67x+2.01): the lines after hold the rounded
 // factor's value, not the problem's. Where a Solve did so, the value its answer is held to is that
-// of the last such line, when each such step replaced one fraction by its decimal and nothing else
-// and every line before it kept the value the one before held; nothing when a step did otherwise.
+// of the last such line, when each such step replaced one fraction by its decimal, the rest of the
+// line keeping its value, and every line before it kept the value the one before held; nothing when
+// a step did otherwise.
 std::optional<GiNaC::ex> ValueAfterRoundedFactors(const fuzz::Case& c, const GiNaC::ex& problem,
                                                   const fuzz::Outcome& out) {
     if (c.useFraction) return std::nullopt;
@@ -302,7 +321,7 @@ std::optional<GiNaC::ex> ValueAfterRoundedFactors(const fuzz::Case& c, const GiN
         const auto was = ReadMarkup(before), now = ReadMarkup(out.lines[i]);
         if (!was || !now || !Equal(c, true, *was, held)) return std::nullopt;
         if (!Equal(c, false, *now, *was)) {
-            if (!ReplacesAFractionByItsDecimal(c, before, out.lines[i])) return std::nullopt;
+            if (!RoundsOneFraction(c, before, out.lines[i])) return std::nullopt;
             rounded = true;
         }
         held = *now;

@@ -22,10 +22,12 @@ class ProblemKeys {
         fuzz::Case c;
         c.topic = topic_;
         keys_.clear();
-        // Two shapes that once ended wrong are drawn often where the topic's keys allow them: a
-        // product of reciprocal powers, and a number over a decimal after a minus.
+        // Shapes that once ended wrong are drawn often where the topic's keys allow them, each in one
+        // problem of four: a product of reciprocal powers, a number over a decimal after a minus, and
+        // a power in parentheses before a product with a power over a number and a group.
         const bool reciprocals = Has(2) && Has(4);
         const bool decimalDivisor = Has(1) && Has(3) && Has(10);
+        const bool powerBeforeGroups = Has(2) && Has(3) && Has(4) && Has(5);
         const int shape = reciprocals || decimalDivisor ? Pick(4) : -1;
         if (Has(6)) {
             Side();
@@ -35,6 +37,8 @@ class ProblemKeys {
             ReciprocalProduct();
         } else if (shape == 0 && decimalDivisor) {
             DecimalDivisorAfterAMinus();
+        } else if (shape == 1 && powerBeforeGroups) {
+            PowerBeforeAGroupOverANumber();
         } else {
             if (Pick(6) == 0) keys_ += '-';
             Expression(0);
@@ -148,6 +152,38 @@ class ProblemKeys {
         keys_ += static_cast<char>('1' + Pick(9));
         if (Pick(2) == 0) {
             keys_ += "+-"[Pick(2)];
+            Number();
+        }
+    }
+
+    // A power in parentheses, then a number times a power over a number, then a group, now and then
+    // between other terms: (2^1)*4*4^1/6*(1), 3-(5^2)*1*3^1/7*(x+2)*4.
+    void PowerBeforeAGroupOverANumber() {
+        if (Pick(3) == 0) {
+            Number();
+            keys_ += "+-*"[Pick(3)];
+        }
+        auto power = [this] {
+            keys_ += static_cast<char>('1' + Pick(9));
+            keys_ += '^';
+            keys_ += static_cast<char>('1' + Pick(Pick(3) == 0 ? 3 : 1));
+        };
+        keys_ += '(';
+        power();
+        keys_ += ")*";
+        Number();
+        keys_ += '*';
+        power();
+        keys_ += '/';
+        keys_ += static_cast<char>('1' + Pick(9));
+        keys_ += "*(";
+        if (Pick(3) == 0)
+            Expression(1);
+        else
+            Number();
+        keys_ += ')';
+        if (Pick(3) == 0) {
+            keys_ += "*/+-"[Pick(4)];
             Number();
         }
     }

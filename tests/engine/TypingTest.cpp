@@ -72,11 +72,13 @@ TEST_F(EngineTest, LayoutToTokensReadsTheSymbolCells) {
     EXPECT_EQ(test::TokenList(), (Cells{"+", "1/2", "/", "3/4"}));
 }
 
+// Also a divisor written as a fraction whose value is 0: 0/1/0/1 is 0/1 divided by 0/1.
 TEST_F(EngineTest, LayoutToTokensRaisesForEveryZeroDenominator) {
     const std::vector<std::pair<std::string, bool>> cases = {
-        {"5/0", true},   {"5/0+1", true},  {"5/0*2", true}, {"5/0-1", true},    {"5/0.00", true},
-        {"-5/0", true},  {"(5/0)", true},  {"|5/0|", true}, {"1/00", true},     {"5/(0)", true},
-        {"5/05", false}, {"5/0.5", false}, {"5/10", false}, {"5/(0+2)", false}, {"0/5", false},
+        {"5/0", true},     {"5/0+1", true},   {"5/0*2", true},     {"5/0-1", true},    {"5/0.00", true},
+        {"-5/0", true},    {"(5/0)", true},   {"|5/0|", true},     {"1/00", true},     {"5/(0)", true},
+        {"5/05", false},   {"5/0.5", false},  {"5/10", false},     {"5/(0+2)", false}, {"0/5", false},
+        {"0/1/0/1", true}, {"2/3/0/5", true}, {"1/2/0.0/3", true}, {"0/1/2/3", false},
     };
     for (const auto& [typed, raises] : cases) {
         SetTyped(typed);

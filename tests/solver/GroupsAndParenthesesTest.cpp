@@ -293,15 +293,18 @@ TEST(GroupsAndParentheses, AZeroExponentBeforeAParenthesisIsNoZeroFactor) {
 TEST(GroupsAndParentheses, ALongChainOfFactorsIsWorkedToTheEnd) {
     const char* const one = "Multiply the 1 by the term inside the parenthesis.";
     const char* const oneEach = "Multiply the 1 by each one of the terms inside the parenthesis.";
-    std::vector<Step> decimals = {
-        {"1*1*1*1*1*1*1*1*1*1(-#1/2#+1)", kRemoveExponents},
-        {"1*1*1*1*1*1*1*1*1*1(-.5+1)",
-         "Convert #-1/2# to decimal notation by dividing the numerator by the denominator (-.5)."},
-        {"1*1*1*1*1*1*1*1*1*1(.5)", "Add 1 and -.5 to form the new term (.5)."}};
-    for (const char* chain :
-         {"1*1*1*1*1*1*1*1*1(.5)", "1*1*1*1*1*1*1*1(.5)", "1*1*1*1*1*1*1(.5)", "1*1*1*1*1*1(.5)",
-          "1*1*1*1*1(.5)", "1*1*1*1(.5)", "1*1*1(.5)", "1*1(.5)", "1(.5)", "(.5)"})
-        decimals.push_back({chain, one});
+    // In decimals the half is converted once no product leads into the group: rounded before the
+    // factors in front multiply it, it would be multiplied rounded.
+    std::vector<Step> decimals = {{"1*1*1*1*1*1*1*1*1*1(-#1/2#+1)", kRemoveExponents}};
+    for (const char* chain : {"1*1*1*1*1*1*1*1*1(-#1/2#+1)", "1*1*1*1*1*1*1*1(-#1/2#+1)",
+                              "1*1*1*1*1*1*1(-#1/2#+1)", "1*1*1*1*1*1(-#1/2#+1)", "1*1*1*1*1(-#1/2#+1)",
+                              "1*1*1*1(-#1/2#+1)", "1*1*1(-#1/2#+1)", "1*1(-#1/2#+1)", "1(-#1/2#+1)"})
+        decimals.push_back({chain, oneEach});
+    decimals.push_back(
+        {"1(-.5+1)",
+         "Convert #-1/2# to decimal notation by dividing the numerator by the denominator (-.5)."});
+    decimals.push_back({"1(.5)", "Add 1 and -.5 to form the new term (.5)."});
+    decimals.push_back({"(.5)", one});
     decimals.push_back({".5", "Remove the parenthesis."});
     ExpectSolves({
         {121, "1*1^9*(1-1/2)", decimals, {.useFraction = false}},

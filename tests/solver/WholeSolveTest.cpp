@@ -370,6 +370,73 @@ TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
     });
 }
 
+// A power in parentheses, a product with a power over a number, and a factor in parentheses after it:
+// the first power is worked where it stands, and no step cuts the group over the number open.
+TEST(WholeSolve, APowerBeforeAGroupOverANumberAndAnotherGroup) {
+    ExpectSolves({
+        {121,
+         "(2^1)*1*1^1/2*(1)",
+         {{"2*1*#1/2#(1)", "Remove the parenthesis."},
+          {"2*#1(1)/2#(1)", kRemoveExponents},
+          {"2*#(1)/2#(1)", "Multiply the 1 by the term inside the parenthesis."},
+          {"2*#1/2#(1)", "Remove the parenthesis."},
+          {"2*#1/2#*1", "Remove the parenthesis."},
+          {"2(#1/2#)*1", kRemoveExponents},
+          {"(#2/2#)*1", "Multiply the 2 by the term inside the parenthesis."},
+          {"#2/2#*1", "Remove the parenthesis."},
+          {"#2/2#", "Multiply #2/2# by 1 using the order of operations."},
+          {"1", "Reduce #2/2# by dividing the numerator and denominator by 2. ( #2/2# = #2*1/2*1# )"}}},
+        {121,
+         "(2^1)*4*4^1/6*(1)",
+         {{"2*4*#4/6#(1)", "Remove the parenthesis."},
+          {"2*#4(4)/6#(1)", kRemoveExponents},
+          {"2*#(16)/6#(1)", "Multiply the 4 by the term inside the parenthesis."},
+          {"2*#16/6#(1)", "Remove the parenthesis."},
+          {"2*#16/6#*1", "Remove the parenthesis."},
+          {"2(#16/6#)*1", kRemoveExponents},
+          {"2(#8/3#)*1",
+           "Reduce #16/6# by dividing the numerator and denominator by 2. ( #16/6# = #2*8/2*3# )"},
+          {"(#16/3#)*1", "Multiply the 2 by the term inside the parenthesis."},
+          {"#16/3#*1", "Remove the parenthesis."},
+          {"#16/3#", "Multiply #16/3# by 1 using the order of operations."}}},
+        {121,
+         "(3^1)*2*2^1/5*(2)",
+         {{"3*2*#2/5#(2)", "Remove the parenthesis."},
+          {"3*#2(2)/5#(2)", kRemoveExponents},
+          {"3*#(4)/5#(2)", "Multiply the 2 by the term inside the parenthesis."},
+          {"3*#4/5#(2)", "Remove the parenthesis."},
+          {"3*#4/5#*2", "Remove the parenthesis."},
+          {"3(#4/5#)*2", kRemoveExponents},
+          {"(#12/5#)*2", "Multiply the 3 by the term inside the parenthesis."},
+          {"#12/5#*2", "Remove the parenthesis."},
+          {"#24/5#", "Multiply #12/5# by 2 using the order of operations."}}},
+        {121,
+         "(5^1)*1*3^1/7*(1)",
+         {{"5*1*#3/7#(1)", "Remove the parenthesis."},
+          {"5*#1(3)/7#(1)", kRemoveExponents},
+          {"5*#(3)/7#(1)", "Multiply the 1 by the term inside the parenthesis."},
+          {"5*#3/7#(1)", "Remove the parenthesis."},
+          {"5*#3/7#*1", "Remove the parenthesis."},
+          {"5(#3/7#)*1", kRemoveExponents},
+          {"(#15/7#)*1", "Multiply the 5 by the term inside the parenthesis."},
+          {"#15/7#*1", "Remove the parenthesis."},
+          {"#15/7#", "Multiply #15/7# by 1 using the order of operations."}}},
+        // Squares, and letters in the last group.
+        {102,
+         "(2^2)*3*3^2/5*(x+1)",
+         {{"2^2^*3*#3^2^/5#(x+1)", "Remove the parenthesis."},
+          {"2^2^*#3(3*3)/5#(x+1)", kRemoveExponents},
+          {"2^2^*#3(9)/5#(x+1)", "Multiply 3 by 3 using the order of operations."},
+          {"2^2^*#(27)/5#(x+1)", "Multiply the 3 by the term inside the parenthesis."},
+          {"2^2^*#27/5#(x+1)", "Remove the parenthesis."},
+          {"2^2^*(#27x/5#+#27/5#)", "Multiply the #27/5# by each one of the terms inside the parenthesis."},
+          {"2*2(#27x/5#+#27/5#)", kRemoveExponents},
+          {"2(#54x/5#+#54/5#)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"(#108x/5#+#108/5#)", "Multiply the 2 by each one of the terms inside the parenthesis."},
+          {"#108x/5#+#108/5#", "Remove the parenthesis."}}},
+    });
+}
+
 // A product of reciprocals is taken one pair at a time, left to right; no factor loses its bar to the
 // group before it.
 TEST(WholeSolve, ProductsOfThreeOrMoreReciprocals) {

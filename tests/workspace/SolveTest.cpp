@@ -124,10 +124,14 @@ TEST_F(Solve, ErrorsShowTheirMessageAndLeaveSolveOn) {
         std::string topic, typed, text, title;
     };
     const std::string again = "  Click the 'Erase' button and try again.";
+    const std::string byZero =
+        "The problem entered caused division by 0 (which is not mathematically possible)." + again;
     const std::vector<Case> cases = {
-        {"Fraction Arithmetic", "1/0",
-         "The problem entered caused division by 0 (which is not mathematically possible)." + again,
-         "Division by 0!"},
+        {"Fraction Arithmetic", "1/0", byZero, "Division by 0!"},
+        // Divided by 0, however the 0 is written: 0/1 over 0/1 is no overflow.
+        {"Fraction Arithmetic", "0/1/0/1", byZero, "Division by 0!"},
+        {"Fraction Arithmetic", "0/1/0", byZero, "Division by 0!"},
+        {"Fraction Arithmetic", "1/1/0/1", byZero, "Division by 0!"},
         {"Plotting A Point", "(3)", "The format of the entered problem was not recognized." + again, ""},
         {"Calculating With Exponents", "179*479*6585^9/7",
          "The entered problem caused a data overflow." + again, "Overflow!"},
