@@ -27,7 +27,6 @@ namespace oz {
 
 namespace {
 
-constexpr const char* kAppTitle = "Orvandelle Zintra!";
 constexpr std::size_t kFieldCount = 12;
 constexpr std::size_t kBoxLimit = 10;
 
@@ -107,7 +106,7 @@ FileDialogOptions ProblemDialog(const char* title, const std::string& fileName) 
 }
 
 void OpenFailed() {
-    Ui().MessageBox(kOpenFailed, kAppTitle, MsgButtons::Ok);
+    Ui().MessageBox(kOpenFailed, kProgramTitle, MsgButtons::Ok);
 }
 
 }  // namespace
@@ -190,7 +189,7 @@ void mnuSave_Click() {
     std::tm today{};
     localtime_r(&now, &today);
     if (SaveProblemFile(BuildRecord(r), DefaultProblemName(TopicName, today)) == SaveResult::Failed)
-        Ui().MessageBox(kSaveFailed, kAppTitle, MsgButtons::Ok);
+        Ui().MessageBox(kSaveFailed, kProgramTitle, MsgButtons::Ok);
 }
 
 void mnuLoad_Click() {
