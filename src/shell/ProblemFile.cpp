@@ -53,19 +53,22 @@ std::optional<int16_t> Integer(const std::string& field) {
     return value;
 }
 
-// What a numeric box can hold: an optional leading "-", digits and one ".", at most ten in all.
+// What a numeric box can hold: nothing, or a number of at most ten characters: an optional
+// leading "-", digits and one ".", with at least one digit ("-" and "." alone are no number).
 bool InBoxForm(const std::string& text) {
     if (text.size() > kBoxLimit) return false;
     std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0;
-    bool point = false;
+    bool point = false, digit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point)
             point = true;
-        else if (c < '0' || c > '9')
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
             return false;
     }
-    return true;
+    return digit || text.empty();
 }
 
 // The typed problem is retyped key by key: a control character would act as a key command.

@@ -65,6 +65,11 @@ TEST(ProblemFileCodec, RefusesWhatIsNoProblemFile) {
         {"control key in the problem", Record("Solving Equations", "2x\b", kNoBoxes, kNoLists, "101")},
     };
     for (const auto& [why, text] : bad) EXPECT_FALSE(ParseRecord(text)) << why;
+    // A number in a box may lack its whole part or its decimals, never all its digits.
+    for (const char* box : {"-.5", "7.", "-12", "0.25"})
+        EXPECT_TRUE(ParseRecord(
+            Record("Volume of a Cone", "", std::string(box) + " BB  BB  BB  BB  BB ", kNoLists, "3")))
+            << box;
 }
 
 class ProblemFileFlow : public WorkspaceTest {
@@ -253,6 +258,9 @@ TEST_F(ProblemFileFlow, ABadFileLeavesTheOpenProblemAsItWas) {
         {"eleven fields", "Solving Equations BB 2x BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0\r\n"},
         {"Combo1 index 7", Record("Meter Conversions", "", kNoBoxes, "7 BB 0 BB 0", "23")},
         {"box 12a", Record("Volume of a Cone", "", "12a BB  BB  BB  BB  BB ", kNoLists, "3")},
+        {"box -", Record("Volume of a Cone", "", "- BB 2 BB  BB  BB  BB ", kNoLists, "3")},
+        {"box .", Record("Volume of a Cone", "", "3 BB . BB  BB  BB  BB ", kNoLists, "3")},
+        {"box -.", Record("Volume of a Cone", "", "-. BB 2 BB  BB  BB  BB ", kNoLists, "3")},
         {"unknown topic", Record("Juggling", "2x", kNoBoxes, kNoLists, "101")},
         {"over 64 KiB", Record("Solving Equations", "x=" + tooLong, kNoBoxes, kNoLists, "101")},
     };
