@@ -162,8 +162,13 @@ std::string DialogFileName(std::string FileName) {
 
 SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName) {
     const std::optional<std::string> path = Ui().SaveFileName(ProblemDialog("Save Problem As", FileName));
-    if (!path) return SaveResult::Cancelled;
-    return WriteWholeFile(*path, Text + "\r\n") ? SaveResult::Saved : SaveResult::Failed;
+    if (!path) return {SaveResult::Cancelled, {}};
+    return {WriteWholeFile(*path, Text + "\r\n") ? SaveResult::Saved : SaveResult::Failed, *path};
+}
+
+std::string SaveFailedText(const std::string& path) {
+    return std::string(kSaveFailed) + "\n\nIt could not be written into " +
+           FolderToCheckText(std::filesystem::path(path).parent_path().string());
 }
 
 std::optional<std::string> LoadProblemFile(const std::string& FileName) {
@@ -191,8 +196,9 @@ void mnuSave_Click() {
     const std::time_t now = std::time(nullptr);
     std::tm today{};
     localtime_r(&now, &today);
-    if (SaveProblemFile(BuildRecord(r), DefaultProblemName(TopicName, today)) == SaveResult::Failed)
-        Ui().MessageBox(kSaveFailed, kProgramTitle, MsgButtons::Ok);
+    const SaveResult saved = SaveProblemFile(BuildRecord(r), DefaultProblemName(TopicName, today));
+    if (saved.outcome == SaveResult::Failed)
+        Ui().MessageBox(SaveFailedText(saved.path), kProgramTitle, MsgButtons::Ok);
 }
 
 void mnuLoad_Click() {

@@ -143,10 +143,15 @@ TEST_F(ProblemFileFlow, CancelledSaveIsSilentAndAFailedWriteIsReported) {
     frmMain::mnuSave_Click();
     EXPECT_TRUE(dialogs->messages.empty());
 
-    dialogs->ChooseFile((folder / "no such folder" / "x.qzv").string());
+    const std::filesystem::path gone = folder / "no such folder";
+    dialogs->ChooseFile((gone / "x.qzv").string());
     frmMain::mnuSave_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
+    EXPECT_EQ(dialogs->messages[0].text,
+              "Orvandelle Zintra! could not save the specified file.\n\nIt could not be written into the "
+              "folder\n\n" +
+                  gone.string() +
+                  "\n\nCheck that the folder can be written and that its disk is not full, and try again.");
     EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
 }
 
@@ -169,8 +174,8 @@ TEST_F(ProblemFileFlow, AFailedSaveLeavesTheOldFileAndNoNewOne) {
         SetFileCalls(nullptr);
 
         ASSERT_EQ(dialogs->messages.size(), 2u);
-        EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
-        EXPECT_EQ(dialogs->messages[1].text, kSaveFailed);
+        EXPECT_EQ(dialogs->messages[0].text, SaveFailedText(old));
+        EXPECT_EQ(dialogs->messages[1].text, SaveFailedText((folder / "new.qzv").string()));
         std::vector<std::string> left;
         if (std::filesystem::exists(folder))
             for (const auto& entry : std::filesystem::directory_iterator(folder))
