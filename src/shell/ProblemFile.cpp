@@ -171,6 +171,10 @@ std::string SaveFailedText(const std::string& path) {
            FolderToCheckText(std::filesystem::path(path).parent_path().string());
 }
 
+std::string LeftOutText(const std::string& topic) {
+    return "Some of the problem in the file could not be typed in '" + topic + "' and was left out.";
+}
+
 std::optional<std::string> LoadProblemFile(const std::string& FileName) {
     const std::optional<std::string> path = Ui().OpenFileName(ProblemDialog("Load Problem", FileName));
     if (!path) return std::string();
@@ -228,14 +232,16 @@ void mnuLoad_Click() {
     frmPaper::Controls().SelectUnit(2, record->lists[1]);
     frmPaper::Controls().SelectRoundingPlace(record->lists[2]);
     LineEndX = 0;
-    frmPaper::RetypeProblem(record->problem);
+    const bool whole = frmPaper::RetypeProblem(record->problem);
     // A file may hold a line the key filter leaves unfinished ("3/4+"): it stays on the paper
     // with Solve off, as it would typed, rather than being worked as it stands.
     if (IsTypedTopic(TopicId) && !frmMain::SolveEnabled()) {
         if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
-        return;
+    } else {
+        frmPaper::compute_Click();
     }
-    frmPaper::compute_Click();
+    // Said once the problem stands on the paper, so the student sees what did load.
+    if (!whole) Ui().MessageBox(LeftOutText(TopicName), kProgramTitle, MsgButtons::Ok);
 }
 
 }  // namespace frmMain

@@ -53,6 +53,8 @@ struct SaveResult {
 SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName);
 // What a failed Save Problem says: kSaveFailed, then the folder of `path` and what to check.
 std::string SaveFailedText(const std::string& path);
+// What a load says when keys of the file's problem were refused or fell past the paper's edge.
+std::string LeftOutText(const std::string& topic);
 // The open dialog; the content of the chosen file, empty on Cancel. Nothing when the chosen file
 // cannot be read or is too long to be a problem file.
 std::optional<std::string> LoadProblemFile(const std::string& FileName);

@@ -290,14 +290,50 @@ TEST_F(ProblemFileFlow, CancelledOrEmptyLoadChangesNothing) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(ProblemFileFlow, ARefusedLineComesBackAsTheKeyboardWouldLeaveIt) {
-    const std::string keys = "2x+3==7";
-    OpenTyped("Solving Equations", keys);
-    const std::string typed = Typed();
-    ASSERT_LT(typed.size(), keys.size()) << "the topic refuses a key of this line";
-    Open("Arithmetic");
-    Load(Write("refused.qzv", Record("Solving Equations", keys, kNoBoxes, kNoLists, "101")));
-    EXPECT_EQ(Typed(), typed);
+// A file's problem comes back as the keyboard would leave it; when keys were refused or fell past
+// the paper's edge the student is told once, and what did load stays on the paper, solved when
+// it is complete.
+TEST_F(ProblemFileFlow, ALineTheKeysCannotTypeWholeLoadsAsTypedAndSaysSo) {
+    std::string sum = "1";
+    while (sum.size() < 60000) sum += "+1";
+    struct Row {
+        const char* why;
+        const char* topic;
+        int16_t id;
+        std::string problem;
+        bool leftOut;
+    };
+    const std::vector<Row> rows = {
+        {"every key typed", "Solving Equations", kTopicSolvingEquations, "2x+3=7", false},
+        {"a capital letter is typed small", "Solving Equations", kTopicSolvingEquations, "2X+3=7", false},
+        {"a second '=' refused", "Solving Equations", kTopicSolvingEquations, "2x+3==7", true},
+        {"a root in a topic that takes none", "Arithmetic", kTopicArithmetic, "2+~9~", true},
+        {"a blank", "Arithmetic", kTopicArithmetic, "2 + 3", true},
+        {"cut at the paper's edge", "Arithmetic", kTopicArithmetic, sum, true},
+        {"a long run of refused keys", "Arithmetic", kTopicArithmetic, "1+2" + std::string(3000, '#'), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OpenTyped(row.topic, row.problem);
+        const std::string typed = Typed();
+        ASSERT_FALSE(typed.empty());
+        const bool complete = frmMain::SolveEnabled();
+        dialogs->messages.clear();
+
+        Open("Simplifying Polynomials");
+        Load(Write("typed.qzv", Record(row.topic, row.problem, kNoBoxes, kNoLists, std::to_string(row.id))));
+        EXPECT_EQ(Typed(), typed);
+        EXPECT_EQ(StepCount > 1, complete) << "a complete line is solved";
+        if (row.leftOut) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text,
+                      std::string("Some of the problem in the file could not be typed in '") + row.topic +
+                          "' and was left out.");
+            EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty());
+        }
+    }
 }
 
 TEST_F(ProblemFileFlow, ABoxTopicFillsItsBoxesBeforeSolve) {
