@@ -5,12 +5,14 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "QtBench.h"
 #include "platform/Ui.h"
+#include "shell/Commands.h"
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
 #include "shell/TopicChoice.h"
@@ -26,6 +28,8 @@ oz::MainWindow& Main() {
         auto* w = new oz::MainWindow;
         oz::InstallWorkspace(*w->MdiArea());
         w->show();
+        // Painted only once the window is on the screen: until then a repaint does nothing.
+        while (!w->windowHandle() || !w->windowHandle()->isExposed()) QApplication::processEvents();
         return w;
     }();
     return *window;
@@ -51,5 +55,47 @@ void BM_LoadProblemFileToTheDrawnSolution(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadProblemFileToTheDrawnSolution)->Unit(benchmark::kMillisecond);
+
+// File > Load chooses the file; every message is answered at once.
+class ChosenFile : public oz::Dialogs {
+  public:
+    explicit ChosenFile(std::string path) : path_(std::move(path)) {}
+    oz::MsgAnswer MessageBox(const std::string&, const std::string&, oz::MsgButtons buttons,
+                             oz::MsgIcon) override {
+        return oz::Affirmative(buttons);
+    }
+    std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> OpenFileName(const oz::FileDialogOptions&) override { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// A file whose line is far longer than the paper's (60 KB of `unit` repeated), through File > Load
+// in the shown window, until the window has nothing left to do: "1+" fills the line and leaves the
+// rest, "#" is a key no topic takes.
+void BM_LoadALongLineToTheIdleWindow(benchmark::State& state, const std::string& unit) {
+    oz::MainWindow& main = Main();
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "oz-bench-long-line.qzv";
+    std::string line;
+    while (line.size() < 60000) line += unit;
+    std::ofstream(path, std::ios::binary)
+        << "Arithmetic BB " << line << " BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 91\r\n";
+    oz::SetDialogs(std::make_unique<ChosenFile>(path.string()));
+    for (auto _ : state) {
+        main.Action(oz::frmMain::Command::mnuLoad)->trigger();
+        QApplication::processEvents();
+        if (!main.MdiArea()->activeSubWindow()) {
+            state.SkipWithError("the workspace did not load");
+            break;
+        }
+    }
+    oz::SetDialogs(nullptr);
+    std::filesystem::remove(path);
+}
+BENCHMARK_CAPTURE(BM_LoadALongLineToTheIdleWindow, sum, std::string("1+"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadALongLineToTheIdleWindow, refused, std::string("#"))->Unit(benchmark::kMillisecond);
 
 }  // namespace

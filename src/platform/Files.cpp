@@ -77,6 +77,11 @@ void SetFileCalls(std::unique_ptr<FileCalls> calls) {
     g_calls = std::move(calls);
 }
 
+std::string FolderToCheckText(const std::string& folder) {
+    return "the folder\n\n" + folder +
+           "\n\nCheck that the folder can be written and that its disk is not full, and try again.";
+}
+
 bool WriteWholeFile(const std::string& path, std::string_view bytes) {
     std::filesystem::path target(path);
     std::error_code error;

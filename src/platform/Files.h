@@ -30,6 +30,10 @@ FileCalls& Files();
 // Null restores the system's calls.
 void SetFileCalls(std::unique_ptr<FileCalls> calls);
 
+// The end of a message about a file that could not be written into `folder`: "the folder", the
+// folder's path, and what the user can check.
+std::string FolderToCheckText(const std::string& folder);
+
 // `bytes` as the file at `path`, replacing a file of that name only once the new one is whole.
 // False when anything failed.
 bool WriteWholeFile(const std::string& path, std::string_view bytes);

@@ -8,6 +8,10 @@
 
 namespace oz {
 
+// The program's title. A message or input box given an empty title carries it, as the program's
+// default title.
+inline constexpr const char* kProgramTitle = "Orvandelle Zintra!";
+
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "platform/Files.h"
 #include "platform/Printer.h"
 #include "platform/Ui.h"
 
@@ -17,8 +18,8 @@ std::string JoinLines(const DocumentFiles& files) {
 
 std::string PrintFolderFailedText(const std::string& folder) {
     return "The document could not be printed and has been cancelled. Its PDF file could not be written "
-           "into the folder\n\n" +
-           folder + "\n\nCheck that the folder can be written and that its disk is not full, and try again.";
+           "into " +
+           FolderToCheckText(folder);
 }
 
 void SetUpPage(Surface& page, double fontSize) {

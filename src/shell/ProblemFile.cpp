@@ -27,7 +27,6 @@ namespace oz {
 
 namespace {
 
-constexpr const char* kAppTitle = "Orvandelle Zintra!";
 constexpr std::size_t kFieldCount = 12;
 constexpr std::size_t kBoxLimit = 10;
 
@@ -54,19 +53,22 @@ std::optional<int16_t> Integer(const std::string& field) {
     return value;
 }
 
-// What a numeric box can hold: an optional leading "-", digits and one ".", at most ten in all.
+// What a numeric box can hold: nothing, or a number of at most ten characters: an optional
+// leading "-", digits and one ".", with at least one digit ("-" and "." alone are no number).
 bool InBoxForm(const std::string& text) {
     if (text.size() > kBoxLimit) return false;
     std::size_t i = text.rfind('-', 0) == 0 ? 1 : 0;
-    bool point = false;
+    bool point = false, digit = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '.' && !point)
             point = true;
-        else if (c < '0' || c > '9')
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
             return false;
     }
-    return true;
+    return digit || text.empty();
 }
 
 // The typed problem is retyped key by key: a control character would act as a key command.
@@ -107,7 +109,7 @@ FileDialogOptions ProblemDialog(const char* title, const std::string& fileName) 
 }
 
 void OpenFailed() {
-    Ui().MessageBox(kOpenFailed, kAppTitle, MsgButtons::Ok);
+    Ui().MessageBox(kOpenFailed, kProgramTitle, MsgButtons::Ok);
 }
 
 }  // namespace
@@ -160,8 +162,17 @@ std::string DialogFileName(std::string FileName) {
 
 SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName) {
     const std::optional<std::string> path = Ui().SaveFileName(ProblemDialog("Save Problem As", FileName));
-    if (!path) return SaveResult::Cancelled;
-    return WriteWholeFile(*path, Text + "\r\n") ? SaveResult::Saved : SaveResult::Failed;
+    if (!path) return {SaveResult::Cancelled, {}};
+    return {WriteWholeFile(*path, Text + "\r\n") ? SaveResult::Saved : SaveResult::Failed, *path};
+}
+
+std::string SaveFailedText(const std::string& path) {
+    return std::string(kSaveFailed) + "\n\nIt could not be written into " +
+           FolderToCheckText(std::filesystem::path(path).parent_path().string());
+}
+
+std::string LeftOutText(const std::string& topic) {
+    return "Some of the problem in the file could not be typed in '" + topic + "' and was left out.";
 }
 
 std::optional<std::string> LoadProblemFile(const std::string& FileName) {
@@ -189,8 +200,9 @@ void mnuSave_Click() {
     const std::time_t now = std::time(nullptr);
     std::tm today{};
     localtime_r(&now, &today);
-    if (SaveProblemFile(BuildRecord(r), DefaultProblemName(TopicName, today)) == SaveResult::Failed)
-        Ui().MessageBox(kSaveFailed, kAppTitle, MsgButtons::Ok);
+    const SaveResult saved = SaveProblemFile(BuildRecord(r), DefaultProblemName(TopicName, today));
+    if (saved.outcome == SaveResult::Failed)
+        Ui().MessageBox(SaveFailedText(saved.path), kProgramTitle, MsgButtons::Ok);
 }
 
 void mnuLoad_Click() {
@@ -220,14 +232,16 @@ void mnuLoad_Click() {
     frmPaper::Controls().SelectUnit(2, record->lists[1]);
     frmPaper::Controls().SelectRoundingPlace(record->lists[2]);
     LineEndX = 0;
-    frmPaper::RetypeProblem(record->problem);
+    const bool whole = frmPaper::RetypeProblem(record->problem);
     // A file may hold a line the key filter leaves unfinished ("3/4+"): it stays on the paper
     // with Solve off, as it would typed, rather than being worked as it stands.
     if (IsTypedTopic(TopicId) && !frmMain::SolveEnabled()) {
         if (Hooks().RestoreMousePointer) Hooks().RestoreMousePointer();
-        return;
+    } else {
+        frmPaper::compute_Click();
     }
-    frmPaper::compute_Click();
+    // Said once the problem stands on the paper, so the student sees what did load.
+    if (!whole) Ui().MessageBox(LeftOutText(TopicName), kProgramTitle, MsgButtons::Ok);
 }
 
 }  // namespace frmMain

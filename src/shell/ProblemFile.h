@@ -44,10 +44,17 @@ std::string DefaultProblemName(const std::string& topic, const std::tm& date);
 // A name made fit for the file dialogs: "*" becomes "x" and "/" becomes "-".
 std::string DialogFileName(std::string FileName);
 
-enum class SaveResult { Saved, Cancelled, Failed };
+struct SaveResult {
+    enum Outcome { Saved, Cancelled, Failed } outcome;
+    std::string path;  // the file chosen; empty on Cancel
+};
 // The save dialog, offering FileName in the problem folder, then Text and the line end written to
 // the chosen file, whole or not at all: a failed save leaves the file there as it was.
 SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName);
+// What a failed Save Problem says: kSaveFailed, then the folder of `path` and what to check.
+std::string SaveFailedText(const std::string& path);
+// What a load says when keys of the file's problem were refused or fell past the paper's edge.
+std::string LeftOutText(const std::string& topic);
 // The open dialog; the content of the chosen file, empty on Cancel. Nothing when the chosen file
 // cannot be read or is too long to be a problem file.
 std::optional<std::string> LoadProblemFile(const std::string& FileName);

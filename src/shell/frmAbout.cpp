@@ -21,7 +21,7 @@ void StartSysInfo() {
             }
         }
     }
-    Ui().MessageBox(kSysInfoUnavailable, "Orvandelle Zintra!", MsgButtons::Ok);
+    Ui().MessageBox(kSysInfoUnavailable, kProgramTitle, MsgButtons::Ok);
 }
 
 }  // namespace oz::frmAbout

@@ -97,7 +97,7 @@ void OpenPage(const char* url) {
     if (!DesktopServices().OpenUrl(url))
         Ui().MessageBox(
             std::string("The web page ") + url + " could not be opened.  No web browser could be started.",
-            "Orvandelle Zintra!", MsgButtons::Ok, MsgIcon::Exclamation);
+            kProgramTitle, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 }  // namespace

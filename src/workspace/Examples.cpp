@@ -3,11 +3,11 @@
 // through the key filter.
 #include "workspace/Examples.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
-#include "platform/CommandHooks.h"
 #include "render/Paper.h"
 #include "render/PaperHooks.h"
 #include "runtime/Random.h"
@@ -271,14 +271,24 @@ void ExampleChop(const std::string& Text, bool ToList) {
     compute_Click();
 }
 
-void RetypeProblem(const std::string& Text) {
-    if (!IsTypedTopic(TopicId)) return;
-    const bool usePencil = Commands().IsChecked(Command::mnuPencil);
-    for (char c : Text) {
-        int16_t key = static_cast<unsigned char>(c);
+bool RetypeProblem(const std::string& Text) {
+    if (!IsTypedTopic(TopicId)) return true;
+    // A text longer than the typed problem's cells (only a file's) is retyped no further, so that
+    // no run of refused keys keeps the window busy.
+    const std::size_t keys = std::min(Text.size(), InputTable::kSize);
+    bool whole = keys == Text.size();
+    for (std::size_t i = 0; i < keys; ++i) {
+        // The key handler drops every key past the paper's edge: the rest of the text is lost.
+        if (LineFull()) return false;
+        int16_t key = static_cast<unsigned char>(Text[i]);
         Form_KeyPress(key);
-        Controls().RepaintNow(usePencil);
+        // A refused key leaves the line as it was; an accepted one shows at once.
+        if (KeyAccepted)
+            Controls().RepaintNow();
+        else
+            whole = false;
     }
+    return whole;
 }
 
 void example_Click() {

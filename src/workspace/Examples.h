@@ -21,8 +21,10 @@ std::string ExampleText(int16_t Topic, bool ToList, int16_t Complex);
 // Writes Text as the next practice-test line (ToList), or types it key by key into the
 // workspace and runs Solve.
 void ExampleChop(const std::string& Text, bool ToList);
-// Types Text key by key into the workspace, as the student would (typed topics only).
-void RetypeProblem(const std::string& Text);
+// Types Text key by key into the workspace, as the student would (typed topics only). False when
+// a key was refused, or the line reached the paper's edge or the typed problem's cells ran out
+// before the end of Text.
+bool RetypeProblem(const std::string& Text);
 // Template with each capital letter replaced by a digit from 2 to 9, the same for every
 // occurrence of one letter.
 std::string create_example(const std::string& Template);

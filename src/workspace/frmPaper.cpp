@@ -67,7 +67,7 @@ class InertControls : public PaperControls {
     void ShowExplanation() override {}
     void PopupLightMenu() override {}
     void SelectUnit(int, int) override {}
-    void RepaintNow(bool) override {}
+    void RepaintNow() override {}
 };
 
 PaperControls* g_controls = nullptr;
@@ -165,7 +165,7 @@ void Form_KeyPress(int16_t& KeyAscii) {
         Controls().SetLightToolTip("Incorrect input.");
         return;
     }
-    if (!(LineEndX < kLineFull || KeyAscii == kBackspace)) return;
+    if (LineFull() && KeyAscii != kBackspace) return;
 
     Surface& sheet = Desk().Sheet(0);
     sheet.Cls();
@@ -187,6 +187,10 @@ void Form_KeyPress(int16_t& KeyAscii) {
         c.SetLightPicture(kLightRed);
         c.SetLightToolTip("Incorrect input.");
     }
+}
+
+bool LineFull() {
+    return LineEndX >= kLineFull;
 }
 
 void Light_MouseUp(int16_t Button, int16_t, float, float) {

@@ -112,9 +112,9 @@ class PaperControls {
 
     // Selects an item of a unit list (1 Combo1, 2 Combo2).
     virtual void SelectUnit(int list, int index) = 0;
-    // Repaints sheet 0, or the whole window, at once: a problem typed inside one handler shows as
-    // it grows.
-    virtual void RepaintNow(bool wholeWindow) = 0;
+    // Paints at once what has changed on the window (the line, the pencil, the light) and nothing
+    // else: a problem typed inside one handler shows as it grows.
+    virtual void RepaintNow() = 0;
     // The work as it stands on the screen; none while no window shows it.
     virtual DrawnWork Work() const { return {}; }
 };
@@ -129,6 +129,8 @@ DrawnWork WorkOnScreen();
 
 // The window's key event; also called by the symbol commands and when a problem is retyped.
 void Form_KeyPress(int16_t& KeyAscii);
+// The typed line has reached the paper's right edge: every key but Backspace is ignored.
+bool LineFull();
 // Filters one key; with NoDraw nothing is drawn and the typed line's markup is returned.
 std::string FormFilter(int16_t& KeyAscii, bool NoDraw);
 // Mouse buttons as bits: 1 left, 2 right.

@@ -72,6 +72,25 @@ TEST(QtDialogs, MessageBoxShowsTitleTextButtonsIconAndGivesTheAnswer) {
     }
 }
 
+// Messages with no title of their own ("The format of the entered problem was not recognized.",
+// "Please enter a number to replace for z") and the variable question carry the program's.
+TEST(QtDialogs, ABoxWithoutATitleOfItsOwnCarriesTheProgramsTitle) {
+    QtDialogs dialogs;
+    QString message, input;
+    OnModal<QMessageBox>([&](QMessageBox* box) {
+        message = box->windowTitle();
+        box->accept();
+    });
+    dialogs.MessageBox("Please enter a number to replace for z", "", MsgButtons::Ok, MsgIcon::None);
+    OnModal<QInputDialog>([&](QInputDialog* box) {
+        input = box->windowTitle();
+        box->reject();
+    });
+    dialogs.InputBox("Which variable do you want to solve for?", "", "");
+    EXPECT_EQ(message, "Orvandelle Zintra!");
+    EXPECT_EQ(input, "Orvandelle Zintra!");
+}
+
 TEST(QtDialogs, InputBoxGivesTheTextOrNothingOnCancel) {
     QtDialogs dialogs;
     QString title, label, initial;

@@ -65,6 +65,11 @@ TEST(ProblemFileCodec, RefusesWhatIsNoProblemFile) {
         {"control key in the problem", Record("Solving Equations", "2x\b", kNoBoxes, kNoLists, "101")},
     };
     for (const auto& [why, text] : bad) EXPECT_FALSE(ParseRecord(text)) << why;
+    // A number in a box may lack its whole part or its decimals, never all its digits.
+    for (const char* box : {"-.5", "7.", "-12", "0.25"})
+        EXPECT_TRUE(ParseRecord(
+            Record("Volume of a Cone", "", std::string(box) + " BB  BB  BB  BB  BB ", kNoLists, "3")))
+            << box;
 }
 
 class ProblemFileFlow : public WorkspaceTest {
@@ -138,10 +143,15 @@ TEST_F(ProblemFileFlow, CancelledSaveIsSilentAndAFailedWriteIsReported) {
     frmMain::mnuSave_Click();
     EXPECT_TRUE(dialogs->messages.empty());
 
-    dialogs->ChooseFile((folder / "no such folder" / "x.qzv").string());
+    const std::filesystem::path gone = folder / "no such folder";
+    dialogs->ChooseFile((gone / "x.qzv").string());
     frmMain::mnuSave_Click();
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
+    EXPECT_EQ(dialogs->messages[0].text,
+              "Orvandelle Zintra! could not save the specified file.\n\nIt could not be written into the "
+              "folder\n\n" +
+                  gone.string() +
+                  "\n\nCheck that the folder can be written and that its disk is not full, and try again.");
     EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
 }
 
@@ -164,8 +174,8 @@ TEST_F(ProblemFileFlow, AFailedSaveLeavesTheOldFileAndNoNewOne) {
         SetFileCalls(nullptr);
 
         ASSERT_EQ(dialogs->messages.size(), 2u);
-        EXPECT_EQ(dialogs->messages[0].text, kSaveFailed);
-        EXPECT_EQ(dialogs->messages[1].text, kSaveFailed);
+        EXPECT_EQ(dialogs->messages[0].text, SaveFailedText(old));
+        EXPECT_EQ(dialogs->messages[1].text, SaveFailedText((folder / "new.qzv").string()));
         std::vector<std::string> left;
         if (std::filesystem::exists(folder))
             for (const auto& entry : std::filesystem::directory_iterator(folder))
@@ -253,6 +263,9 @@ TEST_F(ProblemFileFlow, ABadFileLeavesTheOpenProblemAsItWas) {
         {"eleven fields", "Solving Equations BB 2x BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0\r\n"},
         {"Combo1 index 7", Record("Meter Conversions", "", kNoBoxes, "7 BB 0 BB 0", "23")},
         {"box 12a", Record("Volume of a Cone", "", "12a BB  BB  BB  BB  BB ", kNoLists, "3")},
+        {"box -", Record("Volume of a Cone", "", "- BB 2 BB  BB  BB  BB ", kNoLists, "3")},
+        {"box .", Record("Volume of a Cone", "", "3 BB . BB  BB  BB  BB ", kNoLists, "3")},
+        {"box -.", Record("Volume of a Cone", "", "-. BB 2 BB  BB  BB  BB ", kNoLists, "3")},
         {"unknown topic", Record("Juggling", "2x", kNoBoxes, kNoLists, "101")},
         {"over 64 KiB", Record("Solving Equations", "x=" + tooLong, kNoBoxes, kNoLists, "101")},
     };
@@ -277,14 +290,50 @@ TEST_F(ProblemFileFlow, CancelledOrEmptyLoadChangesNothing) {
     EXPECT_TRUE(dialogs->messages.empty());
 }
 
-TEST_F(ProblemFileFlow, ARefusedLineComesBackAsTheKeyboardWouldLeaveIt) {
-    const std::string keys = "2x+3==7";
-    OpenTyped("Solving Equations", keys);
-    const std::string typed = Typed();
-    ASSERT_LT(typed.size(), keys.size()) << "the topic refuses a key of this line";
-    Open("Arithmetic");
-    Load(Write("refused.qzv", Record("Solving Equations", keys, kNoBoxes, kNoLists, "101")));
-    EXPECT_EQ(Typed(), typed);
+// A file's problem comes back as the keyboard would leave it; when keys were refused or fell past
+// the paper's edge the student is told once, and what did load stays on the paper, solved when
+// it is complete.
+TEST_F(ProblemFileFlow, ALineTheKeysCannotTypeWholeLoadsAsTypedAndSaysSo) {
+    std::string sum = "1";
+    while (sum.size() < 60000) sum += "+1";
+    struct Row {
+        const char* why;
+        const char* topic;
+        int16_t id;
+        std::string problem;
+        bool leftOut;
+    };
+    const std::vector<Row> rows = {
+        {"every key typed", "Solving Equations", kTopicSolvingEquations, "2x+3=7", false},
+        {"a capital letter is typed small", "Solving Equations", kTopicSolvingEquations, "2X+3=7", false},
+        {"a second '=' refused", "Solving Equations", kTopicSolvingEquations, "2x+3==7", true},
+        {"a root in a topic that takes none", "Arithmetic", kTopicArithmetic, "2+~9~", true},
+        {"a blank", "Arithmetic", kTopicArithmetic, "2 + 3", true},
+        {"cut at the paper's edge", "Arithmetic", kTopicArithmetic, sum, true},
+        {"a long run of refused keys", "Arithmetic", kTopicArithmetic, "1+2" + std::string(3000, '#'), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.why);
+        OpenTyped(row.topic, row.problem);
+        const std::string typed = Typed();
+        ASSERT_FALSE(typed.empty());
+        const bool complete = frmMain::SolveEnabled();
+        dialogs->messages.clear();
+
+        Open("Simplifying Polynomials");
+        Load(Write("typed.qzv", Record(row.topic, row.problem, kNoBoxes, kNoLists, std::to_string(row.id))));
+        EXPECT_EQ(Typed(), typed);
+        EXPECT_EQ(StepCount > 1, complete) << "a complete line is solved";
+        if (row.leftOut) {
+            ASSERT_EQ(dialogs->messages.size(), 1u);
+            EXPECT_EQ(dialogs->messages[0].text,
+                      std::string("Some of the problem in the file could not be typed in '") + row.topic +
+                          "' and was left out.");
+            EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
+        } else {
+            EXPECT_TRUE(dialogs->messages.empty());
+        }
+    }
 }
 
 TEST_F(ProblemFileFlow, ABoxTopicFillsItsBoxesBeforeSolve) {

@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/EngineTest.h"
 #include "engine/Tokens.h"
@@ -121,6 +123,69 @@ TEST_F(ShellWindows, SaveThenLoadThroughTheMenus) {
     EXPECT_TRUE(dialogs->messages.empty());
     ASSERT_NE(main.MdiArea()->activeSubWindow(), nullptr);
     EXPECT_NE(qobject_cast<PaperForm*>(main.MdiArea()->activeSubWindow()->widget()), nullptr);
+}
+
+// Paints of the workspace while a problem is retyped: of the whole window, and of the pencil.
+class PaintCount : public QObject {
+  public:
+    int wholeWindow = 0, pencil = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        const QRect area = static_cast<QPaintEvent*>(event)->rect();
+        if (auto* form = qobject_cast<PaperForm*>(watched))
+            wholeWindow += area.contains(form->rect());
+        else if (auto* owner = qobject_cast<PaperForm*>(watched->parent()); owner && watched == owner->Pencil)
+            ++pencil;
+        return false;
+    }
+};
+
+// The file's line is typed key by key in the shown window, the pencil following each key; what a
+// key changed is painted, never the whole window again.
+TEST_F(ShellWindows, ALoadedLineIsTypedKeyByKeyPaintingWhatChanged) {
+    frmMain::SetChecked(frmMain::Command::mnuPencil, true);
+    Open("Arithmetic");
+    const std::string path = (folder / "sum.qzv").string();
+    std::ofstream(path, std::ios::binary)
+        << "Solving Equations BB 2x+3=7 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n";
+    PaintCount paints;
+    qApp->installEventFilter(&paints);
+    dialogs->ChooseFile(path);
+    // What the load paints itself, before the window's events run.
+    main.Action(frmMain::Command::mnuLoad)->trigger();
+    qApp->removeEventFilter(&paints);
+    EXPECT_EQ(JoinInputChars(), "2x+3=7");
+    EXPECT_GE(paints.pencil, 6) << "the pencil shows at every key";
+    EXPECT_LE(paints.wholeWindow, 1) << "the new window shows once, then only what changes";
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// A line far longer than the paper: typed until the paper's edge, the rest left out, and said once.
+TEST_F(ShellWindows, ALineLongerThanThePaperLoadsCutAndSaysSo) {
+    frmMain::SetChecked(frmMain::Command::mnuPencil, true);
+    Open("Arithmetic");
+    std::string sum = "1";
+    while (sum.size() < 60000) sum += "+1";
+    const std::string path = (folder / "long.qzv").string();
+    std::ofstream(path, std::ios::binary)
+        << "Arithmetic BB " << sum << " BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 91\r\n";
+    PaintCount paints;
+    qApp->installEventFilter(&paints);
+    dialogs->ChooseFile(path);
+    Trigger(frmMain::Command::mnuLoad);
+    qApp->removeEventFilter(&paints);
+
+    const std::string typed = JoinInputChars();
+    EXPECT_GT(typed.size(), 20u);
+    EXPECT_EQ(typed, sum.substr(0, typed.size()));
+    EXPECT_LE(paints.pencil, static_cast<int>(typed.size()) + 2) << "no paint for keys past the edge";
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text,
+              "Some of the problem in the file could not be typed in 'Arithmetic' and was left out.");
+    EXPECT_EQ(dialogs->messages[0].title, "Orvandelle Zintra!");
+    SaveShot(main, "problem_file_long_line.png");
 }
 
 TEST_F(ShellWindows, SettingsDialogOkAppliesAndCancelDrops) {

@@ -25,12 +25,12 @@ using frmPaper::kSimpleExample;
 
 using testing::SeededRandom;
 
-// The boxes and lists as the generator leaves them, and each key as it was typed.
+// The boxes and lists as the generator leaves them, and each key as the light showed it.
 class ExampleControls : public RecordingControls {
   public:
     using RecordingControls::RecordingControls;
     std::vector<bool> keysAccepted;
-    int repaints = 0, windowRepaints = 0;
+    int repaints = 0;
     // Whether Solve was available as each Solve began.
     std::vector<bool> solveOnAtStart;
 
@@ -39,11 +39,11 @@ class ExampleControls : public RecordingControls {
         RecordingControls::SetBusy(on);
     }
 
-    void RepaintNow(bool wholeWindow) override {
-        ++repaints;
-        windowRepaints += wholeWindow;
-        keysAccepted.push_back(frmPaper::KeyAccepted);
+    void SetLightPicture(const std::string& key) override {
+        if (key != frmPaper::kLightResting) keysAccepted.push_back(key == frmPaper::kLightGreen);
+        RecordingControls::SetLightPicture(key);
     }
+    void RepaintNow() override { ++repaints; }
 };
 
 class ExamplesTest : public WorkspaceTest {
@@ -278,18 +278,13 @@ TEST_F(ExamplesTest, AStaleLineEndDoesNotDropTheExample) {
     EXPECT_TRUE(frmPaper::InputEnabled || StepCount > 0);
 }
 
-TEST_F(ExamplesTest, TypingRepaintsTheWholeWindowOnlyWithThePencil) {
+// Each key that changes the line shows at once; a refused key ("#") leaves nothing new to show.
+TEST_F(ExamplesTest, TypingShowsEachTypedKeyAtOnce) {
     OpenTopic(kTopicFractionArithmetic);
-    frmMain::SetChecked(frmMain::Command::mnuPencil, true);
     Seed(2);
     frmPaper::example_Click();
-    EXPECT_GT(boxes.repaints, 0);
-    EXPECT_EQ(boxes.windowRepaints, boxes.repaints);
-    frmMain::SetChecked(frmMain::Command::mnuPencil, false);
-    boxes.repaints = boxes.windowRepaints = 0;
-    frmPaper::example_Click();
-    EXPECT_GT(boxes.repaints, 0);
-    EXPECT_EQ(boxes.windowRepaints, 0);
+    EXPECT_EQ(boxes.repaints, static_cast<int>(Typed().size()));
+    EXPECT_LT(boxes.repaints, static_cast<int>(boxes.keysAccepted.size())) << "keys were refused";
 }
 
 // The walk's line as the checker sees it: the markup returned for its last key.

@@ -87,7 +87,7 @@ class RecordingControls : public frmPaper::PaperControls {
     void ShowExplanation() override { ++explanations; }
     void PopupLightMenu() override { ++lightMenus; }
     void SelectUnit(int list, int index) override { listIndex.at(static_cast<size_t>(list)) = index; }
-    void RepaintNow(bool) override {}
+    void RepaintNow() override {}
 
   private:
     testing::RecordingPaper& paper_;

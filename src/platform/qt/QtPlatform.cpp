@@ -19,6 +19,11 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A box without a title of its own carries the program's.
+QString Title(const std::string& title) {
+    return Q(title.empty() ? kProgramTitle : title);
+}
+
 QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
     switch (buttons) {
         case MsgButtons::Ok:
@@ -53,7 +58,7 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
 
 MsgAnswer QtDialogs::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                                 MsgIcon icon) {
-    QMessageBox box(ToQt(icon), Q(title), Q(text), ToQt(buttons), QApplication::activeWindow());
+    QMessageBox box(ToQt(icon), Title(title), Q(text), ToQt(buttons), QApplication::activeWindow());
     // Messages carry problem text; never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
@@ -74,8 +79,8 @@ MsgAnswer QtDialogs::MessageBox(const std::string& text, const std::string& titl
 std::optional<std::string> QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), Q(title), Q(prompt), QLineEdit::Normal,
-                                         Q(defaultText), &ok);
+    QString text = QInputDialog::getText(QApplication::activeWindow(), Title(title), Q(prompt),
+                                         QLineEdit::Normal, Q(defaultText), &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
 }

@@ -572,11 +572,11 @@ void PaperForm::SetBusy(bool busy) {
 void PaperForm::SelectUnit(int list, int index) {
     Combo.at(static_cast<size_t>(list))->setCurrentIndex(index);
 }
-void PaperForm::RepaintNow(bool wholeWindow) {
-    if (wholeWindow)
-        repaint();
-    else
-        Paper[0]->repaint();
+void PaperForm::RepaintNow() {
+    // A key marks what it changed (the sheet, the pencil's old and new place, the light): the
+    // window's pending update paints just those, here rather than after the handler.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window(), &request);
 }
 bool PaperForm::NextStepVisible(int page) const {
     return !Paper.at(static_cast<size_t>(page))->blinker->isHidden();

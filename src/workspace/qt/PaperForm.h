@@ -176,7 +176,7 @@ class PaperForm : public QWidget,
     void ShowExplanation() override;
     void PopupLightMenu() override;
     void SelectUnit(int list, int index) override;
-    void RepaintNow(bool wholeWindow) override;
+    void RepaintNow() override;
     frmPaper::DrawnWork Work() const override;
 
     // MotionControls: what the animations and drags move beside them.
