@@ -24,6 +24,15 @@ size_t ClosingMark(const Cells& cells, size_t open) {
     throw DisplayError();
 }
 
+// Whether a term stands before cell `at` (colour marks aside): not the start, a blank, an
+// operator or an opening parenthesis, which leave room of their own.
+bool TermBefore(const Cells& cells, size_t at) {
+    while (at > 0 && (cells[at - 1] == "[" || cells[at - 1] == "]")) --at;
+    static const std::string kRoomOfTheirOwn = " +-*=<>$\\{(";
+    return at > 0 &&
+           (cells[at - 1].size() != 1 || kRoomOfTheirOwn.find(cells[at - 1][0]) == std::string::npos);
+}
+
 std::string Join(const Cells& cells, size_t from, size_t to) {
     std::string text;
     for (size_t k = from; k < to; ++k) text += cells[k];
@@ -65,7 +74,7 @@ int SignificantCount(const Cells& cells) {
     return count;
 }
 
-void MarkupRenderer::Construct(const std::string& mark, const std::string& text, bool* tall) {
+void MarkupRenderer::Construct(const std::string& mark, const std::string& text, bool* tall, bool afterTerm) {
     if (mark == "#") {
         Fraction(text);
         DrewFraction = true;
@@ -74,7 +83,7 @@ void MarkupRenderer::Construct(const std::string& mark, const std::string& text,
     } else if (mark == "^") {
         Exponent(text);
     } else {
-        Root(text);
+        Root(text, afterTerm);
     }
 }
 
@@ -136,7 +145,7 @@ void MarkupRenderer::Scan(const Cells& cells, bool line, bool* tall) {
         const std::string& c = cells[i];
         if (IsConstructMark(c)) {
             size_t close = ClosingMark(cells, i);
-            Construct(c, Join(cells, i + 1, close), tall);
+            Construct(c, Join(cells, i + 1, close), tall, TermBefore(cells, i));
             i = close + 1;
         } else if (c == "[" || c == "]") {
             S().ForeColor = c == "[" ? kRed : base_;
@@ -204,7 +213,8 @@ void MarkupRenderer::Exponent(const std::string& text) {
     s.CurrentY = y;
 }
 
-void MarkupRenderer::Root(const std::string& radicand) {
+void MarkupRenderer::Root(const std::string& radicand, bool afterTerm) {
+    if (afterTerm) S().CurrentX += Offset(o_.rootRoom);
     double y0 = S().CurrentY;
     double x0 = S().CurrentX;
     S().Print("  ", false);  // room for the radical sign

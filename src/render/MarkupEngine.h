@@ -46,12 +46,16 @@ struct Offsets {
     double raisedSize;                // > 0 the raised part's font size; <= 0 the surface's size plus this
     double raise;                     // how far a raised part goes up
     bool raiseScaled;                 // `raise` is a multiple of the raised part's font size
+    // Room before a root that follows a term, so that its sign stands off the coefficient as an
+    // operator does. On a printed page a unit is about a seventeenth of the 12-point em, and the
+    // 6 units the overline starts in leave the sign's rise on the coefficient's last stroke.
+    double rootRoom = 0;
 };
 
 inline constexpr Offsets kPaperOffsets{true, 0.6, 1.7, 1.5, 0.5, -2, 2, -9, 16, 8, 0.2, true};
 inline constexpr Offsets kWindowOffsets{true, 0.6, 1.7, 1.5, 0.5, 0, 2, -9, 16, 8, 0.2, true};
-inline constexpr Offsets kPrinterOffsets{false, 5, 14, 12, 6, -2, 1, -7, 10, 8, 1, false};
-inline constexpr Offsets kPreviewOffsets{false, 5, 14, 12, 6, -2, 1, -7, 10, -2, 1, false};
+inline constexpr Offsets kPrinterOffsets{false, 5, 14, 12, 6, -2, 1, -7, 10, 8, 1, false, 5};
+inline constexpr Offsets kPreviewOffsets{false, 5, 14, 12, 6, -2, 1, -7, 10, -2, 1, false, 1};
 
 class MarkupRenderer {
   public:
@@ -65,7 +69,9 @@ class MarkupRenderer {
     void ScanLine(const Cells& cells);
     void Fraction(const std::string& text);
     void Exponent(const std::string& text);
-    void Root(const std::string& radicand);
+    // `afterTerm`: the root follows a number, a letter, a bracket or a construct, from which its
+    // sign stands off by the surface's room before a root.
+    void Root(const std::string& radicand, bool afterTerm = false);
 
     double LineY = 0;
     // A stacked fraction was drawn (at the top level or inside a root).
@@ -82,7 +88,7 @@ class MarkupRenderer {
 
   private:
     void Scan(const Cells& cells, bool line, bool* tall);
-    void Construct(const std::string& mark, const std::string& text, bool* tall);
+    void Construct(const std::string& mark, const std::string& text, bool* tall, bool afterTerm);
     double Offset(double value) { return o_.scaled ? value * S().FontSize : value; }
     void Run(const std::string& glyph, double upTo);
 

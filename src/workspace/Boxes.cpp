@@ -38,7 +38,7 @@ const std::vector<std::string> kGrams = {"mg (0.001 grams)", "cg (0.01 grams)", 
                                          "kg (1000 grams)"};
 
 BoxLayout Circle(const std::string& shape, const std::string& caption) {
-    return {shape, 50, 0, false, {Box(2, 190, 107), Caption(2, caption, 248, 112, true)}, {}};
+    return {shape, 50, 0, {Box(2, 190, 107), Caption(2, caption, 248, 112, true)}, {}};
 }
 
 BoxLayout Scientific(const std::string& between) {
@@ -46,7 +46,6 @@ BoxLayout Scientific(const std::string& between) {
         "",
         50,
         0,
-        false,
         {Box(1, 59, 25), Caption(8, " *  10", 121, 30), Box(2, 170, 5), Caption(5, between, 245, 30, true),
          Box(3, 302, 25), Caption(4, " *  10", 381, 30), Box(4, 413, 5)},
         {}};
@@ -56,19 +55,14 @@ BoxLayout FormulaLine() {
     return {"",
             50,
             0,
-            false,
             {Box(1, 140, 25), Caption(5, "=", 202, 30, true), Box(2, 220, 25),
              Caption(8, "   *   ", 277, 30, true), Box(4, 310, 25)},
             {}};
 }
 
 BoxLayout Metric(const std::vector<std::string>& units) {
-    return {"",
-            50,
-            0,
-            false,
-            {Box(4, 1, 24), List(1, 65, 24), Caption(5, "=", 281, 28, true), List(2, 295, 24)},
-            units};
+    return {
+        "", 50, 0, {Box(4, 1, 24), List(1, 65, 24), Caption(5, "=", 281, 28, true), List(2, 295, 24)}, units};
 }
 
 }  // namespace
@@ -79,7 +73,6 @@ const BoxLayout* LayoutOf(int16_t topic) {
         const BoxLayout rectangle = {"rectangle",
                                      50,
                                      0,
-                                     false,
                                      {Caption(1, "height=", 230, 95), Box(1, 300, 90),
                                       Caption(2, "base=", 203, 165), Box(2, 260, 160)},
                                      {}};
@@ -87,15 +80,13 @@ const BoxLayout* LayoutOf(int16_t topic) {
                      {"cube",
                       50,
                       0,
-                      false,
-                      {Caption(1, "height=", 220, 105), Box(1, 290, 100), Caption(2, "length=", 150, 180),
-                       Box(2, 220, 175), Caption(3, "width=", 128, 150), Box(3, 190, 145)},
+                      {Caption(1, "height=", 220, 96), Box(1, 290, 91), Caption(2, "length=", 150, 180),
+                       Box(2, 220, 175), Caption(3, "width=", 128, 146), Box(3, 190, 141)},
                       {}}});
         l.push_back({kTopicVolumeCylinder,
                      {"cylinder",
                       50,
                       0,
-                      false,
                       {Caption(1, "height=", 185, 90), Box(1, 255, 85), Box(2, 265, 175),
                        Caption(2, "=radius", 325, 180, true)},
                       {}}});
@@ -103,20 +94,18 @@ const BoxLayout* LayoutOf(int16_t topic) {
                      {"cone",
                       50,
                       0,
-                      false,
-                      {Caption(1, "height=", 180, 105), Box(1, 250, 100), Caption(2, "radius=", 215, 180),
+                      {Caption(1, "height=", 180, 96), Box(1, 250, 91), Caption(2, "radius=", 215, 180),
                        Box(2, 285, 175)},
                       {}}});
         l.push_back({kTopicVolumePyramid,
                      {"pyramid",
                       50,
                       0,
-                      false,
-                      {Caption(1, "height=", 183, 105), Box(1, 253, 100), Caption(2, "length=", 205, 170),
+                      {Caption(1, "height=", 183, 96), Box(1, 253, 91), Caption(2, "length=", 205, 170),
                        Box(2, 275, 165), Caption(3, "width=", 70, 160), Box(3, 140, 155)},
                       {}}});
-        l.push_back({kTopicVolumeSphere,
-                     {"sphere", 50, 0, false, {Caption(2, "radius=", 210, 92), Box(2, 280, 80)}, {}}});
+        l.push_back(
+            {kTopicVolumeSphere, {"sphere", 50, 0, {Caption(2, "radius=", 210, 92), Box(2, 280, 80)}, {}}});
         l.push_back({kTopicAreaRectangle, rectangle});
         l.push_back({kTopicPerimeterRectangle, rectangle});
         l.push_back({kTopicAreaCircle, Circle("circle", "=radius")});
@@ -128,23 +117,20 @@ const BoxLayout* LayoutOf(int16_t topic) {
                      {"triangle",
                       50,
                       0,
-                      false,
                       {Caption(1, "height=", 188, 110), Box(1, 258, 105), Caption(2, "base=", 201, 168),
                        Box(2, 258, 163)},
                       {}}});
         l.push_back({kTopicPerimeterTriangle,
                      {"triangle",
-                      50,
+                      155,
                       0,
-                      false,
-                      {Caption(3, "a=", 81, 110), Box(3, 140, 105), Caption(1, "b=", 255, 110),
+                      {Caption(3, "a=", 3, 110), Box(3, 25, 105), Caption(1, "b=", 292, 110),
                        Box(1, 320, 105), Caption(2, "c=", 164, 175), Box(2, 228, 170)},
                       {}}});
         l.push_back({kTopicAreaParallelogram,
                      {"parallelogram",
                       50,
                       0,
-                      false,
                       {Caption(1, "height=", 178, 105), Box(1, 248, 100), Caption(2, "base=", 161, 170),
                        Box(2, 218, 165)},
                       {}}});
@@ -152,7 +138,6 @@ const BoxLayout* LayoutOf(int16_t topic) {
                      {"trapezoid",
                       50,
                       0,
-                      false,
                       {Caption(2, "a=", 200, 20), Box(2, 228, 15), Caption(3, "height=", 180, 100),
                        Box(3, 250, 95), Caption(1, "b=", 200, 172), Box(1, 228, 167)},
                       {}}});
@@ -161,24 +146,21 @@ const BoxLayout* LayoutOf(int16_t topic) {
              {"similartriangles",
               25,
               0,
-              false,
-              {Caption(1, "a1=", 5, 100), Box(3, 37, 95), Caption(2, "b1=", 70, 182), Box(2, 103, 172),
-               Caption(3, "c1=", 113, 100), Box(1, 145, 95), Caption(4, "a2=", 219, 78), Box(4, 255, 72),
-               Caption(5, "b2=", 270, 128), Box(6, 305, 119), Caption(8, "c2=", 311, 78), Box(5, 345, 72)},
+              {Caption(1, "a1=", 5, 92), Box(3, 37, 87), Caption(2, "b1=", 70, 125), Box(2, 103, 120),
+               Caption(3, "c1=", 113, 164), Box(1, 145, 159), Caption(4, "a2=", 219, 92), Box(4, 255, 87),
+               Caption(5, "b2=", 270, 125), Box(6, 305, 120), Caption(8, "c2=", 311, 164), Box(5, 345, 159)},
               {}}});
         l.push_back({kTopicPythagorean,
                      {"righttriangle",
                       50,
                       0,
-                      false,
                       {Caption(4, "a=", 140, 110), Box(4, 167, 105), Caption(2, "b=", 185, 158),
-                       Box(2, 213, 153), Caption(1, "c=", 263, 100), Box(1, 290, 95)},
+                       Box(2, 213, 153), Caption(1, "c=", 312, 77), Box(1, 339, 72)},
                       {}}});
         l.push_back({kTopicPercentOfBase,
                      {"",
                       50,
                       0,
-                      false,
                       {Box(1, 120, 25), Caption(5, "=", 182, 30, true), Box(2, 200, 25),
                        Caption(8, "%    of", 257, 30, true), Box(4, 325, 25)},
                       {}}});
@@ -187,19 +169,19 @@ const BoxLayout* LayoutOf(int16_t topic) {
              {"",
               50,
               0,
-              true,
               {Box(1, 175, 50), Box(2, 175, 90), Caption(1, "=", 245, 75), Box(3, 270, 50), Box(4, 270, 90)},
-              {}}});
+              {},
+              {{1, 2}, {3, 4}}}});
         l.push_back({kTopicWorkRateTime, FormulaLine()});
         l.push_back({kTopicDistanceSpeedTime, FormulaLine()});
         l.push_back({kTopicMeterConversions, Metric(kMeters)});
         l.push_back({kTopicGramConversions, Metric(kGrams)});
         l.push_back(
             {kTopicScientificToRegular,
-             {"", 50, 0, false, {Box(1, 161, 25), Caption(8, " *  10", 221, 30, true), Box(2, 270, 5)}, {}}});
+             {"", 50, 0, {Box(1, 161, 25), Caption(8, " *  10", 221, 30, true), Box(2, 270, 5)}, {}}});
         l.push_back({kTopicMultiplyScientific, Scientific("*")});
         l.push_back({kTopicDivideScientific, Scientific("{")});
-        l.push_back({kTopicRounding, {"", 50, 0, false, {List(3, 64, 136)}, {}}});
+        l.push_back({kTopicRounding, {"", 50, 0, {List(3, 64, 136)}, {}}});
         return l;
     }();
     for (const auto& [id, layout] : layouts)
@@ -221,9 +203,10 @@ double BoxWidth(std::size_t length) {
 }
 
 std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths) {
-    // Room kept between neighbours; controls whose heights come within kRowReach of each other
-    // share a row (an exponent's box stands higher than its base's).
-    constexpr double kRoom = 6;
+    // Room kept between neighbours (a fraction bar reaches 6 past its boxes and stays clear of the
+    // "=" beside it); controls whose heights come within kRowReach of each other share a row (an
+    // exponent's box stands higher than its base's).
+    constexpr double kRoom = 12;
     constexpr double kRowReach = 8;
     const auto sameRow = [&](const Area& a, const Area& b) {
         return a.top < b.Bottom() + kRowReach && b.top < a.Bottom() + kRowReach;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Area.h"
@@ -23,9 +24,11 @@ struct Placement {
 struct BoxLayout {
     std::string shape;  // the figure's picture key; empty for none
     double shapeX = 50, shapeY = 0;
-    bool proportionBars = false;  // two fraction bars between the boxes
     std::vector<Placement> controls;
     std::vector<std::string> units;  // the items of both unit lists
+    // The fraction bars, each named by its numerator's and denominator's boxes: a bar spans the two
+    // as they stand now, half-way between them.
+    std::vector<std::pair<int16_t, int16_t>> fractionBars = {};
 };
 
 // The layout of a topic; null for a topic without one (every typed topic but Rounding).

@@ -205,6 +205,38 @@ TEST(MathGeometry, OperatorsBarsAndFractionsKeepTheirRoomOnEverySurface) {
     }
 }
 
+// A root stands off what comes before it as an operator does: on the printed and the preview
+// pages the radical sign keeps the room from its coefficient that the minus of "8-5" keeps from
+// the 8. After an operator it stands where a number would, in the operator's own room.
+TEST(MathGeometry, PrintedRootsStandOffTheirCoefficientAsTheOperatorsDo) {
+    const auto sign = [](const Drawn& d) {
+        QRect ink;
+        for (const Piece& p : d.pieces)
+            if (IsRadical(p.text)) ink |= p.ink;
+        return ink;
+    };
+    for (Kind kind : {Kind::Printer, Kind::Preview}) {
+        const Drawn minus = Draw(kind, "8-5");
+        ASSERT_EQ(minus.pieces.size(), 3u) << Name(kind);
+        const double room = Gap(minus.pieces[0].ink, minus.pieces[1].ink);
+        for (const std::string line : {"8~5~", "x~2~", "2~#3/4#~", "(x+1)~2~"}) {
+            const std::string label = std::string(Name(kind)) + " " + line;
+            const Drawn d = Draw(kind, line);
+            const size_t before = std::string(line).find('~') - 1;
+            ASSERT_GT(d.pieces.size(), before) << label;
+            const QRect term = d.pieces[before].ink;
+            ASSERT_FALSE(sign(d).isEmpty()) << label;
+            EXPECT_GE(Gap(term, sign(d)), room)
+                << label << ": the sign " << Show(sign(d)) << " after " << Show(term);
+        }
+        const Drawn number = Draw(kind, "2=3");
+        const Drawn root = Draw(kind, "2=~3~");
+        ASSERT_EQ(number.pieces.size(), 3u) << Name(kind);
+        EXPECT_LE(Gap(root.pieces[1].ink, sign(root)), Gap(number.pieces[1].ink, number.pieces[2].ink) + 1)
+            << Name(kind) << ": a root after \"=\"";
+    }
+}
+
 TEST(MathGeometry, StarIsADotOnTheOperatorsAxis) {
     for (Kind kind : {Kind::Paper, Kind::Window, Kind::Printer, Kind::Preview}) {
         Drawn d = Draw(kind, "2*2-2");

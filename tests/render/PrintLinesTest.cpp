@@ -223,8 +223,9 @@ TEST(PrinterLine, ConstructOffsets) {
     const auto& den = t[3];
     EXPECT_EQ(den.text, "2");
     EXPECT_DOUBLE_EQ(den.y, 21);
-    // The tall root starts after the fraction bar: 12 + 5 (x) + 4 (raised 2) + 5 (bar).
-    const double x0 = 26;
+    // The tall root starts after the fraction bar and the room before a root: 12 + 5 (x) + 4
+    // (raised 2) + 5 (bar) + 5.
+    const double x0 = 31;
     EXPECT_DOUBLE_EQ(Find(t, "&").x, x0 + 1);
     EXPECT_DOUBLE_EQ(Find(t, "&").y, 12 - 7);
     EXPECT_DOUBLE_EQ(Find(t, "~").x, x0 + 1 + 5 - 14);

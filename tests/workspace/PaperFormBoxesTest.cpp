@@ -18,6 +18,7 @@
 #include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Boxes.h"
+#include "workspace/TopicWork.h"
 #include "workspace/frmPaper.h"
 #include "workspace/qt/PaperForm.h"
 
@@ -85,49 +86,120 @@ TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
     }
 }
 
-// Every box topic: the figure's lines cross no caption, box or list, and boxes filled with a few
-// characters (a box grows with its text) cover no caption, operator, other box or figure line.
-TEST_F(PaperFormBoxes, FiguresLinesAndGrownBoxesLeaveEveryCaptionClear) {
-    const auto dark = [](QRgb p) { return qAlpha(p) > 128 && qGray(p) < 128; };
+// Every box topic as its boxes fill up to the longest text they take: no caption or box lies on a
+// line of the figure (nor does the figure leave a gap for one), no rule of the paper runs through a
+// caption, no two controls meet, and each fraction bar spans its own numerator and denominator.
+TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
+    const auto dark = [](QRgb p) { return qGray(p) < 128; };
+    const QImage paper =
+        qt::ImageSurface(800, 657, "paper").Image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    std::vector<int> rules;  // the sheet's rows that carry a rule
+    for (int y = 0; y < paper.height(); ++y)
+        if (const QColor c = paper.pixelColor(700, y); c.blue() - c.red() > 30) rules.push_back(y);
+    ASSERT_GE(rules.size(), 10u);
+    const QRgb rule = paper.pixel(700, rules.front());
+
     for (const TopicEntry& topic : TopicTable()) {
-        if (!topic.InCatalogue() || topic.id > kLastBoxTopic || topic.id == kTopicRounding) continue;
+        const frmPaper::TopicWork* work = frmPaper::FindTopicWork(topic.id);
+        if (!topic.InCatalogue() || !work || !work->ready) continue;
         PaperForm* form = Open(topic.text);
         ASSERT_NE(form, nullptr) << topic.text;
         const frmPaper::BoxLayout* layout = frmPaper::LayoutOf(topic.id);
-        ASSERT_NE(layout, nullptr);
-        // The figure as the picture paints it, without the controls standing on it.
-        const auto figureNow = [&] {
-            QImage figure(form->Picture3->size(), QImage::Format_ARGB32_Premultiplied);
-            figure.fill(Qt::transparent);
-            form->Picture3->render(&figure, QPoint(), QRegion(), QWidget::RenderFlags());
-            return figure;
-        };
-        const auto check = [&](const std::string& when) {
-            const QImage figure = figureNow();
-            std::vector<std::pair<const QWidget*, QRect>> shown;
-            for (const QObject* child : form->Picture3->children())
-                if (auto* w = qobject_cast<const QWidget*>(child); w && w->isVisibleTo(form->Picture3))
-                    shown.push_back({w, w->geometry()});
+        ASSERT_NE(layout, nullptr) << topic.text;
+        qt::ShapePicture* picture = form->Picture3;
+        const QImage under = paper.copy(QRect(picture->pos(), picture->size()));
+        // The figure's lines: its picture drawn whole on the paper where the layout puts it.
+        std::vector<QPoint> outline;
+        if (!layout->shape.empty()) {
+            QImage whole = under;
+            QPainter(&whole).drawImage(QPointF(layout->shapeX, layout->shapeY),
+                                       qt::PictureImage(layout->shape));
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x)
+                    if (dark(whole.pixel(x, y))) outline.push_back({x, y});
+            ASSERT_FALSE(outline.empty()) << layout->shape;
+        }
+        const auto check = [&](int length) {
+            const std::string when = topic.text + " with " + std::to_string(length) + " characters";
+            // The sheet and the picture as drawn, without the controls standing on it.
+            QImage seen = under;
+            picture->render(&seen, QPoint(), QRegion(), QWidget::RenderFlags());
+            for (const QPoint& p : outline)
+                if (!dark(seen.pixel(p))) {
+                    ADD_FAILURE() << when << ": the figure is cut at " << p.x() << "," << p.y();
+                    break;
+                }
+            std::vector<const QWidget*> shown;
+            for (const QObject* child : picture->children())
+                if (auto* w = qobject_cast<const QWidget*>(child); w && w->isVisibleTo(picture))
+                    shown.push_back(w);
             for (size_t i = 0; i < shown.size(); ++i) {
-                const QRect r = shown[i].second;
+                const QRect r = shown[i]->geometry();
+                const std::string what = std::string(shown[i]->metaObject()->className()) + " at " +
+                                         std::to_string(r.x()) + "," + std::to_string(r.y()) + " (" +
+                                         std::to_string(r.width()) + " x " + std::to_string(r.height()) + ")";
                 for (size_t j = i + 1; j < shown.size(); ++j)
-                    EXPECT_FALSE(r.intersects(shown[j].second))
-                        << topic.text << when << ": " << shown[i].first->metaObject()->className()
-                        << " meets " << shown[j].first->metaObject()->className() << " at " << r.x() << ","
-                        << r.y();
-                int ink = 0;
-                for (int y = std::max(0, r.top()); y <= std::min(figure.height() - 1, r.bottom()); ++y)
-                    for (int x = std::max(0, r.left()); x <= std::min(figure.width() - 1, r.right()); ++x)
-                        ink += dark(figure.pixel(x, y));
-                EXPECT_EQ(ink, 0) << topic.text << when << ": the figure crosses a "
-                                  << shown[i].first->metaObject()->className() << " at " << r.x() << ","
-                                  << r.y();
+                    EXPECT_FALSE(r.intersects(shown[j]->geometry()))
+                        << when << ": " << what << " meets " << shown[j]->metaObject()->className();
+                const auto on =
+                    std::find_if(outline.begin(), outline.end(), [&](QPoint p) { return r.contains(p); });
+                EXPECT_EQ(on, outline.end()) << when << ": the figure runs under the " << what;
+                const auto* label = qobject_cast<const QLabel*>(shown[i]);
+                if (!label) continue;
+                // A caption may stand on a rule as the written lines do, its tails crossing it; no
+                // rule may cross its letters, from their tops down to the baseline.
+                const QFontMetrics metrics(label->font());
+                const int baseline = r.top() + (r.height() - metrics.height()) / 2 + metrics.ascent();
+                const int tops = baseline + metrics.tightBoundingRect(label->text()).top();
+                for (int row : rules) {
+                    const int y = row - picture->y();
+                    if (y < tops || y >= baseline) continue;
+                    for (int x = std::max(0, r.left()); x <= std::min(seen.width() - 1, r.right()); ++x)
+                        if (seen.pixel(x, y) == rule) {
+                            ADD_FAILURE() << when << ": the rule at " << row << " runs through the " << what;
+                            break;
+                        }
+                }
+            }
+            // A bar is the dark run that crosses the middle of its numerator's box, between the two
+            // boxes.
+            for (const auto& [numerator, denominator] : layout->fractionBars) {
+                const QRect num = form->Text.at(numerator)->geometry();
+                const QRect den = form->Text.at(denominator)->geometry();
+                const int middle = num.center().x();
+                int y = num.bottom() + 1;
+                while (y < den.top() && !dark(seen.pixel(middle, y))) ++y;
+                ASSERT_LT(y, den.top()) << when << ": no bar under box " << numerator;
+                int left = middle, right = middle;
+                while (left > 0 && dark(seen.pixel(left - 1, y))) --left;
+                while (right < seen.width() - 1 && dark(seen.pixel(right + 1, y))) ++right;
+                EXPECT_LE(left, std::min(num.left(), den.left()))
+                    << when << ": the bar under box " << numerator;
+                EXPECT_GE(right, std::max(num.right(), den.right()))
+                    << when << ": the bar under box " << numerator;
+                for (const QWidget* w : shown) {
+                    if (w == form->Text.at(numerator) || w == form->Text.at(denominator)) continue;
+                    EXPECT_FALSE(w->geometry().intersects(QRect(left - 2, y, right - left + 5, 1)))
+                        << when << ": the bar under box " << numerator << " meets a "
+                        << w->metaObject()->className() << " at " << w->x();
+                }
             }
         };
-        check("");
-        for (int box = 1; box <= 6; ++box)
-            if (form->Text[box]->isVisibleTo(form)) QTest::keyClicks(form->Text[box], "12.5");
-        check(" with 12.5 typed");
+        // Every box grows a character at a time to the ten it takes (the "-" first: a box takes it
+        // only while empty).
+        for (int length = 0; length <= 10; ++length) {
+            if (length > 0)
+                for (int box = 1; box <= 6; ++box)
+                    if (form->Text[box]->isVisibleTo(form))
+                        QTest::keyClick(form->Text[box], length == 1 ? '-' : '7');
+            check(length);
+            if (length == 0 || length == 10)
+                Save(*form->Paper[0],
+                     QStringLiteral("workspace/boxes/%1_%2.png")
+                         .arg(topic.id)
+                         .arg(length ? "longest" : "empty"),
+                     picture->geometry());
+        }
     }
 }
 

@@ -211,37 +211,40 @@ ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent) {
     hide();
 }
 
-void ShapePicture::SetShape(const std::string& key, double x, double y, bool bars) {
+void ShapePicture::SetShape(const std::string& key, double x, double y,
+                            std::vector<std::pair<const QWidget*, const QWidget*>> bars) {
     shape_ = key.empty() ? QImage() : PictureImage(key);
     at_ = {x, y};
-    bars_ = bars;
+    bars_ = std::move(bars);
     update();
+}
+
+QLineF ShapePicture::Bar(const QWidget& numerator, const QWidget& denominator) {
+    const QRect num = numerator.geometry(), den = denominator.geometry();
+    // On a whole row half-way down the gap, reaching 5 before and 6 past the wider box as the
+    // empty boxes' bars do.
+    const double y = (num.y() + num.height() + den.y()) / 2;
+    return {std::min(num.x(), den.x()) - 5.0, y, std::max(num.x() + num.width(), den.x() + den.width()) + 6.0,
+            y};
 }
 
 QRectF ShapePicture::Figure() const {
     QRectF figure = shape_.isNull() ? QRectF() : QRectF(at_, QSizeF(shape_.size()));
-    if (bars_) figure |= QRectF(QPointF(170, 81), QPointF(330, 83));
+    for (const auto& [numerator, denominator] : bars_) {
+        const QLineF bar = Bar(*numerator, *denominator);
+        figure |= QRectF(bar.p1() - QPointF(0, 1), bar.p2() + QPointF(0, 1));
+    }
     return figure;
 }
 
 void ShapePicture::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // The figure's lines stop short of its captions, boxes and lists, as a textbook's do, so none
-    // runs through a label or along a box's edge.
-    constexpr int kClearance = 3;
-    QRegion figure(rect());
-    for (const QObject* child : children())
-        if (const auto* w = qobject_cast<const QWidget*>(child); w && !w->isHidden())
-            figure -= w->geometry().adjusted(-kClearance, -kClearance, kClearance, kClearance);
-    p.setClipRegion(figure);
-    // The sheet's ruling shows through around the figure.
+    // The sheet's ruling shows through around the figure; the captions and boxes stand clear of
+    // its lines.
     if (!shape_.isNull()) p.drawImage(at_, shape_);
-    if (bars_) {
-        p.setPen(QPen(Qt::black, 2));
-        p.drawLine(170, 82, 235, 82);
-        p.drawLine(265, 82, 330, 82);
-    }
+    p.setPen(QPen(Qt::black, 2));
+    for (const auto& [numerator, denominator] : bars_) p.drawLine(Bar(*numerator, *denominator));
 }
 
 }  // namespace qt
@@ -503,7 +506,11 @@ void PaperForm::SetBoxWidth(int box, double width) {
 void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
     using P = frmPaper::Placement;
     if (TopicId <= kLastBoxTopic) {
-        Picture3->SetShape(layout.shape, layout.shapeX, layout.shapeY, layout.proportionBars);
+        std::vector<std::pair<const QWidget*, const QWidget*>> bars;
+        for (const auto& [numerator, denominator] : layout.fractionBars)
+            bars.push_back(
+                {Text.at(static_cast<size_t>(numerator)), Text.at(static_cast<size_t>(denominator))});
+        Picture3->SetShape(layout.shape, layout.shapeX, layout.shapeY, std::move(bars));
         Picture3->show();
     }
     for (const P& c : layout.controls) {

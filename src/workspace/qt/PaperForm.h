@@ -99,7 +99,10 @@ class ShapePicture : public QWidget {
     Q_OBJECT
   public:
     explicit ShapePicture(QWidget* parent);
-    void SetShape(const std::string& key, double x, double y, bool bars);
+    // The figure's picture at (x, y), and a fraction bar under each pair of boxes (numerator,
+    // denominator) wherever the boxes stand.
+    void SetShape(const std::string& key, double x, double y,
+                  std::vector<std::pair<const QWidget*, const QWidget*>> bars);
     // Where the figure is drawn, in the picture's pixels; empty without one.
     QRectF Figure() const;
 
@@ -107,9 +110,12 @@ class ShapePicture : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A fraction bar: from just before its wider box to just past it, half-way between the two.
+    static QLineF Bar(const QWidget& numerator, const QWidget& denominator);
+
     QImage shape_;
     QPointF at_;
-    bool bars_ = false;
+    std::vector<std::pair<const QWidget*, const QWidget*>> bars_;
 };
 
 }  // namespace qt
