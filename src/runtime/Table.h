@@ -1,16 +1,12 @@
 #pragma once
 // Fixed-size tables with explicit lower and upper bounds in every dimension, as the program's
-// state is laid out: an index outside raises run-time error 9, never a resize.
-//
-// A one-dimensional table remembers how far into it writing access has reached, so that clearing and
-// scanning stop at the last cell that can hold anything: a line of 20 cells costs 20 cells, not the
-// whole table.
+// state is laid out: an index outside raises run-time error 9, never a resize. A cell holds what
+// was last written to it; a clear writes every cell of its range.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 
 #include "runtime/RuntimeError.h"
 
@@ -35,12 +31,7 @@ class Table {
     template <class... I>
     T& operator()(I... idx) {
         static_assert(sizeof...(I) == sizeof...(Dims), "wrong number of subscripts");
-        const std::size_t offset = Offset(static_cast<long>(idx)...);
-        // Only one-dimensional tables are cleared and scanned up to the last cell reached.
-        if constexpr (kRank == 1) {
-            if (offset >= used_) used_ = offset + 1;
-        }
-        return data_[offset];
+        return data_[Offset(static_cast<long>(idx)...)];
     }
     template <class... I>
     const T& operator()(I... idx) const {
@@ -52,73 +43,36 @@ class Table {
     static constexpr long Lower(int d = 0) { return kLowers[d]; }
     static constexpr long Upper(int d = 0) { return kUppers[d]; }
 
-    void Fill(const T& value) {
-        data_.fill(value);
-        used_ = kSize;
-    }
+    void Fill(const T& value) { data_.fill(value); }
     const T* begin() const { return data_.data(); }
     const T* end() const { return data_.data() + kSize; }
-    T* begin() {
-        used_ = kSize;
-        return data_.data();
-    }
-    T* end() {
-        used_ = kSize;
-        return data_.data() + kSize;
-    }
+    T* begin() { return data_.data(); }
+    T* end() { return data_.data() + kSize; }
 
-    // One-dimensional tables: the highest index that may hold anything but the initial value
-    // (Lower() - 1 when none does). Every cell above it is as the table started.
-    long LastUsed() const {
-        static_assert(kRank == 1);
-        return kLowers[0] + static_cast<long>(used_) - 1;
-    }
-    // One-dimensional tables: the cells from Lower() to LastUsed(), for walks that read them, move
-    // them out or empty them, and write nothing past them.
-    std::span<T> UsedCells() {
-        static_assert(kRank == 1);
-        return {data_.data(), used_};
-    }
-    std::span<const T> UsedCells() const {
-        static_assert(kRank == 1);
-        return {data_.data(), used_};
-    }
-    // One-dimensional tables: the cells from Lower() to `last`, read as one by one would read them:
-    // an index past the table raises.
+    // One-dimensional tables: the cells from Lower() to `last`, for a walk over a line, as one by
+    // one would reach them: an index past the table raises.
     std::span<const T> CellsTo(long last) const {
         static_assert(kRank == 1);
         if (last < kLowers[0]) return {};
         return {data_.data(), Offset(last) + 1};
     }
-    // One-dimensional tables: the cells from Lower() to `last`, handed out for writing as one by one
-    // would hand them out: an index past the table raises.
-    std::span<T> CellsFor(long last) {
+    std::span<T> CellsTo(long last) {
         static_assert(kRank == 1);
-        (*this)(last);
+        if (last < kLowers[0]) return {};
         return {data_.data(), Offset(last) + 1};
-    }
-    // One-dimensional tables: hands every cell up to LastUsed() to take(index, cell), which may move
-    // it out, and leaves the table as it started, in one walk.
-    template <class F>
-    void TakeAll(F&& take) {
-        static_assert(kRank == 1);
-        for (std::size_t k = 0; k < used_; ++k) {
-            take(kLowers[0] + static_cast<long>(k), data_[k]);
-            ResetCell(data_[k]);
-        }
-        used_ = 0;
     }
     // One-dimensional tables: the cells from index `from` to `to` (both clipped to the bounds) back
     // to their initial value; strings keep their storage for the next line.
     void ClearRange(long from, long to) {
         static_assert(kRank == 1);
         const long lo = std::max(from, kLowers[0]);
-        const long hi = std::min(to, LastUsed());
+        const long hi = std::min(to, kUppers[0]);
         for (long k = lo; k <= hi; ++k) ResetCell(data_[static_cast<std::size_t>(k - kLowers[0])]);
-        if (hi == LastUsed() && lo <= hi) used_ = static_cast<std::size_t>(lo - kLowers[0]);
     }
     void ClearFrom(long from) { ClearRange(from, kUppers[0]); }
     void Clear() { ClearFrom(kLowers[0]); }
+
+    bool operator==(const Table&) const = default;
 
   private:
     static constexpr std::array<long, sizeof...(Dims)> kLowers{Dims::lo...};
@@ -153,8 +107,6 @@ class Table {
     }
 
     std::array<T, kSize> data_{};
-    // One-dimensional tables: cells from offset used_ on were never handed out for writing.
-    std::size_t used_ = 0;
 };
 
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).
