@@ -64,7 +64,7 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
     BreakdownExpression();
     std::string s = TokensToLayout();
     DropCoefficientOne(VarNames(1), VarNames(2));
-    if (CountCheck && !PassChanged && ReadTermCount(CurLevel, 0) == LastTermCount) {
+    if (CountCheck && !PassChanged && TermCount(CurLevel, 0) == LastTermCount) {
         NoChange = true;
     } else if (s == PrevStep) {
         NoChange = true;
@@ -82,7 +82,7 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
         ++StepCount;
         NoChange = false;
     }
-    LastTermCount = ReadTermCount(CurLevel, 0);
+    LastTermCount = TermCount(CurLevel, 0);
 }
 
 void CompactStepsByDetail() {

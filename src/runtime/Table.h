@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "runtime/RuntimeError.h"
 
@@ -112,5 +113,53 @@ class Table {
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).
 template <class T, long Lo, long Hi>
 using Array = Table<T, Dim<Lo, Hi>>;
+
+// A one-dimensional table of cells Lo to Hi whose cells are made when first asked for, for a table
+// far larger than what a problem reaches: a cell not asked for yet reads as T{}, as in a table made
+// whole, and an index outside raises run-time error 9.
+template <class T, long Lo, long Hi>
+class GrowingArray {
+  public:
+    static constexpr long Lower(int = 0) { return Lo; }
+    static constexpr long Upper(int = 0) { return Hi; }
+
+    T& operator()(long i) {
+        const std::size_t at = Offset(i);
+        if (at >= cells_.size()) Grow(at);
+        return cells_[at];
+    }
+    // The cells from Lower() to `last`, for a walk over them; raises as operator() does.
+    std::span<T> CellsTo(long last) {
+        (*this)(last);
+        return {cells_.data(), Offset(last) + 1};
+    }
+    // Every cell back to T{}.
+    void Clear() { cells_.clear(); }
+
+    // Tables are equal when every cell reads the same.
+    friend bool operator==(const GrowingArray& a, const GrowingArray& b) {
+        const auto& [shorter, longer] =
+            std::minmax(a.cells_, b.cells_, [](const auto& x, const auto& y) { return x.size() < y.size(); });
+        return std::equal(shorter.begin(), shorter.end(), longer.begin()) &&
+               std::all_of(longer.begin() + static_cast<std::ptrdiff_t>(shorter.size()), longer.end(),
+                           [](const T& cell) { return cell == T{}; });
+    }
+
+  private:
+    static constexpr std::size_t kSize = static_cast<std::size_t>(Hi - Lo + 1);
+    static std::size_t Offset(long i) {
+        // One unsigned comparison covers both bounds.
+        const auto at = static_cast<std::size_t>(i - Lo);
+        if (at >= kSize) Raise(kSubscriptOutOfRange);
+        return at;
+    }
+    // Room for every cell at once: a reference to a cell stays good while the table grows.
+    void Grow(std::size_t at) {
+        cells_.reserve(kSize);
+        cells_.resize(at + 1);
+    }
+
+    std::vector<T> cells_;
+};
 
 }  // namespace oz

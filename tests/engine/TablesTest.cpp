@@ -62,10 +62,12 @@ TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
     EXPECT_EQ(Levels(0).Groups(0).NextGroup, -1);
 }
 
-// A caller may keep a record's reference across steps: whatever it writes there is reset again.
+// A caller may keep a record's reference across steps, and a group grows while it is kept:
+// whatever it writes there is reset again.
 TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
     ClearTermModel(false);
     TermRec& kept = Terms(0, 0, 0, 3);
+    Terms(0, 0, 0, 100).Num = 2;
     ClearTermModel(false);
     kept.Num = 5;
     kept.NumVarText = "x";
@@ -74,7 +76,7 @@ TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
     EXPECT_EQ(Terms(0, 0, 0, 3).NumVarText, "");
 }
 
-// A group no line reached keeps what the resets wrote: a wider reset still reaches past a narrow one.
+// A group no line reached keeps what the resets wrote: a wider reset reaches past a narrow one.
 TEST_F(EngineTest, AWideResetReachesRecordsANarrowOneLeft) {
     ClearTermModel(false);  // level 3, group 2: records 1 to 4
     ClearTermModel(true);   // records 1 to 14
@@ -83,8 +85,8 @@ TEST_F(EngineTest, AWideResetReachesRecordsANarrowOneLeft) {
     EXPECT_EQ(Terms(0, 3, 2, 15).Den, 0.0f);
 }
 
-// A new problem's reset lets go of the groups it reset; a record written after it, or one past its
-// range written before it, is still reached by the next reset that covers it.
+// A record written after a wide reset, or one past its range written before it, is reached by the
+// next reset that covers it.
 TEST_F(EngineTest, ANewProblemsResetStillReachesWhatWasWrittenAroundIt) {
     TermCount(0, 0) = 16;
     ClearTermModel(false);  // group 0: records 1 to 20
