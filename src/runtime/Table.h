@@ -153,10 +153,11 @@ class GrowingArray {
         if (at >= kSize) Raise(kSubscriptOutOfRange);
         return at;
     }
-    // Room for every cell at once: a reference to a cell stays good while the table grows.
+    // Room for every cell at once: a reference to a cell stays good while the table grows. The cells
+    // made are copies of a fresh one: in the optimised build, cheaper than value-initialising each.
     void Grow(std::size_t at) {
         cells_.reserve(kSize);
-        cells_.resize(at + 1);
+        cells_.resize(at + 1, T{});
     }
 
     std::vector<T> cells_;

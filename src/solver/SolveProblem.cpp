@@ -83,7 +83,8 @@ const EngineChain* FindChain(int16_t topic) {
 }  // namespace
 
 void TypeProblem(const std::string& text) {
-    InputChars.Clear();
+    // The keys leave the cells past the typed problem empty.
+    InputChars.ClearRange(0, InputCharCount);
     InputCharCount = 0;
     for (char c : text) {
         InputChars(InputCharCount).assign(1, c);
