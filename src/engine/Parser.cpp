@@ -292,8 +292,7 @@ void SideParser::Run() {
     }
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
-    const TokenTable& tokens = Tokens;
-    cells_ = tokens.CellsTo(std::min<long>(SideEnd, tokens.Upper()));
+    cells_ = Tokens.CellsTo(std::min<long>(SideEnd, Tokens.Upper()));
     const long end = SideEnd;
     // A parse stopped by an error leaves the model as far as it read.
     struct WriteAtEnd {

@@ -41,7 +41,7 @@ void WorkingProblem::Reset() {
     RadicandText.clear();
     Terms.Reset();
     for (LevelRec& level : Levels) {
-        level.Groups.Fill(GroupRec{});
+        level.Groups.Clear();
         level.GroupCount = 0;
     }
     TermCount.Fill(0);

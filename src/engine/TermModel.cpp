@@ -71,12 +71,12 @@ void ClearTermModel(bool Wide) {
             ResetGroup(level.Groups(g), startTok, endTok, afterTok);
             if (g > kLastTermGroup) continue;
             int16_t& count = TermCount(L, g);
-            const std::span<TermRec> records =
-                Terms.Group(side, L, g).CellsTo(std::clamp<long>(count + 4 + E, 0, kLastTerm));
+            GroupTerms& records = Terms.Group(side, L, g);
             // Record 0 takes what follows a closed group before any term opens ("(1)/50"): it
-            // starts as a fresh table has it, or its denominator would grow with every parse.
-            records[0] = TermRec{};
-            for (TermRec& term : records.subspan(1)) ResetTerm(term);
+            // starts every parse fresh, or its denominator would grow with every parse.
+            records.RewriteRange(0, 0, [](TermRec& term) { term = TermRec{}; });
+            // A record no line reached is not made: it reads as a reset one already.
+            records.RewriteRange(1, std::clamp<long>(count + 4 + E, 0, kLastTerm), ResetTerm);
             count = 0;
         }
         level.GroupCount = 0;

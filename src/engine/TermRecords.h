@@ -10,17 +10,26 @@
 
 namespace oz {
 
-// One term: the operand between two of "+", "-", "*" inside one group.
+// The exponents a term starts with: 1 in slots 0 to 2, as the reset leaves them.
+inline Array<float, 0, 10> FreshExps() {
+    Array<float, 0, 10> exps;
+    exps(0) = exps(1) = exps(2) = 1.0f;
+    return exps;
+}
+
+// One term: the operand between two of "+", "-", "*" inside one group. A record starts with the
+// values ResetTerm writes, so that a reset leaves a record no line reached as it is and a group's
+// records need only be made when a line reaches them.
 struct TermRec {
-    float Num = 0;
-    float Den = 0;
-    float Value = 0;
+    float Num = 1;
+    float Den = 1;
+    float Value = 1;
     bool ParseFlagA = false;
     bool ParseFlagB = false;
     // A number divided by a second bar (1/2/3): the line shows it otherwise than Num over Den.
     bool DividedAgain = false;
-    Array<float, 0, 10> Exps;  // powers by letter slot
-    int16_t VarSlot = 0;
+    Array<float, 0, 10> Exps = FreshExps();  // powers by letter slot
+    int16_t VarSlot = 1;
     std::string VarText;
     std::string NumVarText;
     std::string DenVarText;
@@ -30,7 +39,7 @@ struct TermRec {
     bool operator==(const TermRec&) const = default;
 };
 
-// Puts one term record back to its defaults (its Op is kept).
+// Puts one term record back to its defaults (its Op is kept): a fresh record stays as it is.
 void ResetTerm(TermRec& term);
 
 // One parenthesised or bar-delimited group (at level 0, group 0 is the side itself).
@@ -55,7 +64,7 @@ struct GroupRec {
 
 // One nesting level: its groups and the index of the last group opened.
 struct LevelRec {
-    Array<GroupRec, 0, 100> Groups;
+    GrowingArray<GroupRec, 0, 100> Groups;
     int16_t GroupCount = 0;
 
     bool operator==(const LevelRec&) const = default;
@@ -65,8 +74,8 @@ struct LevelRec {
 using GroupTerms = GrowingArray<TermRec, 0, 100>;
 
 // Terms(side 0..1, level 0..20, group 0..50, term 0..100), by the records of each group. Of its
-// 216,342 records a problem reaches a few thousand: a reset of the working problem costs what the
-// last problem reached.
+// 216,342 records a problem reaches a few hundred: a group's records are made as a line reaches
+// them, and a reset of the working problem costs what the last problem made.
 class TermTable {
   public:
     static constexpr long kSides = 2, kLevels = 21, kGroups = 51, kTerms = 101;
@@ -81,7 +90,7 @@ class TermTable {
         }
         return groups_[static_cast<std::size_t>((side * kLevels + level) * kGroups + group)];
     }
-    // Every record back to zeros, as the program starts.
+    // Every record back to how the program starts.
     void Reset() {
         for (GroupTerms& group : groups_) group.Clear();
     }

@@ -52,10 +52,10 @@ class StepExplanation {
 };
 
 using TextTable = Array<std::string, 0, 2000>;
-using InputTable = Array<std::string, 0, 2000>;
-using LayoutTable = Array<std::string, 0, 2000>;
-using CellTable = Array<std::string, 0, 2000>;
-using TokenTable = Array<std::string, 0, 2000>;
+using InputTable = GrowingArray<std::string, 0, 2000>;
+using LayoutTable = GrowingArray<std::string, 0, 2000>;
+using CellTable = GrowingArray<std::string, 0, 2000>;
+using TokenTable = GrowingArray<std::string, 0, 2000>;
 
 struct WorkingProblem {
     // The typed problem, one character per cell from cell 0; the count is the next free cell.

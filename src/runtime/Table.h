@@ -21,6 +21,16 @@ struct Dim {
     static constexpr std::size_t size = static_cast<std::size_t>(Hi - Lo + 1);
 };
 
+// One cell back to its initial value; a string keeps its storage for the next line.
+template <class T>
+void ResetCell(T& cell) {
+    if constexpr (requires { cell.clear(); }) {
+        cell.clear();
+    } else {
+        cell = T{};
+    }
+}
+
 template <class T, class... Dims>
 class Table {
     static_assert(sizeof...(Dims) >= 1);
@@ -99,14 +109,6 @@ class Table {
         return offset;
     }
 
-    static void ResetCell(T& cell) {
-        if constexpr (requires { cell.clear(); }) {
-            cell.clear();
-        } else {
-            cell = T{};
-        }
-    }
-
     std::array<T, kSize> data_{};
 };
 
@@ -115,8 +117,8 @@ template <class T, long Lo, long Hi>
 using Array = Table<T, Dim<Lo, Hi>>;
 
 // A one-dimensional table of cells Lo to Hi whose cells are made when first asked for, for a table
-// far larger than what a problem reaches: a cell not asked for yet reads as T{}, as in a table made
-// whole, and an index outside raises run-time error 9.
+// far larger than what a problem reaches: a cell not made yet reads as T{}, as in a table made
+// whole, and an index outside raises run-time error 9 as a whole table would.
 template <class T, long Lo, long Hi>
 class GrowingArray {
   public:
@@ -128,12 +130,35 @@ class GrowingArray {
         if (at >= cells_.size()) Grow(at);
         return cells_[at];
     }
+    const T& operator()(long i) const {
+        const std::size_t at = Offset(i);
+        return at < cells_.size() ? cells_[at] : Fresh();
+    }
     // The cells from Lower() to `last`, for a walk over them; raises as operator() does.
     std::span<T> CellsTo(long last) {
+        if (last < Lo) return {};
         (*this)(last);
         return {cells_.data(), Offset(last) + 1};
     }
-    // Every cell back to T{}.
+    // The cells made, from Lower() on: the rest read as T{}.
+    T* begin() { return cells_.data(); }
+    T* end() { return cells_.data() + cells_.size(); }
+    const T* begin() const { return cells_.data(); }
+    const T* end() const { return cells_.data() + cells_.size(); }
+
+    // Cells `from` to `to` (clipped to the bounds) through `rewrite`, which must leave a cell that
+    // reads as T{} as it is: a cell not made yet reads so already and stays as it is.
+    template <class Rewrite>
+    void RewriteRange(long from, long to, Rewrite&& rewrite) {
+        const long last = std::min(to, Lo + static_cast<long>(cells_.size()) - 1);
+        for (long i = std::max(from, Lo); i <= last; ++i) rewrite(cells_[static_cast<std::size_t>(i - Lo)]);
+    }
+    // Cells `from` to `to` back to T{}; strings keep their storage for the next line.
+    void ClearRange(long from, long to) {
+        RewriteRange(from, to, [](T& cell) { ResetCell(cell); });
+    }
+    void ClearFrom(long from) { ClearRange(from, Hi); }
+    // Every cell back to T{}: none is made any more.
     void Clear() { cells_.clear(); }
 
     // Tables are equal when every cell reads the same.
@@ -142,7 +167,7 @@ class GrowingArray {
             std::minmax(a.cells_, b.cells_, [](const auto& x, const auto& y) { return x.size() < y.size(); });
         return std::equal(shorter.begin(), shorter.end(), longer.begin()) &&
                std::all_of(longer.begin() + static_cast<std::ptrdiff_t>(shorter.size()), longer.end(),
-                           [](const T& cell) { return cell == T{}; });
+                           [](const T& cell) { return cell == Fresh(); });
     }
 
   private:
@@ -153,11 +178,15 @@ class GrowingArray {
         if (at >= kSize) Raise(kSubscriptOutOfRange);
         return at;
     }
+    static const T& Fresh() {
+        static const T fresh{};
+        return fresh;
+    }
     // Room for every cell at once: a reference to a cell stays good while the table grows. The cells
     // made are copies of a fresh one: in the optimised build, cheaper than value-initialising each.
     void Grow(std::size_t at) {
         cells_.reserve(kSize);
-        cells_.resize(at + 1, T{});
+        cells_.resize(at + 1, Fresh());
     }
 
     std::vector<T> cells_;

@@ -135,9 +135,15 @@ TEST_F(EngineTest, StepStoreEndsAtIndex200) {
 }
 
 TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
-    // A record never reached holds zeros.
-    EXPECT_EQ(Terms(0, 3, 40, 90).Den, 0.0f);
-    EXPECT_EQ(Terms(0, 3, 40, 90).VarSlot, 0);
+    // A record never reached holds what a reset writes, and no text.
+    EXPECT_EQ(Terms(0, 3, 40, 90), TermRec{});
+    EXPECT_EQ(Terms(0, 3, 40, 90).Den, 1.0f);
+    EXPECT_EQ(Terms(0, 3, 40, 90).VarSlot, 1);
+    EXPECT_EQ(Terms(0, 3, 40, 90).Exps(2), 1.0f);
+    EXPECT_EQ(Terms(0, 3, 40, 90).Op, "");
+    TermRec reset;
+    ResetTerm(reset);
+    EXPECT_EQ(reset, TermRec{});
 
     for (int t = 1; t <= 8; ++t) Terms(0, 0, 0, t).NumVarText = "old";
     TermCount(0, 0) = 3;
@@ -166,13 +172,22 @@ TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
     EXPECT_EQ(Terms(0, 0, 0, 3).NumVarText, "");
 }
 
-// A group no line reached keeps what the resets wrote: a wider reset reaches past a narrow one.
+// A wider reset reaches past a narrow one, and no further than its own range.
 TEST_F(EngineTest, AWideResetReachesRecordsANarrowOneLeft) {
+    for (int t : {4, 5, 14, 15}) {
+        Terms(0, 3, 2, t).Den = 9;
+        Terms(0, 3, 2, t).VarText = "y";
+    }
     ClearTermModel(false);  // level 3, group 2: records 1 to 4
-    ClearTermModel(true);   // records 1 to 14
-    EXPECT_EQ(Terms(0, 3, 2, 14).Den, 1.0f);
-    EXPECT_EQ(Terms(0, 3, 2, 14).VarSlot, 1);
-    EXPECT_EQ(Terms(0, 3, 2, 15).Den, 0.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 4).Den, 1.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 5).Den, 9.0f);
+    ClearTermModel(true);  // records 1 to 14
+    for (int t : {5, 14}) {
+        EXPECT_EQ(Terms(0, 3, 2, t).Den, 1.0f) << t;
+        EXPECT_EQ(Terms(0, 3, 2, t).VarText, "") << t;
+    }
+    EXPECT_EQ(Terms(0, 3, 2, 15).Den, 9.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 15).VarText, "y");
 }
 
 // A record written after a wide reset, or one past its range written before it, is reached by the

@@ -273,7 +273,7 @@ TEST_F(EngineTest, JoinsReadTheirTables) {
     InputChars(1) = "2";
     InputCharCount = 2;
     EXPECT_EQ(JoinInputChars(), "12");
-    for (std::string& c : InputChars) c = "3";
+    for (std::string& c : InputChars.CellsTo(InputChars.Upper())) c = "3";
     InputCharCount = 2001;  // a line that fills the table
     EXPECT_EQ(JoinInputChars(), std::string(2001, '3'));
     TokenCount = 1996;

@@ -65,5 +65,35 @@ TEST(Table, SpansReachTheCellsAndRaisePastTheTable) {
     EXPECT_THROW(readOnly.CellsTo(7), RuntimeError);
 }
 
+// A growing table reads and raises as a whole one: a cell not asked for yet reads as fresh, a reference
+// stays good while the table grows, and a clear or rewrite leaves every cell as a whole table's would.
+TEST(GrowingArray, ReadsAndRaisesAsAWholeTable) {
+    using Cells = GrowingArray<std::string, 1, 6>;
+    Cells cells;
+    const Cells& readOnly = cells;
+    EXPECT_EQ(readOnly(6), "");
+    EXPECT_THROW(readOnly(7), RuntimeError);
+    EXPECT_THROW(cells(0), RuntimeError);
+    std::string& first = cells(1);
+    first = "a";
+    cells(5) = "e";
+    EXPECT_EQ(first + cells(2) + readOnly(5) + readOnly(6), "ae");
+    EXPECT_EQ(cells.CellsTo(6).size(), 6u);
+    EXPECT_THROW(cells.CellsTo(7), RuntimeError);
+
+    cells(6) = "f";
+    cells.RewriteRange(4, 9, [](std::string& cell) { cell += "!"; });  // clipped to the bounds
+    EXPECT_EQ(readOnly(4) + readOnly(5) + readOnly(6), "!e!f!");
+    cells.ClearRange(5, 5);
+    EXPECT_EQ(readOnly(1) + readOnly(5) + readOnly(6), "af!");
+    cells.ClearFrom(2);
+    Cells whole;
+    whole(1) = "a";
+    EXPECT_EQ(cells, whole);  // however far each was asked for
+    cells.Clear();
+    EXPECT_EQ(cells, Cells{});
+    EXPECT_EQ(readOnly(1), "");
+}
+
 }  // namespace
 }  // namespace oz
