@@ -40,7 +40,8 @@ bool HasZeroDenominator() {
 }  // namespace
 
 void InputToLayout() {
-    Layout.Clear();
+    // Every line leaves Layout empty past 20 cells after its count.
+    Layout.ClearRange(0, LayoutCount + 20);
     long n = 0;
     bool inNumber = false;
     bool afterRaise = false;

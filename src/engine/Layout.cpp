@@ -24,7 +24,7 @@ namespace {
 
 // EmitLayoutCell's work, inline in the layout pass, which copies most cells through it.
 inline void EmitCell(int16_t I) {
-    const std::string& cell = std::as_const(LayoutIn)(I);
+    const std::string& cell = LayoutIn(I);
     if (cell.empty()) return;
     CopyCell(Layout(LayoutOutPos), cell);
     LayoutOutPos = static_cast<int16_t>(LayoutOutPos + 4);
@@ -36,13 +36,14 @@ std::size_t FindInCell(const std::string& cell, char c) {
     return cell.find(c);
 }
 
-// Moves every cell that holds anything from one table to the same index of the other, which holds
-// nothing there, and leaves the first empty.
-template <class From, class To>
-void MoveCells(From& from, To& to) {
-    from.TakeAll([&](long k, std::string& cell) {
-        if (!cell.empty()) to(k) = std::move(cell);
-    });
+// Moves every cell from 0 to `last` that holds anything from one table to the same index of the
+// other, which holds nothing there, and leaves those cells of the first empty.
+void MoveCells(CellTable& from, CellTable& to, long last) {
+    for (std::string& cell : from.CellsTo(std::min(last, from.Upper()))) {
+        if (cell.empty()) continue;
+        to(&cell - from.begin()) = std::move(cell);
+        cell.clear();
+    }
 }
 
 // Runs the pass the way both callers always have: again while it reports an unsettled layout.
@@ -52,8 +53,7 @@ void RunLayoutPasses() {
 }
 
 std::string JoinLayoutCells(long last) {
-    // Read only: the table's used part stays as it is.
-    return JoinCells(std::as_const(Layout).CellsTo(last));
+    return JoinCells(Layout.CellsTo(last));
 }
 
 // What the Solve switch reads of a finished pass besides its cells.
@@ -67,7 +67,7 @@ struct PassEnd {
 // Whether a point of the cells up to p holds a second comma: "(2,3,4)" has the two commas of two
 // points but is no pair of points.
 bool PointWithThreeNumbers(long p) {
-    const auto& cells = std::as_const(Layout);
+    const auto& cells = Layout;
     bool comma = false;
     for (long k = 0; k < p; ++k) {
         if (IsChar(cells(k), '(')) {
@@ -82,7 +82,7 @@ bool PointWithThreeNumbers(long p) {
 
 // Switches the Solve command for a finished pass from the cells it left in Layout.
 void SwitchSolve(const PassEnd& end) {
-    const auto& cells = std::as_const(Layout);
+    const auto& cells = Layout;
     const long p = end.pos;
     const std::string& last = cells(p - 4);
     bool enabled;
@@ -114,11 +114,9 @@ void SwitchSolve(const PassEnd& end) {
 class LayoutPass {
   public:
     void Run();
-    // The pass over cells put in LayoutIn up to `last` as Run gathers them, with Layout empty.
-    void RunGathered(long last);
 
   private:
-    const std::string& In(long i) const { return std::as_const(LayoutIn)(std::max(i, 0L)); }
+    const std::string& In(long i) const { return LayoutIn(std::max(i, 0L)); }
     long Pos() const { return LayoutOutPos; }
     // Where the cell copied last stands in the output. Marks are placed by output position: once a
     // "*" is put in or a cell left out, an input index names another cell.
@@ -182,36 +180,43 @@ class LayoutPass {
 };
 
 void LayoutPass::Run() {
-    LayoutIn.Clear();
     // The pass formats Layout in place: its cells move to the input, not copied, and the formatted
-    // cells go straight back into it.
+    // cells go straight back into it. The input cells it fills, four apart, are emptied however it
+    // ends, so the next pass starts from empty ones.
     long j = 4;
+    struct EmptyInput {
+        const long& next;
+        ~EmptyInput() {
+            for (long k = 4; k < next; k += 4) LayoutIn(k).clear();
+        }
+    } emptyInput{j};
+    // Every line leaves Layout empty past 20 cells after its count.
     const long gatherTo = LayoutCount + 1;
-    Layout.TakeAll([&](long k, std::string& cell) {
-        if (k > gatherTo || cell.empty()) return;
-        LayoutIn(j) = std::move(cell);
-        j += 4;
-    });
+    for (std::string& cell : Layout.CellsTo(std::min<long>(LayoutCount + 20, Layout.Upper()))) {
+        if (cell.empty()) continue;
+        if (&cell - Layout.begin() <= gatherTo) {
+            LayoutIn(j) = std::move(cell);
+            j += 4;
+        }
+        cell.clear();
+    }
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
-    RunGathered(j);
-}
-
-void LayoutPass::RunGathered(long last) {
     const long startCount = LayoutCount;
     // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
-    // it: the line after a raised one shows what the two left, as it always has.
-    MoveCells(LayoutOut, Layout);
+    // it: the line after a raised one shows what the two left, as it always has. Neither wrote past
+    // two cells after its next symbol position.
+    const long leftOver = LayoutOutPos + 2;
+    MoveCells(LayoutOut, Layout, leftOver);
     try {
-        Format(last, startCount);
+        Format(j, startCount);
     } catch (...) {
-        MoveCells(Layout, LayoutOut);
+        MoveCells(Layout, LayoutOut, std::max<long>(Pos() + 2, leftOver));
         throw;
     }
     // The pass keeps its output up to 20 cells past the next symbol position and checks that reach.
     const long reach = Pos() + 20;
-    Layout.ClearFrom(reach + 1);
+    Layout.ClearRange(reach + 1, leftOver);
     if (reach > Layout.Upper()) Raise(kSubscriptOutOfRange);
-    LayoutIn.Clear();
     LayoutCount = static_cast<int16_t>(Pos());
 }
 
@@ -326,7 +331,7 @@ long LayoutPass::NumericFraction(long i, const std::string& next) {
     bool raised = false;
     long k = i + 4;
     for (;; k += 4) {
-        const std::string& cell = std::as_const(LayoutIn)(k);
+        const std::string& cell = LayoutIn(k);
         if (IsLetter(cell) || (raised && IsNumberCell(cell))) {
             Copy(k);
         } else if (IsChar(cell, '^') && !raised) {
@@ -520,9 +525,10 @@ void LayTokensOut(IntoLayout& into) {
 }  // namespace
 
 std::string TokensToLayout() {
-    const long clearTo = LayoutCount + 300;
-    Layout.ClearRange(0, clearTo);
-    if (clearTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
+    // Every line leaves Layout empty past 20 cells after its count; the reach checked is the wider
+    // one a line has always been given.
+    Layout.ClearRange(0, LayoutCount + 20);
+    if (LayoutCount + 300 > Layout.Upper()) Raise(kSubscriptOutOfRange);
     IntoLayout into;
     LayTokensOut(into);
     LayoutCount = static_cast<int16_t>(into.w);

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
 
 #include "engine/Conversions.h"
 #include "engine/State.h"
@@ -116,10 +115,9 @@ bool IsFractionCell(const std::string& t) {
     return t.size() > 1 && IsNumericFraction(t);
 }
 
-// The parse only reads the tokens: through the reading accessor, which leaves the table's reach as
-// it is. Before the first token it reads the first.
+// Token i; before the first token the parse reads the first.
 const std::string& TokenAt(long i) {
-    return std::as_const(Tokens)(i < 0 ? 0 : i);
+    return Tokens(i < 0 ? 0 : i);
 }
 
 // One left-to-right pass over the tokens of the side CurSide.
@@ -136,25 +134,26 @@ class SideParser {
         if (at < cells_.size()) return cells_[at];
         return TokenAt(i);
     }
-    // Reads the count without the writing accessor: only OpenTerm and the closing of a group change it.
-    static int16_t Count(long level, long group) { return std::as_const(TermCount)(level, group); }
     // The open term of the group being read, looked up once until the term or the group changes.
     TermRec& Term() {
         if (!term_) term_ = &LookUpTerm();
         return *term_;
     }
     // Kept out of line, so that the cached term above is read in place at every letter and number.
-    TermRec& LookUpTerm() { return TermAt(Count(ParseLevel, ParseGroup)); }
+    TermRec& LookUpTerm() { return TermAt(TermCount(ParseLevel, ParseGroup)); }
     // Term `count` of the group being read.
     TermRec& TermAt(int16_t count) { return Terms(CurSide, ParseLevel, ParseGroup, count); }
-    // The first term the group being read opens: the group's count and records are looked up, to
-    // be kept for the terms after it.
+    // The first term the group being read opens: the group's count is looked up, to be kept for
+    // the terms after it.
     TermRec& OpenFirst() {
-        int16_t& count = TermCount(ParseLevel, ParseGroup);
-        ++count;
-        opener_ = Terms.OpenerFor(CurSide, ParseLevel, ParseGroup);
-        count_ = &count;
-        return opener_.Open(count);
+        count_ = &TermCount(ParseLevel, ParseGroup);
+        return Open(++*count_);
+    }
+    // A term opens at its defaults, whatever an earlier line left in its record.
+    TermRec& Open(int16_t count) {
+        TermRec& term = TermAt(count);
+        ResetTerm(term);
+        return term;
     }
     // The group being read changes: its records and count are looked up when it opens a term.
     void LeaveGroup() {
@@ -167,7 +166,7 @@ class SideParser {
         // A group can grow past the slots the last reset reached (a product of two long
         // polynomials), and a group's count can step back and open a term again: a term opened
         // there must not read what was written before.
-        term_ = count_ ? &opener_.Open(++*count_) : &OpenFirst();
+        term_ = count_ ? &Open(++*count_) : &OpenFirst();
         TermRec& term = *term_;
         SetCharCell(term.Op, op);
         return term;
@@ -175,7 +174,7 @@ class SideParser {
     void OpenGroup() {
         WriteNumVarText();
         LevelRec& level = Levels(ParseLevel);
-        if (Count(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
+        if (TermCount(ParseLevel, level.GroupCount) != 0) ++level.GroupCount;
         ParseGroup = level.GroupCount;
         LeaveGroup();
         if (ParseLevel > CurLevel) CurLevel = ParseLevel;
@@ -264,8 +263,7 @@ class SideParser {
     bool barOpen_ = false;
     long denNumberAt_ = -1;  // token index of the denominator's number read last
     TermRec* term_ = nullptr;
-    // The group being read, for the terms it opens; its count is null until it opens one.
-    TermTable::GroupOpener opener_;
+    // The count of the group being read, for the terms it opens; null until it opens one.
     int16_t* count_ = nullptr;
     // The open term's NumVarText reads as the part text: the letters and powers both take are
     // written once, when the part text is to take anything else, the term or the group changes, a
@@ -294,8 +292,7 @@ void SideParser::Run() {
     }
     // The side's cells inside the table are read through one span; a side that runs past the table
     // raises where the reading reaches the end.
-    const TokenTable& tokens = Tokens;
-    cells_ = tokens.CellsTo(std::min<long>(SideEnd, tokens.Upper()));
+    cells_ = Tokens.CellsTo(std::min<long>(SideEnd, Tokens.Upper()));
     const long end = SideEnd;
     // A parse stopped by an error leaves the model as far as it read.
     struct WriteAtEnd {
@@ -387,14 +384,14 @@ void SideParser::Product() {
     pendingExp_ = 1.0f;
     slot_ = 1;
     ClearCoefVarAcc();
-    GroupHasProduct.Set(ParseLevel, ParseGroup);
+    GroupHasProduct(ParseLevel, ParseGroup) = true;
 }
 
 void SideParser::Equals(long i) {
     WriteNumVarText();
     Group().EndTok = static_cast<int16_t>(i);
     if (TermRec& term = Term(); term.ParseFlagA) term.DenVarText = PartText();
-    Terms(1, ParseLevel, ParseGroup, Count(ParseLevel, ParseGroup)).Value = 0;
+    Terms(1, ParseLevel, ParseGroup, TermCount(ParseLevel, ParseGroup)).Value = 0;
     coefValue_ = 0;
     termSign_ = 1;
     pendingExp_ = 1.0f;
@@ -668,8 +665,8 @@ void SideParser::OtherNumber(long i, const std::string& t) {
 }
 
 void AppendSignedTerms(std::string& out) {
-    for (long t = 1; t <= ReadTermCount(0, 0); ++t) {
-        const TermRec& term = ReadTerm(CurSide, 0, 0, t);
+    for (long t = 1; t <= TermCount(0, 0); ++t) {
+        const TermRec& term = Terms(CurSide, 0, 0, t);
         out.append(term.Num < 0 ? "-" : "+");
         out.append(T(std::fabs(term.Num)));
         out.append("/");

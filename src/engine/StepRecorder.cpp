@@ -63,8 +63,8 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
     GroupNumberTokens();
     BreakdownExpression();
     std::string s = TokensToLayout();
-    DropCoefficientOne(std::as_const(VarNames)(1), std::as_const(VarNames)(2));
-    if (CountCheck && !PassChanged && ReadTermCount(CurLevel, 0) == LastTermCount) {
+    DropCoefficientOne(VarNames(1), VarNames(2));
+    if (CountCheck && !PassChanged && TermCount(CurLevel, 0) == LastTermCount) {
         NoChange = true;
     } else if (s == PrevStep) {
         NoChange = true;
@@ -82,35 +82,33 @@ void RecordStep(bool NoRecord, int /*Unused*/, bool CountCheck) {
         ++StepCount;
         NoChange = false;
     }
-    LastTermCount = ReadTermCount(CurLevel, 0);
+    LastTermCount = TermCount(CurLevel, 0);
 }
 
 void CompactStepsByDetail() {
     // Only engine solutions with at least one step after the problem line are thinned.
     if (StepTags(2) >= 99 || StepCount <= 2) return;
-    static Array<std::string, 0, 2000> lines;
-    static Array<std::string, 0, 2000> explains;
+    // The kept steps in order, to go back from index 2.
+    std::vector<std::string> lines;
+    std::vector<std::string> explains;
     const long oldCount = StepCount;
-    long j = 2;
     for (long i = 2; i <= oldCount - 2; ++i) {
         if (Mod(static_cast<double>(i), DetailLevel) == 0) {
-            lines(j) = Steps(i);
-            explains(j) = StepExplains(i);
-            ++j;
+            lines.push_back(std::move(Steps(i)));
+            explains.push_back(std::move(StepExplains(i)));
         }
         Steps(i).clear();
         StepExplains(i).clear();
     }
-    lines(j) = Steps(oldCount - 1);
-    explains(j) = StepExplains(oldCount - 1);
+    lines.push_back(std::move(Steps(oldCount - 1)));
+    explains.push_back(std::move(StepExplains(oldCount - 1)));
     // StepCount is one past the last kept step even when only the last step is left.
-    ++j;
+    const long j = 2 + static_cast<long>(lines.size());
     // A full store ends at cell 200: the empty cell past the last kept step may not exist.
     for (long k = 2; k <= std::min(std::max(j, oldCount - 1), 200L); ++k) {
-        Steps(k) = k < j ? std::move(lines(k)) : std::string();
-        StepExplains(k) = k < j ? std::move(explains(k)) : std::string();
-        lines(k).clear();
-        explains(k).clear();
+        const auto kept = static_cast<std::size_t>(k - 2);
+        Steps(k) = k < j ? std::move(lines[kept]) : std::string();
+        StepExplains(k) = k < j ? std::move(explains[kept]) : std::string();
     }
     StepCount = static_cast<int16_t>(j);
 }

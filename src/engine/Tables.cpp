@@ -44,8 +44,8 @@ void WorkingProblem::Reset() {
         level.Groups.Clear();
         level.GroupCount = 0;
     }
-    TermCount = {};
-    GroupHasProduct = {};
+    TermCount.Fill(0);
+    GroupHasProduct.Fill(false);
     CurLevel = 0;
     CurSide = 0;
     ParseLevel = 0;
@@ -54,34 +54,10 @@ void WorkingProblem::Reset() {
     SideEnd = 0;
 }
 
-void ResetWorkingProblem() {
-    Work.Reset();
-    Steps.Clear();
-    StepExplains.Clear();
-    StepTags.Clear();
-    GraphTokens.Clear();
-}
-
 void ClearProblem(bool ClearSteps) {
-    InputChars.Clear();
-    Layout.Clear();
-    Tokens.Clear();
+    // The working problem starts over whole: nothing of the last problem steers the next one.
+    Work.Reset();
     GraphTokens.Clear();
-    InputCharCount = 0;
-    TokenCount = 0;
-    LayoutCount = 0;
-    ParenDepth = 0;
-    AbsCount = 0;
-    VarCount = 0;
-    HasEquals = false;
-    ExpOpen = false;
-    DenomOpen = false;
-    RootOpen = false;
-    AbsOpen = false;
-    CurSide = 0;
-    // Text tables are cleared up to the last cell written, the rest hold their first value already.
-    VarNames.ClearRange(0, 20);
-    ReorderExplained.Fill(false);
     if (ClearSteps) {
         StepCount = 1;
         Steps.Clear();

@@ -6,8 +6,9 @@
 
 namespace oz {
 
-// Resets the typed problem, the tokens and the input state for a new problem; with ClearSteps
-// also the step store. Ends with a wide reset of the term model.
+// Starts a new problem: the working problem back to how the program starts (WorkingProblem::Reset),
+// the graph's equation emptied and, with ClearSteps, the step store; ends with a wide reset of the
+// term model.
 void ClearProblem(bool ClearSteps);
 
 }  // namespace oz

@@ -3,23 +3,11 @@
 // BreakdownExpression on every recorded step and read by the simplifier. Its tables are part of the
 // working problem.
 #include <cstdint>
-#include <utility>
 
 #include "engine/TermRecords.h"
 #include "engine/WorkingProblem.h"
 
 namespace oz {
-
-// Reads of the term model: they hand out nothing for writing.
-inline const TermRec& ReadTerm(long side, long level, long group, long term) {
-    return Terms.Read(side, level, group, term);
-}
-inline const GroupRec& ReadGroup(long level, long group) {
-    return std::as_const(Levels)(level).Groups.Read(group);
-}
-inline int16_t ReadTermCount(long level, long group) {
-    return std::as_const(TermCount)(level, group);
-}
 
 // Resets the model over the levels and groups last in use plus a margin (a wider one when Wide).
 void ClearTermModel(bool Wide);

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/Tables.h"
 #include "engine/TermModel.h"
@@ -21,7 +23,7 @@ namespace {
 
 // Cell i of Tokens, with indexes below 0 read as 0.
 const std::string& TokenAt(long i) {
-    return std::as_const(Tokens)(std::max(i, 0L));
+    return Tokens(std::max(i, 0L));
 }
 
 // A token that starts with a digit: a single digit, or a whole number the typed line already
@@ -95,7 +97,7 @@ struct FirstCells {
 // Cells 0 to last - 1 of Tokens move one on, to 1 to last; the caller writes cell 0. The walk notes
 // where the first "=" and empty cells were, which a count of the moved line reads.
 FirstCells MoveCellsOn(long last) {
-    const auto cells = Tokens.CellsFor(last);  // raises past the table
+    const auto cells = Tokens.CellsTo(last);  // raises past the table
     FirstCells first;
     // Walked from the end: the last "=" and empty cell met are the first ones of the line.
     for (auto k = static_cast<std::size_t>(last); k >= 1; --k) {
@@ -136,7 +138,7 @@ void SplitToTokens(const std::string& Text) {
     const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
     if (length > 0) {
         // The cells the text fills are written over, not cleared first.
-        const auto cells = Tokens.CellsFor(length - 1);
+        const auto cells = Tokens.CellsTo(length - 1);
         for (long i = 0; i < length; ++i)
             SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
     }
@@ -154,10 +156,9 @@ void GroupNumberTokens() {
     auto cell = [&tokens](long k) -> const std::string& { return tokens(std::max(k, 0L)); };
     // The count stays as it is during the walk: read once, not again after every cell written.
     const long last = TokenCount - 1;
-    // The cells written lie behind the one read: handed out once, up to the last one read inside the
-    // table (a count past it raises where the reading gets there, as it always has).
-    const std::span<std::string> out =
-        last >= 0 ? Tokens.CellsFor(std::min(last, Tokens.Upper())) : std::span<std::string>{};
+    // The cells written lie behind the one read, up to the last one read inside the table (a count
+    // past it raises where the reading gets there).
+    const std::span<std::string> out = Tokens.CellsTo(std::min(last, Tokens.Upper()));
     // Cell `at` of the new sequence takes cell i of the old one, unless it is that cell.
     auto startCell = [&out, &tokens](long at, long i) {
         if (at != i) CopyCell(out[static_cast<std::size_t>(at)], tokens(i));
@@ -234,7 +235,8 @@ void GroupNumberTokens() {
             }
         }
     }
-    Tokens.ClearFrom(j + 1);
+    // The cells read and not written again; every line leaves the cells past its count empty.
+    Tokens.ClearRange(j + 1, last);
     TokenCount = static_cast<int16_t>(j + 4);
 }
 
@@ -265,8 +267,6 @@ int16_t CountMovedLine(const MovedLine& moved) {
 
 // NormalizeTokens. A line whose cells only move on returns what the move found; any other nothing.
 std::optional<MovedLine> Normalize() {
-    static TextTable copy;
-    static TextTable out;
     const TokenTable& tokens = Tokens;
     if (!IsSign(tokens(0))) {
         // The cells up to the count move one on (the cell at the count is dropped) for the sign.
@@ -275,7 +275,8 @@ std::optional<MovedLine> Normalize() {
         ++TokenCount;
     }
     // A sign goes in after every "=" that has none. A sign put in moves the rest on from the line
-    // as it was before the first one, taken when it is first needed.
+    // as it was before the first one, taken when it is first needed; past it that line is empty.
+    std::vector<std::string> before;
     bool copied = false;
     const long scanTo = TokenCount + 1;
     for (long i = 0; i <= scanTo; ++i) {
@@ -283,59 +284,68 @@ std::optional<MovedLine> Normalize() {
         ++i;
         if (IsSign(tokens(i))) continue;
         if (!copied) {
-            for (long k = 0; k <= TokenCount + 1; ++k) copy(k) = Tokens(k);
+            const auto cells = Tokens.CellsTo(TokenCount + 1);
+            before.assign(cells.begin(), cells.end());
             copied = true;
         }
         Tokens(i) = "+";
-        for (long k = i + 1; k <= TokenCount + 1; ++k) Tokens(k) = copy(k - 1);
+        for (long k = i + 1; k <= TokenCount + 1; ++k) {
+            const auto at = static_cast<std::size_t>(k - 1);
+            Tokens(k) = at < before.size() ? before[at] : std::string();
+        }
         ++TokenCount;
     }
     if (!ChangesInRebuild()) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
         const long last = TokenCount + 2;
+        // The cells past the line were empty and stay so.
         const FirstCells first = MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
-        Tokens.ClearFrom(TokenCount);
         return MovedLine{first, last};
     }
-    long n = 0;  // last out cell; out(0) stays empty
+    // The new line, from cell 1: a work table that ends where Tokens does.
+    std::vector<std::string> out(1);
+    out.reserve(static_cast<std::size_t>(TokenCount) + 8);
+    auto put = [&out]() -> std::string& {
+        if (out.size() > static_cast<std::size_t>(Tokens.Upper())) Raise(kSubscriptOutOfRange);
+        return out.emplace_back();
+    };
     bool barOpen = false;
-    for (long i = 0; i <= TokenCount + 1; ++i) {
+    const long lastRead = TokenCount + 1;
+    for (long i = 0; i <= lastRead; ++i) {
         const std::string& c = tokens(i);
         const std::string& next = tokens(i + 1);
         const bool bar = IsChar(c, '|');
         if (bar) barOpen = !barOpen;
         if (bar && !barOpen && !IsSign(next) && !next.empty()) {
-            CopyCell(out(++n), c);
+            CopyCell(put(), c);
             // What follows a closing bar without an operator multiplies the value (|-3|2 is 3*2), a
             // power raises it and a ")" closes around it: none of them is a term added on.
             if (!IsChar(next, '^') && !IsChar(next, ')') && !IsOperator(next) && !IsChar(next, '=')) {
-                out(++n) = "*";
+                put() = "*";
             }
         } else if (IsChar(c, '(') || bar || IsChar(c, '=')) {
-            CopyCell(out(++n), c);
+            CopyCell(put(), c);
             // A sign before "*" or "/" (after a closing bar) would put two operators in a row.
-            if (!next.empty() && !IsOperator(next)) out(++n) = SignBefore(next);
+            if (!next.empty() && !IsOperator(next)) put() = SignBefore(next);
         } else if (IsChar(c, '*') && IsChar(next, '(') && !IsChar(TokenAt(i - 2), '^') &&
                    !IsNumericFraction(TokenAt(i - 1))) {
             // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...).
             const bool keep =
                 (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
                 !IsChar(TokenAt(i - 3), ')') && IsChar(TokenAt(i - 2), '/');
-            if (keep) CopyCell(out(++n), c);
+            if (keep) CopyCell(put(), c);
         } else {
-            CopyCell(out(++n), c);
+            CopyCell(put(), c);
         }
     }
     Tokens(0).clear();
-    // out holds nothing past n: taking it all empties it for the next line.
-    out.TakeAll([&](long k, std::string& cell) {
-        if (k >= 1) Tokens(k) = std::move(cell);
-    });
+    const long n = static_cast<long>(out.size()) - 1;
+    for (long k = 1; k <= n; ++k) Tokens(k) = std::move(out[static_cast<std::size_t>(k)]);
     TokenCount = static_cast<int16_t>(n + 1);
-    // Everything after the new end is cleared, the old expression's cells included.
-    Tokens.ClearFrom(TokenCount);
+    // The old line's cells after the new end; the cells past it were empty already.
+    Tokens.ClearRange(TokenCount, lastRead);
     return std::nullopt;
 }
 
@@ -363,7 +373,9 @@ bool TokensHold(char C) {
 
 std::string JoinInputChars() {
     std::string s;
-    for (const std::string& cell : std::as_const(InputChars).UsedCells()) s += cell;
+    // The typed problem ends at its count: the keys clear a cell as they take it back.
+    for (const std::string& cell : InputChars.CellsTo(std::min<long>(InputCharCount - 1, InputChars.Upper())))
+        s += cell;
     return s;
 }
 

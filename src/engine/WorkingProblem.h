@@ -42,6 +42,7 @@ class StepExplanation {
     }
     bool empty() const { return text_.empty(); }
     void clear() { *this = std::string(); }
+    bool operator==(const StepExplanation&) const = default;
     friend bool operator==(const StepExplanation& e, std::string_view text) { return e.text_ == text; }
     friend std::ostream& operator<<(std::ostream& out, const StepExplanation& e) { return out << e.text_; }
 
@@ -51,10 +52,10 @@ class StepExplanation {
 };
 
 using TextTable = Array<std::string, 0, 2000>;
-using InputTable = Array<std::string, 0, 2000>;
-using LayoutTable = Array<std::string, 0, 2000>;
-using CellTable = Array<std::string, 0, 2000>;
-using TokenTable = Array<std::string, 0, 2000>;
+using InputTable = GrowingArray<std::string, 0, 2000>;
+using LayoutTable = GrowingArray<std::string, 0, 2000>;
+using CellTable = GrowingArray<std::string, 0, 2000>;
+using TokenTable = GrowingArray<std::string, 0, 2000>;
 
 struct WorkingProblem {
     // The typed problem, one character per cell from cell 0; the count is the next free cell.
@@ -121,6 +122,8 @@ struct WorkingProblem {
 
     // Every member back to how the program starts.
     void Reset();
+
+    bool operator==(const WorkingProblem&) const = default;
 };
 
 inline WorkingProblem Work;
@@ -167,8 +170,5 @@ inline int16_t& ParseLevel = Work.ParseLevel;
 inline int16_t& ParseGroup = Work.ParseGroup;
 inline int16_t& SideStart = Work.SideStart;
 inline int16_t& SideEnd = Work.SideEnd;
-
-// The working problem back to how the program starts, the step store with it.
-void ResetWorkingProblem();
 
 }  // namespace oz

@@ -1,16 +1,13 @@
 #pragma once
 // Fixed-size tables with explicit lower and upper bounds in every dimension, as the program's
-// state is laid out: an index outside raises run-time error 9, never a resize.
-//
-// A one-dimensional table remembers how far into it writing access has reached, so that clearing and
-// scanning stop at the last cell that can hold anything: a line of 20 cells costs 20 cells, not the
-// whole table.
+// state is laid out: an index outside raises run-time error 9, never a resize. A cell holds what
+// was last written to it; a clear writes every cell of its range.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <utility>
+#include <vector>
 
 #include "runtime/RuntimeError.h"
 
@@ -24,6 +21,16 @@ struct Dim {
     static constexpr std::size_t size = static_cast<std::size_t>(Hi - Lo + 1);
 };
 
+// One cell back to its initial value; a string keeps its storage for the next line.
+template <class T>
+void ResetCell(T& cell) {
+    if constexpr (requires { cell.clear(); }) {
+        cell.clear();
+    } else {
+        cell = T{};
+    }
+}
+
 template <class T, class... Dims>
 class Table {
     static_assert(sizeof...(Dims) >= 1);
@@ -35,12 +42,7 @@ class Table {
     template <class... I>
     T& operator()(I... idx) {
         static_assert(sizeof...(I) == sizeof...(Dims), "wrong number of subscripts");
-        const std::size_t offset = Offset(static_cast<long>(idx)...);
-        // Only one-dimensional tables are cleared and scanned up to the last cell reached.
-        if constexpr (kRank == 1) {
-            if (offset >= used_) used_ = offset + 1;
-        }
-        return data_[offset];
+        return data_[Offset(static_cast<long>(idx)...)];
     }
     template <class... I>
     const T& operator()(I... idx) const {
@@ -52,73 +54,36 @@ class Table {
     static constexpr long Lower(int d = 0) { return kLowers[d]; }
     static constexpr long Upper(int d = 0) { return kUppers[d]; }
 
-    void Fill(const T& value) {
-        data_.fill(value);
-        used_ = kSize;
-    }
+    void Fill(const T& value) { data_.fill(value); }
     const T* begin() const { return data_.data(); }
     const T* end() const { return data_.data() + kSize; }
-    T* begin() {
-        used_ = kSize;
-        return data_.data();
-    }
-    T* end() {
-        used_ = kSize;
-        return data_.data() + kSize;
-    }
+    T* begin() { return data_.data(); }
+    T* end() { return data_.data() + kSize; }
 
-    // One-dimensional tables: the highest index that may hold anything but the initial value
-    // (Lower() - 1 when none does). Every cell above it is as the table started.
-    long LastUsed() const {
-        static_assert(kRank == 1);
-        return kLowers[0] + static_cast<long>(used_) - 1;
-    }
-    // One-dimensional tables: the cells from Lower() to LastUsed(), for walks that read them, move
-    // them out or empty them, and write nothing past them.
-    std::span<T> UsedCells() {
-        static_assert(kRank == 1);
-        return {data_.data(), used_};
-    }
-    std::span<const T> UsedCells() const {
-        static_assert(kRank == 1);
-        return {data_.data(), used_};
-    }
-    // One-dimensional tables: the cells from Lower() to `last`, read as one by one would read them:
-    // an index past the table raises.
+    // One-dimensional tables: the cells from Lower() to `last`, for a walk over a line, as one by
+    // one would reach them: an index past the table raises.
     std::span<const T> CellsTo(long last) const {
         static_assert(kRank == 1);
         if (last < kLowers[0]) return {};
         return {data_.data(), Offset(last) + 1};
     }
-    // One-dimensional tables: the cells from Lower() to `last`, handed out for writing as one by one
-    // would hand them out: an index past the table raises.
-    std::span<T> CellsFor(long last) {
+    std::span<T> CellsTo(long last) {
         static_assert(kRank == 1);
-        (*this)(last);
+        if (last < kLowers[0]) return {};
         return {data_.data(), Offset(last) + 1};
-    }
-    // One-dimensional tables: hands every cell up to LastUsed() to take(index, cell), which may move
-    // it out, and leaves the table as it started, in one walk.
-    template <class F>
-    void TakeAll(F&& take) {
-        static_assert(kRank == 1);
-        for (std::size_t k = 0; k < used_; ++k) {
-            take(kLowers[0] + static_cast<long>(k), data_[k]);
-            ResetCell(data_[k]);
-        }
-        used_ = 0;
     }
     // One-dimensional tables: the cells from index `from` to `to` (both clipped to the bounds) back
     // to their initial value; strings keep their storage for the next line.
     void ClearRange(long from, long to) {
         static_assert(kRank == 1);
         const long lo = std::max(from, kLowers[0]);
-        const long hi = std::min(to, LastUsed());
+        const long hi = std::min(to, kUppers[0]);
         for (long k = lo; k <= hi; ++k) ResetCell(data_[static_cast<std::size_t>(k - kLowers[0])]);
-        if (hi == LastUsed() && lo <= hi) used_ = static_cast<std::size_t>(lo - kLowers[0]);
     }
     void ClearFrom(long from) { ClearRange(from, kUppers[0]); }
     void Clear() { ClearFrom(kLowers[0]); }
+
+    bool operator==(const Table&) const = default;
 
   private:
     static constexpr std::array<long, sizeof...(Dims)> kLowers{Dims::lo...};
@@ -144,21 +109,88 @@ class Table {
         return offset;
     }
 
-    static void ResetCell(T& cell) {
-        if constexpr (requires { cell.clear(); }) {
-            cell.clear();
-        } else {
-            cell = T{};
-        }
-    }
-
     std::array<T, kSize> data_{};
-    // One-dimensional tables: cells from offset used_ on were never handed out for writing.
-    std::size_t used_ = 0;
 };
 
 // One-dimensional shorthand: Array<std::string, 0, 2000> is String(0 To 2000).
 template <class T, long Lo, long Hi>
 using Array = Table<T, Dim<Lo, Hi>>;
+
+// A one-dimensional table of cells Lo to Hi whose cells are made when first asked for, for a table
+// far larger than what a problem reaches: a cell not made yet reads as T{}, as in a table made
+// whole, and an index outside raises run-time error 9 as a whole table would.
+template <class T, long Lo, long Hi>
+class GrowingArray {
+  public:
+    static constexpr std::size_t kSize = static_cast<std::size_t>(Hi - Lo + 1);
+
+    static constexpr long Lower(int = 0) { return Lo; }
+    static constexpr long Upper(int = 0) { return Hi; }
+
+    T& operator()(long i) {
+        const std::size_t at = Offset(i);
+        if (at >= cells_.size()) Grow(at);
+        return cells_[at];
+    }
+    const T& operator()(long i) const {
+        const std::size_t at = Offset(i);
+        return at < cells_.size() ? cells_[at] : Fresh();
+    }
+    // The cells from Lower() to `last`, for a walk over them; raises as operator() does.
+    std::span<T> CellsTo(long last) {
+        if (last < Lo) return {};
+        (*this)(last);
+        return {cells_.data(), Offset(last) + 1};
+    }
+    // The cells made, from Lower() on: the rest read as T{}.
+    T* begin() { return cells_.data(); }
+    T* end() { return cells_.data() + cells_.size(); }
+    const T* begin() const { return cells_.data(); }
+    const T* end() const { return cells_.data() + cells_.size(); }
+
+    // Cells `from` to `to` (clipped to the bounds) through `rewrite`, which must leave a cell that
+    // reads as T{} as it is: a cell not made yet reads so already and stays as it is.
+    template <class Rewrite>
+    void RewriteRange(long from, long to, Rewrite&& rewrite) {
+        const long last = std::min(to, Lo + static_cast<long>(cells_.size()) - 1);
+        for (long i = std::max(from, Lo); i <= last; ++i) rewrite(cells_[static_cast<std::size_t>(i - Lo)]);
+    }
+    // Cells `from` to `to` back to T{}; strings keep their storage for the next line.
+    void ClearRange(long from, long to) {
+        RewriteRange(from, to, [](T& cell) { ResetCell(cell); });
+    }
+    void ClearFrom(long from) { ClearRange(from, Hi); }
+    // Every cell back to T{}: none is made any more.
+    void Clear() { cells_.clear(); }
+
+    // Tables are equal when every cell reads the same.
+    friend bool operator==(const GrowingArray& a, const GrowingArray& b) {
+        const auto& [shorter, longer] =
+            std::minmax(a.cells_, b.cells_, [](const auto& x, const auto& y) { return x.size() < y.size(); });
+        return std::equal(shorter.begin(), shorter.end(), longer.begin()) &&
+               std::all_of(longer.begin() + static_cast<std::ptrdiff_t>(shorter.size()), longer.end(),
+                           [](const T& cell) { return cell == Fresh(); });
+    }
+
+  private:
+    static std::size_t Offset(long i) {
+        // One unsigned comparison covers both bounds.
+        const auto at = static_cast<std::size_t>(i - Lo);
+        if (at >= kSize) Raise(kSubscriptOutOfRange);
+        return at;
+    }
+    static const T& Fresh() {
+        static const T fresh{};
+        return fresh;
+    }
+    // Room for every cell at once: a reference to a cell stays good while the table grows. The cells
+    // made are copies of a fresh one: in the optimised build, cheaper than value-initialising each.
+    void Grow(std::size_t at) {
+        cells_.reserve(kSize);
+        cells_.resize(at + 1, Fresh());
+    }
+
+    std::vector<T> cells_;
+};
 
 }  // namespace oz

@@ -27,9 +27,9 @@ std::string MagnitudeText(const TermRec& t) {
 
 void ReplaceAbsWithValue(int16_t Level, int16_t Group) {
     NextStepTag = 2;
-    const TermRec& t = ReadTerm(CurSide, Level, Group, 1);
+    const TermRec& t = Terms(CurSide, Level, Group, 1);
     Divide(t.Num, t.Den);  // a zero denominator stops here
-    const GroupRec& g = ReadGroup(Level, Group);
+    const GroupRec& g = Levels(Level).Groups(Group);
     std::string before = TokenText(0, g.StartTok - 1);
     // A factor written against the bar multiplies the value: 2|-3| is 2*3, not the number 23.
     if (!before.empty()) {
@@ -43,8 +43,8 @@ void ReplaceAbsWithValue(int16_t Level, int16_t Group) {
 }
 
 void ReduceAbsoluteValue(int16_t& Group) {
-    if (ReadTermCount(CurLevel, Group) != 1) return;
-    const TermRec& t = ReadTerm(CurSide, CurLevel, Group, 1);
+    if (TermCount(CurLevel, Group) != 1) return;
+    const TermRec& t = Terms(CurSide, CurLevel, Group, 1);
     const float value = static_cast<float>(Divide(t.Num, t.Den));
     std::string a = MagnitudeText(t);
     if (a.find('/') != std::string::npos) a = "#" + a + "#";
@@ -69,7 +69,7 @@ void ReduceAbsoluteValues() {
     if (CurLevel >= 0) {
         const int repeats = Levels(CurLevel).GroupCount + 1;
         for (int r = 0; r < repeats; ++r) {
-            if (ReadGroup(CurLevel, 0).IsAbs) {
+            if (Levels(CurLevel).Groups(0).IsAbs) {
                 ReduceAbsoluteValue(0);
             } else if (CurLevel > 0) {
                 RemoveParentheses(false);

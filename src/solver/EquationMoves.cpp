@@ -52,7 +52,7 @@ struct SideGlance {
 SideGlance GlanceThenParse(int16_t other, int16_t working) {
     CurSide = other;
     RecordStep(true, 0, false);
-    SideGlance glance{ReadTermCount(CurLevel, 0), ReadTerm(other, 0, 0, 1).NumVarText};
+    SideGlance glance{TermCount(CurLevel, 0), Terms(other, 0, 0, 1).NumVarText};
     CurSide = working;
     RecordStep(true, 0, false);
     return glance;
@@ -63,7 +63,7 @@ SideGlance GlanceThenParse(int16_t other, int16_t working) {
 void SolveForLeft(const std::string& VarName) {
     NextStepTag = 2;
     const SideGlance right = GlanceThenParse(1, 0);
-    if (ReadTerm(0, 0, 0, 1).NumVarText.empty() && ReadTermCount(CurLevel, 0) == 1 && right.count == 1 &&
+    if (Terms(0, 0, 0, 1).NumVarText.empty() && TermCount(CurLevel, 0) == 1 && right.count == 1 &&
         Holds(right.firstVars, VarName)) {
         NextStepExplain = "Reorder the equation so the " + VarName +
                           " is on the left hand side.  This step is not required but make the answer "
@@ -73,9 +73,9 @@ void SolveForLeft(const std::string& VarName) {
     }
 
     std::string newLeft, added;
-    const int16_t count = ReadTermCount(CurLevel, 0);
+    const int16_t count = TermCount(CurLevel, 0);
     for (int16_t i = 1; i <= count; ++i) {
-        const TermRec& term = ReadTerm(0, CurLevel, 0, i);
+        const TermRec& term = Terms(0, CurLevel, 0, i);
         const bool moved = !Holds(term.NumVarText, VarName);
         if (moved && term.Num == 0) {
             if (i == count) newLeft += "+0";
@@ -96,8 +96,8 @@ void SolveForRight(const std::string& VarName, bool MoveAll) {
     const SideGlance left = GlanceThenParse(0, 1);
 
     const bool crowded =
-        (!ReadTerm(1, 0, 0, 2).NumVarText.empty() && ReadTerm(1, 0, 0, 1).NumVarText != "^1") || VarCount > 3;
-    if (Holds(ReadTerm(1, 0, 0, 1).NumVarText, VarName) && !crowded && !Holds(left.firstVars, VarName) &&
+        (!Terms(1, 0, 0, 2).NumVarText.empty() && Terms(1, 0, 0, 1).NumVarText != "^1") || VarCount > 3;
+    if (Holds(Terms(1, 0, 0, 1).NumVarText, VarName) && !crowded && !Holds(left.firstVars, VarName) &&
         left.count == 1) {
         NextStepExplain = "Reorder the equation so that the " + VarName + " is on the left hand side.";
         SplitToTokens(SwappedSides());
@@ -105,12 +105,12 @@ void SolveForRight(const std::string& VarName, bool MoveAll) {
     }
 
     NextStepTag = 3;
-    if (ReadTerm(1, CurLevel, 0, 1).Num == 0) return;
+    if (Terms(1, CurLevel, 0, 1).Num == 0) return;
 
     std::string newRight, added;
-    const int16_t count = ReadTermCount(CurLevel, 0);
+    const int16_t count = TermCount(CurLevel, 0);
     for (int16_t i = 1; i <= count; ++i) {
-        const TermRec& term = ReadTerm(1, CurLevel, 0, i);
+        const TermRec& term = Terms(1, CurLevel, 0, i);
         const MovedTerm m = MoveTerm(term, MoveAll || Holds(term.NumVarText, VarName));
         newRight += m.kept;
         added += m.added;
@@ -153,9 +153,9 @@ void DivideBothSides(float Divisor, const std::string& VarName) {
             divided += "=";
             shown += "=";
         }
-        const int16_t count = ReadTermCount(0, 0);
+        const int16_t count = TermCount(0, 0);
         for (int16_t i = 1; i <= count; ++i) {
-            const TermRec& term = ReadTerm(CurSide, 0, 0, i);
+            const TermRec& term = Terms(CurSide, 0, 0, i);
             const std::string c = CoefText(term.Num);
             const std::string& v = term.NumVarText;
             divided += static_cast<float>(term.Num * Divisor) < 0 ? "-" : "+";

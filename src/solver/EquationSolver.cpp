@@ -15,7 +15,7 @@ namespace {
 
 // The left number: the first left-side coefficient as the term model holds it.
 float LeftNumber() {
-    return ReadTerm(0, 0, 0, 1).Num;
+    return Terms(0, 0, 0, 1).Num;
 }
 
 // The right number: the right side's sign and first number read as a leading value.
@@ -110,10 +110,10 @@ bool SolveEquation(const std::string& VarName) {
         return false;
     }
 
-    const float degree = ReadTerm(0, 0, 0, 1).Exps(2);
+    const float degree = Terms(0, 0, 0, 1).Exps(2);
     if (degree == 2.0f) {
         SetPolynomialEqualToZero();
-        if (ReadTerm(0, 0, 0, 1).Num < 0) NegateBothSides();
+        if (Terms(0, 0, 0, 1).Num < 0) NegateBothSides();
         const bool done = FactorPolynomial(CurLevel, 0, true);
         RecordStep(false, 0, false);
         if (!done) {
@@ -124,7 +124,7 @@ bool SolveEquation(const std::string& VarName) {
     }
     if (degree > 2.0f) {
         SetPolynomialEqualToZero();
-        const int32_t n = ToLong(ReadTerm(0, 0, 0, 1).Exps(2));
+        const int32_t n = ToLong(Terms(0, 0, 0, 1).Exps(2));
         for (int32_t i = 0; i <= n; ++i) {
             bool finished = FactorPolynomial(CurLevel, 0, true);
             RecordStep(false, 0, false);

@@ -30,9 +30,9 @@ int32_t TermDegree(const TermRec& term) {
 
 Quadratic QuadraticOf(int16_t level, int16_t group) {
     Quadratic q;
-    const int16_t count = ReadTermCount(level, group);
+    const int16_t count = TermCount(level, group);
     for (int16_t k = 1; k <= count; ++k) {
-        const TermRec& term = ReadTerm(CurSide, level, group, k);
+        const TermRec& term = Terms(CurSide, level, group, k);
         switch (TermDegree(term)) {
             case 2:
                 q.a += term.Num;
@@ -56,7 +56,7 @@ bool HasRealRoots(const Quadratic& q) {
 
 // The group's text in Tokens replaced by F; the rest of the equation stays.
 void ReplaceGroupText(int16_t level, int16_t group, const std::string& F) {
-    const GroupRec& g = ReadGroup(level, group);
+    const GroupRec& g = Levels(level).Groups(group);
     std::string text = JoinTokenRange(0, g.StartTok - 1) + F;
     if (Tokens(g.EndTok) == "=") text += "=";
     text += JoinTokenRange(g.EndTok + 1, TokenCount);
@@ -87,14 +87,14 @@ std::string MagnitudeText(float value) {
 }
 
 bool CommonFactorPass(int16_t level, int16_t group) {
-    const int16_t n = ReadTermCount(level, group);
+    const int16_t n = TermCount(level, group);
     if (n <= 1) return false;
     const std::string& var = VarNames(1);
     std::string list;
     double P = 99;
     bool everyTermHoldsVar = true;
     for (int16_t k = 1; k <= n; ++k) {
-        const TermRec& term = ReadTerm(CurSide, level, group, k);
+        const TermRec& term = Terms(CurSide, level, group, k);
         list += std::to_string(ToLong(term.Num)) + " ";
         if (Holds(term.NumVarText, var)) {
             P = std::min<double>(P, term.Exps(2));
@@ -104,7 +104,7 @@ bool CommonFactorPass(int16_t level, int16_t group) {
         }
     }
     int32_t g = ToLong(LeadingValue(GCFOfList(Trim(list))));
-    const bool negativeLead = ReadTerm(CurSide, level, group, 1).Num < 0;
+    const bool negativeLead = Terms(CurSide, level, group, 1).Num < 0;
     if (negativeLead) g = -g;
 
     const bool writeNumber = std::abs(g) > 1;
@@ -117,7 +117,7 @@ bool CommonFactorPass(int16_t level, int16_t group) {
     NextStepExplain = "  -  Factor out the GCF";
     F += "(";
     for (int16_t k = 1; k <= n; ++k) {
-        const TermRec& term = ReadTerm(CurSide, level, group, k);
+        const TermRec& term = Terms(CurSide, level, group, k);
         const float q = static_cast<float>(Divide(term.Num, g));
         if (q < 0) F += "-" + MagnitudeText(q);
         if (q > 0) F += "+" + MagnitudeText(q);
@@ -160,7 +160,7 @@ std::string BinomialFactor(double root, const RootFraction& f) {
 }
 
 bool TrinomialPass(int16_t level, int16_t group) {
-    if (ReadTermCount(level, group) < 2) return false;
+    if (TermCount(level, group) < 2) return false;
     const Quadratic q = QuadraticOf(level, group);
     if (!HasRealRoots(q)) {
         FPrintLine(kImaginary, 0);
@@ -183,7 +183,7 @@ bool TrinomialPass(int16_t level, int16_t group) {
 
 bool FactorPolynomial(int16_t Level, int16_t Group, bool Force) {
     NextStepTag = 1;
-    if (Force || ReadTerm(CurSide, Level, Group, 1).Exps(2) != 2.0f) return CommonFactorPass(Level, Group);
+    if (Force || Terms(CurSide, Level, Group, 1).Exps(2) != 2.0f) return CommonFactorPass(Level, Group);
     return TrinomialPass(Level, Group);
 }
 

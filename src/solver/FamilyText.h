@@ -1,7 +1,6 @@
 #pragma once
 // Small text tests shared by the simplifier family's rewrites.
 #include <string>
-#include <utility>
 
 #include "engine/Tables.h"
 
@@ -18,7 +17,7 @@ inline bool BeginsWith(const std::string& s, const std::string& prefix) {
 inline int CountSlashTokens(long from, long to) {
     int count = 0;
     for (long i = from; i <= to; ++i)
-        if (Contains(std::as_const(Tokens)(i), "/")) ++count;
+        if (Contains(Tokens(i), "/")) ++count;
     return count;
 }
 

@@ -32,7 +32,7 @@ void Record(const std::string& text) {
 // The group's own tokens: after its opening token up to the one before its closing token; the
 // whole left side (from cell 0) for group 0 of level 0.
 std::vector<std::string> GroupTokens(int16_t term) {
-    const GroupRec& g = ReadGroup(CurLevel, term);
+    const GroupRec& g = Levels(CurLevel).Groups(term);
     std::vector<std::string> tokens;
     for (long i = g.StartTok == 0 ? 0 : g.StartTok + 1; i <= g.EndTok - 1; ++i)
         if (!Tokens(i).empty()) tokens.push_back(Tokens(i));
@@ -40,7 +40,7 @@ std::vector<std::string> GroupTokens(int16_t term) {
 }
 
 int SlashTokensOfGroup(int16_t term) {
-    const GroupRec& g = ReadGroup(CurLevel, term);
+    const GroupRec& g = Levels(CurLevel).Groups(term);
     return familytext::CountSlashTokens(g.StartTok, g.EndTok);
 }
 
@@ -94,13 +94,12 @@ void SolveFractionArithmetic(int16_t& Term) {
         if (t == "*" || t == "/") multiplyOrDivide = true;
     if (!multiplyOrDivide) {
         CombineCommonDenominators(Term);
-        if (SlashTokensOfGroup(Term) < ReadTermCount(CurLevel, Term) - 1 &&
-            TopicId == kTopicFractionArithmetic)
+        if (SlashTokensOfGroup(Term) < TermCount(CurLevel, Term) - 1 && TopicId == kTopicFractionArithmetic)
             ReduceTerm(int16_t(Term), false, false);
         std::string text = GroupPrefix(Term);
         bool anyTerm = false;
-        for (int16_t i = 1; i <= ReadTermCount(CurLevel, Term); ++i) {
-            const TermRec& t = ReadTerm(CurSide, CurLevel, Term, i);
+        for (int16_t i = 1; i <= TermCount(CurLevel, Term); ++i) {
+            const TermRec& t = Terms(CurSide, CurLevel, Term, i);
             CheckWithinNumberTexts(t.Num, t.Den);
             if (t.Num != 0.0F) {
                 // A decimal number (fractions off) is no fraction to reduce: .25 stays .25.
@@ -123,7 +122,7 @@ void SolveFractionArithmetic(int16_t& Term) {
     }
 
     const int f = SlashTokensOfGroup(Term);
-    const int16_t n = ReadTermCount(CurLevel, Term);
+    const int16_t n = TermCount(CurLevel, Term);
     if ((f <= n && n <= 1) || !UseFraction || f == 0) {
         if (n > 1) ReduceHandedBackTerm(Term, entry);
         return;
@@ -132,7 +131,7 @@ void SolveFractionArithmetic(int16_t& Term) {
 
     bool addOrSubtract = false;
     for (int passes = 0;; ++passes) {
-        const GroupRec& g = ReadGroup(CurLevel, Term);
+        const GroupRec& g = Levels(CurLevel).Groups(Term);
         if (Len(Mid(JoinTokens(), g.StartTok + 1, g.EndTok - g.StartTok)) <= 2 || passes >= 20) return;
 
         multiplyOrDivide = false;
@@ -144,7 +143,7 @@ void SolveFractionArithmetic(int16_t& Term) {
         if (!multiplyOrDivide && addOrSubtract) {
             CombineCommonDenominators(Term);
             const int slashes = SlashTokensOfGroup(Term);
-            const int16_t count = ReadTermCount(CurLevel, Term);
+            const int16_t count = TermCount(CurLevel, Term);
             if (!((slashes <= count && count <= 1) || slashes == 0))
                 AddFractionsLCD(Term);
             else if (slashes == 0 && count > 1)
@@ -181,8 +180,8 @@ void SolveFractionArithmetic(int16_t& Term) {
         }
         Record(GroupPrefix(Term) + text + GroupSuffix(Term));
 
-        if (Tokens(3) != "/" && ReadTermCount(CurLevel, Term) == 1 && CurLevel == 0) {
-            const TermRec& t = ReadTerm(CurSide, 0, 0, 1);
+        if (Tokens(3) != "/" && TermCount(CurLevel, Term) == 1 && CurLevel == 0) {
+            const TermRec& t = Terms(CurSide, 0, 0, 1);
             NextStepExplain = "Simplify the fraction.";
             Record(GroupPrefix(Term) + t.Op + LowestTerms(t) + GroupSuffix(Term));
             return;
@@ -200,7 +199,7 @@ void AddFractionsLCD(int16_t& Term) {
     Array<std::string, 0, 20> nums;
     Array<std::string, 0, 20> dens;
     int16_t k = 0;
-    const GroupRec& g = ReadGroup(CurLevel, Term);
+    const GroupRec& g = Levels(CurLevel).Groups(Term);
     for (long i = g.StartTok == 0 ? 0 : g.StartTok + 1; i <= g.EndTok - 1; ++i) {
         const std::string& t = Tokens(i);
         if (IsOperator(t)) {

@@ -20,12 +20,12 @@ void CombineCommonDenominators(int16_t& Term) {
         changed = false;
         Array<bool, 0, 20> used;
         std::string text;
-        const int16_t count = ReadTermCount(CurLevel, Term);
+        const int16_t count = TermCount(CurLevel, Term);
         for (int16_t i = 1; i <= count; ++i) {
             for (int16_t j = 1; j <= count; ++j) {
                 if (j == i) continue;
-                const TermRec& a = ReadTerm(CurSide, CurLevel, Term, i);
-                const TermRec& b = ReadTerm(CurSide, CurLevel, Term, j);
+                const TermRec& a = Terms(CurSide, CurLevel, Term, i);
+                const TermRec& b = Terms(CurSide, CurLevel, Term, j);
                 if (used(i) || a.Den != b.Den || used(j)) continue;
                 // Sums are held in 32 bits: ordinary problems pass the 16-bit range. Decimal
                 // numbers (fractions off) add with their places: -.75 and 1 make .25, not 0.
@@ -55,7 +55,7 @@ void CombineCommonDenominators(int16_t& Term) {
         }
         for (int16_t i = 1; i <= count; ++i) {
             if (used(i)) continue;
-            const TermRec& t = ReadTerm(CurSide, CurLevel, Term, i);
+            const TermRec& t = Terms(CurSide, CurLevel, Term, i);
             text += t.Op + (t.SourceText.empty() ? Dt(std::abs(t.Num)) : t.SourceText);
         }
         SplitToTokens(prefix + text + suffix);
@@ -63,9 +63,9 @@ void CombineCommonDenominators(int16_t& Term) {
 
         text.clear();
         bool reduced = false;
-        const int16_t parsed = ReadTermCount(CurLevel, Term);
+        const int16_t parsed = TermCount(CurLevel, Term);
         for (int16_t i = 1; i <= parsed; ++i) {
-            const TermRec& t = ReadTerm(CurSide, CurLevel, Term, i);
+            const TermRec& t = Terms(CurSide, CurLevel, Term, i);
             CheckWithinNumberTexts(t.Num, t.Den);
             if (t.Den != 1) {
                 const std::string lowest = ReduceFraction(std::abs(t.Num), t.Den);

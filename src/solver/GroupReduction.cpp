@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
@@ -31,7 +30,7 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
         std::string text;
         bool inside = false;
         for (long i = 0; i <= TokenCount; ++i) {
-            const std::string& t = std::as_const(Tokens)(i);
+            const std::string& t = Tokens(i);
             if (t == "|") {
                 ++bars;
                 if (inside) break;
@@ -42,16 +41,16 @@ std::string GroupTextForFractions(int16_t term, const std::string& joined) {
         }
         return text;
     }
-    const GroupRec& g = ReadGroup(CurLevel, term);
+    const GroupRec& g = Levels(CurLevel).Groups(term);
     std::string text;
-    for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += std::as_const(Tokens)(i);
+    for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += Tokens(i);
     return text;
 }
 
 // A term that is a number written with its own exponent blocks the closing fraction work.
 bool GroupHasNumberPower(int16_t term) {
-    for (int16_t k = 1; k <= ReadTermCount(CurLevel, term); ++k) {
-        const TermRec& t = ReadTerm(CurSide, CurLevel, term, k);
+    for (int16_t k = 1; k <= TermCount(CurLevel, term); ++k) {
+        const TermRec& t = Terms(CurSide, CurLevel, term, k);
         if (t.Exps(1) != 1.0F && (BeginsWith(t.NumVarText, "^") || BeginsWith(t.DenVarText, "^")))
             return true;
     }
@@ -60,7 +59,7 @@ bool GroupHasNumberPower(int16_t term) {
 
 // `x` is the line as the pass left it.
 bool HandsOverInLoop(int16_t term, const std::string& x) {
-    const int16_t n = ReadTermCount(CurLevel, term);
+    const int16_t n = TermCount(CurLevel, term);
     // A single term has nothing to hand over.
     if (n <= 1) return false;
     // The group's text is written from tokens of the line: a line with no bar has none in it.
@@ -115,7 +114,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
             before = line;
             MultiplyTermFactors(Term, false);
         }
-        const int16_t before = ReadTermCount(0, 0);
+        const int16_t before = TermCount(0, 0);
         if (Term <= Levels(CurLevel).GroupCount) {
             ReducePolynomialStep(Term, Silent, SkipNeg, line);
             if (TopicId == kTopicRoots) {
@@ -123,7 +122,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
                 RecordStep(true, 0, false);
                 // The count is compared with the one before the reduction: the parse just made has
                 // already taken the new count, so a count check would stop after the first sum.
-                if (ReadTermCount(0, 0) != before) RecordStep(Silent, 0, false);
+                if (TermCount(0, 0) != before) RecordStep(Silent, 0, false);
             } else {
                 RecordStep(Silent, 0, false);
             }
@@ -141,7 +140,7 @@ void ReduceTerm(int16_t& Term, bool Silent, bool SkipNeg) {
     const int f = familytext::CountSlashTokens(0, TokenCount);
     const bool numberPower = GroupHasNumberPower(Term);
     const std::string x = JoinTokens();
-    const int16_t n = ReadTermCount(CurLevel, Term);
+    const int16_t n = TermCount(CurLevel, Term);
     if (n > 1 && !Contains(x, ".") &&
         ((Contains(x, "|") && CurLevel == 1) ||
          (VarNames(1).empty() && CurLevel == 0 && f >= n - 1 && !numberPower))) {

@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -18,18 +17,18 @@ std::string TokenText(long from, long to) {
 
 void AppendTokenText(std::string& out, long from, long to) {
     // Each token without its blanks, appended in place.
-    for (long i = from; i <= to; ++i) AppendTrimmed(out, std::as_const(Tokens)(i));
+    for (long i = from; i <= to; ++i) AppendTrimmed(out, Tokens(i));
 }
 
 std::string GroupPrefix(int16_t group) {
-    const GroupRec& g = ReadGroup(CurLevel, group);
+    const GroupRec& g = Levels(CurLevel).Groups(group);
     std::string prefix = g.StartTok > 0 ? TokenText(0, g.StartTok) : "";
     if (CurSide == 1 && CurLevel == 0) prefix = Trim(prefix) + "=";
     return prefix;
 }
 
 std::string GroupSuffix(int16_t group) {
-    return TokenText(ReadGroup(CurLevel, group).EndTok, TokenCount);
+    return TokenText(Levels(CurLevel).Groups(group).EndTok, TokenCount);
 }
 
 std::string RemovePowerOne(const std::string& text) {
@@ -70,8 +69,8 @@ void TrimInPlace(std::string& text) {
 
 bool PlainGroupSum(int16_t group, double& total) {
     total = 0;
-    for (int16_t i = 1; i <= ReadTermCount(CurLevel, group); ++i) {
-        const TermRec& t = ReadTerm(CurSide, CurLevel, group, i);
+    for (int16_t i = 1; i <= TermCount(CurLevel, group); ++i) {
+        const TermRec& t = Terms(CurSide, CurLevel, group, i);
         if (!RemovePowerOne(t.NumVarText).empty() || !t.DenVarText.empty() || t.Den == 0) return false;
         total += static_cast<double>(t.Num) / t.Den;
     }

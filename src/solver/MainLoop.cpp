@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -27,7 +26,7 @@ void Record() {
 }
 
 const GroupRec& Group(int16_t g) {
-    return ReadGroup(CurLevel, g);
+    return Levels(CurLevel).Groups(g);
 }
 
 // Products inside the group, or the factor written after its ")*" made a group of its own (after
@@ -35,7 +34,7 @@ const GroupRec& Group(int16_t g) {
 void ProductHandling(int16_t& g) {
     if (GroupHasProduct(CurLevel, g))
         MultiplyTermFactors(g, false);
-    else if (Group(g).Coef == 1.0F && std::as_const(Tokens)(Group(g).EndTok + 1) == "*" && !Group(g).IsAbs)
+    else if (Group(g).Coef == 1.0F && Tokens(Group(g).EndTok + 1) == "*" && !Group(g).IsAbs)
         MultiplyTermFactors(g, true);  // bars are replaced by their value before the product
 }
 
@@ -142,7 +141,7 @@ void SecondSweep(int& advances) {
             }
             changed = true;
         }
-        if (ReadTermCount(CurLevel, g) == 1 && Group(g).IsAbs)
+        if (TermCount(CurLevel, g) == 1 && Group(g).IsAbs)
             ReduceAbsoluteValue(g);
         else if (Group(g).IsAbs)
             ReduceTerm(g, false, false);
@@ -217,9 +216,9 @@ void SolveCalculatingRoots() {
     SimplifySquareRoots();
     MultiplyTermFactors(0, false);
     SimplifySquareRoots();
-    const int16_t before = ReadTermCount(0, 0);
+    const int16_t before = TermCount(0, 0);
     ReduceTerm(0, false, false);
-    if (ReadTermCount(0, 0) < before) RecordStep(false, 0, false);
+    if (TermCount(0, 0) < before) RecordStep(false, 0, false);
 }
 
 }  // namespace oz

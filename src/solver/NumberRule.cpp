@@ -29,7 +29,7 @@ void SingleStep::NumberRule(TermRec& t) {
     if (loneZero_ && t.Num == 0) {
         // A sentence chosen for the line (its roots) stands.
         if (NextStepExplain.Kind() == StepKind::kReorderPolynomial)
-            NextStepExplain = ReadTermCount(CurLevel, part_) > 1
+            NextStepExplain = TermCount(CurLevel, part_) > 1
                                   ? "Adding or subtracting 0 does not change the value."
                                   : "The opposite of 0 is 0.";
         MarkChange();

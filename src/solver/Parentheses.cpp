@@ -5,7 +5,6 @@
 #include <memory>
 #include <numeric>
 #include <string>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "runtime/Number.h"
@@ -95,7 +94,7 @@ bool IsFractionTerm(const TermRec& t) {
 // True when the bars of a group of the current level open at token `tok`.
 bool BarsOpenAt(long tok) {
     for (int16_t gi = 0; gi <= Levels(CurLevel).GroupCount; ++gi) {
-        const GroupRec& g = ReadGroup(CurLevel, gi);
+        const GroupRec& g = Levels(CurLevel).Groups(gi);
         if (g.IsAbs && g.StartTok == tok) return true;
     }
     return false;
@@ -111,7 +110,7 @@ bool IsWholeText(const std::string& t) {
 // factor the divisor shares with it, and then with the one number inside, is cancelled first, so that the
 // product left fits.
 bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
-    const GroupRec& g = ReadGroup(Level, Group);
+    const GroupRec& g = Levels(Level).Groups(Group);
     const long bar = g.EndTok + 1;
     const std::string& divisor = Tokens(bar + 1);
     const std::string& after = Tokens(bar + 2);
@@ -132,8 +131,8 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     if (coefAt < 0) return false;
     const double coef = LeadingValue(Tokens(coefAt));
     bool passes = false;
-    for (int16_t i = 1; i <= ReadTermCount(Level, Group); ++i)
-        if (std::fabs(static_cast<double>(ReadTerm(CurSide, Level, Group, i).Num) * coef) > 9999999.0)
+    for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+        if (std::fabs(static_cast<double>(Terms(CurSide, Level, Group, i).Num) * coef) > 9999999.0)
             passes = true;
     // Inside, only a group of one whole number: its term is the numerator's other factor.
     const long at = inside ? g.StartTok + 2 : coefAt;
@@ -178,7 +177,7 @@ long PlainFactorStart(long end) {
 // one, so that no product that could pass the number texts is formed on the way to 0.
 void MultiplyZeroFirst(int16_t Level, int16_t Group) {
     for (;;) {
-        const GroupRec& g = ReadGroup(Level, Group);
+        const GroupRec& g = Levels(Level).Groups(Group);
         const long times = g.CoefStart;
         if (Tokens(times) != "*" || g.StartTok != times + 2 || !IsNumeric(Tokens(times + 1))) return;
         // The term's first factor, and the "*" after it; the last 0 before the parenthesis, and the
@@ -225,7 +224,7 @@ bool IsZeroNumber(const std::string& token) {
 
 bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     DepthGuard guard;
-    auto g = [&]() -> const GroupRec& { return ReadGroup(Level, Group); };
+    auto g = [&]() -> const GroupRec& { return Levels(Level).Groups(Group); };
     NextStepTag = 2;
     // Before a divisor the number in front is a numerator, and before a power it multiplies the
     // power, not the base; the factors of a product inside are not terms to multiply one by one.
@@ -236,8 +235,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     if (before == "/" || before == ")" || g().Power != 1.0F || GroupHasProduct(Level, Group)) return false;
     // A number written with its own exponent inside is worked out first: the products below would
     // take its base alone.
-    for (int16_t i = 1; i <= ReadTermCount(Level, Group); ++i)
-        if (BeginsWith(ReadTerm(CurSide, Level, Group, i).NumVarText, "^")) return false;
+    for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+        if (BeginsWith(Terms(CurSide, Level, Group, i).NumVarText, "^")) return false;
     if (BeginsWith(g().CoefVarText, "^")) {
         RemoveTermExponent(Group);
         return false;
@@ -246,8 +245,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     // Behind a bare "+" the factor is 1: the products are the terms, and a 0 times letters is written
     // 0 by the step that says so, not by a product with 1.
     if (Tokens(g().StartTok - 1) == "+" && g().CoefNum == 1.0F && g().CoefDen == 1.0F && g().CoefText.empty())
-        for (int16_t i = 1; i <= ReadTermCount(Level, Group); ++i)
-            if (const TermRec& t = ReadTerm(CurSide, Level, Group, i); t.Num == 0.0F && !t.NumVarText.empty())
+        for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
+            if (const TermRec& t = Terms(CurSide, Level, Group, i); t.Num == 0.0F && !t.NumVarText.empty())
                 return false;
 
     std::string factor = Dt(std::fabs(g().CoefNum)) + g().CoefVarText;
@@ -289,7 +288,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     Array<NewTerm, 0, 100>& entries = *table;
     bool bareMinus = false;
     int16_t k = 0;
-    const int16_t count = ReadTermCount(Level, Group);
+    const int16_t count = TermCount(Level, Group);
     // Four places clear the float noise of a product's value; decimal terms keep every place the
     // student chose to round to, or a third place of a product like 3*.00292 would be rounded away.
     // Numerators and denominators are multiplied as the decimals they are written as, and keep all
@@ -297,7 +296,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     const int places = std::max<int>(4, RoundDigits);
     auto kept = [places](double product) { return UseFraction ? product : Round(product, places); };
     for (int16_t i = 1; i <= count; ++i) {
-        const TermRec& t = ReadTerm(CurSide, Level, Group, i);
+        const TermRec& t = Terms(CurSide, Level, Group, i);
         if (g().CoefText.empty() && minusOne) bareMinus = true;
         NewTerm& e = entries(k);
         const float quotient = static_cast<float>(Divide(t.Num, t.Den));
@@ -325,8 +324,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     }
 
     NextStepExplain = "Multiply the " + FactorName(g()) +
-                      (ReadTermCount(Level, Group) > 1 ? " by each one of the terms inside the parenthesis."
-                                                       : " by the term inside the parenthesis.");
+                      (TermCount(Level, Group) > 1 ? " by each one of the terms inside the parenthesis."
+                                                   : " by the term inside the parenthesis.");
 
     std::string s;
     for (long i = 0; i <= g().CoefStart - 1; ++i) s += Tokens(i);
@@ -370,7 +369,7 @@ bool RemoveParentheses(bool KeepFractionCoef) {
     NextStepTag = 2;
     const std::string line = JoinTokens();
     if (!Contains(line, "(") || CurLevel <= 0) {
-        if (ReadGroup(CurLevel, 0).IsAbs) ReduceAbsoluteValue(0);
+        if (Levels(CurLevel).Groups(0).IsAbs) ReduceAbsoluteValue(0);
         return false;
     }
 
@@ -379,13 +378,13 @@ bool RemoveParentheses(bool KeepFractionCoef) {
     bool barsReduced = false;  // the line changed under the loop
     const int16_t last = Levels(CurLevel).GroupCount;
     for (int16_t gi = 0; gi <= last && !rewritten; ++gi) {
-        const GroupRec& g = ReadGroup(CurLevel, gi);
+        const GroupRec& g = Levels(CurLevel).Groups(gi);
         const long s = g.StartTok;
         const long e = g.EndTok;
-        const std::string a = std::as_const(Tokens)(s - 1);
-        const std::string b = std::as_const(Tokens)(s - 2);
-        const std::string z = std::as_const(Tokens)(e + 1);
-        const int16_t n = ReadTermCount(CurLevel, gi);
+        const std::string a = Tokens(s - 1);
+        const std::string b = Tokens(s - 2);
+        const std::string z = Tokens(e + 1);
+        const int16_t n = TermCount(CurLevel, gi);
         const bool blocked =
             z == "(" || !IsOperator(a) || g.NextGroup != -1 || g.Coef != 1.0F || g.Power != 1.0F || g.IsAbs;
         // Before bars the group is a factor of their value, like one before "*".
@@ -396,12 +395,12 @@ bool RemoveParentheses(bool KeepFractionCoef) {
         // A one-term divisor loses its parentheses whatever stands before the "/": that number is
         // the numerator, not a factor of the group.
         if (a == "/" && n == 1 && z != "^" && z != "/" && g.Power == 1.0F && !g.IsAbs && g.NextGroup == -1 &&
-            PlainDivisor(ReadTerm(CurSide, CurLevel, gi, 1)))
+            PlainDivisor(Terms(CurSide, CurLevel, gi, 1)))
             held = false;
         const bool negativeInside = Tokens(s + 1) == "-";
         // A divisor that is a fraction keeps its parentheses (/(4/2) is not /4/2); a number over a
         // number is divided by as the product with its reciprocal.
-        if (const TermRec& t = ReadTerm(CurSide, CurLevel, gi, 1); a == "/" && n == 1 && IsFractionTerm(t)) {
+        if (const TermRec& t = Terms(CurSide, CurLevel, gi, 1); a == "/" && n == 1 && IsFractionTerm(t)) {
             held = true;
             // As for a plain divisor, the number before the "/" is the numerator, not a factor.
             const bool alone = z != "^" && z != "(" && g.Power == 1.0F && !g.IsAbs && g.NextGroup == -1;

@@ -55,10 +55,10 @@ std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int1
 
 void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     NextStepTag = 2;
-    const int16_t countA = ReadTermCount(Level, Group);
-    const int16_t countB = ReadTermCount(Level, Next);
+    const int16_t countA = TermCount(Level, Group);
+    const int16_t countB = TermCount(Level, Next);
     NextStepExplain =
-        Explanation(ReadTerm(CurSide, Level, Group, 1), ReadTerm(CurSide, Level, Next, 1), countA, countB);
+        Explanation(Terms(CurSide, Level, Group, 1), Terms(CurSide, Level, Next, 1), countA, countB);
 
     // Every partial product is kept, however many the two groups make.
     std::vector<Product> products;
@@ -66,8 +66,8 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
         products.reserve(static_cast<std::size_t>(countA) * static_cast<std::size_t>(countB));
     for (int16_t i = 1; i <= countA; ++i) {
         for (int16_t j = 1; j <= countB; ++j) {
-            const TermRec& a = ReadTerm(CurSide, Level, Group, i);
-            const TermRec& b = ReadTerm(CurSide, Level, Next, j);
+            const TermRec& a = Terms(CurSide, Level, Group, i);
+            const TermRec& b = Terms(CurSide, Level, Next, j);
             double num = static_cast<double>(b.Num) * a.Num;
             double den = static_cast<double>(b.Den) * a.Den;
             CancelPastNumberTexts(num, den);
@@ -77,7 +77,7 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
         }
     }
 
-    std::string s = TokenText(0, ReadGroup(Level, Group).StartTok);
+    std::string s = TokenText(0, Levels(Level).Groups(Group).StartTok);
     for (const Product& p : products) {
         // A radical coefficient is written in the same plain form: it keeps the value.
         if (p.Num == 0.0F) continue;
@@ -94,7 +94,7 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
             s += p.DenVarText;  // letters below the bar are kept even over a whole number
         }
     }
-    s += TokenText(ReadGroup(Level, Next).EndTok, TokenCount);
+    s += TokenText(Levels(Level).Groups(Next).EndTok, TokenCount);
     // Written anew only when there is an empty pair to fill: the line is long.
     if (s.find("()") != std::string::npos) s = Replace(s, "()", "(+0)");
     SplitToTokens(s);

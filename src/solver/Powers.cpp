@@ -56,8 +56,8 @@ void ReadOwnPower(const std::string& numVarText, float& power, std::string& lett
 bool ExpandTermPowers(int16_t& Group) {
     DepthGuard guard;
     bool found = false;
-    for (int16_t k = 1; k <= ReadTermCount(CurLevel, Group) && !found; ++k) {
-        const TermRec& t = ReadTerm(CurSide, CurLevel, Group, k);
+    for (int16_t k = 1; k <= TermCount(CurLevel, Group) && !found; ++k) {
+        const TermRec& t = Terms(CurSide, CurLevel, Group, k);
         found = BeginsWith(t.NumVarText, "^") || BeginsWith(t.DenVarText, "^");
     }
     if (!found) return false;
@@ -68,7 +68,7 @@ bool ExpandTermPowers(int16_t& Group) {
         MultiplyTermFactors(0, false);
     else
         MultiplyTermFactors(Group, false);
-    if (ReadGroup(CurLevel, Group).Coef != 1.0F) {
+    if (Levels(CurLevel).Groups(Group).Coef != 1.0F) {
         DistributeIntoParens(CurLevel, Group, false);
         RecordStep(false, 0, false);
     }
@@ -80,8 +80,8 @@ void ExpandPowers(int16_t Group) {
     std::string w;
     bool zeroPower = false;
     bool numeratorWrapped = false;  // a written-out numerator of this product is in parentheses
-    for (int16_t k = 1; k <= ReadTermCount(CurLevel, Group); ++k) {
-        const TermRec& t = ReadTerm(CurSide, CurLevel, Group, k);
+    for (int16_t k = 1; k <= TermCount(CurLevel, Group); ++k) {
+        const TermRec& t = Terms(CurSide, CurLevel, Group, k);
         if (t.Op != "*") numeratorWrapped = false;
         const std::string c = AbsNumberText(t.Num, 1000000000.0F, 1000000000.0F);
         auto denominatorTail = [&](const char* bar) {
@@ -172,7 +172,7 @@ void ExpandPowers(int16_t Group) {
             denominatorTail("/");
         }
     }
-    const GroupRec& g = ReadGroup(CurLevel, Group);
+    const GroupRec& g = Levels(CurLevel).Groups(Group);
     SplitToTokens(TokenText(0, g.StartTok) + w + TokenText(g.EndTok, TokenCount));
     NextStepExplain = zeroPower ? "Any number raised to the 0th power is 1." : kRemoveExponents;
     RecordStep(false, 0, false);
@@ -182,7 +182,7 @@ bool ExpandGroupPower(int16_t Level, int16_t Group) {
     NextStepExplain =
         "Expand the term out by replacing it with the same number of factors as the power it is raised to.";
     NextStepTag = 2;
-    const GroupRec& g = ReadGroup(Level, Group);
+    const GroupRec& g = Levels(Level).Groups(Group);
     std::string text = TokenText(0, g.StartTok - 1);
     bool expanded = false;
     if (g.Power > 1.0F) {
@@ -203,7 +203,7 @@ bool ExpandGroupPower(int16_t Level, int16_t Group) {
 
 bool RemoveTermExponent(int16_t& Group) {
     NextStepTag = 3;
-    const GroupRec g = ReadGroup(CurLevel, Group);
+    const GroupRec g = Levels(CurLevel).Groups(Group);
     if (!BeginsWith(g.CoefText, "^") && !BeginsWith(g.CoefExpText, "^")) return false;
     // After a group over a number, +2^1*1(+1)/2(+1), the second group's factor is read from the term
     // before the first group: it is not written in front of this one, and rewriting from its start

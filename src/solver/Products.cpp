@@ -41,7 +41,7 @@ Factor ReadFactor(const std::string& token) {
 
 // The inner text of group `group` of the current level.
 std::string InnerText(int16_t group) {
-    const GroupRec& g = ReadGroup(CurLevel, group);
+    const GroupRec& g = Levels(CurLevel).Groups(group);
     std::string text;
     for (long i = g.StartTok + 1; i <= g.EndTok - 1; ++i) text += Tokens(i);
     return text;
@@ -81,7 +81,7 @@ std::string QuoteFactor(std::string f) {
 // the way to 0. Returns the quoted factor, or "" when the term has no such 0 or the factor before
 // it is a group.
 std::string MultiplyIntoZero(int16_t Level, int16_t Group) {
-    const GroupRec& g = ReadGroup(Level, Group);
+    const GroupRec& g = Levels(Level).Groups(Group);
     auto sign = [](long i) { return IsSign(Tokens(i)) && Tokens(i - 1) != "^"; };
     long times = g.StartTok;
     while (times <= g.EndTok && Tokens(times) != "*") ++times;
@@ -105,7 +105,7 @@ std::string MultiplyIntoZero(int16_t Level, int16_t Group) {
 
 std::string MultiplyNextPair(int16_t Level, int16_t Group) {
     NextStepTag = 1;
-    const GroupRec& g = ReadGroup(Level, Group);
+    const GroupRec& g = Levels(Level).Groups(Group);
     const long s = g.StartTok;
     const long e = g.EndTok;
     std::string out;
@@ -167,7 +167,7 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
 void MultiplyTermFactors(int16_t& Term, bool Reorder) {
     DepthGuard guard;
     if (Reorder) {
-        const long e = ReadGroup(CurLevel, Term).EndTok;
+        const long e = Levels(CurLevel).Groups(Term).EndTok;
         std::string text;
         for (long i = 0; i <= e; ++i) text += Tokens(i);
         text += "*(+";

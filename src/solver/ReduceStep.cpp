@@ -147,9 +147,9 @@ std::string ExactText(float value, float num, float den) {
 void SingleStep::Run() {
     // A number past the seven digits of the number texts cannot be worked on exactly: 1/3130+3195
     // over 3130 would come back as 3195 alone.
-    const int16_t count = ReadTermCount(CurLevel, part_);
+    const int16_t count = TermCount(CurLevel, part_);
     for (int16_t j = 1; j <= count; ++j) {
-        const TermRec& t = ReadTerm(CurSide, CurLevel, part_, j);
+        const TermRec& t = Terms(CurSide, CurLevel, part_, j);
         CheckWithinNumberTexts(t.Num, t.Den);
     }
     PassChanged = false;
@@ -160,10 +160,10 @@ void SingleStep::Run() {
          (!VarNames(1).empty() && Has(entryText_, '=') && Has(entryText_, '/') && !Has(entryText_, '[')));
     // The layout as the step found it is read only for those and for the roots test of a group of
     // more than one term.
-    if (negativeExponents || ReadTermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
+    if (negativeExponents || TermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
     if (negativeExponents) NegativeExponents();
 
-    const std::string& rootTest = ReadTermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
+    const std::string& rootTest = TermCount(CurLevel, part_) == 1 ? entryText_ : entryLayout_;
     if (Has(rootTest, '~'))
         NextStepExplain = kSimplifyRoots;
     else
@@ -198,7 +198,7 @@ void SingleStep::NegativeExponents() {
 
     std::string text = GroupPrefix(part_);
     bool negSeen = false;
-    const int16_t count = ReadTermCount(0, part_);
+    const int16_t count = TermCount(0, part_);
     for (int16_t j = 1; j <= count; ++j) {
         TermRec& t = Terms(CurSide, 0, part_, j);
         text += t.Op;
@@ -242,7 +242,7 @@ bool IsNumberTerm(const TermRec& t) {
 }
 
 void SingleStep::TermLoop() {
-    const int16_t count = ReadTermCount(CurLevel, part_);
+    const int16_t count = TermCount(CurLevel, part_);
     // A 0 that is the group's only number has nothing to be added to: it goes in a step of its own,
     // or a+0 and -0 would be left as they are.
     int16_t numbers = 0;
@@ -268,7 +268,7 @@ void SingleStep::TermLoop() {
         for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
             if (!t.NumVarText.empty() && !t.SourceText.empty())
                 WrittenFractionInLikePass(t);
-            else if (SameLetters(like_.Opened(k), t))  // most groups are passed over: no call for those
+            else if (SameLetters(like_(k), t))
                 LikeTermRule(t, k);
         }
         if (stepDone_) continue;
@@ -287,14 +287,14 @@ void SingleStep::TermLoop() {
 
 template <class RecordOf>
 std::string ReorderedGroup(int16_t Part, RecordOf recordOf) {
-    const GroupRec& group = ReadGroup(CurLevel, Part);
+    const GroupRec& group = Levels(CurLevel).Groups(Part);
     std::string text;
     if (group.StartTok > 0) AppendTokenText(text, 0, group.StartTok);
     if (CurSide == 1 && CurLevel == 0) {
         TrimInPlace(text);
         text += '=';
     }
-    const int16_t count = ReadTermCount(CurLevel, Part);
+    const int16_t count = TermCount(CurLevel, Part);
     // Room for the terms at a typical length, so that the line is not copied as it grows.
     text.reserve(text.size() + 16 * static_cast<std::size_t>(std::max<int16_t>(count, 0)) + 16);
     int16_t maxDegree = 0;
@@ -444,8 +444,8 @@ void ReducePolynomialStep(int16_t Part, bool Silent, bool SkipNeg, const std::st
 }
 
 std::string ReorderPolynomial(int16_t Part) {
-    return ReorderedGroup(
-        Part, [Part](int16_t t) -> const TermRec& { return ReadTerm(CurSide, CurLevel, Part, t); });
+    return ReorderedGroup(Part,
+                          [Part](int16_t t) -> const TermRec& { return Terms(CurSide, CurLevel, Part, t); });
 }
 
 }  // namespace oz

@@ -142,7 +142,7 @@ class SingleStep {
     // 8*1(512/43) is 8 times the group.
     bool ToBeDistributed() const {
         if (CurLevel == 0) return false;
-        const GroupRec& g = ReadGroup(CurLevel, part_);
+        const GroupRec& g = Levels(CurLevel).Groups(part_);
         if (g.IsAbs) return false;
         return g.Coef != 1.0F || !g.CoefText.empty() || g.CoefDen != 1.0F || g.NextGroup > -1 ||
                Tokens(g.StartTok - 1) == ")" || Tokens(g.CoefStart) == "*" || Tokens(g.EndTok + 1) == "*";
@@ -187,24 +187,7 @@ class SingleStep {
     std::string keptText_;
     std::string prefixText_;
     // One like group per term a group can hold, made as the step opens it: most steps open a few.
-    class LikeGroups {
-      public:
-        LikeTermRec& operator()(int16_t k) {
-            if (k < 0 || k > 100) Raise(kSubscriptOutOfRange);
-            if (static_cast<std::size_t>(k) >= groups_.size()) {
-                // Room for every group at once: the groups already handed out stay in place.
-                groups_.reserve(101);
-                groups_.resize(static_cast<std::size_t>(k) + 1);
-            }
-            return groups_[static_cast<std::size_t>(k)];
-        }
-        // A group the step has opened already (below its count of groups): no checks needed.
-        LikeTermRec& Opened(int16_t k) { return groups_[static_cast<std::size_t>(k)]; }
-
-      private:
-        std::vector<LikeTermRec> groups_;
-    };
-    LikeGroups like_;
+    GrowingArray<LikeTermRec, 0, 100> like_;
     int16_t likeCount_ = 1;
     bool stepDone_ = false;
     int16_t constantsFolded_ = 0;

@@ -38,7 +38,7 @@ void WorkFractionArithmetic() {
     RecordStep(false, 0, false);
     const int fractions = familytext::CountSlashTokens(0, TokenCount);
     // A single fraction is still written in lowest terms (6/8 is 3/4), and -0 is 0.
-    if (ReadTermCount(CurLevel, 0) > 1 || fractions >= 1)
+    if (TermCount(CurLevel, 0) > 1 || fractions >= 1)
         SolveFractionArithmetic(0);
     else
         ReduceTerm(0, false, false);
@@ -83,7 +83,8 @@ const EngineChain* FindChain(int16_t topic) {
 }  // namespace
 
 void TypeProblem(const std::string& text) {
-    InputChars.Clear();
+    // The keys leave the cells past the typed problem empty.
+    InputChars.ClearRange(0, InputCharCount);
     InputCharCount = 0;
     for (char c : text) {
         InputChars(InputCharCount).assign(1, c);

@@ -106,9 +106,9 @@ void SimplifySquareRoots() {
     while (changed) {
         changed = false;
         std::string before, newTerm, after, running, product, changedSign;
-        const int16_t count = ReadTermCount(0, 0);
+        const int16_t count = TermCount(0, 0);
         for (int16_t k = 1; k <= count; ++k) {
-            const TermRec& term = ReadTerm(0, 0, 0, k);
+            const TermRec& term = Terms(0, 0, 0, k);
             const float n = term.Num;
             const std::string v = term.NumVarText;
             const std::string sign = term.Op;

@@ -31,7 +31,7 @@ void SingleStep::Rebuild() {
     newText_.clear();
     newText_.reserve(entryText_.size() + keptText_.size() + 16);
     stepDone_ = false;
-    const GroupRec& group = ReadGroup(CurLevel, part_);
+    const GroupRec& group = Levels(CurLevel).Groups(part_);
     if (group.StartTok > 0) AppendTokenText(newText_, 0, group.StartTok);
     prefixText_ = newText_;
     if (CurSide == 1 && CurLevel == 0) {
@@ -131,7 +131,7 @@ void SingleStep::WriteGroups() {
 
 void SingleStep::WriteRemainingTerms() {
     if (exitTerm_ == 0) return;
-    const int16_t count = ReadTermCount(CurLevel, part_);
+    const int16_t count = TermCount(CurLevel, part_);
     std::string& out = newText_;
     for (int16_t j = exitTerm_; j <= count; ++j) {
         const TermRec& t = Record(j);

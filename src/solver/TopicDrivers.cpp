@@ -1,7 +1,6 @@
 #include "solver/TopicDrivers.h"
 
 #include <optional>
-#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/TopicIds.h"
@@ -39,9 +38,9 @@ struct FactorCount {
 std::string GroupedPowers() {
     Array<FactorCount, 0, 50> slots;
     int16_t used = 0;
-    const int16_t count = ReadTermCount(0, 0);
+    const int16_t count = TermCount(0, 0);
     for (int16_t i = 1; i <= count; ++i) {
-        const float num = ReadTerm(0, 0, 0, i).Num;
+        const float num = Terms(0, 0, 0, i).Num;
         if (num == 0) {
             ++slots(0).count;
             continue;
@@ -128,9 +127,9 @@ bool SolveEvaluatePolynomial() {
 void SolveExponentialNotation() {
     ExpandPowers(0);
     std::string primes;
-    const int16_t count = ReadTermCount(0, 0);
+    const int16_t count = TermCount(0, 0);
     for (int16_t i = 1; i <= count; ++i) {
-        const float num = ReadTerm(0, 0, 0, i).Num;
+        const float num = Terms(0, 0, 0, i).Num;
         const std::string factors = num == 0 ? "0" : PrimeFactorString(TrimmedText(num), 0);
         if (factors != "1") primes += factors + "*";
     }
@@ -194,9 +193,9 @@ void BuildGraphTokens(std::string signedText, const std::string& v, const std::s
     // token is an element of its own.
     long last = -1;
     for (long i = 0; i <= 200; ++i) {
-        const std::string& t = std::as_const(Tokens)(i);
+        const std::string& t = Tokens(i);
         if (t.empty()) continue;
-        const std::string& p = i > 0 ? std::as_const(Tokens)(i - 1) : std::string();
+        const std::string& p = i > 0 ? Tokens(i - 1) : std::string();
         const bool joins =
             last >= 0 && (IsNumeric(p) || IsNumericFraction(p) || p == "/") && (IsNumeric(t) || t == "/");
         if (joins) {

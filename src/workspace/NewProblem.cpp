@@ -7,8 +7,6 @@
 namespace oz {
 
 void StartNewProblem() {
-    // Nothing of the last problem steers the next one.
-    ResetWorkingProblem();
     ClearProblem(true);
     // A line left at the right edge would make every key of the new problem be ignored.
     PaperPage = 0;

@@ -127,10 +127,11 @@ TEST_F(EngineTest, TokensLayOutAlikeAgainAndLeaveTheWorkCellsEmpty) {
     for (const auto& line : lines) {
         const std::string straight = FromTokens(line);
         const int16_t count = LayoutCount;
-        LayoutIn(2000) = "";  // handed out
         EXPECT_EQ(FromTokens(line), straight);
         EXPECT_EQ(LayoutCount, count) << straight;
-        EXPECT_EQ(LayoutIn.LastUsed(), -1) << straight;
+        EXPECT_TRUE(std::all_of(LayoutIn.begin(), LayoutIn.end(), [](const std::string& c) {
+            return c.empty();
+        })) << straight;
     }
     Cells tooLong;
     for (int i = 0; i < 300; ++i) tooLong.insert(tooLong.end(), {"+", "x"});

@@ -1,3 +1,7 @@
+#include <cstddef>
+#include <memory>
+#include <utility>
+
 #include "EngineTest.h"
 #include "runtime/RuntimeError.h"
 
@@ -28,7 +32,7 @@ TEST_F(EngineTest, ClearProblemKeepsOrEmptiesTheStepStore) {
     EXPECT_EQ(VarNames(1), "");
     EXPECT_FALSE(HasEquals || RootOpen);
     EXPECT_EQ(AbsCount, 0);
-    EXPECT_EQ(DenomParenDepth, 1);
+    EXPECT_EQ(DenomParenDepth, 0);
 
     ClearProblem(true);
     EXPECT_EQ(StepCount, 1);
@@ -39,15 +43,107 @@ TEST_F(EngineTest, ClearProblemKeepsOrEmptiesTheStepStore) {
     }
 }
 
+// Converts to any member's type: the number of these an aggregate takes is its number of members.
+struct AnyMember {
+    template <class T>
+    operator T() const;
+};
+template <class T, class... Members>
+constexpr std::size_t MemberCount() {
+    if constexpr (requires { T{Members{}..., AnyMember{}}; }) {
+        return MemberCount<T, Members..., AnyMember>();
+    } else {
+        return sizeof...(Members);
+    }
+}
+
+using WriteMember = void (*)(WorkingProblem&);
+// One write per member of the working problem, at the far end of a table.
+const std::pair<const char*, WriteMember> kMemberWrites[] = {
+    {"InputChars", [](WorkingProblem& w) { w.InputChars(2000) = "x"; }},
+    {"InputCharCount", [](WorkingProblem& w) { w.InputCharCount = 1; }},
+    {"Layout", [](WorkingProblem& w) { w.Layout(2000) = "x"; }},
+    {"LayoutCount", [](WorkingProblem& w) { w.LayoutCount = 1; }},
+    {"LayoutIn", [](WorkingProblem& w) { w.LayoutIn(2000) = "x"; }},
+    {"LayoutOut", [](WorkingProblem& w) { w.LayoutOut(2000) = "x"; }},
+    {"LayoutOutPos", [](WorkingProblem& w) { w.LayoutOutPos = 1; }},
+    {"Tokens", [](WorkingProblem& w) { w.Tokens(2000) = "x"; }},
+    {"TokenCount", [](WorkingProblem& w) { w.TokenCount = 1; }},
+    {"VarNames", [](WorkingProblem& w) { w.VarNames(25) = "x"; }},
+    {"VarCount", [](WorkingProblem& w) { w.VarCount = 1; }},
+    {"PrevStep", [](WorkingProblem& w) { w.PrevStep = "x"; }},
+    {"LastTermCount", [](WorkingProblem& w) { w.LastTermCount = 1; }},
+    {"NoChange", [](WorkingProblem& w) { w.NoChange = true; }},
+    {"NextStepExplain", [](WorkingProblem& w) { w.NextStepExplain.Set(StepKind::kReorderPolynomial, ""); }},
+    {"NextStepTag", [](WorkingProblem& w) { w.NextStepTag = 1; }},
+    {"RootOpen", [](WorkingProblem& w) { w.RootOpen = true; }},
+    {"AbsCount", [](WorkingProblem& w) { w.AbsCount = 1; }},
+    {"AbsOpen", [](WorkingProblem& w) { w.AbsOpen = true; }},
+    {"HasEquals", [](WorkingProblem& w) { w.HasEquals = true; }},
+    {"ParenDepth", [](WorkingProblem& w) { w.ParenDepth = 1; }},
+    {"ExpOpen", [](WorkingProblem& w) { w.ExpOpen = true; }},
+    {"DenomOpen", [](WorkingProblem& w) { w.DenomOpen = true; }},
+    {"DenomParenDepth", [](WorkingProblem& w) { w.DenomParenDepth = 1; }},
+    {"InputErrorText", [](WorkingProblem& w) { w.InputErrorText = "x"; }},
+    {"PassChanged", [](WorkingProblem& w) { w.PassChanged = true; }},
+    {"TryRadicalText", [](WorkingProblem& w) { w.TryRadicalText = 1; }},
+    {"ReorderExplained", [](WorkingProblem& w) { w.ReorderExplained(20) = true; }},
+    {"SimpleArithmetic", [](WorkingProblem& w) { w.SimpleArithmetic = true; }},
+    {"RadicalFound", [](WorkingProblem& w) { w.RadicalFound = true; }},
+    {"RadicandText", [](WorkingProblem& w) { w.RadicandText = "x"; }},
+    {"Terms", [](WorkingProblem& w) { w.Terms(1, 20, 50, 100).Op = "x"; }},
+    {"Levels", [](WorkingProblem& w) { w.Levels(20).Groups(100).CoefText = "x"; }},
+    {"TermCount", [](WorkingProblem& w) { w.TermCount(50, 50) = 1; }},
+    {"GroupHasProduct", [](WorkingProblem& w) { w.GroupHasProduct(100, 100) = true; }},
+    {"CurLevel", [](WorkingProblem& w) { w.CurLevel = 1; }},
+    {"CurSide", [](WorkingProblem& w) { w.CurSide = 1; }},
+    {"ParseLevel", [](WorkingProblem& w) { w.ParseLevel = 1; }},
+    {"ParseGroup", [](WorkingProblem& w) { w.ParseGroup = 1; }},
+    {"SideStart", [](WorkingProblem& w) { w.SideStart = 1; }},
+    {"SideEnd", [](WorkingProblem& w) { w.SideEnd = 1; }},
+};
+
+// A member added to the working problem needs a write above, and then fails here until Reset resets it.
+TEST(WorkingProblemTest, AResetProblemEqualsAFreshOneMemberByMember) {
+    ASSERT_EQ(std::size(kMemberWrites), MemberCount<WorkingProblem>()) << "a member has no write in the test";
+    const auto fresh = std::make_unique<WorkingProblem>();
+    const auto work = std::make_unique<WorkingProblem>();
+    for (const auto& [name, write] : kMemberWrites) {
+        write(*work);
+        EXPECT_FALSE(*work == *fresh) << name << ": the comparison does not see the write";
+        work->Reset();
+        EXPECT_TRUE(*work == *fresh) << name << " is not reset";
+    }
+}
+
+// What a worked equation leaves in every table goes with the reset too.
+TEST_F(EngineTest, AResetAfterWorkEqualsAFreshProblem) {
+    SplitToTokens("+2(x+3)^2-|x-1|*4/5=+x^2/7");
+    for (int16_t side : {1, 0}) {
+        CurSide = side;
+        RecordStep(false, 0, false);
+    }
+    const auto fresh = std::make_unique<WorkingProblem>();
+    ASSERT_FALSE(Work == *fresh);
+    Work.Reset();
+    EXPECT_TRUE(Work == *fresh);
+}
+
 TEST_F(EngineTest, StepStoreEndsAtIndex200) {
     Steps(200) = "last";
     EXPECT_THROW(Steps(201) = "past", RuntimeError);
 }
 
 TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
-    // A record never reached holds zeros.
-    EXPECT_EQ(Terms(0, 3, 40, 90).Den, 0.0f);
-    EXPECT_EQ(Terms(0, 3, 40, 90).VarSlot, 0);
+    // A record never reached holds what a reset writes, and no text.
+    EXPECT_EQ(Terms(0, 3, 40, 90), TermRec{});
+    EXPECT_EQ(Terms(0, 3, 40, 90).Den, 1.0f);
+    EXPECT_EQ(Terms(0, 3, 40, 90).VarSlot, 1);
+    EXPECT_EQ(Terms(0, 3, 40, 90).Exps(2), 1.0f);
+    EXPECT_EQ(Terms(0, 3, 40, 90).Op, "");
+    TermRec reset;
+    ResetTerm(reset);
+    EXPECT_EQ(reset, TermRec{});
 
     for (int t = 1; t <= 8; ++t) Terms(0, 0, 0, t).NumVarText = "old";
     TermCount(0, 0) = 3;
@@ -62,10 +158,12 @@ TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
     EXPECT_EQ(Levels(0).Groups(0).NextGroup, -1);
 }
 
-// A caller may keep a record's reference across steps: whatever it writes there is reset again.
+// A caller may keep a record's reference across steps, and a group grows while it is kept:
+// whatever it writes there is reset again.
 TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
     ClearTermModel(false);
     TermRec& kept = Terms(0, 0, 0, 3);
+    Terms(0, 0, 0, 100).Num = 2;
     ClearTermModel(false);
     kept.Num = 5;
     kept.NumVarText = "x";
@@ -74,17 +172,26 @@ TEST_F(EngineTest, ClearTermModelResetsARecordChangedThroughAKeptReference) {
     EXPECT_EQ(Terms(0, 0, 0, 3).NumVarText, "");
 }
 
-// A group no line reached keeps what the resets wrote: a wider reset still reaches past a narrow one.
+// A wider reset reaches past a narrow one, and no further than its own range.
 TEST_F(EngineTest, AWideResetReachesRecordsANarrowOneLeft) {
+    for (int t : {4, 5, 14, 15}) {
+        Terms(0, 3, 2, t).Den = 9;
+        Terms(0, 3, 2, t).VarText = "y";
+    }
     ClearTermModel(false);  // level 3, group 2: records 1 to 4
-    ClearTermModel(true);   // records 1 to 14
-    EXPECT_EQ(Terms(0, 3, 2, 14).Den, 1.0f);
-    EXPECT_EQ(Terms(0, 3, 2, 14).VarSlot, 1);
-    EXPECT_EQ(Terms(0, 3, 2, 15).Den, 0.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 4).Den, 1.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 5).Den, 9.0f);
+    ClearTermModel(true);  // records 1 to 14
+    for (int t : {5, 14}) {
+        EXPECT_EQ(Terms(0, 3, 2, t).Den, 1.0f) << t;
+        EXPECT_EQ(Terms(0, 3, 2, t).VarText, "") << t;
+    }
+    EXPECT_EQ(Terms(0, 3, 2, 15).Den, 9.0f);
+    EXPECT_EQ(Terms(0, 3, 2, 15).VarText, "y");
 }
 
-// A new problem's reset lets go of the groups it reset; a record written after it, or one past its
-// range written before it, is still reached by the next reset that covers it.
+// A record written after a wide reset, or one past its range written before it, is reached by the
+// next reset that covers it.
 TEST_F(EngineTest, ANewProblemsResetStillReachesWhatWasWrittenAroundIt) {
     TermCount(0, 0) = 16;
     ClearTermModel(false);  // group 0: records 1 to 20

@@ -72,8 +72,7 @@ struct LineLeft {
 };
 LineLeft ReadLineLeft() {
     LineLeft line;
-    for (long i = 0; i <= std::min(TokenCount + 5L, 2000L); ++i)
-        line.cells.push_back(std::as_const(Tokens)(i));
+    for (long i = 0; i <= std::min(TokenCount + 5L, 2000L); ++i) line.cells.push_back(Tokens(i));
     line.count = TokenCount;
     line.equals = FindEquals();
     line.joined = JoinTokens();
@@ -185,11 +184,14 @@ TEST_F(EngineTest, NormalizeTokensGivesCanonicalSigns) {
     }
 }
 
+// A line that loses more cells than it gains ends before the old one did: nothing of the old one
+// follows it.
 TEST_F(EngineTest, NormalizeTokensLeavesNothingAfterTheExpression) {
-    SetTokens({"3", "*", "(", "x", ")"});
-    Tokens(30) = "left over";
+    SetTokens({"+", "3", "*", "(", "-", "x", ")", "*", "(", "-", "y",
+               ")", "*", "(", "-", "z", ")", "*", "(", "-", "w", ")"});
     NormalizeTokens();
-    EXPECT_EQ(TokenList(), (Cells{"+", "3", "(", "+", "x", ")"}));
+    EXPECT_EQ(TokenList(), (Cells{"+", "3", "(", "-", "x", ")", "(", "-", "y", ")", "(", "-", "z", ")", "(",
+                                  "-", "w", ")"}));
     for (int i = TokenCount; i <= 2000; ++i) EXPECT_EQ(Tokens(i), "") << i;
 }
 
@@ -268,8 +270,12 @@ TEST_F(EngineTest, JoinsReadTheirTables) {
     LayoutCount = 4;
     EXPECT_EQ(JoinLayout(), "#3/4");
     InputChars(0) = "1";
-    InputChars(1500) = "2";
+    InputChars(1) = "2";
+    InputCharCount = 2;
     EXPECT_EQ(JoinInputChars(), "12");
+    for (std::string& c : InputChars.CellsTo(InputChars.Upper())) c = "3";
+    InputCharCount = 2001;  // a line that fills the table
+    EXPECT_EQ(JoinInputChars(), std::string(2001, '3'));
     TokenCount = 1996;
     EXPECT_THROW(JoinTokens(), RuntimeError);
 }

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "runtime/Table.h"
 
@@ -36,60 +33,66 @@ TEST(Table, LowerBoundAboveZero) {
     EXPECT_EQ((Array<std::string, 1, 3>::Upper()), 3);
 }
 
-// Clearing stops at the last cell written, so it must know every cell a write can reach.
-TEST(Table, ClearingReachesEveryCellWrittenAndNoOther) {
+// A clear empties exactly the cells of its range, clipped to the bounds, wherever they were written.
+TEST(Table, ClearsEmptyTheirRangeAndNothingElse) {
     Array<std::string, 0, 10> cells;
-    EXPECT_EQ(cells.LastUsed(), -1);
-    cells(2) = "a";
-    cells(7) = "b";
-    EXPECT_EQ(cells.LastUsed(), 7);
-    cells.ClearRange(3, 5);  // nothing there: 7 stays
-    EXPECT_EQ(cells(7), "b");
-    EXPECT_EQ(cells.LastUsed(), 7);
-    cells.ClearFrom(3);
-    EXPECT_EQ(cells(7), "");
-    EXPECT_EQ(cells(2), "a");
-    cells.ClearRange(-5, 20);  // clipped to the bounds, never raises
-    EXPECT_EQ(cells(2), "");
-
-    for (std::string& cell : cells) cell = "x";  // a write through the iterators reaches every cell
+    for (std::string& cell : cells) cell = "x";
+    cells.ClearRange(3, 5);
+    EXPECT_EQ(cells(2) + cells(3) + cells(5) + cells(6), "xx");
+    cells.ClearRange(-5, 1);  // clipped to the bounds, never raises
+    EXPECT_EQ(cells(0) + cells(1) + cells(2), "x");
+    cells.ClearFrom(9);
+    EXPECT_EQ(cells(8) + cells(9) + cells(10), "x");
     cells.Clear();
-    EXPECT_EQ(cells(10), "");
-    cells(10) = "y";
-    EXPECT_EQ(cells.LastUsed(), 10);
-    cells.ClearFrom(10);
-    EXPECT_EQ(cells(10), "");
+    EXPECT_EQ(cells, (Array<std::string, 0, 10>{}));
 }
 
-// The walks over a whole line: reading up to a count, and draining a work table for the next line.
-TEST(Table, SpansReadAsCellByCellAndDrainingEmptiesTheTable) {
+// A walk over a line reads and writes the cells themselves, and reaches past the table as one by one
+// would: it raises.
+TEST(Table, SpansReachTheCellsAndRaisePastTheTable) {
     Array<std::string, 1, 6> cells;
     cells(2) = "b";
     cells(4) = "d";
     const auto upTo5 = cells.CellsTo(5);
     ASSERT_EQ(upTo5.size(), 5u);
     EXPECT_EQ(upTo5[1] + upTo5[3] + upTo5[4], "bd");
-    EXPECT_TRUE(cells.CellsTo(0).empty());  // below the table: nothing to read
+    upTo5[4] = "e";
+    EXPECT_EQ(cells(5), "e");
+    EXPECT_TRUE(cells.CellsTo(0).empty());  // below the table: nothing to walk
     EXPECT_THROW(cells.CellsTo(7), RuntimeError);
-    EXPECT_EQ(cells.LastUsed(), 4);  // reading marks nothing used
-    EXPECT_EQ(cells.UsedCells().size(), 4u);
-    // Handing cells out for writing marks them used, up to the last one, as one by one would.
-    EXPECT_THROW(cells.CellsFor(7), RuntimeError);
-    EXPECT_EQ(cells.LastUsed(), 4);
-    const auto upTo5ForWriting = cells.CellsFor(5);
-    ASSERT_EQ(upTo5ForWriting.size(), 5u);
-    upTo5ForWriting[4] = "e";
-    EXPECT_EQ(cells.LastUsed(), 5);
-    cells.ClearFrom(5);  // a cell written through the span is cleared with the rest
-    EXPECT_EQ(std::as_const(cells)(5), "");
+    const auto& readOnly = cells;
+    EXPECT_EQ(readOnly.CellsTo(6).size(), 6u);
+    EXPECT_THROW(readOnly.CellsTo(7), RuntimeError);
+}
 
-    std::string taken;
-    cells.TakeAll([&](long k, std::string& cell) {
-        if (!cell.empty()) taken += std::to_string(k) + std::move(cell);
-    });
-    EXPECT_EQ(taken, "2b4d");
-    EXPECT_EQ(cells.LastUsed(), 0);
-    EXPECT_EQ(cells(2) + cells(4), "");
+// A growing table reads and raises as a whole one: a cell not asked for yet reads as fresh, a reference
+// stays good while the table grows, and a clear or rewrite leaves every cell as a whole table's would.
+TEST(GrowingArray, ReadsAndRaisesAsAWholeTable) {
+    using Cells = GrowingArray<std::string, 1, 6>;
+    Cells cells;
+    const Cells& readOnly = cells;
+    EXPECT_EQ(readOnly(6), "");
+    EXPECT_THROW(readOnly(7), RuntimeError);
+    EXPECT_THROW(cells(0), RuntimeError);
+    std::string& first = cells(1);
+    first = "a";
+    cells(5) = "e";
+    EXPECT_EQ(first + cells(2) + readOnly(5) + readOnly(6), "ae");
+    EXPECT_EQ(cells.CellsTo(6).size(), 6u);
+    EXPECT_THROW(cells.CellsTo(7), RuntimeError);
+
+    cells(6) = "f";
+    cells.RewriteRange(4, 9, [](std::string& cell) { cell += "!"; });  // clipped to the bounds
+    EXPECT_EQ(readOnly(4) + readOnly(5) + readOnly(6), "!e!f!");
+    cells.ClearRange(5, 5);
+    EXPECT_EQ(readOnly(1) + readOnly(5) + readOnly(6), "af!");
+    cells.ClearFrom(2);
+    Cells whole;
+    whole(1) = "a";
+    EXPECT_EQ(cells, whole);  // however far each was asked for
+    cells.Clear();
+    EXPECT_EQ(cells, Cells{});
+    EXPECT_EQ(readOnly(1), "");
 }
 
 }  // namespace
