@@ -51,7 +51,6 @@ class StepExplanation {
     StepKind kind_ = StepKind::kOther;
 };
 
-using TextTable = Array<std::string, 0, 2000>;
 using InputTable = GrowingArray<std::string, 0, 2000>;
 using LayoutTable = GrowingArray<std::string, 0, 2000>;
 using CellTable = GrowingArray<std::string, 0, 2000>;
