@@ -52,7 +52,8 @@ std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<d
 // characters; the box widens as it fills.
 void Text_KeyDown(int16_t Index, int16_t KeyCode);
 
-// A box's text, and setting it as code does (which raises its change, and so the Solve check).
+// A box's text, and setting it, by a key or by code (which sizes the box to the text as a key
+// does, and raises its change, and so the Solve check).
 std::string BoxText(int16_t Index);
 void SetBoxText(int16_t Index, const std::string& text);
 

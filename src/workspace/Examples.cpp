@@ -22,7 +22,6 @@ namespace oz::frmPaper {
 
 namespace {
 
-constexpr double kBoxWidth = 54;
 constexpr double kTypedLineY = 81;
 
 using examples::R;
@@ -226,7 +225,6 @@ WalkResult RandomWalk(int16_t Topic, int16_t Complex) {
 
 void ExampleRequest::FillBoxes() {
     for (int box = 1; box <= static_cast<int>(values_.size()); ++box) {
-        if (!toList) Controls().SetBoxWidth(box, kBoxWidth);
         std::string text = examples::Digit();
         if (complex == kComplexExample) text += examples::Digit();
         SetBox(box, text);
