@@ -91,7 +91,9 @@ TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
 
 // Every box topic as its boxes fill up to the longest text they take: no caption or box lies on a
 // line of the figure (nor does the figure leave a gap for one), no rule of the paper runs through a
-// caption, no two controls meet, and each fraction bar spans its own numerator and denominator.
+// caption, no two controls meet, each fraction bar spans its own numerator and denominator, and
+// every box, caption and list lies whole on the paper the window shows, where the mouse reaches it
+// (tests/screens holds the same at each screen size).
 TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
     const auto dark = [](QRgb p) { return qGray(p) < 128; };
     const QImage paper =
@@ -115,7 +117,7 @@ TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
         std::vector<QPoint> outline;
         if (!layout->shape.empty()) {
             QImage whole = under;
-            QPainter(&whole).drawImage(QPointF(layout->shapeX, layout->shapeY),
+            QPainter(&whole).drawImage(QPointF(frmPaper::kShapeLeft + layout->shapeX, layout->shapeY),
                                        qt::PictureImage(layout->shape));
             for (int y = 0; y < whole.height(); ++y)
                 for (int x = 0; x < whole.width(); ++x)
@@ -188,14 +190,11 @@ TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
                 }
             }
         };
-        // Every box grows a character at a time to the ten it takes (the "-" first: a box takes it
-        // only while empty).
+        // Every box grows a character at a time to the ten it takes.
         for (int length = 0; length <= 10; ++length) {
-            if (length > 0)
-                for (int box = 1; box <= 6; ++box)
-                    if (form->Text[box]->isVisibleTo(form))
-                        QTest::keyClick(form->Text[box], length == 1 ? '-' : '7');
+            if (length > 0) GrowBoxes(*form, length);
             check(length);
+            EXPECT_EQ(OffThePaper(*form), "") << topic.text << " with " << length << " characters";
             if (length == 0 || length == 10)
                 Save(*form->Paper[0],
                      QStringLiteral("workspace/boxes/%1_%2.png")
@@ -259,6 +258,7 @@ TEST_F(PaperFormBoxes, LoadedBoxesAreAsWideAsTheSameTextsTyped) {
                 << c.topic << " box " << box;
         }
         EXPECT_EQ(form->Picture3->Figure(), typedFigure) << c.topic;
+        EXPECT_EQ(OffThePaper(*form), "") << c.topic;
         Save(main, QStringLiteral("workspace/boxes/loaded_%1.png").arg(c.id));
     }
 }
