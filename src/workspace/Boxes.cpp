@@ -261,27 +261,30 @@ std::string BoxText(int16_t Index) {
 }
 
 void SetBoxText(int16_t Index, const std::string& text) {
-    const bool changed = Controls().BoxText(Index) != text;
-    if (changed) Controls().SetBoxText(Index, text);
-    // Filled by a key, a file, an example or Erase alike, the box is as wide as its text needs.
+    if (Controls().BoxText(Index) == text) return;
+    Controls().SetBoxText(Index, text);
+    // Filled by a key, a file or Erase alike, the box is as wide as its text needs.
     Controls().SetBoxWidth(Index, BoxWidth(text.size()));
-    if (changed) UpdateSolveButton();
+    UpdateSolveButton();
 }
 
 void Text_KeyDown(int16_t Index, int16_t KeyCode) {
-    // A key refused or ignored leaves the box as it is, its width already that of its text.
-    const std::string text = BoxText(Index);
-    if (text.size() >= kBoxLimit && KeyCode != kBackspace) return;
-    const bool scientific = TopicId >= kTopicScientificToRegular && TopicId <= kTopicDivideScientific;
-    const bool takesPoint = !((Index == 2 || Index == 4) && scientific);
-    if (KeyCode >= '0' && KeyCode <= '9')
-        SetBoxText(Index, text + static_cast<char>(KeyCode));
-    else if (KeyCode == kPointKey && takesPoint && text.find('.') == std::string::npos)
-        SetBoxText(Index, text + ".");
-    else if (KeyCode == kMinusKey && text.empty())
-        SetBoxText(Index, "-");
-    else if (KeyCode == kBackspace && !text.empty())
-        SetBoxText(Index, text.substr(0, text.size() - 1));
+    std::string text = BoxText(Index);
+    if (text.size() < kBoxLimit || KeyCode == kBackspace) {
+        const bool scientific = TopicId >= kTopicScientificToRegular && TopicId <= kTopicDivideScientific;
+        const bool takesPoint = !((Index == 2 || Index == 4) && scientific);
+        if (KeyCode >= '0' && KeyCode <= '9')
+            SetBoxText(Index, text + static_cast<char>(KeyCode));
+        else if (KeyCode == kPointKey && takesPoint && text.find('.') == std::string::npos)
+            SetBoxText(Index, text + ".");
+        else if (KeyCode == kMinusKey && text.empty())
+            SetBoxText(Index, "-");
+        else if (KeyCode == kBackspace && !text.empty())
+            SetBoxText(Index, text.substr(0, text.size() - 1));
+    }
+    // Every key, taken or not, sizes the box to its text (an example's box keeps its resting
+    // width until then).
+    Controls().SetBoxWidth(Index, BoxWidth(BoxText(Index).size()));
 }
 
 bool HoldsNumber(int16_t box) {

@@ -128,7 +128,10 @@ void clear_Click() {
          {Command::mnuSolve, Command::mnuGraph, Command::mnuPrint, Command::mnuPrintSetup, Command::mnuSave})
         Commands().SetEnabled(item, false);
     Commands().SetButtonEnabled("save", false);
-    for (int16_t box = 1; box <= 6; ++box) SetBoxText(box, "");
+    for (int16_t box = 1; box <= 6; ++box) {
+        SetBoxText(box, "");
+        c.SetBoxWidth(box, BoxWidth(0));
+    }
     for (int page = 0; page <= lastPage; ++page) {
         Desk().Sheet(page).Cls();
         if (page > 0) c.SetSheetVisible(page, false);
