@@ -202,7 +202,8 @@ double BoxWidth(std::size_t length) {
     return length <= 3 ? 54 : 54 + 12 * static_cast<double>(length - 3);
 }
 
-std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths) {
+std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths, double left,
+                            double right) {
     // Room kept between neighbours (a fraction bar reaches 6 past its boxes and stays clear of the
     // "=" beside it); controls whose heights come within kRowReach of each other share a row (an
     // exponent's box stands higher than its base's).
@@ -222,10 +223,35 @@ std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<d
         for (size_t m = 0; m < n; ++m) {
             const size_t j = order[m];
             const double designRoom = design[i].left - design[j].Right();
-            // Controls that overlap by design (one above the other) are not neighbours.
-            if (designRoom < 0 || !sameRow(design[i], design[j])) continue;
-            lefts[i] = std::max(lefts[i], lefts[j] + widths[j] + std::min(kRoom, designRoom));
+            if (!sameRow(design[i], design[j])) continue;
+            // A control that reaches over its neighbour's end by design (a power's box over the
+            // "10" of its caption) keeps that place beside it.
+            const double room = designRoom < 0 ? designRoom : std::min(kRoom, designRoom);
+            lefts[i] = std::max(lefts[i], lefts[j] + widths[j] + room);
         }
+    }
+    // The rows: controls that share a row with one another, each named by its first control.
+    std::vector<size_t> row(design.size());
+    for (size_t i = 0; i < row.size(); ++i) {
+        row[i] = i;
+        for (size_t j = 0; j < i; ++j)
+            if (sameRow(design[i], design[j])) {
+                const size_t joined = std::min(row[i], row[j]), other = std::max(row[i], row[j]);
+                for (size_t& r : row)
+                    if (r == other) r = joined;
+            }
+    }
+    for (size_t r = 0; r < row.size(); ++r) {
+        double first = right, last = left;
+        for (size_t i = 0; i < row.size(); ++i)
+            if (row[i] == r) {
+                first = std::min(first, lefts[i]);
+                last = std::max(last, lefts[i] + widths[i]);
+            }
+        const double shift = std::min(last - right, first - left);
+        if (shift > 0)
+            for (size_t i = 0; i < row.size(); ++i)
+                if (row[i] == r) lefts[i] -= shift;
     }
     return lefts;
 }
@@ -237,6 +263,8 @@ std::string BoxText(int16_t Index) {
 void SetBoxText(int16_t Index, const std::string& text) {
     if (Controls().BoxText(Index) == text) return;
     Controls().SetBoxText(Index, text);
+    // Filled by a key, a file or Erase alike, the box is as wide as its text needs.
+    Controls().SetBoxWidth(Index, BoxWidth(text.size()));
     UpdateSolveButton();
 }
 
@@ -254,6 +282,8 @@ void Text_KeyDown(int16_t Index, int16_t KeyCode) {
         else if (KeyCode == kBackspace && !text.empty())
             SetBoxText(Index, text.substr(0, text.size() - 1));
     }
+    // Every key, taken or not, sizes the box to its text (an example's box keeps its resting
+    // width until then).
     Controls().SetBoxWidth(Index, BoxWidth(BoxText(Index).size()));
 }
 

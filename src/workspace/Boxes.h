@@ -40,19 +40,32 @@ const std::vector<std::string>& RoundingPlaces();
 // A box's width for a text of this length: 54 pixels up to 3 characters, 12 more for each beyond.
 double BoxWidth(std::size_t length);
 
+// The shape picture's corner on the first sheet: a layout's places are measured from it. The
+// picture itself reaches across the whole sheet, so that a row of grown boxes is never cut off at
+// the figure's 512 pixels.
+inline constexpr double kShapeLeft = 152;
+inline constexpr double kShapeTop = 65;
+// The paper a row of controls may use on the first sheet: right of the margin's rule, and short of
+// the sheet's right edge.
+inline constexpr double kRowLeft = 64;
+inline constexpr double kRowRight = 792;
+
 // Where a layout's controls stand as boxes grow. `design` holds each control at its place with its
 // design width (an empty box's), `widths` their widths now. A control keeps its place unless one
 // left of it in its row now reaches within a few pixels of it (or within the room the design left,
 // when that is less); then it moves right just enough, and what stands right of it after it. So a
-// grown box never covers a caption, an operator or the next box. Gives the lefts, in order.
-std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths);
+// grown box never covers a caption, an operator or the next box. A row that then reaches past
+// `right` moves left as a whole, just enough, never past `left`. Gives the lefts, in order.
+std::vector<double> FlowRow(const std::vector<Area>& design, const std::vector<double>& widths, double left,
+                            double right);
 
 // The key rule of box `Index` (1 to 6) for a key going down in it: digits of the main keyboard,
 // one leading minus (189), one point (190) where the box takes one, and Backspace (8), up to 10
 // characters; the box widens as it fills.
 void Text_KeyDown(int16_t Index, int16_t KeyCode);
 
-// A box's text, and setting it as code does (which raises its change, and so the Solve check).
+// A box's text, and setting it, by a key or by code (which sizes the box to the text as a key
+// does, and raises its change, and so the Solve check).
 std::string BoxText(int16_t Index);
 void SetBoxText(int16_t Index, const std::string& text);
 

@@ -22,7 +22,6 @@ namespace oz::frmPaper {
 
 namespace {
 
-constexpr double kBoxWidth = 54;
 constexpr double kTypedLineY = 81;
 
 using examples::R;
@@ -226,7 +225,6 @@ WalkResult RandomWalk(int16_t Topic, int16_t Complex) {
 
 void ExampleRequest::FillBoxes() {
     for (int box = 1; box <= static_cast<int>(values_.size()); ++box) {
-        if (!toList) Controls().SetBoxWidth(box, kBoxWidth);
         std::string text = examples::Digit();
         if (complex == kComplexExample) text += examples::Digit();
         SetBox(box, text);
@@ -253,7 +251,11 @@ std::string ExampleText(int16_t Topic, bool ToList, int16_t Complex) {
     const TopicWork* work = FindTopicWork(Topic);
     ExampleRequest request(ToList, Complex);
     if (!IsTypedTopic(Topic)) request.FillBoxes();
-    return work != nullptr && work->example != nullptr ? work->example(request) : std::string();
+    std::string text = work != nullptr && work->example != nullptr ? work->example(request) : std::string();
+    // An example's boxes keep their resting width: its values are short enough to show whole in it.
+    if (!ToList && !IsTypedTopic(Topic))
+        for (int16_t box = 1; box <= 6; ++box) Controls().SetBoxWidth(box, BoxWidth(0));
+    return text;
 }
 
 void GenerateExample(int16_t Topic, bool ToList, int16_t Complex) {

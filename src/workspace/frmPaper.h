@@ -91,8 +91,8 @@ class PaperControls {
     // The rounding list's selection; the selected item of list 1 to 3 (Combo1 to Combo3).
     virtual void SelectRoundingPlace(int index) = 0;
     virtual int ListIndex(int list) const = 0;
-    // The numeric boxes Text1 to Text6: their texts (set only through frmPaper::SetBoxText, which
-    // raises the change) and widths.
+    // The numeric boxes Text1 to Text6: their texts and widths (both set only through
+    // frmPaper::SetBoxText, which raises the change and sizes the box to its text).
     virtual std::string BoxText(int box) const = 0;
     virtual void SetBoxText(int box, const std::string& text) = 0;
     virtual void SetBoxWidth(int box, double width) = 0;

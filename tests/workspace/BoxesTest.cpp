@@ -112,5 +112,38 @@ TEST_F(Boxes, ABoxTopicsLayoutShowsItsFigureBoxesAndCaptions) {
     EXPECT_EQ(controls.layout, nullptr);
 }
 
+// A row of an empty box, an operator, a box and a power's caption with its raised box reaching
+// over the caption's end, and a box on a row of its own below: where each stands as the boxes
+// widen, on paper from `left` to `right`.
+TEST(BoxRow, GrownBoxesPushTheirRowRightAndALongRowMovesLeftWholeToStayOnThePaper) {
+    const std::vector<Area> design = {{100, 25, 54, 25}, {160, 30, 10, 20}, {180, 25, 54, 25},
+                                      {240, 30, 40, 20}, {270, 5, 54, 25},  {100, 100, 54, 25}};
+    struct Case {
+        const char* what;
+        std::vector<double> widths;
+        double left, right;
+        std::vector<double> lefts;
+    };
+    const std::vector<Case> cases = {
+        {"at rest", {54, 10, 54, 40, 54, 54}, 0, 330, {100, 160, 180, 240, 270, 100}},
+        // The operator keeps the 6 pixels the design left it, the box after it 10; the raised box
+        // stays over the caption's end.
+        {"first box grown", {138, 10, 54, 40, 54, 54}, 0, 1000, {100, 244, 264, 324, 354, 100}},
+        {"past the right", {138, 10, 54, 40, 138, 54}, 0, 450, {58, 202, 222, 282, 312, 100}},
+        {"past the right, little room left",
+         {138, 10, 54, 40, 138, 54},
+         90,
+         450,
+         {90, 234, 254, 314, 344, 100}},
+        {"the row below alone past the right",
+         {54, 10, 54, 40, 54, 250},
+         0,
+         330,
+         {100, 160, 180, 240, 270, 80}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(frmPaper::FlowRow(design, c.widths, c.left, c.right), c.lefts) << c.what;
+}
+
 }  // namespace
 }  // namespace oz::test

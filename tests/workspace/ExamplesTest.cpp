@@ -168,6 +168,7 @@ TEST_F(ExamplesTest, ScientificNotationHasTwoDecimalsAndOneDigitPowers) {
                 ASSERT_TRUE(Matches(Box(3), "[1-9]\\.[1-9][1-9]")) << Box(3);
                 ASSERT_TRUE(Matches(Box(4), "[1-9]")) << Box(4);
             }
+            for (int n = 1; n <= 4; ++n) ASSERT_EQ(boxes.boxWidth.at(static_cast<size_t>(n)), 54) << Box(n);
         }
         if (topic == kTopicScientificToRegular) {
             EXPECT_GT(negative, kSeeds / 3);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
@@ -12,9 +13,11 @@
 #include "PaperFormFixture.h"
 #include "engine/EngineTest.h"
 #include "engine/TopicIds.h"
+#include "fakes/ScriptedDialogs.h"
 #include "platform/Windows.h"
 #include "platform/qt/Pictures.h"
 #include "shell/Commands.h"
+#include "shell/Startup.h"
 #include "shell/TopicChoice.h"
 #include "shell/qt/MainWindow.h"
 #include "workspace/Boxes.h"
@@ -88,7 +91,9 @@ TEST_F(PaperFormBoxes, FiguresAndTheirBoxes) {
 
 // Every box topic as its boxes fill up to the longest text they take: no caption or box lies on a
 // line of the figure (nor does the figure leave a gap for one), no rule of the paper runs through a
-// caption, no two controls meet, and each fraction bar spans its own numerator and denominator.
+// caption, no two controls meet, each fraction bar spans its own numerator and denominator, and
+// every box, caption and list lies whole on the paper the window shows, where the mouse reaches it
+// (tests/screens holds the same at each screen size).
 TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
     const auto dark = [](QRgb p) { return qGray(p) < 128; };
     const QImage paper =
@@ -112,7 +117,7 @@ TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
         std::vector<QPoint> outline;
         if (!layout->shape.empty()) {
             QImage whole = under;
-            QPainter(&whole).drawImage(QPointF(layout->shapeX, layout->shapeY),
+            QPainter(&whole).drawImage(QPointF(frmPaper::kShapeLeft + layout->shapeX, layout->shapeY),
                                        qt::PictureImage(layout->shape));
             for (int y = 0; y < whole.height(); ++y)
                 for (int x = 0; x < whole.width(); ++x)
@@ -185,14 +190,11 @@ TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
                 }
             }
         };
-        // Every box grows a character at a time to the ten it takes (the "-" first: a box takes it
-        // only while empty).
+        // Every box grows a character at a time to the ten it takes.
         for (int length = 0; length <= 10; ++length) {
-            if (length > 0)
-                for (int box = 1; box <= 6; ++box)
-                    if (form->Text[box]->isVisibleTo(form))
-                        QTest::keyClick(form->Text[box], length == 1 ? '-' : '7');
+            if (length > 0) GrowBoxes(*form, length);
             check(length);
+            EXPECT_EQ(OffThePaper(*form), "") << topic.text << " with " << length << " characters";
             if (length == 0 || length == 10)
                 Save(*form->Paper[0],
                      QStringLiteral("workspace/boxes/%1_%2.png")
@@ -200,6 +202,64 @@ TEST_F(PaperFormBoxes, FiguresRulesAndBarsStandClearOfTheBoxesAtEveryLength) {
                          .arg(length ? "longest" : "empty"),
                      picture->geometry());
         }
+    }
+}
+
+// A box filled by a problem file is as wide as the same text typed makes it, so that it shows its
+// whole value, and the proportion's bars follow its boxes as they do when typed.
+TEST_F(PaperFormBoxes, LoadedBoxesAreAsWideAsTheSameTextsTyped) {
+    ScriptedDialogs::Install();  // a Solve's message, if one comes, answered at once
+    const struct Restore {
+        ~Restore() { SetDialogs(nullptr); }
+    } restore;
+    struct Case {
+        std::string topic;
+        int16_t id;
+        std::array<std::string, 6> boxes;  // Text1 onwards
+    };
+    const std::vector<Case> cases = {
+        {"Area of a Trapezoid", kTopicAreaTrapezoid, {"2345678.91", "1234567.89", "3456789.12", "", "", ""}},
+        {"Proportions", kTopicProportions, {"123456.789", "98765.4321", "12", "", "", ""}},
+        {"Multiplying Scientific Notation",
+         kTopicMultiplyScientific,
+         {"-1.2345678", "-123456789", "5.67891234", "34", "", ""}},
+    };
+    for (const Case& c : cases) {
+        PaperForm* form = Open(c.topic);
+        ASSERT_NE(form, nullptr) << c.topic;
+        for (size_t box = 1; box <= 6; ++box)
+            QTest::keyClicks(form->Text[box], QString::fromStdString(c.boxes[box - 1]));
+        QApplication::processEvents();
+        std::array<QRect, 7> typed;
+        for (size_t box = 1; box <= 6; ++box) typed[box] = form->Text[box]->geometry();
+        const QRectF typedFigure = form->Picture3->Figure();
+
+        std::string record = c.topic + " BB ";
+        for (const std::string& box : c.boxes) record += " BB " + box;
+        record += " BB -1 BB -1 BB 0 BB " + std::to_string(c.id) + "\r\n";
+        const QString path = QStringLiteral(OZ_TEST_OUTPUT_DIR "/workspace/loaded.qzv");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(record.c_str());
+        file.close();
+        CmdLineFile = path.toStdString();
+        frmMain::mnuLoad_Click();
+        CmdLineFile.clear();
+        QApplication::processEvents();
+        auto* sub = main.MdiArea()->activeSubWindow();
+        form = sub ? qobject_cast<PaperForm*>(sub->widget()) : nullptr;
+        ASSERT_NE(form, nullptr) << c.topic;
+        for (size_t box = 1; box <= 6; ++box) {
+            const qt::BoxEdit* edit = form->Text[box];
+            EXPECT_EQ(edit->text().toStdString(), c.boxes[box - 1]) << c.topic << " box " << box;
+            EXPECT_EQ(edit->geometry(), typed[box]) << c.topic << " box " << box;
+            // Inside its border and padding.
+            EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), edit->width() - 8)
+                << c.topic << " box " << box;
+        }
+        EXPECT_EQ(form->Picture3->Figure(), typedFigure) << c.topic;
+        EXPECT_EQ(OffThePaper(*form), "") << c.topic;
+        Save(main, QStringLiteral("workspace/boxes/loaded_%1.png").arg(c.id));
     }
 }
 

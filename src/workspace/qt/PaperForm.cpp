@@ -207,7 +207,10 @@ void BoxEdit::focusInEvent(QFocusEvent* event) {
 }
 
 ShapePicture::ShapePicture(QWidget* parent) : QWidget(parent) {
-    setGeometry(152, 65, 512, 200);
+    // Across the whole sheet, from the figure's top: a row of grown boxes may reach past the
+    // figure's 512 pixels on either side, and a caption at the foot of a figure hangs a little
+    // below its 200.
+    setGeometry(0, qRound(frmPaper::kShapeTop), kSheetWidth, 220);
     hide();
 }
 
@@ -510,7 +513,8 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
         for (const auto& [numerator, denominator] : layout.fractionBars)
             bars.push_back(
                 {Text.at(static_cast<size_t>(numerator)), Text.at(static_cast<size_t>(denominator))});
-        Picture3->SetShape(layout.shape, layout.shapeX, layout.shapeY, std::move(bars));
+        Picture3->SetShape(layout.shape, frmPaper::kShapeLeft + layout.shapeX, layout.shapeY,
+                           std::move(bars));
         Picture3->show();
     }
     for (const P& c : layout.controls) {
@@ -529,7 +533,6 @@ void PaperForm::ShowLayout(const frmPaper::BoxLayout& layout) {
                 combo->setCurrentIndex(0);
             }
         }
-        w->move(qRound(c.left), qRound(c.top));
         w->show();
         w->raise();
     }
@@ -561,9 +564,11 @@ void PaperForm::FlowLayout() {
         design.push_back({c.left, c.top, designWidth, double(w->height())});
         widths.push_back(w->width());
     }
-    const std::vector<double> lefts = frmPaper::FlowRow(design, widths);
+    using frmPaper::kShapeLeft;
+    const std::vector<double> lefts =
+        frmPaper::FlowRow(design, widths, frmPaper::kRowLeft - kShapeLeft, frmPaper::kRowRight - kShapeLeft);
     for (size_t i = 0; i < lefts.size(); ++i)
-        ControlOf(layout_->controls[i])->move(qRound(lefts[i]), qRound(design[i].top));
+        ControlOf(layout_->controls[i])->move(qRound(kShapeLeft + lefts[i]), qRound(design[i].top));
     Picture3->update();  // the figure leaves room around the controls where they stand now
 }
 void PaperForm::SetSheetVisible(int page, bool visible) {

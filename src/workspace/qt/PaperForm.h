@@ -94,7 +94,8 @@ class BoxEdit : public QLineEdit {
     int16_t index_;
 };
 
-// The shape picture: a box topic's figure, and the container of its boxes.
+// The shape picture: a box topic's figure, and the container of its boxes. It spans the first
+// sheet's width; the layouts' places are measured from frmPaper::kShapeLeft in it.
 class ShapePicture : public QWidget {
     Q_OBJECT
   public:
