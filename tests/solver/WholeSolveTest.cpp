@@ -284,6 +284,60 @@ TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
     });
 }
 
+// The longest lines of prime factors the topic writes out: 90 and 63 factors, under the 100 a line
+// holds.
+TEST(WholeSolve, LongProductsOfPrimeFactorsSolve) {
+    auto factors = [](const std::string& one, int times) {
+        std::string line = one;
+        for (int k = 1; k < times; ++k) line += "*" + one;
+        return line;
+    };
+    const char* const kCount =
+        "Count the number of times each factor appears in the expression and raise the term to that power.";
+    ExpectSolves({
+        {83,
+         "100000^9",
+         {{factors("100000", 9), kRemoveExponents},
+          {factors("2*2*2*2*2*5*5*5*5*5", 9), "Find all the prime factors."},
+          {"5^45^*2^45^", kCount}}},
+        {83,
+         "999999^9",
+         {{factors("999999", 9), kRemoveExponents},
+          {factors("3*3*3*7*11*13*37", 9), "Find all the prime factors."},
+          {"7^9^*11^9^*37^9^*13^9^*3^27^", kCount}}},
+    });
+}
+
+// A negative exponent typed in parentheses around a number is that negative exponent: the steps are
+// those of the exponent typed without them, as the topic without parentheses takes the same keys.
+TEST(WholeSolve, ANegativeExponentInParenthesesIsTheNegativeExponent) {
+    const std::vector<Step> twoToMinusEight = {
+        {"#1/(2*2*2*2*2*2*2*2)#", kRemoveExponents},
+        {"#1/(4*2*2*2*2*2*2)#", "Multiply 2 by 2 using the order of operations."},
+        {"#1/(8*2*2*2*2*2)#", "Multiply 4 by 2 using the order of operations."},
+        {"#1/(16*2*2*2*2)#", "Multiply 8 by 2 using the order of operations."},
+        {"#1/(32*2*2*2)#", "Multiply 16 by 2 using the order of operations."},
+        {"#1/(64*2*2)#", "Multiply 32 by 2 using the order of operations."},
+        {"#1/(128*2)#", "Multiply 64 by 2 using the order of operations."},
+        {"#1/(256)#", "Multiply 128 by 2 using the order of operations."},
+        {"#1/256#", "Remove the parenthesis."}};
+    const std::vector<Step> twoCubed = {{"2*2*2", kRemoveExponents},
+                                        {"4*2", "Multiply 2 by 2 using the order of operations."},
+                                        {"8", "Multiply 4 by 2 using the order of operations."}};
+    const std::vector<Step> aQuarter = {{"#1/(2*2)#", kRemoveExponents},
+                                        {"#1/(4)#", "Multiply 2 by 2 using the order of operations."},
+                                        {"#1/4#", "Remove the parenthesis."}};
+    ExpectSolves({
+        {121, "2^-8", twoToMinusEight},
+        {121, "2^-(8)", twoToMinusEight},
+        {150, "2^-8", {{"#1/256#", "Convert the decimal number to a fraction."}}},
+        // Minus a negative exponent, and parentheses twice.
+        {121, "2^-(-3)", twoCubed},
+        {121, "2^-((2))", aQuarter},
+        {121, "2^-(0)", {{"1", "Any number raised to the 0th power is 1."}}},
+    });
+}
+
 const char* const kLeastCommonDenominator2 =
     "Find the least common denominator of all the fractions (2), then multiply all of the fractions by a "
     "number "
@@ -522,15 +576,39 @@ TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
     });
 }
 
-// Typed problems whose numbers leave the float range end in the overflow error, whose message
-// asks the student to erase the problem.
+// Typed problems whose numbers leave the float range, or whose powers or prime factors written out
+// are more than a line holds, end in the overflow error, whose message asks the student to erase
+// the problem. A sum of more than 20 fractions is past what Fraction Arithmetic adds: it ends in
+// the message that the format was not recognized, while 20 solve.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
+    auto sum = [](int count, bool halves) {
+        std::string line = "1/2";
+        for (int k = 2; k <= count; ++k) line += "+1/" + std::to_string(halves ? 2 : k + 1);
+        return line;
+    };
+    const std::string twoToTheNinth12Times = "2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9";
     const struct {
         int16_t topic;
-        const char* typed;
+        std::string typed;
         int error;
     } cases[] = {
         {81, "179*479*6585^9/7", kOverflow},
+        // 104 to 112 prime factors.
+        {83, "800000^8", kOverflow},
+        {83, "800000^9", kOverflow},
+        {83, "7000000^8", kOverflow},
+        {83, "8100000^8", kOverflow},
+        {83, "8^8*8777088^8", kOverflow},
+        // 108 factors of 2.
+        {81, twoToTheNinth12Times, kOverflow},
+        {121, twoToTheNinth12Times, kOverflow},
+        {121, "1+80^-(8)", kOverflow},
+        {121, "2^-(101)", kOverflow},
+        {121, "89^-(2225)", kOverflow},
+        {76, sum(21, true), kSubscriptOutOfRange},
+        {76, sum(21, false), kSubscriptOutOfRange},
+        {76, sum(20, true), 0},
+        {76, sum(20, false), 0},
     };
     for (const auto& c : cases) {
         int error = 0;
