@@ -23,8 +23,8 @@ namespace {
 const char* const kRemoveExponents =
     "Remove exponents by multiplying the number by itself the same number of times as the exponent.";
 
-// The factors all go into one group: more than it holds (2^-(2225)) are a value too large to work,
-// refused before their text outgrows the tokens.
+// The factors all go into one group: more than it holds are a value too large to work, refused
+// before their text outgrows the tokens.
 std::string Repeated(const std::string& factor, int16_t times) {
     if (times >= TermTable::kTerms) Raise(kOverflow);
     std::string text;

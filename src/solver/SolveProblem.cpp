@@ -1,7 +1,5 @@
 #include "solver/SolveProblem.h"
 
-#include <cctype>
-#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -17,47 +15,10 @@ namespace oz {
 
 namespace {
 
-// The exponent at `at` ("^-" and then parentheses around one whole number, each "(" with its
-// sign): the exponent as the engine writes it, "-8" for ^-(+8) and "8" for ^-(-8); nothing for
-// any other exponent.
-std::optional<std::string> WholeExponent(const std::string& line, std::size_t at, std::size_t& end) {
-    std::size_t i = at + 2;
-    bool negative = true;
-    int open = 0;
-    while (i < line.size() && line[i] == '(') {
-        ++open;
-        ++i;
-        if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
-            if (line[i] == '-') negative = !negative;
-            ++i;
-        }
-    }
-    const std::size_t digits = i;
-    while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
-    if (open == 0 || i == digits) return std::nullopt;
-    for (int close = 0; close < open; ++close, ++i)
-        if (i >= line.size() || line[i] != ')') return std::nullopt;
-    end = i;
-    return (negative ? "-" : "") + line.substr(digits, i - open - digits);
-}
-
-// Every engine chain starts by turning the typed line into tokens in canonical form. The key
-// filter ends an exponent at "(" after "^-", so 2^-(8) can be typed: it is the negative exponent
-// 2^-8, which the engine reads without the parentheses.
+// Every engine chain starts by turning the typed line into tokens in canonical form.
 void TokensFromTypedLine() {
     LayoutToTokens();
     NormalizeTokens();
-    const std::string line = JoinTokens();
-    std::string unwrapped;
-    std::size_t from = 0;
-    for (std::size_t at = line.find("^-("); at != std::string::npos; at = line.find("^-(", at + 1)) {
-        std::size_t end = 0;
-        if (const auto exponent = WholeExponent(line, at, end)) {
-            unwrapped += line.substr(from, at + 1 - from) + *exponent;
-            from = end;
-        }
-    }
-    if (from > 0) SplitToTokens(unwrapped + line.substr(from));
 }
 
 // The typed line recorded as step 1.

@@ -308,36 +308,6 @@ TEST(WholeSolve, LongProductsOfPrimeFactorsSolve) {
     });
 }
 
-// A negative exponent typed in parentheses around a number is that negative exponent: the steps are
-// those of the exponent typed without them, as the topic without parentheses takes the same keys.
-TEST(WholeSolve, ANegativeExponentInParenthesesIsTheNegativeExponent) {
-    const std::vector<Step> twoToMinusEight = {
-        {"#1/(2*2*2*2*2*2*2*2)#", kRemoveExponents},
-        {"#1/(4*2*2*2*2*2*2)#", "Multiply 2 by 2 using the order of operations."},
-        {"#1/(8*2*2*2*2*2)#", "Multiply 4 by 2 using the order of operations."},
-        {"#1/(16*2*2*2*2)#", "Multiply 8 by 2 using the order of operations."},
-        {"#1/(32*2*2*2)#", "Multiply 16 by 2 using the order of operations."},
-        {"#1/(64*2*2)#", "Multiply 32 by 2 using the order of operations."},
-        {"#1/(128*2)#", "Multiply 64 by 2 using the order of operations."},
-        {"#1/(256)#", "Multiply 128 by 2 using the order of operations."},
-        {"#1/256#", "Remove the parenthesis."}};
-    const std::vector<Step> twoCubed = {{"2*2*2", kRemoveExponents},
-                                        {"4*2", "Multiply 2 by 2 using the order of operations."},
-                                        {"8", "Multiply 4 by 2 using the order of operations."}};
-    const std::vector<Step> aQuarter = {{"#1/(2*2)#", kRemoveExponents},
-                                        {"#1/(4)#", "Multiply 2 by 2 using the order of operations."},
-                                        {"#1/4#", "Remove the parenthesis."}};
-    ExpectSolves({
-        {121, "2^-8", twoToMinusEight},
-        {121, "2^-(8)", twoToMinusEight},
-        {150, "2^-8", {{"#1/256#", "Convert the decimal number to a fraction."}}},
-        // Minus a negative exponent, and parentheses twice.
-        {121, "2^-(-3)", twoCubed},
-        {121, "2^-((2))", aQuarter},
-        {121, "2^-(0)", {{"1", "Any number raised to the 0th power is 1."}}},
-    });
-}
-
 const char* const kLeastCommonDenominator2 =
     "Find the least common denominator of all the fractions (2), then multiply all of the fractions by a "
     "number "
@@ -602,9 +572,7 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         // 108 factors of 2.
         {81, twoToTheNinth12Times, kOverflow},
         {121, twoToTheNinth12Times, kOverflow},
-        {121, "1+80^-(8)", kOverflow},
-        {121, "2^-(101)", kOverflow},
-        {121, "89^-(2225)", kOverflow},
+        {121, "1+80^-8", kOverflow},
         {76, sum(21, true), kSubscriptOutOfRange},
         {76, sum(21, false), kSubscriptOutOfRange},
         {76, sum(20, true), 0},
