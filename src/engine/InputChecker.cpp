@@ -309,6 +309,9 @@ Verdict Checker::OpenParen() {
     if (InputCharCount >= 2 && (prev_ == ")" || ParenDepth > 1 || (prev2_ == "(" && prev_ == "("))) {
         return RefuseFinal("Close the last parenthesis before opening a new one.");
     }
+    // An exponent is a number: no parenthesis opens it after its minus either (2^-(8) would end the
+    // exponent at its sign and leave a line the parser cannot read).
+    if (prev_ == "-" && prev2_ == "^") return Refuse("You can't type a " + c_ + " in an exponent.");
     if (prev_ != "^" && prev_ != "?" && !DenomOpen) {
         ExpOpen = false;
         ++ParenDepth;

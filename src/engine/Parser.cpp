@@ -149,8 +149,12 @@ class SideParser {
         count_ = &TermCount(ParseLevel, ParseGroup);
         return Open(++*count_);
     }
-    // A term opens at its defaults, whatever an earlier line left in its record.
+    // A term opens at its defaults, whatever an earlier line left in its record. A typed line holds
+    // a few dozen terms: a group past its last slot is a product the engine wrote out in full (a
+    // power, a number's prime factors) from a value too large to work, an overflow as a number text
+    // in exponent form is.
     TermRec& Open(int16_t count) {
+        if (count >= TermTable::kTerms) Raise(kOverflow);
         TermRec& term = TermAt(count);
         ResetTerm(term);
         return term;

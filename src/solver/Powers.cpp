@@ -23,7 +23,10 @@ namespace {
 const char* const kRemoveExponents =
     "Remove exponents by multiplying the number by itself the same number of times as the exponent.";
 
+// The factors all go into one group: more than it holds are a value too large to work, refused
+// before their text outgrows the tokens.
 std::string Repeated(const std::string& factor, int16_t times) {
+    if (times >= TermTable::kTerms) Raise(kOverflow);
     std::string text;
     for (int16_t c = 1; c <= times; ++c) {
         if (c != 1) text += "*";

@@ -142,6 +142,10 @@ TEST_F(EngineTest, CheckTypedCharRulesAndMessages) {
         {121, "(3)", "4", false, "You can't type a number after a ')'."},
         // An exponent is never left empty by a ")": 7(8^)+5 would read as 7(8+5.
         {121, "(8^", ")", false, "You can't type a ')' in an exponent."},
+        // Nor opened by a "(", after its minus neither: 2^-(8) types as 2^-8.
+        {121, "8^", "(", false, "You can't type a '(' in an exponent."},
+        {121, "8^-", "(", false, "You can't type a '(' in an exponent."},
+        {121, "8-", "(", true, ""},
         {91, "3.5", ".", false, "A number can only have one decimal point."},
         {91, "1.5/2", ".", true, ""},
         {91, "3", "%", true, ""},

@@ -269,6 +269,36 @@ inline Outcome RunCase(const Case& c) {
     return out;
 }
 
+// What the Solve command shows for a run-time error other than an overflow or a division by 0.
+inline constexpr const char* kFormatMessage = "The format of the entered problem was not recognized.";
+
+inline bool ShowsFormatMessage(int errorNumber) {
+    return errorNumber != kOverflow && errorNumber != kDivisionByZero;
+}
+
+// Fraction Arithmetic pairs up at most 20 terms of a sum; a longer one ends in the format message
+// by design.
+inline constexpr int kFractionArithmeticTerms = 20;
+
+// The terms of a typed line without parentheses: one more than the operators after its first key.
+inline int TermsOfTypedLine(const std::string& typed) {
+    int terms = 1;
+    for (std::size_t k = 1; k < typed.size(); ++k)
+        if (typed[k] == '+' || typed[k] == '-' || typed[k] == '*') ++terms;
+    return terms;
+}
+
+// Solve runs only on a line the key filter accepted: the format message is no answer to it, but
+// for a sum longer than Fraction Arithmetic adds. What went wrong, nothing when the case ended
+// otherwise.
+inline std::optional<std::string> FormatMessageFault(const Case& c, const Outcome& out) {
+    if (out.end != End::RuntimeError || !ShowsFormatMessage(out.error)) return std::nullopt;
+    if (c.topic == kTopicFractionArithmetic && out.error == kSubscriptOutOfRange &&
+        TermsOfTypedLine(out.typed) > kFractionArithmeticTerms)
+        return std::nullopt;
+    return "format message (run-time error " + std::to_string(out.error) + ")";
+}
+
 // A random case for one topic: mostly keys of the topic's classes, now and then a Backspace or a
 // key of a class it refuses, and a few answers for input boxes.
 template <class Gen>
@@ -318,6 +348,63 @@ Case ExampleCase(int16_t topic, Gen& gen) {
     const bool complex = std::uniform_int_distribution<int>(0, 1)(gen) == 1;
     c.keys =
         frmPaper::ExampleText(topic, false, complex ? frmPaper::kComplexExample : frmPaper::kSimpleExample);
+    return c;
+}
+
+// Keys of the shapes that once ended in the format message, one of those the topic's keys allow:
+// numbers with many small factors raised to high powers, whose factors written out pass a hundred;
+// a negative exponent in parentheses, 2^-(8), with a minus or a second pair inside now and then; a
+// sum of about twenty fractions. The key filter decides what reaches the line; the settings are a
+// random case's.
+template <class Gen>
+Case ShapeCase(int16_t topic, Gen& gen) {
+    Case c = RandomCase(topic, gen);
+    const std::string allowed = AllowedKeys(InputMask);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); };
+    auto has = [&](char key) { return allowed.find(key) != std::string::npos; };
+    auto number = [&](int digits) {
+        std::string text(1, static_cast<char>('1' + pick(9)));
+        for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + pick(10));
+        return text;
+    };
+    enum Shape { kPowers, kNegativeExponent, kFractionSum };
+    std::vector<Shape> shapes;
+    if (has('^') && has('*')) shapes.push_back(kPowers);
+    if (has('^') && has('-') && has('(')) shapes.push_back(kNegativeExponent);
+    if (topic == kTopicFractionArithmetic) shapes.push_back(kFractionSum);
+    if (shapes.empty()) return c;
+    // Each draw in a statement of its own, so that every build makes the same keys.
+    std::string keys;
+    switch (shapes[static_cast<std::size_t>(pick(static_cast<int>(shapes.size())))]) {
+        case kPowers:
+            for (int k = 0, factors = 1 + pick(3); k < factors; ++k) {
+                if (k > 0) keys += "*";
+                // A digit and zeros (8000000 has 15 prime factors) to a high power, or any number.
+                keys += pick(2) == 0 ? number(1) + std::string(static_cast<std::size_t>(3 + pick(4)), '0')
+                                     : number(1 + pick(7));
+                keys += "^";
+                keys += static_cast<char>('6' + pick(4));
+            }
+            break;
+        case kNegativeExponent: {
+            if (pick(3) == 0) keys = "1+";
+            keys += number(1 + pick(3)) + "^-";
+            const auto pairs = static_cast<std::size_t>(1 + pick(2));
+            keys += std::string(pairs, '(');
+            if (pick(4) == 0) keys += "-";
+            keys += number(1 + pick(4)) + std::string(pairs, ')');
+            if (pick(3) == 0) keys += "*3";
+            break;
+        }
+        case kFractionSum:
+            for (int k = 0, count = kFractionArithmeticTerms - 2 + pick(5); k < count; ++k) {
+                if (k > 0) keys += "+";
+                keys += number(1) + "/";
+                keys += number(1 + pick(2));
+            }
+            break;
+    }
+    c.keys = keys;
     return c;
 }
 

@@ -1,6 +1,7 @@
 // Random problems typed key by key into every engine topic and Solved: each must end in its steps
 // or in a run-time error for Solve's handler, never in a crash, a stray exception, a hang or a
-// line the paper cannot draw.
+// line the paper cannot draw; and the error is an overflow or a division by 0, not the message that
+// the format of a line the key filter took was not recognized.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <thread>
 #include <vector>
@@ -66,10 +68,12 @@ class Watchdog {
 };
 
 // Runs random cases of every typed topic; OZ_FUZZ_SECONDS turns the quick pass into a long run
-// and OZ_FUZZ_SEED picks another sequence.
+// and OZ_FUZZ_SEED picks another sequence. The shapes that once ended in the format message come
+// from a sequence of their own, so that the random cases stay those of the seed.
 void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     Watchdog watchdog(std::chrono::seconds(30));
     std::mt19937_64 gen(seed);
+    std::mt19937_64 shapes(seed + 1);
     const bool verbose = std::getenv("OZ_FUZZ_VERBOSE") != nullptr;
     SetRng(nullptr);
     Rng().Seed(seed);
@@ -84,9 +88,12 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     };
     do {
         for (int16_t topic : kTypedTopics) {
-            // Random keys, then half as many example problems of the topic.
-            for (int k = 0; k < perTopic + perTopic / 2; ++k) {
-                const Case c = k < perTopic ? RandomCase(topic, gen) : ExampleCase(topic, gen);
+            // Random keys, then half as many example problems of the topic, then as many shapes as
+            // random cases.
+            for (int k = 0; k < perTopic * 2 + perTopic / 2; ++k) {
+                const Case c = k < perTopic                  ? RandomCase(topic, gen)
+                               : k < perTopic + perTopic / 2 ? ExampleCase(topic, gen)
+                                                             : ShapeCase(topic, shapes);
                 watchdog.Start(Describe(c));
                 const double before = elapsed();
                 const Outcome out = RunCase(c);
@@ -101,11 +108,13 @@ void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
                     ++errors[{topic, out.error}];
                     if (verbose) std::printf("error %d typing %s\n", out.error, out.typed.c_str());
                 }
-                if (out.end == End::Fault) {
+                const std::optional<std::string> format = FormatMessageFault(c, out);
+                if (out.end == End::Fault || format) {
                     ++faults;
                     std::string lines;
                     for (const std::string& line : out.lines) lines += "\n    " + line;
-                    ADD_FAILURE() << out.fault << " typing " << out.typed << "\n  " << Describe(c) << lines;
+                    ADD_FAILURE() << (format ? *format : out.fault) << " typing " << out.typed << "\n  "
+                                  << Describe(c) << lines;
                     if (faults > 20) return;
                 }
             }

@@ -33,7 +33,8 @@ TEST(SolveTermination, RunawayRecursionStopsWithAnError) {
     }
 }
 
-// A Solve that ends in a subscript error leaves the term counts past their tables; the reset of the
+// A Solve that ends in an error with a group past its last term (the product of two polynomials of
+// 16 terms written out, a data overflow) leaves the term counts past their tables; the reset of the
 // next problem still runs and that problem is worked as on a fresh start.
 TEST(SolveTermination, ASolveAfterARunTimeErrorStartsClean) {
     std::string sixteen;
@@ -43,8 +44,9 @@ TEST(SolveTermination, ASolveAfterARunTimeErrorStartsClean) {
         Solve(102, sixteen + sixteen);
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.Number(), kSubscriptOutOfRange);
+        EXPECT_EQ(e.Number(), kOverflow);
     }
+    EXPECT_GT(TermCount(CurLevel, 0), TermTable::kTerms - 1);
     ASSERT_NO_THROW(ClearTermModel(false));
     ClearProblem(true);
     TypeProblem("2x+3x");

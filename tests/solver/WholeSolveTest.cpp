@@ -284,6 +284,30 @@ TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
     });
 }
 
+// The longest lines of prime factors the topic writes out: 90 and 63 factors, under the 100 a line
+// holds.
+TEST(WholeSolve, LongProductsOfPrimeFactorsSolve) {
+    auto factors = [](const std::string& one, int times) {
+        std::string line = one;
+        for (int k = 1; k < times; ++k) line += "*" + one;
+        return line;
+    };
+    const char* const kCount =
+        "Count the number of times each factor appears in the expression and raise the term to that power.";
+    ExpectSolves({
+        {83,
+         "100000^9",
+         {{factors("100000", 9), kRemoveExponents},
+          {factors("2*2*2*2*2*5*5*5*5*5", 9), "Find all the prime factors."},
+          {"5^45^*2^45^", kCount}}},
+        {83,
+         "999999^9",
+         {{factors("999999", 9), kRemoveExponents},
+          {factors("3*3*3*7*11*13*37", 9), "Find all the prime factors."},
+          {"7^9^*11^9^*37^9^*13^9^*3^27^", kCount}}},
+    });
+}
+
 const char* const kLeastCommonDenominator2 =
     "Find the least common denominator of all the fractions (2), then multiply all of the fractions by a "
     "number "
@@ -522,15 +546,37 @@ TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
     });
 }
 
-// Typed problems whose numbers leave the float range end in the overflow error, whose message
-// asks the student to erase the problem.
+// Typed problems whose numbers leave the float range, or whose powers or prime factors written out
+// are more than a line holds, end in the overflow error, whose message asks the student to erase
+// the problem. A sum of more than 20 fractions is past what Fraction Arithmetic adds: it ends in
+// the message that the format was not recognized, while 20 solve.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
+    auto sum = [](int count, bool halves) {
+        std::string line = "1/2";
+        for (int k = 2; k <= count; ++k) line += "+1/" + std::to_string(halves ? 2 : k + 1);
+        return line;
+    };
+    const std::string twoToTheNinth12Times = "2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9";
     const struct {
         int16_t topic;
-        const char* typed;
+        std::string typed;
         int error;
     } cases[] = {
         {81, "179*479*6585^9/7", kOverflow},
+        // 104 to 112 prime factors.
+        {83, "800000^8", kOverflow},
+        {83, "800000^9", kOverflow},
+        {83, "7000000^8", kOverflow},
+        {83, "8100000^8", kOverflow},
+        {83, "8^8*8777088^8", kOverflow},
+        // 108 factors of 2.
+        {81, twoToTheNinth12Times, kOverflow},
+        {121, twoToTheNinth12Times, kOverflow},
+        {121, "1+80^-8", kOverflow},
+        {76, sum(21, true), kSubscriptOutOfRange},
+        {76, sum(21, false), kSubscriptOutOfRange},
+        {76, sum(20, true), 0},
+        {76, sum(20, false), 0},
     };
     for (const auto& c : cases) {
         int error = 0;

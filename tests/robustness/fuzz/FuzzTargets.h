@@ -21,13 +21,6 @@
 
 namespace oz::fuzz {
 
-// What the Solve command shows for a run-time error other than an overflow or a division by 0.
-inline constexpr const char* kFormatMessage = "The format of the entered problem was not recognized.";
-
-inline bool ShowsFormatMessage(int errorNumber) {
-    return errorNumber != kOverflow && errorNumber != kDivisionByZero;
-}
-
 // Typed keys. The first byte picks a typed topic and the step-by-step display, the second the
 // settings; then each byte is a key of the topic's classes (0xF0 to 0xF7 Backspace, 0xF8 to 0xFE
 // a key of a class the topic may refuse). After a 0xFF come the answers of the input boxes,
@@ -65,9 +58,8 @@ inline std::optional<std::string> TypedKeysFault(const uint8_t* data, std::size_
     std::string fault;
     if (out.end == End::Fault)
         fault = out.fault;
-    else if (out.end == End::RuntimeError && ShowsFormatMessage(out.error))
-        // Solve runs only on a line the filter accepted: the format message is no answer to it.
-        fault = "format message (run-time error " + std::to_string(out.error) + ")";
+    else if (const auto format = FormatMessageFault(c, out))
+        fault = *format;
     if (fault.empty()) return std::nullopt;
     return fault + " typing " + out.typed + "\n  " + Describe(c);
 }
