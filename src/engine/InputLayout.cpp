@@ -40,8 +40,7 @@ bool HasZeroDenominator() {
 }  // namespace
 
 void InputToLayout() {
-    // Every line leaves Layout empty past 20 cells after its count.
-    Layout.ClearRange(0, LayoutCount + 20);
+    Layout.ClearFrom(0);
     long n = 0;
     bool inNumber = false;
     bool afterRaise = false;

@@ -36,14 +36,17 @@ std::size_t FindInCell(const std::string& cell, char c) {
     return cell.find(c);
 }
 
-// Moves every cell from 0 to `last` that holds anything from one table to the same index of the
-// other, which holds nothing there, and leaves those cells of the first empty.
-void MoveCells(CellTable& from, CellTable& to, long last) {
-    for (std::string& cell : from.CellsTo(std::min(last, from.Upper()))) {
+// Moves every cell that holds anything from one table to the same index of the other, which holds
+// nothing there, and leaves the first empty. Returns the last index moved to (-1 for none).
+long MoveCells(CellTable& from, CellTable& to) {
+    long lastMoved = -1;
+    for (std::string& cell : from) {
         if (cell.empty()) continue;
-        to(&cell - from.begin()) = std::move(cell);
+        lastMoved = &cell - from.begin();
+        to(lastMoved) = std::move(cell);
         cell.clear();
     }
+    return lastMoved;
 }
 
 // Runs the pass the way both callers always have: again while it reports an unsettled layout.
@@ -190,9 +193,9 @@ void LayoutPass::Run() {
             for (long k = 4; k < next; k += 4) LayoutIn(k).clear();
         }
     } emptyInput{j};
-    // Every line leaves Layout empty past 20 cells after its count.
+    // The cells up to one past the count are gathered; every cell is left empty.
     const long gatherTo = LayoutCount + 1;
-    for (std::string& cell : Layout.CellsTo(std::min<long>(LayoutCount + 20, Layout.Upper()))) {
+    for (std::string& cell : Layout) {
         if (cell.empty()) continue;
         if (&cell - Layout.begin() <= gatherTo) {
             LayoutIn(j) = std::move(cell);
@@ -203,17 +206,16 @@ void LayoutPass::Run() {
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     const long startCount = LayoutCount;
     // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
-    // it: the line after a raised one shows what the two left, as it always has. Neither wrote past
-    // two cells after its next symbol position.
-    const long leftOver = LayoutOutPos + 2;
-    MoveCells(LayoutOut, Layout, leftOver);
+    // it: the line after a raised one shows what the two left, as it always has.
+    const long leftOver = MoveCells(LayoutOut, Layout);
     try {
         Format(j, startCount);
     } catch (...) {
-        MoveCells(Layout, LayoutOut, std::max<long>(Pos() + 2, leftOver));
+        MoveCells(Layout, LayoutOut);
         throw;
     }
-    // The pass keeps its output up to 20 cells past the next symbol position and checks that reach.
+    // The pass keeps its output up to 20 cells past the next symbol position and checks that reach;
+    // it wrote nothing past its position, but a left-over cell may lie further on.
     const long reach = Pos() + 20;
     Layout.ClearRange(reach + 1, leftOver);
     if (reach > Layout.Upper()) Raise(kSubscriptOutOfRange);
@@ -525,9 +527,8 @@ void LayTokensOut(IntoLayout& into) {
 }  // namespace
 
 std::string TokensToLayout() {
-    // Every line leaves Layout empty past 20 cells after its count; the reach checked is the wider
-    // one a line has always been given.
-    Layout.ClearRange(0, LayoutCount + 20);
+    // The reach checked is the wider one a line has always been given.
+    Layout.ClearFrom(0);
     if (LayoutCount + 300 > Layout.Upper()) Raise(kSubscriptOutOfRange);
     IntoLayout into;
     LayTokensOut(into);

@@ -134,15 +134,14 @@ void SplitToTokens(const std::string& Text) {
     const long length = Len(Text);
     // A text is stored whole or not at all: cells stop at 2000.
     if (length > 2001) Raise(kSubscriptOutOfRange);
-    // Clear past the old expression and past the new one, so no left-over cell follows the text.
-    const long clearTo = std::min(2000L, std::max<long>(TokenCount, length) + 50);
     if (length > 0) {
         // The cells the text fills are written over, not cleared first.
         const auto cells = Tokens.CellsTo(length - 1);
         for (long i = 0; i < length; ++i)
             SetCharCell(cells[static_cast<std::size_t>(i)], Text[static_cast<std::size_t>(i)]);
     }
-    Tokens.ClearRange(length, clearTo);
+    // Nothing of an earlier line follows the text.
+    Tokens.ClearFrom(length);
     TokenCount = static_cast<int16_t>(length + 1);
 }
 
@@ -235,8 +234,8 @@ void GroupNumberTokens() {
             }
         }
     }
-    // The cells read and not written again; every line leaves the cells past its count empty.
-    Tokens.ClearRange(j + 1, last);
+    // Nothing of the old line follows the new one.
+    Tokens.ClearFrom(j + 1);
     TokenCount = static_cast<int16_t>(j + 4);
 }
 
@@ -298,10 +297,10 @@ std::optional<MovedLine> Normalize() {
     if (!ChangesInRebuild()) {
         // The rebuild below would copy every cell one on as it stands: move them there instead.
         const long last = TokenCount + 2;
-        // The cells past the line were empty and stay so.
         const FirstCells first = MoveCellsOn(last);
         Tokens(0).clear();
         TokenCount = static_cast<int16_t>(last + 1);
+        Tokens.ClearFrom(TokenCount);
         return MovedLine{first, last};
     }
     // The new line, from cell 1: a work table that ends where Tokens does.
@@ -344,8 +343,7 @@ std::optional<MovedLine> Normalize() {
     const long n = static_cast<long>(out.size()) - 1;
     for (long k = 1; k <= n; ++k) Tokens(k) = std::move(out[static_cast<std::size_t>(k)]);
     TokenCount = static_cast<int16_t>(n + 1);
-    // The old line's cells after the new end; the cells past it were empty already.
-    Tokens.ClearRange(TokenCount, lastRead);
+    Tokens.ClearFrom(TokenCount);
     return std::nullopt;
 }
 
@@ -373,9 +371,8 @@ bool TokensHold(char C) {
 
 std::string JoinInputChars() {
     std::string s;
-    // The typed problem ends at its count: the keys clear a cell as they take it back.
-    for (const std::string& cell : InputChars.CellsTo(std::min<long>(InputCharCount - 1, InputChars.Upper())))
-        s += cell;
+    // Every cell: a cell not made yet is empty.
+    for (const std::string& cell : InputChars) s += cell;
     return s;
 }
 

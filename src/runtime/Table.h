@@ -119,6 +119,13 @@ using Array = Table<T, Dim<Lo, Hi>>;
 // A one-dimensional table of cells Lo to Hi whose cells are made when first asked for, for a table
 // far larger than what a problem reaches: a cell not made yet reads as T{}, as in a table made
 // whole, and an index outside raises run-time error 9 as a whole table would.
+//
+// A reference to a cell made, or a span from CellsTo, stays good while the table grows and while
+// cells are written or cleared by ClearRange, ClearFrom or RewriteRange. It is not good after
+// Clear(), which unmakes every cell, nor after the table is assigned to or moved from. A table that
+// is a copy or was assigned to may have room only for the cells it holds until it next grows, which
+// moves them: a reference into it taken before that growth is not good after it. A const read of a
+// cell not made yet gives a shared fresh T{}, not the cell, and never shows a later write.
 template <class T, long Lo, long Hi>
 class GrowingArray {
   public:
@@ -183,8 +190,8 @@ class GrowingArray {
         static const T fresh{};
         return fresh;
     }
-    // Room for every cell at once: a reference to a cell stays good while the table grows. The cells
-    // made are copies of a fresh one: in the optimised build, cheaper than value-initialising each.
+    // Room for every cell at once, so that growing never moves a cell. The cells made are copies of a
+    // fresh one: in the optimised build, cheaper than value-initialising each.
     void Grow(std::size_t at) {
         cells_.reserve(kSize);
         cells_.resize(at + 1, Fresh());

@@ -83,8 +83,7 @@ const EngineChain* FindChain(int16_t topic) {
 }  // namespace
 
 void TypeProblem(const std::string& text) {
-    // The keys leave the cells past the typed problem empty.
-    InputChars.ClearRange(0, InputCharCount);
+    InputChars.ClearFrom(0);
     InputCharCount = 0;
     for (char c : text) {
         InputChars(InputCharCount).assign(1, c);

@@ -77,14 +77,13 @@ void RetypeLine() {
 void Erase(bool NoDraw) {
     KeyAccepted = true;
     if (!NoDraw) Controls().SetPencilPicture("pencil2");
-    InputChars(InputCharCount - 1).clear();
     --InputCharCount;
     // An exponent mark never stays at the end of the line without its digit.
     if (InputCharCount > 0 &&
         (InputChars(InputCharCount - 1) == "^" || InputChars(InputCharCount - 1) == "?")) {
-        InputChars(InputCharCount - 1).clear();
         --InputCharCount;
     }
+    InputChars.ClearFrom(InputCharCount);
     RetypeLine();
 }
 

@@ -184,15 +184,26 @@ TEST_F(EngineTest, NormalizeTokensGivesCanonicalSigns) {
     }
 }
 
-// A line that loses more cells than it gains ends before the old one did: nothing of the old one
-// follows it.
+// Nothing follows the normalised line: not a cell left far out, nor the end of an old line longer
+// than the new one; and so for a line rebuilt and one whose cells only move on.
 TEST_F(EngineTest, NormalizeTokensLeavesNothingAfterTheExpression) {
-    SetTokens({"+", "3", "*", "(", "-", "x", ")", "*", "(", "-", "y",
-               ")", "*", "(", "-", "z", ")", "*", "(", "-", "w", ")"});
-    NormalizeTokens();
-    EXPECT_EQ(TokenList(), (Cells{"+", "3", "(", "-", "x", ")", "(", "-", "y", ")", "(", "-", "z", ")", "(",
-                                  "-", "w", ")"}));
-    for (int i = TokenCount; i <= 2000; ++i) EXPECT_EQ(Tokens(i), "") << i;
+    const struct {
+        Cells line, normalised;
+    } cases[] = {
+        {{"3", "*", "(", "x", ")"}, {"+", "3", "(", "+", "x", ")"}},
+        {{"+", "3", "*", "(", "-", "x", ")", "*", "(", "-", "y",
+          ")", "*", "(", "-", "z", ")", "*", "(", "-", "w", ")"},
+         {"+", "3", "(", "-", "x", ")", "(", "-", "y", ")", "(", "-", "z", ")", "(", "-", "w", ")"}},
+        {{"x", "+", "1"}, {"+", "x", "+", "1"}},
+    };
+    for (const auto& c : cases) {
+        SetTokens(c.line);
+        Tokens(30) = "left over";
+        Tokens(2000) = "left over";
+        NormalizeTokens();
+        EXPECT_EQ(TokenList(), c.normalised);
+        for (int i = TokenCount; i <= 2000; ++i) EXPECT_EQ(Tokens(i), "") << i;
+    }
 }
 
 // The count taken with the normalisation is the one a count after it takes: lines whose cells only
@@ -270,11 +281,9 @@ TEST_F(EngineTest, JoinsReadTheirTables) {
     LayoutCount = 4;
     EXPECT_EQ(JoinLayout(), "#3/4");
     InputChars(0) = "1";
-    InputChars(1) = "2";
-    InputCharCount = 2;
+    InputChars(1500) = "2";
     EXPECT_EQ(JoinInputChars(), "12");
-    for (std::string& c : InputChars.CellsTo(InputChars.Upper())) c = "3";
-    InputCharCount = 2001;  // a line that fills the table
+    for (std::string& c : InputChars.CellsTo(InputChars.Upper())) c = "3";  // a line that fills the table
     EXPECT_EQ(JoinInputChars(), std::string(2001, '3'));
     TokenCount = 1996;
     EXPECT_THROW(JoinTokens(), RuntimeError);
