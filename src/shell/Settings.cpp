@@ -50,10 +50,6 @@ bool StoredTruth(const char* key, bool fallback) {
     }
 }
 
-void Write(const char* key, const std::string& value) {
-    Settings().SaveSetting(kApp, kSection, key, value);
-}
-
 std::string TruthText(bool value) {
     return value ? "True" : "False";
 }
@@ -82,14 +78,19 @@ void ReadOptionMarks() {
 }
 
 void WriteSettings() {
-    Write("whichAssistant", std::to_string(WhichAssistant));
-    Write("RoundVar", std::to_string(RoundDigits));
-    Write("ComplexEx", ComplexExamples ? "2" : "0");
-    Write("ClickNotify", TruthText(ClickNotify));
-    Write("ExpDetail", std::to_string(ExpDetail));
-    Write("use_fraction", TruthText(UseFraction));
-    Write("detail", std::to_string(DetailLevel));
-    for (frmMain::Command mark : kMarks) Write(frmMain::Info(mark).name, TruthText(frmMain::IsChecked(mark)));
+    SettingsStore::Values values = {
+        {"whichAssistant", std::to_string(WhichAssistant)},
+        {"RoundVar", std::to_string(RoundDigits)},
+        {"ComplexEx", ComplexExamples ? "2" : "0"},
+        {"ClickNotify", TruthText(ClickNotify)},
+        {"ExpDetail", std::to_string(ExpDetail)},
+        {"use_fraction", TruthText(UseFraction)},
+        {"detail", std::to_string(DetailLevel)},
+    };
+    for (frmMain::Command mark : kMarks)
+        values.emplace_back(frmMain::Info(mark).name, TruthText(frmMain::IsChecked(mark)));
+    // A store that cannot be written stays as it was; the program ends without a word, as always.
+    Settings().SaveSettings(kApp, kSection, values);
 }
 
 }  // namespace oz

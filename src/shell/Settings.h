@@ -9,7 +9,8 @@ namespace oz {
 void ReadSettingValues();
 // The check marks of Use Pencil, Show Step-By-Step, Show Wiz Assistant, Show Guided Input Light.
 void ReadOptionMarks();
-// All eleven, in their order: numbers as decimal text, truth values as "True" or "False".
+// All eleven, in their order, as one whole store: numbers as decimal text, truth values as "True"
+// or "False". A store that cannot be written is left as it was, without a word.
 void WriteSettings();
 
 }  // namespace oz

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <memory>
+#include <string>
 
+#include "engine/EngineTest.h"
 #include "engine/State.h"
+#include "fakes/FailingFiles.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
 #include "fakes/MemoryStore.h"
+#include "platform/qt/QtPlatform.h"
 #include "shell/Commands.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -111,6 +116,46 @@ TEST_F(StartupTest, FirstRunTakesTheDefaultsAndExitWritesAllElevenInOrder) {
         {"ExpDetail", "3"},      {"use_fraction", "True"}, {"detail", "1"},         {"mnuPencil", "True"},
         {"mnuShowStep", "True"}, {"mnuHideWiz", "True"},   {"mnuShowLight", "True"}};
     EXPECT_EQ(store->writes, expected);
+    EXPECT_EQ(store->saves, 1) << "the store is written once, as a whole";
+}
+
+// The store on disk: the eleven settings in their order, written as one file, or, when the disk
+// takes only part of it, the old store byte for byte.
+TEST_F(StartupTest, ExitWritesTheStoreWholeOrLeavesTheOldOneByteForByte) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    auto owned = std::make_unique<QtSettingsStore>(home.path());
+    const QString path = owned->StoreFile("Corvanth", "Orvandelle");
+    SetSettingsStore(std::move(owned));
+    ReadSettingValues();
+    ReadOptionMarks();
+    WriteSettings();
+    const std::string first =
+        "[General]\nwhichAssistant=1\nRoundVar=2\nComplexEx=0\nClickNotify=True\nExpDetail=3\n"
+        "use_fraction=True\ndetail=1\nmnuPencil=True\nmnuShowStep=True\nmnuHideWiz=True\nmnuShowLight=True\n";
+    ASSERT_EQ(testing::FileBytes(path.toStdString()), first);
+
+    RoundDigits = 5;
+    ComplexExamples = true;
+    frmMain::SetChecked(Command::mnuPencil, false);
+    for (std::size_t room : {std::size_t{0}, std::size_t{4}, first.size() - 1}) {
+        testing::FailingFiles::Install(testing::FileFault::DiskFull, home.path().toStdString(), room);
+        WriteSettings();
+        SetFileCalls(nullptr);
+        EXPECT_EQ(testing::FileBytes(path.toStdString()), first) << room;
+    }
+    WriteSettings();
+    EXPECT_EQ(testing::FileBytes(path.toStdString()),
+              "[General]\nwhichAssistant=1\nRoundVar=5\nComplexEx=2\nClickNotify=True\nExpDetail=3\n"
+              "use_fraction=True\ndetail=1\nmnuPencil=False\nmnuShowStep=True\nmnuHideWiz=True\n"
+              "mnuShowLight=True\n");
+    test::ResetEngineState();
+    frmMain::ResetCommands();
+    ReadSettingValues();
+    ReadOptionMarks();
+    EXPECT_EQ(RoundDigits, 5);
+    EXPECT_TRUE(ComplexExamples);
+    EXPECT_FALSE(frmMain::IsChecked(Command::mnuPencil));
 }
 
 TEST_F(StartupTest, StoredValuesAreTakenAndWrittenBackAsTheyStood) {
