@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "fakes/FailingFiles.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
+#include "fakes/MemberCount.h"
 #include "fakes/MemoryStore.h"
 #include "platform/qt/QtPlatform.h"
 #include "shell/Commands.h"
@@ -63,15 +67,13 @@ class StartupTest : public ::testing::Test {
         frmLogo::SetWindow(&logo);
         CommandLine.clear();
         ProgramFolder.clear();
-        TopicId = 0;
+        test::ResetEngineState();
         chooser.whileShown = [] { frmSelect::Cancel(); };
     }
     void TearDown() override {
         frmLogo::SetWindow(nullptr);
         SetSettingsStore(nullptr);
         frmMain::ResetCommands();
-        WhichAssistant = 1, RoundDigits = 2, ComplexExamples = false, ClickNotify = true;
-        ExpDetail = 3, UseFraction = true, DetailLevel = 1;
     }
     void Store(const std::string& key, const std::string& value) {
         store->values["Corvanth/Orvandelle/" + key] = value;
@@ -215,6 +217,41 @@ TEST_F(StartupTest, ValueThatDoesNotReadOrLiesOutsideItsRangeFallsBackToTheDefau
         ReadSettingValues();
         EXPECT_EQ(UseFraction, truth) << text;
     }
+}
+
+// The settings' one table: a value without a row would never be stored, a mark must name an
+// Options item, and a default must lie in its own range.
+TEST(SettingRows, EveryValueHasOneRowAndEveryMarkAnOptionsItem) {
+    const SettingValues defaults;
+    std::set<std::string> keys;
+    std::vector<int16_t SettingValues::*> numbers;
+    std::vector<bool SettingValues::*> truths;
+    for (const SettingRow& row : kSettingRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(keys.insert(row.key).second) << "a key of two rows";
+        switch (row.form) {
+            case SettingForm::kNumber:
+                EXPECT_EQ(std::count(numbers.begin(), numbers.end(), row.number), 0);
+                numbers.push_back(row.number);
+                EXPECT_LE(row.low, defaults.*row.number);
+                EXPECT_GE(row.high, defaults.*row.number);
+                break;
+            case SettingForm::kTruth:
+            case SettingForm::kSwitch:
+                EXPECT_EQ(std::count(truths.begin(), truths.end(), row.truth), 0);
+                truths.push_back(row.truth);
+                break;
+            case SettingForm::kMark: {
+                const Command mark = frmMain::CommandNamed(row.key);
+                ASSERT_NE(mark, Command::Count);
+                EXPECT_EQ(frmMain::Info(mark).menu, frmMain::Menu::Options);
+                EXPECT_TRUE(frmMain::Info(mark).checkable);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(numbers.size() + truths.size(), oz::testing::MemberCount<SettingValues>())
+        << "a setting's value has no row";
 }
 
 TEST_F(StartupTest, CommandLineOfBlanksOpensTheChooserAndANamedFileDoesNot) {

@@ -151,7 +151,6 @@ TEST_F(ExamplesTest, BoxValuesHaveOneDigitOrTwoWithoutZeroAndKeepTheirWidth) {
             }
         }
     }
-    ComplexExamples = false;
 }
 
 TEST_F(ExamplesTest, ScientificNotationHasTwoDecimalsAndOneDigitPowers) {
@@ -266,7 +265,6 @@ TEST_F(ExamplesTest, OnlyTheMarkupMarksAreRefusedWhileTyping) {
             ASSERT_EQ(static_cast<size_t>(refused), problem.size() - typed.size()) << problem;
         }
     }
-    ComplexExamples = false;
 }
 
 TEST_F(ExamplesTest, AStaleLineEndDoesNotDropTheExample) {
@@ -364,7 +362,6 @@ TEST_F(ExamplesTest, EveryCatalogueTopicGivesAProblemThatSolves) {
         }
         ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120)) << "at " << e.text;
     }
-    ComplexExamples = false;
 }
 
 }  // namespace
