@@ -25,9 +25,12 @@ class MemorySettings : public SettingsStore {
         auto it = values_.find({app, section, key});
         return it == values_.end() ? defaultValue : it->second;
     }
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override {
-        values_[{app, section, key}] = value;
+    bool SaveSettings(const std::string& app, const std::string& section, const Values& values) override {
+        std::erase_if(values_, [&](const auto& v) {
+            return std::get<0>(v.first) == app && std::get<1>(v.first) == section;
+        });
+        for (const auto& [key, text] : values) values_[{app, section, key}] = text;
+        return true;
     }
 
   private:

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace oz {
 
@@ -44,14 +46,16 @@ class Dialogs {
     virtual std::optional<std::string> OpenFileName(const FileDialogOptions&) { return std::nullopt; }
 };
 
-// Per-user settings store, by application, section and key, values as strings.
+// Per-user settings store, by application and section, values as text.
 class SettingsStore {
   public:
+    using Values = std::vector<std::pair<std::string, std::string>>;  // key and text, in order
     virtual ~SettingsStore() = default;
     virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                                    const std::string& defaultValue) = 0;
-    virtual void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                             const std::string& value) = 0;
+    // The section's whole contents, in place of what it held: written all at once, or not at all
+    // (false, and the section stays as it was).
+    virtual bool SaveSettings(const std::string& app, const std::string& section, const Values& values) = 0;
 };
 
 // Web pages and the help file.

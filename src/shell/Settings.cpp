@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/State.h"
 #include "platform/Ui.h"
@@ -50,46 +52,69 @@ bool StoredTruth(const char* key, bool fallback) {
     }
 }
 
-void Write(const char* key, const std::string& value) {
-    Settings().SaveSetting(kApp, kSection, key, value);
-}
-
 std::string TruthText(bool value) {
     return value ? "True" : "False";
 }
 
-constexpr frmMain::Command kMarks[] = {frmMain::Command::mnuPencil, frmMain::Command::mnuShowStep,
-                                       frmMain::Command::mnuHideWiz, frmMain::Command::mnuShowLight};
+// The check mark a mark's row keeps: the Options item of the key's name.
+frmMain::Command MarkOf(const SettingRow& row) {
+    return frmMain::CommandNamed(row.key);
+}
 
 }  // namespace
 
 void ReadSettingValues() {
-    WhichAssistant = StoredInRange("whichAssistant", 1, 3, 1);
-    RoundDigits = StoredInRange("RoundVar", 1, 5, 2);
-    // Stored as 0 or 2: the number added to the length of an example.
-    const std::optional<int16_t> complex = StoredNumber("ComplexEx");
-    ComplexExamples = complex && *complex == 2;
-    ClickNotify = StoredTruth("ClickNotify", true);
-    ExpDetail = StoredInRange("ExpDetail", 1, 3, 3);
-    UseFraction = StoredTruth("use_fraction", true);
-    DetailLevel = StoredInRange("detail", 1, 3, 1);
+    const SettingValues defaults;
+    for (const SettingRow& row : kSettingRows) {
+        switch (row.form) {
+            case SettingForm::kNumber:
+                UserSettings.*row.number = StoredInRange(row.key, row.low, row.high, defaults.*row.number);
+                break;
+            case SettingForm::kTruth:
+                UserSettings.*row.truth = StoredTruth(row.key, defaults.*row.truth);
+                break;
+            case SettingForm::kSwitch: {
+                const std::optional<int16_t> n = StoredNumber(row.key);
+                const bool known = n && (*n == row.low || *n == row.high);
+                UserSettings.*row.truth = known ? *n == row.high : defaults.*row.truth;
+                break;
+            }
+            case SettingForm::kMark:
+                break;
+        }
+    }
 }
 
 void ReadOptionMarks() {
-    for (frmMain::Command mark : kMarks) {
-        frmMain::SetChecked(mark, StoredTruth(frmMain::Info(mark).name, true));
+    for (const SettingRow& row : kSettingRows) {
+        if (row.form != SettingForm::kMark) continue;
+        const frmMain::Command mark = MarkOf(row);
+        frmMain::SetChecked(mark, StoredTruth(row.key, frmMain::Info(mark).checked));
     }
 }
 
 void WriteSettings() {
-    Write("whichAssistant", std::to_string(WhichAssistant));
-    Write("RoundVar", std::to_string(RoundDigits));
-    Write("ComplexEx", ComplexExamples ? "2" : "0");
-    Write("ClickNotify", TruthText(ClickNotify));
-    Write("ExpDetail", std::to_string(ExpDetail));
-    Write("use_fraction", TruthText(UseFraction));
-    Write("detail", std::to_string(DetailLevel));
-    for (frmMain::Command mark : kMarks) Write(frmMain::Info(mark).name, TruthText(frmMain::IsChecked(mark)));
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const SettingRow& row : kSettingRows) {
+        std::string text;
+        switch (row.form) {
+            case SettingForm::kNumber:
+                text = std::to_string(UserSettings.*row.number);
+                break;
+            case SettingForm::kTruth:
+                text = TruthText(UserSettings.*row.truth);
+                break;
+            case SettingForm::kSwitch:
+                text = std::to_string(UserSettings.*row.truth ? row.high : row.low);
+                break;
+            case SettingForm::kMark:
+                text = TruthText(frmMain::IsChecked(MarkOf(row)));
+                break;
+        }
+        values.emplace_back(row.key, std::move(text));
+    }
+    // A store that cannot be written stays as it was; the program ends without a word, as always.
+    Settings().SaveSettings(kApp, kSection, values);
 }
 
 }  // namespace oz

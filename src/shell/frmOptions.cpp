@@ -6,8 +6,17 @@
 
 namespace oz::frmOptions {
 
+namespace {
+// The rounding list offers the setting's range, one item a digit count.
+constexpr const SettingRow& kRounding = SettingRowOf(&SettingValues::RoundDigits);
+}  // namespace
+
 const std::vector<std::string>& RoundingItems() {
-    static const std::vector<std::string> items{" 1", " 2", " 3", " 4", " 5"};
+    static const std::vector<std::string> items = [] {
+        std::vector<std::string> list;
+        for (int n = kRounding.low; n <= kRounding.high; ++n) list.push_back(" " + std::to_string(n));
+        return list;
+    }();
     return items;
 }
 
@@ -19,7 +28,8 @@ const std::vector<std::string>& DetailItems() {
 Choices Form_Load() {
     Choices c;
     // A value an edited settings store put out of range has no entry, and OK then keeps it.
-    c.rounding = RoundDigits >= 1 && RoundDigits <= 5 ? static_cast<int16_t>(RoundDigits - 1) : -1;
+    const bool listed = RoundDigits >= kRounding.low && RoundDigits <= kRounding.high;
+    c.rounding = listed ? static_cast<int16_t>(RoundDigits - kRounding.low) : -1;
     c.detail = ExpDetail == 3 ? 0 : ExpDetail == 2 ? 1 : 2;
     c.clickNotify = ClickNotify;
     c.complexExamples = ComplexExamples;
@@ -35,7 +45,7 @@ int16_t MarkedPicture() {
 }
 
 void Command1_Click(const Choices& choices) {
-    if (choices.rounding >= 0) RoundDigits = static_cast<int16_t>(choices.rounding + 1);
+    if (choices.rounding >= 0) RoundDigits = static_cast<int16_t>(choices.rounding + kRounding.low);
     if (choices.detail == 0) {
         ExpDetail = 3, DetailLevel = 1;
     } else if (choices.detail == 1) {

@@ -1,5 +1,5 @@
 #pragma once
-// Every engine test starts a problem one way: the state a new problem starts from, with the topic
+// Every engine test starts a problem one way: the state a new problem starts from, with no topic
 // and the settings at their defaults.
 #include <gtest/gtest.h>
 
@@ -13,15 +13,10 @@
 namespace oz::test {
 
 inline void ResetEngineState() {
-    // A new problem starts from the working problem's reset; the topic and the settings go back to
-    // their defaults as well.
-    TopicId = 0;
-    TopicName.clear();
-    MaxDigits = 5;
-    VarLimit = 0;
-    UseFraction = true;
-    DetailLevel = 1;
-    RoundDigits = 2;
+    // No topic chosen, every setting at its default, and a new problem from the working problem's
+    // reset.
+    Selection = SelectedTopic{};
+    UserSettings = SettingValues{};
     StartNewProblem();
 }
 

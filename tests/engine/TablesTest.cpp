@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "EngineTest.h"
+#include "fakes/MemberCount.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz {
@@ -40,20 +41,6 @@ TEST_F(EngineTest, ClearProblemKeepsOrEmptiesTheStepStore) {
         EXPECT_EQ(Steps(i), "");
         EXPECT_EQ(StepExplains(i), "");
         EXPECT_EQ(StepTags(i), 99);
-    }
-}
-
-// Converts to any member's type: the number of these an aggregate takes is its number of members.
-struct AnyMember {
-    template <class T>
-    operator T() const;
-};
-template <class T, class... Members>
-constexpr std::size_t MemberCount() {
-    if constexpr (requires { T{Members{}..., AnyMember{}}; }) {
-        return MemberCount<T, Members..., AnyMember>();
-    } else {
-        return sizeof...(Members);
     }
 }
 
@@ -105,7 +92,8 @@ const std::pair<const char*, WriteMember> kMemberWrites[] = {
 
 // A member added to the working problem needs a write above, and then fails here until Reset resets it.
 TEST(WorkingProblemTest, AResetProblemEqualsAFreshOneMemberByMember) {
-    ASSERT_EQ(std::size(kMemberWrites), MemberCount<WorkingProblem>()) << "a member has no write in the test";
+    ASSERT_EQ(std::size(kMemberWrites), oz::testing::MemberCount<WorkingProblem>())
+        << "a member has no write in the test";
     const auto fresh = std::make_unique<WorkingProblem>();
     const auto work = std::make_unique<WorkingProblem>();
     for (const auto& [name, write] : kMemberWrites) {

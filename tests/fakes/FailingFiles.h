@@ -4,6 +4,8 @@
 // The calls themselves are the system's, so what is on the disk afterwards is real.
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,13 +28,21 @@ inline const char* Describe(FileFault fault) {
     return "";
 }
 
+// What the file at `path` holds, or "(none)" when there is none.
+inline std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string{std::istreambuf_iterator<char>(in), {}} : std::string("(none)");
+}
+
 class FailingFiles : public FileCalls {
   public:
-    FailingFiles(FileFault fault, std::filesystem::path folder) : fault_(fault), folder_(std::move(folder)) {}
+    // A full disk takes `room` bytes before it fails.
+    FailingFiles(FileFault fault, std::filesystem::path folder, std::size_t room = 10)
+        : fault_(fault), folder_(std::move(folder)), room_(room) {}
 
     // Installs the calls as the program's; they stay until SetFileCalls(nullptr).
-    static void Install(FileFault fault, const std::filesystem::path& folder) {
-        SetFileCalls(std::make_unique<FailingFiles>(fault, folder));
+    static void Install(FileFault fault, const std::filesystem::path& folder, std::size_t room = 10) {
+        SetFileCalls(std::make_unique<FailingFiles>(fault, folder, room));
     }
 
     long Write(int fd, const char* data, std::size_t size) override {
@@ -65,7 +75,7 @@ class FailingFiles : public FileCalls {
   private:
     FileFault fault_;
     std::filesystem::path folder_;
-    std::size_t room_ = 10;
+    std::size_t room_;
     std::set<int> written_;
 };
 

@@ -1,16 +1,29 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <functional>
+#include <future>
+#include <string>
 #include <vector>
 
+#include "fakes/FailingFiles.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -114,33 +127,147 @@ TEST(QtDialogs, InputBoxGivesTheTextOrNothingOnCancel) {
 TEST(QtSettingsStore, RoundTripsStringsPerApplicationAndSectionInTheUserFolder) {
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    // Never the user's real settings.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
-
-    QtSettingsStore store;
+    QtSettingsStore store(home.path());  // never the user's real settings
     EXPECT_EQ(store.GetSetting("Corvanth", "Orvandelle", "RoundVar", "2"), "2");
 
-    const std::vector<std::pair<std::string, std::string>> values = {
-        {"RoundVar", "4"},         {"use_fraction", "False"},
-        {"ClickNotify", "True"},   {"Empty", ""},
-        {"Spaces", "  a b  "},     {"Comma", "1, 2, 3"},
-        {"Punctuation", "a=b;#c"}, {"Unicode", "\xc3\xa9t\xc3\xa9 \xcf\x80"},
+    const SettingsStore::Values values = {
+        {"RoundVar", "4"},
+        {"use_fraction", "False"},
+        {"ClickNotify", "True"},
+        {"Empty", ""},
+        {"Spaces", "  a b  "},
+        {"Comma", "1, 2, 3"},
+        {"Punctuation", "a=b;#c"},
+        {"Unicode", "\xc3\xa9t\xc3\xa9 \xcf\x80 \xf0\x9d\x9c\x8b"},
         {"Number", "-0.5"},
+        {"Escapes",
+         "\"q\" back\\slash\ttab\nline\x01"
+         "abc\x7f"},
+        {"At", "@Variant(x)"},
     };
-    for (const auto& [key, value] : values) store.SaveSetting("Corvanth", "Orvandelle", key, value);
-    store.SaveSetting("Corvanth", "Orvandelle", "RoundVar", "3");
-    store.SaveSetting("Corvanth", "Other", "RoundVar", "7");
+    ASSERT_TRUE(store.SaveSettings("Corvanth", "Orvandelle", values));
+    ASSERT_TRUE(store.SaveSettings("Corvanth", "Other", {{"RoundVar", "7"}}));
 
-    QtSettingsStore reopened;
+    QtSettingsStore reopened(home.path());
+    // What the settings library reads from the file is the same text, as our own reading is.
+    QSettings library(home.path() + "/Corvanth/Orvandelle.conf", QSettings::IniFormat);
     for (const auto& [key, value] : values) {
-        std::string expected = key == "RoundVar" ? "3" : value;
-        EXPECT_EQ(reopened.GetSetting("Corvanth", "Orvandelle", key, "default"), expected) << key;
+        EXPECT_EQ(reopened.GetSetting("Corvanth", "Orvandelle", key, "default"), value) << key;
+        EXPECT_EQ(library.value(QString::fromStdString(key)).toString().toStdString(), value) << key;
     }
     EXPECT_EQ(reopened.GetSetting("Corvanth", "Other", "RoundVar", "2"), "7");
     EXPECT_EQ(reopened.GetSetting("Corvanth", "Other", "use_fraction", "True"), "True");
     EXPECT_EQ(reopened.GetSetting("Elsewhere", "Orvandelle", "RoundVar", "2"), "2");
-    EXPECT_TRUE(QFile::exists(home.path() + "/Corvanth/Orvandelle.conf"));
+
+    // A section is written whole: what the new contents leave out is gone.
+    ASSERT_TRUE(store.SaveSettings("Corvanth", "Orvandelle", {{"RoundVar", "3"}}));
+    EXPECT_EQ(reopened.GetSetting("Corvanth", "Orvandelle", "RoundVar", "2"), "3");
+    EXPECT_EQ(reopened.GetSetting("Corvanth", "Orvandelle", "use_fraction", "True"), "True");
+}
+
+// A store the settings library wrote before, under [General], reads as it did.
+TEST(QtSettingsStore, ReadsAStoreTheSettingsLibraryWrote) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    {
+        QSettings old(home.path() + "/Corvanth/Orvandelle.conf", QSettings::IniFormat);
+        old.setValue("RoundVar", "4");
+        old.setValue("mnuPencil", "False");
+        old.setValue("Spaces", "  a, b  ");
+    }
+    QtSettingsStore store(home.path());
+    EXPECT_EQ(store.GetSetting("Corvanth", "Orvandelle", "RoundVar", "2"), "4");
+    EXPECT_EQ(store.GetSetting("Corvanth", "Orvandelle", "mnuPencil", "True"), "False");
+    EXPECT_EQ(store.GetSetting("Corvanth", "Orvandelle", "Spaces", ""), "  a, b  ");
+}
+
+// A disk that fills up part way, or a close that fails, leaves the old store as it was, byte for
+// byte, and no file beside it.
+TEST(QtSettingsStore, AWriteThatFailsLeavesTheOldStoreWhole) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QtSettingsStore store(home.path());
+    const QString path = store.StoreFile("Corvanth", "Orvandelle");
+    ASSERT_TRUE(store.SaveSettings("Corvanth", "Orvandelle", {{"RoundVar", "4"}, {"detail", "3"}}));
+    const std::string old = testing::FileBytes(path.toStdString());
+    const SettingsStore::Values next = {{"RoundVar", "5"}, {"detail", "2"}, {"use_fraction", "False"}};
+    const std::string nextBytes = "[General]\nRoundVar=5\ndetail=2\nuse_fraction=False\n";
+
+    struct Case {
+        testing::FileFault fault;
+        std::size_t room;
+    };
+    // Down to the disk that refuses only the last byte.
+    for (const Case c :
+         {Case{testing::FileFault::DiskFull, 0}, Case{testing::FileFault::DiskFull, 1},
+          Case{testing::FileFault::DiskFull, 20}, Case{testing::FileFault::DiskFull, nextBytes.size() - 1},
+          Case{testing::FileFault::CloseFails, 0}}) {
+        SCOPED_TRACE(testing::Describe(c.fault) + std::string(" after ") + std::to_string(c.room));
+        testing::FailingFiles::Install(c.fault, home.path().toStdString(), c.room);
+        EXPECT_FALSE(store.SaveSettings("Corvanth", "Orvandelle", next));
+        SetFileCalls(nullptr);
+        EXPECT_EQ(testing::FileBytes(path.toStdString()), old);
+        EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Orvandelle.conf")});
+    }
+    ASSERT_TRUE(store.SaveSettings("Corvanth", "Orvandelle", next));
+    EXPECT_EQ(testing::FileBytes(path.toStdString()), nextBytes);
+}
+
+// A store that is no regular file reads as none, without the open a pipe would keep waiting in,
+// and is not written: a pipe, a link to one, a folder, a socket.
+TEST(QtSettingsStore, AStoreThatIsNoRegularFileReadsAsNoneAndIsNotWritten) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QtSettingsStore store(home.path());
+    const std::filesystem::path path = store.StoreFile("Corvanth", "Orvandelle").toStdString();
+    const std::filesystem::path elsewhere = home.filePath("elsewhere").toStdString();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(::mkfifo(elsewhere.c_str(), 0600), 0);
+             std::filesystem::create_symlink(elsewhere, path);
+         }},
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        // A socket stands for a device, which a failing test must never replace.
+        {"a socket",
+         [&] {
+             const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_GE(socket, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(path.string().size(), sizeof(address.sun_path));
+             std::strcpy(address.sun_path, path.c_str());
+             EXPECT_EQ(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+             ::close(socket);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(path.parent_path());
+        c.make();
+        const auto type = std::filesystem::status(path).type();
+        auto read = std::async(std::launch::async,
+                               [&] { return store.GetSetting("Corvanth", "Orvandelle", "RoundVar", "2"); });
+        if (read.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read waits on the store";
+            // A writer lets the blocked open go on.
+            const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        EXPECT_EQ(read.get(), "2");
+        EXPECT_FALSE(store.SaveSettings("Corvanth", "Orvandelle", {{"RoundVar", "4"}}));
+        EXPECT_EQ(std::filesystem::status(path).type(), type);
+        EXPECT_EQ(std::filesystem::symlink_status(path).type() == std::filesystem::file_type::symlink,
+                  std::string(c.what).starts_with("a link"));
+        std::filesystem::remove_all(path.parent_path());
+        std::filesystem::remove(elsewhere);
+    }
 }
 
 class QtDesktopTest : public ::testing::Test {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "fakes/RecordingSurface.h"
 #include "fakes/ScriptedDialogs.h"
 #include "platform/Printer.h"
@@ -127,6 +128,7 @@ inline std::vector<std::vector<PrintedLine>> Documents(const std::vector<DrawOp>
 class PrintingTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        test::ResetEngineState();
         dialogs = &ScriptedDialogs::Install();
         UsePrinter(std::make_unique<RecordingSurface>());
         SetPrintHooks(&captions);

@@ -72,7 +72,6 @@ TEST_F(PrintOptionsTest, DefaultHeadingsAreTheTopicAndTheDay) {
     Load(kTopicFractionArithmetic, false);
     EXPECT_EQ(Form().Text2, "Ratios");
     EXPECT_EQ(Form().Text3, TodayShortDate());
-    TopicName.clear();
 }
 
 TEST_F(PrintOptionsTest, OkNeedsGraphOrProblemChecked) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Support.h"
+#include "engine/EngineTest.h"
 #include "engine/TermModel.h"
 #include "runtime/RuntimeError.h"
 
@@ -9,13 +10,12 @@ namespace {
 
 struct StepFixture : PaperFixture {
     StepFixture(std::vector<std::string> steps, int16_t curStep, int16_t topic = 81) {
-        for (int i = 0; i <= 200; ++i) Steps(i).clear();
+        test::ResetEngineState();
         StepCount = 2;
         for (const auto& s : steps) Steps(StepCount++) = s;
         CurStep = curStep;
         TopicId = topic;
         GraphMode = 0;
-        ClickNotify = true;
     }
     std::vector<DrawOp> Pictures(int sheet = 0) {
         std::vector<DrawOp> out;

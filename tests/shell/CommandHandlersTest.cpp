@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/FakeChooser.h"
@@ -57,7 +58,7 @@ class CommandHandlersTest : public ::testing::Test {
         SetDesktop(std::make_unique<RecordingDesktop>(&log));
         SetFrame(&frame);
         SetPrinterSetup(&setup);
-        UseFraction = true;
+        test::ResetEngineState();
         for (const char* name : {"frmGraph", "frmPracticeTest", "frmPrintSetup", "frmOptions", "frmAbout",
                                  "frmExplain", "frmPaper"}) {
             windows.push_back(std::make_unique<LoggedWindow>(name, &log));
@@ -69,7 +70,6 @@ class CommandHandlersTest : public ::testing::Test {
         SetFrame(nullptr);
         SetPrinterSetup(nullptr);
         ResetCommands();
-        UseFraction = true;
     }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 

@@ -213,7 +213,6 @@ TEST_F(ShellWindows, SettingsDialogOkAppliesAndCancelDrops) {
     Trigger(frmMain::Command::mnuChange);
     EXPECT_EQ(RoundDigits, 5);
     EXPECT_EQ(WhichAssistant, 2);
-    WhichAssistant = 1, RoundDigits = 2, DetailLevel = 1, ExpDetail = 3;
 }
 
 TEST_F(ShellWindows, AboutBoxShowsItsNoticesAndCloses) {

@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "engine/EngineTest.h"
 #include "engine/State.h"
+#include "fakes/FailingFiles.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
+#include "fakes/MemberCount.h"
 #include "fakes/MemoryStore.h"
+#include "platform/qt/QtPlatform.h"
 #include "shell/Commands.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -58,15 +67,13 @@ class StartupTest : public ::testing::Test {
         frmLogo::SetWindow(&logo);
         CommandLine.clear();
         ProgramFolder.clear();
-        TopicId = 0;
+        test::ResetEngineState();
         chooser.whileShown = [] { frmSelect::Cancel(); };
     }
     void TearDown() override {
         frmLogo::SetWindow(nullptr);
         SetSettingsStore(nullptr);
         frmMain::ResetCommands();
-        WhichAssistant = 1, RoundDigits = 2, ComplexExamples = false, ClickNotify = true;
-        ExpDetail = 3, UseFraction = true, DetailLevel = 1;
     }
     void Store(const std::string& key, const std::string& value) {
         store->values["Corvanth/Orvandelle/" + key] = value;
@@ -111,6 +118,46 @@ TEST_F(StartupTest, FirstRunTakesTheDefaultsAndExitWritesAllElevenInOrder) {
         {"ExpDetail", "3"},      {"use_fraction", "True"}, {"detail", "1"},         {"mnuPencil", "True"},
         {"mnuShowStep", "True"}, {"mnuHideWiz", "True"},   {"mnuShowLight", "True"}};
     EXPECT_EQ(store->writes, expected);
+    EXPECT_EQ(store->saves, 1) << "the store is written once, as a whole";
+}
+
+// The store on disk: the eleven settings in their order, written as one file, or, when the disk
+// takes only part of it, the old store byte for byte.
+TEST_F(StartupTest, ExitWritesTheStoreWholeOrLeavesTheOldOneByteForByte) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    auto owned = std::make_unique<QtSettingsStore>(home.path());
+    const QString path = owned->StoreFile("Corvanth", "Orvandelle");
+    SetSettingsStore(std::move(owned));
+    ReadSettingValues();
+    ReadOptionMarks();
+    WriteSettings();
+    const std::string first =
+        "[General]\nwhichAssistant=1\nRoundVar=2\nComplexEx=0\nClickNotify=True\nExpDetail=3\n"
+        "use_fraction=True\ndetail=1\nmnuPencil=True\nmnuShowStep=True\nmnuHideWiz=True\nmnuShowLight=True\n";
+    ASSERT_EQ(testing::FileBytes(path.toStdString()), first);
+
+    RoundDigits = 5;
+    ComplexExamples = true;
+    frmMain::SetChecked(Command::mnuPencil, false);
+    for (std::size_t room : {std::size_t{0}, std::size_t{4}, first.size() - 1}) {
+        testing::FailingFiles::Install(testing::FileFault::DiskFull, home.path().toStdString(), room);
+        WriteSettings();
+        SetFileCalls(nullptr);
+        EXPECT_EQ(testing::FileBytes(path.toStdString()), first) << room;
+    }
+    WriteSettings();
+    EXPECT_EQ(testing::FileBytes(path.toStdString()),
+              "[General]\nwhichAssistant=1\nRoundVar=5\nComplexEx=2\nClickNotify=True\nExpDetail=3\n"
+              "use_fraction=True\ndetail=1\nmnuPencil=False\nmnuShowStep=True\nmnuHideWiz=True\n"
+              "mnuShowLight=True\n");
+    test::ResetEngineState();
+    frmMain::ResetCommands();
+    ReadSettingValues();
+    ReadOptionMarks();
+    EXPECT_EQ(RoundDigits, 5);
+    EXPECT_TRUE(ComplexExamples);
+    EXPECT_FALSE(frmMain::IsChecked(Command::mnuPencil));
 }
 
 TEST_F(StartupTest, StoredValuesAreTakenAndWrittenBackAsTheyStood) {
@@ -170,6 +217,41 @@ TEST_F(StartupTest, ValueThatDoesNotReadOrLiesOutsideItsRangeFallsBackToTheDefau
         ReadSettingValues();
         EXPECT_EQ(UseFraction, truth) << text;
     }
+}
+
+// The settings' one table: a value without a row would never be stored, a mark must name an
+// Options item, and a default must lie in its own range.
+TEST(SettingRows, EveryValueHasOneRowAndEveryMarkAnOptionsItem) {
+    const SettingValues defaults;
+    std::set<std::string> keys;
+    std::vector<int16_t SettingValues::*> numbers;
+    std::vector<bool SettingValues::*> truths;
+    for (const SettingRow& row : kSettingRows) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(keys.insert(row.key).second) << "a key of two rows";
+        switch (row.form) {
+            case SettingForm::kNumber:
+                EXPECT_EQ(std::count(numbers.begin(), numbers.end(), row.number), 0);
+                numbers.push_back(row.number);
+                EXPECT_LE(row.low, defaults.*row.number);
+                EXPECT_GE(row.high, defaults.*row.number);
+                break;
+            case SettingForm::kTruth:
+            case SettingForm::kSwitch:
+                EXPECT_EQ(std::count(truths.begin(), truths.end(), row.truth), 0);
+                truths.push_back(row.truth);
+                break;
+            case SettingForm::kMark: {
+                const Command mark = frmMain::CommandNamed(row.key);
+                ASSERT_NE(mark, Command::Count);
+                EXPECT_EQ(frmMain::Info(mark).menu, frmMain::Menu::Options);
+                EXPECT_TRUE(frmMain::Info(mark).checkable);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(numbers.size() + truths.size(), oz::testing::MemberCount<SettingValues>())
+        << "a setting's value has no row";
 }
 
 TEST_F(StartupTest, CommandLineOfBlanksOpensTheChooserAndANamedFileDoesNot) {

@@ -88,7 +88,6 @@ TEST_F(SettingsDialogTest, UncheckedNotificationStopsTheHintAtOnce) {
     EXPECT_FALSE(controls.TimerEnabled(frmPaper::Timer::clickMe));
     EXPECT_FALSE(balloon.click);
     frmPaper::SetMotion(nullptr);
-    ClickNotify = true, ComplexExamples = false;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/EngineTest.h"
 #include "runtime/RuntimeError.h"
 #include "solver/Monomials.h"
 
@@ -11,21 +12,11 @@ namespace {
 class Monomials : public ::testing::Test {
   protected:
     void SetUp() override {
+        test::ResetEngineState();
         TopicId = 102;
-        UseFraction = true;
-        RoundDigits = 2;
-        TryRadicalText = 0;
-        RadicalFound = false;
-        VarNames.Fill("");
         VarNames(1) = "x";
         VarNames(2) = "y";
         VarCount = 3;
-        NextStepExplain.clear();
-    }
-    void TearDown() override {
-        VarNames.Fill("");
-        VarCount = 0;
-        UseFraction = true;
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/EngineTest.h"
 #include "runtime/RuntimeError.h"
 #include "solver/NumberText.h"
 
@@ -14,14 +15,9 @@ namespace {
 class NumberServices : public ::testing::Test {
   protected:
     void SetUp() override {
+        test::ResetEngineState();
         TopicId = 81;
-        UseFraction = true;
-        RoundDigits = 2;
-        TryRadicalText = 0;
-        RadicalFound = false;
-        RadicandText.clear();
     }
-    void TearDown() override { SetUp(); }
 };
 
 int ErrorOf(void (*work)()) {

@@ -151,7 +151,6 @@ TEST_F(ExamplesTest, BoxValuesHaveOneDigitOrTwoWithoutZeroAndKeepTheirWidth) {
             }
         }
     }
-    ComplexExamples = false;
 }
 
 TEST_F(ExamplesTest, ScientificNotationHasTwoDecimalsAndOneDigitPowers) {
@@ -267,7 +266,6 @@ TEST_F(ExamplesTest, OnlyTheMarkupMarksAreRefusedWhileTyping) {
             ASSERT_EQ(static_cast<size_t>(refused), problem.size() - typed.size()) << problem;
         }
     }
-    ComplexExamples = false;
 }
 
 TEST_F(ExamplesTest, AStaleLineEndDoesNotDropTheExample) {
@@ -365,7 +363,6 @@ TEST_F(ExamplesTest, EveryCatalogueTopicGivesAProblemThatSolves) {
         }
         ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120)) << "at " << e.text;
     }
-    ComplexExamples = false;
 }
 
 }  // namespace

@@ -77,9 +77,6 @@ class MotionTest : public WorkspaceTest {
         frmPaper::ShowInputError = false;
         PaperPage = 0;
         CurStep = 2;
-        ClickNotify = true;
-        DetailLevel = 1;
-        InputHint.clear();
         controls.wizardLeft = 300;
         controls.wizardTop = 200;
     }

@@ -36,7 +36,6 @@ class PaperFormExample : public PaperFormFixture {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
     void TearDown() override {
-        ComplexExamples = false;
         PaperFormFixture::TearDown();
         SetDialogs(nullptr);
         SetRng(nullptr);

@@ -126,7 +126,6 @@ TEST_F(WorkspaceLoad, OptionsDecidePencilLightAndAssistant) {
     EXPECT_FALSE(controls.lightVisible);
     EXPECT_FALSE(controls.wizardVisible);
     EXPECT_EQ(frmPaper::WizImageKey, "wiz3");
-    WhichAssistant = 1;
     frmPaper::Form_Unload();
 
     // A box topic writes with no pencil and offers no symbols, whatever Use Pencil says.

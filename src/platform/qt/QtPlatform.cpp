@@ -8,7 +8,12 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStandardPaths>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
+#include "platform/Files.h"
 #include "platform/qt/QtPrinterSurface.h"
 
 namespace oz {
@@ -112,16 +117,114 @@ std::optional<std::string> QtDialogs::OpenFileName(const FileDialogOptions& info
     return FileName(info, QFileDialog::AcceptOpen);
 }
 
+namespace {
+
+// What may be read and replaced: a regular file, found through links, or nothing yet.
+enum class StoreKind { kMissing, kFile, kOther };
+
+StoreKind KindOf(const QString& path) {
+    std::error_code error;
+    const std::filesystem::file_status status =
+        std::filesystem::status(QFile::encodeName(path).toStdString(), error);
+    if (status.type() == std::filesystem::file_type::not_found) return StoreKind::kMissing;
+    return std::filesystem::is_regular_file(status) ? StoreKind::kFile : StoreKind::kOther;
+}
+
+bool IsHexDigit(char16_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// A key as the settings library writes it: letters, digits, '_', '-' and '.' as they are, any
+// other character as %XX (or %UXXXX).
+QByteArray IniKey(const QString& key) {
+    QByteArray out;
+    for (QChar qc : key) {
+        const char16_t c = qc.unicode();
+        if (c == '/') {
+            out += '\\';
+        } else if ((c < 0x80 && qc.isLetterOrNumber()) || c == '_' || c == '-' || c == '.') {
+            out += static_cast<char>(c);
+        } else if (c <= 0xFF) {
+            out += '%' + QByteArray::number(c, 16).toUpper().rightJustified(2, '0');
+        } else {
+            out += "%U" + QByteArray::number(c, 16).toUpper().rightJustified(4, '0');
+        }
+    }
+    return out;
+}
+
+// A text as the settings library reads it back as the same text: plain when it is only letters,
+// digits and ".+-_", else in quotes with backslash escapes. A leading "@" is doubled, since "@"
+// starts a typed value.
+QByteArray IniValue(const QString& value) {
+    const QString text = value.startsWith(u'@') ? u'@' + value : value;
+    bool plain = true;
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        plain = plain && c < 0x80 && (qc.isLetterOrNumber() || c == '.' || c == '+' || c == '-' || c == '_');
+    }
+    if (plain) return text.toUtf8();
+    QString out = QStringLiteral("\"");
+    bool hexFollows = false;  // after a \x escape, which takes every hex digit after it
+    for (QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (hexFollows && IsHexDigit(c)) {
+            out += QStringLiteral("\\x") + QString::number(c, 16);
+            continue;
+        }
+        hexFollows = false;
+        if (c == '"' || c == '\\') {
+            out += u'\\';
+            out += qc;
+        } else if (c == '\n') {
+            out += QStringLiteral("\\n");
+        } else if (c == '\r') {
+            out += QStringLiteral("\\r");
+        } else if (c == '\t') {
+            out += QStringLiteral("\\t");
+        } else if (c < 0x20 || c == 0x7F) {
+            out += QStringLiteral("\\x") + QString::number(c, 16);
+            hexFollows = true;
+        } else {
+            out += qc;
+        }
+    }
+    return (out + u'"').toUtf8();
+}
+
+QByteArray IniText(const SettingsStore::Values& values) {
+    QByteArray out = "[General]\n";
+    for (const auto& [key, value] : values) out += IniKey(Q(key)) + '=' + IniValue(Q(value)) + '\n';
+    return out;
+}
+
+}  // namespace
+
+QtSettingsStore::QtSettingsStore(QString folder) : folder_(std::move(folder)) {
+    if (folder_.isEmpty()) folder_ = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString QtSettingsStore::StoreFile(const std::string& app, const std::string& section) const {
+    return folder_ + QLatin1Char('/') + Q(app) + QLatin1Char('/') + Q(section) + QStringLiteral(".conf");
+}
+
 std::string QtSettingsStore::GetSetting(const std::string& app, const std::string& section,
                                         const std::string& key, const std::string& defaultValue) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Q(app), Q(section));
+    const QString path = StoreFile(app, section);
+    // Anything else could keep the open waiting (a pipe nobody writes), so it reads as no store.
+    if (KindOf(path) != StoreKind::kFile) return defaultValue;
+    QSettings settings(path, QSettings::IniFormat);
     return settings.value(Q(key), Q(defaultValue)).toString().toStdString();
 }
 
-void QtSettingsStore::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                                  const std::string& value) {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, Q(app), Q(section));
-    settings.setValue(Q(key), Q(value));
+bool QtSettingsStore::SaveSettings(const std::string& app, const std::string& section, const Values& values) {
+    const QString path = StoreFile(app, section);
+    if (KindOf(path) == StoreKind::kOther) return false;
+    std::error_code ignored;  // a folder that cannot be made fails the write below
+    std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).path()).toStdString(), ignored);
+    const QByteArray text = IniText(values);
+    return WriteWholeFile(QFile::encodeName(path).toStdString(),
+                          std::string_view(text.constData(), text.size()));
 }
 
 QtDesktop::QtDesktop(QString helpPath, Opener opener)

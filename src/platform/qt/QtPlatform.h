@@ -19,14 +19,23 @@ class QtDialogs : public Dialogs {
     std::optional<std::string> OpenFileName(const FileDialogOptions& info) override;
 };
 
-// Per-user QSettings: the application names the organisation and the section the application,
-// so every section is a file of its own in the user's configuration folder.
+// The per-user store: the application names a folder of the user's configuration folder and the
+// section a file in it ("Corvanth/Orvandelle.conf"), in the settings library's INI form with the
+// values under [General]. A store that is not a regular file (a pipe, a folder, a device) reads as
+// empty without being opened, so start-up never waits on it, and is never written.
 class QtSettingsStore : public SettingsStore {
   public:
+    // An empty folder means the user's configuration folder.
+    explicit QtSettingsStore(QString folder = {});
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& defaultValue) override;
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& value) override;
+    // Written whole beside the store and renamed over it, so a full disk leaves the old one as it was.
+    bool SaveSettings(const std::string& app, const std::string& section, const Values& values) override;
+    // The file of a section.
+    QString StoreFile(const std::string& app, const std::string& section) const;
+
+  private:
+    QString folder_;
 };
 
 // The help file's place under the program's folder.
