@@ -50,6 +50,8 @@ void BM_LoadProblemFileToTheDrawnSolution(benchmark::State& state) {
             break;
         }
         form->Paper[0]->repaint();
+        // What the event loop does after a load: among it, the workspace the load replaced goes.
+        oz::bench::RunPostedEvents();
     }
     oz::CmdLineFile.clear();
     std::filesystem::remove(path);
@@ -87,6 +89,7 @@ void BM_LoadALongLineToTheIdleWindow(benchmark::State& state, const std::string&
     for (auto _ : state) {
         main.Action(oz::frmMain::Command::mnuLoad)->trigger();
         QApplication::processEvents();
+        oz::bench::RunPostedEvents();
         if (!main.MdiArea()->activeSubWindow()) {
             state.SkipWithError("the workspace did not load");
             break;
