@@ -27,6 +27,15 @@ inline void EnsureApplication() {
     Application() = std::make_unique<QApplication>(argc, argv);
 }
 
+// What the event loop does between two of the student's commands: deliver the events posted to the
+// windows and delete the windows unloaded (with deleteLater). A benchmark's loop runs no event loop,
+// so an iteration that makes or unloads a window calls this, or what every iteration left stays:
+// the windows themselves, and the queue of their posted events, which only grows.
+inline void RunPostedEvents() {
+    QApplication::sendPostedEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline void CloseApplication() {
     if (!Application()) return;
     // A window deletes its child windows with it: keep only guarded pointers to them.

@@ -3,15 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include "QtBench.h"
 #include "platform/Ui.h"
+#include "platform/qt/QtPlatform.h"
 #include "shell/Commands.h"
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
@@ -50,6 +54,8 @@ void BM_LoadProblemFileToTheDrawnSolution(benchmark::State& state) {
             break;
         }
         form->Paper[0]->repaint();
+        // What the event loop does after a load: among it, the workspace the load replaced goes.
+        oz::bench::RunPostedEvents();
     }
     oz::CmdLineFile.clear();
     std::filesystem::remove(path);
@@ -69,7 +75,7 @@ class ChosenFile : public oz::Dialogs {
     }
     std::optional<std::string> OpenFileName(const oz::FileDialogOptions&) override { return path_; }
 
-  private:
+  protected:
     std::string path_;
 };
 
@@ -87,6 +93,7 @@ void BM_LoadALongLineToTheIdleWindow(benchmark::State& state, const std::string&
     for (auto _ : state) {
         main.Action(oz::frmMain::Command::mnuLoad)->trigger();
         QApplication::processEvents();
+        oz::bench::RunPostedEvents();
         if (!main.MdiArea()->activeSubWindow()) {
             state.SkipWithError("the workspace did not load");
             break;
@@ -97,5 +104,64 @@ void BM_LoadALongLineToTheIdleWindow(benchmark::State& state, const std::string&
 }
 BENCHMARK_CAPTURE(BM_LoadALongLineToTheIdleWindow, sum, std::string("1+"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadALongLineToTheIdleWindow, refused, std::string("#"))->Unit(benchmark::kMillisecond);
+
+// The program's own file dialog, with the file chosen in it as soon as it is up.
+class FileDialogChoosing : public ChosenFile {
+  public:
+    using ChosenFile::ChosenFile;
+    std::optional<std::string> OpenFileName(const oz::FileDialogOptions& info) override {
+        ChooseOnceShown();
+        return oz::QtDialogs().OpenFileName(info);
+    }
+
+  private:
+    void ChooseOnceShown() {
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return ChooseOnceShown();
+            // Drawn as on a screen: the offscreen platform paints nothing it does not have to.
+            dialog->grab();
+            dialog->selectFile(QString::fromStdString(path_));
+            static_cast<QDialog*>(dialog)->accept();  // the dialog's Open button
+        });
+    }
+};
+
+// What the process holds in memory of its own (not shared with others), in KB.
+double PrivateResidentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("RssAnon:", 0) == 0) return std::stod(line.substr(8));
+    return 0;
+}
+
+// File > Load as the student does it, through the file dialog, until the window has nothing left to
+// do; the counter is the memory each load kept, which stays near nothing however many loads run.
+void BM_LoadThroughTheFileDialog(benchmark::State& state) {
+    oz::MainWindow& main = Main();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "oz-bench-problems";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "equation.qzv";
+    std::ofstream(path, std::ios::binary)
+        << "Solving Equations BB 2x+3=7 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n";
+    oz::SavedProblemsFolder = folder.string();
+    oz::SetDialogs(std::make_unique<FileDialogChoosing>(path.string()));
+    auto load = [&main] {
+        main.Action(oz::frmMain::Command::mnuLoad)->trigger();
+        QApplication::processEvents();
+        oz::bench::RunPostedEvents();
+    };
+    // The first loads make what every later one uses again, and fill the allocator's pools.
+    for (int i = 0; i < 20; ++i) load();
+    const double before = PrivateResidentKb();
+    for (auto _ : state) load();
+    state.counters["KB kept per load"] =
+        (PrivateResidentKb() - before) / static_cast<double>(state.iterations());
+    oz::SetDialogs(nullptr);
+    oz::SavedProblemsFolder.clear();
+    std::filesystem::remove_all(folder);
+}
+// A hundred loads, so that what each keeps adds up to be seen.
+BENCHMARK(BM_LoadThroughTheFileDialog)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

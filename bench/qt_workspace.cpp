@@ -68,7 +68,7 @@ void BM_WorkspaceLoadAndFirstPaint(benchmark::State& state) {
         oz::PaperForm* form = OpenTopic("Arithmetic");
         Main().repaint();
         benchmark::DoNotOptimize(form);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        oz::bench::RunPostedEvents();
     }
     oz::frmPaper::Unload();
 }
@@ -81,6 +81,7 @@ void BM_SolveTypedToDrawn(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         OpenTopic("Complex Arithmetic Expressions");
+        oz::bench::RunPostedEvents();
         Type("(4-2)*3+5^2-(6+1)*2");
         state.ResumeTiming();
         oz::frmPaper::compute_Click();

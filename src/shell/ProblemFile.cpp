@@ -1,9 +1,13 @@
 #include "shell/ProblemFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "engine/State.h"
@@ -88,14 +92,21 @@ int ListSize(int16_t topic, int list) {
     return 0;
 }
 
-std::optional<std::string> ReadLimited(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(kMaxProblemFileSize + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return std::nullopt;
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxProblemFileSize) return std::nullopt;
+// All that `fd` holds, when that is at most `limit` bytes.
+std::optional<std::string> ReadWhole(int fd, std::size_t limit) {
+    std::string text(limit + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > limit) return std::nullopt;
+    text.resize(got);
     return text;
 }
 
@@ -175,14 +186,25 @@ std::string LeftOutText(const std::string& topic) {
     return "Some of the problem in the file could not be typed in '" + topic + "' and was left out.";
 }
 
-std::optional<std::string> LoadProblemFile(const std::string& FileName) {
-    const std::optional<std::string> path = Ui().OpenFileName(ProblemDialog("Load Problem", FileName));
-    if (!path) return std::string();
-    return ReadLimited(*path);
+std::optional<std::string> ReadProblemFile(const std::string& path) {
+    // Only a regular file is opened: opening a FIFO for reading waits for a writer for good, and
+    // opening a device can act on it. The open itself does not wait, and what it opened is checked
+    // again, in case the name was given to a FIFO or device after the first check.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat opened {};
+    std::optional<std::string> text;
+    if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode)) text = ReadWhole(fd, kMaxProblemFileSize);
+    ::close(fd);
+    return text;
 }
 
-std::optional<std::string> ReadProblemFile(const std::string& path) {
-    return ReadLimited(path);
+LoadResult LoadProblemFile(const std::string& FileName) {
+    const std::optional<std::string> path = Ui().OpenFileName(ProblemDialog("Load Problem", FileName));
+    if (!path) return {true, std::nullopt};
+    return {false, ReadProblemFile(*path)};
 }
 
 namespace frmMain {
@@ -207,11 +229,14 @@ void mnuSave_Click() {
 
 void mnuLoad_Click() {
     std::optional<std::string> text;
-    if (!CmdLineFile.empty())
+    if (!CmdLineFile.empty()) {
         text = ReadProblemFile(Replace(CmdLineFile, "\"", ""));
-    else
-        text = LoadProblemFile("");
-    if (text && text->empty()) return;
+    } else {
+        LoadResult chosen = LoadProblemFile("");
+        if (chosen.cancelled) return;
+        text = std::move(chosen.text);
+    }
+    // An empty or blank file holds no record: it is refused as any other file that is no problem file.
     const std::optional<ProblemRecord> record = text ? ParseRecord(*text) : std::nullopt;
     if (!record) {
         // Checked before anything is reset: the open problem and its workspace stay as they were.

@@ -55,11 +55,16 @@ SaveResult SaveProblemFile(const std::string& Text, const std::string& FileName)
 std::string SaveFailedText(const std::string& path);
 // What a load says when keys of the file's problem were refused or fell past the paper's edge.
 std::string LeftOutText(const std::string& topic);
-// The open dialog; the content of the chosen file, empty on Cancel. Nothing when the chosen file
-// cannot be read or is too long to be a problem file.
-std::optional<std::string> LoadProblemFile(const std::string& FileName);
-// The content of a named file, read as LoadProblemFile reads a chosen one.
+// The content of the file at `path`, links followed. Nothing when it cannot be read, is too long
+// to be a problem file or is no regular file (a FIFO, device, socket or folder is never opened
+// for reading: a FIFO would wait for a writer for good).
 std::optional<std::string> ReadProblemFile(const std::string& path);
+struct LoadResult {
+    bool cancelled = false;
+    std::optional<std::string> text;  // the chosen file's content, read as ReadProblemFile reads it
+};
+// The open dialog, then the chosen file.
+LoadResult LoadProblemFile(const std::string& FileName);
 
 namespace frmMain {
 // File > Save Problem: the record of the open problem into a file the user names.

@@ -1,8 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/State.h"
 #include "engine/Tokens.h"
@@ -102,6 +112,22 @@ class ProblemFileFlow : public WorkspaceTest {
     void Load(const std::string& path) {
         dialogs->ChooseFile(path);
         frmMain::mnuLoad_Click();
+    }
+    // The file at `path` named on the command line or chosen in the dialog.
+    void LoadBy(bool commandLine, const std::string& path) {
+        if (!commandLine) return Load(path);
+        CmdLineFile = path;
+        frmMain::mnuLoad_Click();
+        CmdLineFile.clear();
+    }
+    // A load refused with the file message, the open problem ("3x+2x" in Simplifying Polynomials)
+    // as it was.
+    void ExpectRefusedWithTheOpenProblemKept() {
+        ASSERT_EQ(dialogs->messages.size(), 1u);
+        EXPECT_EQ(dialogs->messages[0].text, kOpenFailed);
+        EXPECT_EQ(TopicName, "Simplifying Polynomials");
+        EXPECT_EQ(Typed(), "3x+2x");
+        EXPECT_TRUE(window.loaded);
     }
     void OpenTyped(const std::string& topic, const std::string& keys) {
         window.Load();
@@ -268,25 +294,98 @@ TEST_F(ProblemFileFlow, ABadFileLeavesTheOpenProblemAsItWas) {
         {"box -.", Record("Volume of a Cone", "", "-. BB 2 BB  BB  BB  BB ", kNoLists, "3")},
         {"unknown topic", Record("Juggling", "2x", kNoBoxes, kNoLists, "101")},
         {"over 64 KiB", Record("Solving Equations", "x=" + tooLong, kNoBoxes, kNoLists, "101")},
+        {"empty", ""},
+        {"blank", "   \r\n"},
+        {"blank lines", "\r\n\r\n\t \n"},
     };
     OpenTyped("Simplifying Polynomials", "3x+2x");
     for (const auto& [why, text] : bad) {
-        dialogs->messages.clear();
-        Load(Write("bad.qzv", text));
-        ASSERT_EQ(dialogs->messages.size(), 1u) << why;
-        EXPECT_EQ(dialogs->messages[0].text, kOpenFailed) << why;
-        EXPECT_EQ(TopicName, "Simplifying Polynomials") << why;
-        EXPECT_EQ(Typed(), "3x+2x") << why;
-        EXPECT_TRUE(window.loaded) << why;
+        for (const bool commandLine : {true, false}) {
+            SCOPED_TRACE(std::string(why) + (commandLine ? " on the command line" : " chosen in the dialog"));
+            dialogs->messages.clear();
+            LoadBy(commandLine, Write("bad.qzv", text));
+            ExpectRefusedWithTheOpenProblemKept();
+        }
     }
 }
 
-TEST_F(ProblemFileFlow, CancelledOrEmptyLoadChangesNothing) {
+TEST_F(ProblemFileFlow, CancelledLoadChangesNothingAndSaysNothing) {
     OpenTyped("Simplifying Polynomials", "3x");
     dialogs->CancelFile();
     frmMain::mnuLoad_Click();
-    Load(Write("empty.qzv", ""));
     EXPECT_EQ(Typed(), "3x");
+    EXPECT_TRUE(window.loaded);
+    EXPECT_TRUE(dialogs->messages.empty());
+}
+
+// Feeds a sound record to whoever opens the FIFO for reading: a load that opened it would wait
+// for a writer for good; fed, it loads the record instead, so the test fails rather than hangs.
+class FifoFeeder {
+  public:
+    FifoFeeder(std::string path, std::string record)
+        : path_(std::move(path)), record_(std::move(record)), thread_([this] { Run(); }) {}
+    ~FifoFeeder() {
+        done_ = true;
+        thread_.join();
+    }
+
+  private:
+    void Run() {
+        // A reader gone between the open and the write must not end the test program.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        while (!done_) {
+            // Opens only while the FIFO has a reader.
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                [[maybe_unused]] const ssize_t n = ::write(fd, record_.data(), record_.size());
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
+    std::string path_, record_;
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// A name that is no regular file, reached directly or through a link, is refused as a bad file
+// without being read, from the command line and from the dialog alike.
+TEST_F(ProblemFileFlow, WhatIsNoRegularFileIsRefusedWithoutBeingRead) {
+    const std::string record = Record("Arithmetic", "1+1", kNoBoxes, kNoLists, "91");
+    const std::string fifo = (folder / "fifo.qzv").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FifoFeeder feeder(fifo, record);
+    std::filesystem::create_symlink(fifo, folder / "link.qzv");
+    std::filesystem::create_directory(folder / "folder.qzv");
+    const std::string socketPath = (folder / "socket.qzv").string();
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+
+    OpenTyped("Simplifying Polynomials", "3x+2x");
+    for (const std::string& path : {fifo, (folder / "link.qzv").string(), (folder / "folder.qzv").string(),
+                                    socketPath, std::string("/dev/null")}) {
+        for (const bool commandLine : {true, false}) {
+            SCOPED_TRACE(path + (commandLine ? " on the command line" : " chosen in the dialog"));
+            dialogs->messages.clear();
+            LoadBy(commandLine, path);
+            ExpectRefusedWithTheOpenProblemKept();
+        }
+    }
+    ::close(sock);
+
+    // A link to a problem file loads as the file does.
+    std::filesystem::create_symlink(Write("sum.qzv", record), folder / "sum link.qzv");
+    dialogs->messages.clear();
+    Load((folder / "sum link.qzv").string());
+    EXPECT_EQ(Typed(), "1+1");
     EXPECT_TRUE(dialogs->messages.empty());
 }
 

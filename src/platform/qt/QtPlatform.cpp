@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QStandardPaths>
 #include <filesystem>
@@ -103,7 +104,11 @@ std::optional<std::string> FileName(const FileDialogOptions& info, QFileDialog::
     dialog.setDefaultSuffix(Q(info.suffix));
     if (!info.folder.empty() && QDir(Q(info.folder)).exists()) dialog.setDirectory(Q(info.folder));
     if (!info.fileName.empty()) dialog.selectFile(Q(info.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Each dialog makes its icons anew, and Qt keeps what they drew under the new icons' keys, which
+    // no later dialog asks for: dropped here, or every Load and Save would keep them (up to 10 MB).
+    QPixmapCache::clear();
+    if (!chosen) return std::nullopt;
     return QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString();
 }
 
