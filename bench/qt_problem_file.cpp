@@ -43,7 +43,7 @@ void BM_LoadProblemFileToTheDrawnSolution(benchmark::State& state) {
     Main();
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "oz-bench-problem.qzv";
     std::ofstream(path, std::ios::binary)
-        << "Solving Equations BB 3(2x+5)-4=2x+19 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n";
+        << "Solving Equations BB 6x+15-4=2x+19 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n";
     for (auto _ : state) {
         oz::CmdLineFile = path.string();
         oz::frmMain::mnuLoad_Click();
