@@ -127,6 +127,23 @@ class GrowingArray {
     static constexpr long Lower(int = 0) { return Lo; }
     static constexpr long Upper(int = 0) { return Hi; }
 
+    GrowingArray() = default;
+    // A copy holds the cells made and, like the table grown, room for every cell.
+    GrowingArray(const GrowingArray& other) { *this = other; }
+    GrowingArray& operator=(const GrowingArray& other) {
+        if (this == &other) return *this;
+        if (other.cells_.empty()) {
+            cells_.clear();
+        } else {
+            cells_.reserve(kSize);
+            cells_.assign(other.cells_.begin(), other.cells_.end());
+        }
+        return *this;
+    }
+    GrowingArray(GrowingArray&&) noexcept = default;
+    GrowingArray& operator=(GrowingArray&&) noexcept = default;
+    ~GrowingArray() = default;
+
     T& operator()(long i) {
         const std::size_t at = Offset(i);
         if (at >= cells_.size()) Grow(at);
@@ -165,6 +182,7 @@ class GrowingArray {
 
     // Tables are equal when every cell reads the same.
     friend bool operator==(const GrowingArray& a, const GrowingArray& b) {
+        if (a.cells_.size() == b.cells_.size()) return a.cells_ == b.cells_;
         const auto& [shorter, longer] =
             std::minmax(a.cells_, b.cells_, [](const auto& x, const auto& y) { return x.size() < y.size(); });
         return std::equal(shorter.begin(), shorter.end(), longer.begin()) &&
