@@ -6,24 +6,12 @@
 
 namespace oz {
 
-// A member added to the working problem is reset here too.
-void WorkingProblem::Reset() {
+// A member the typed keys write is reset here.
+void WorkingProblem::ResetTypedInput() {
     InputChars.Clear();
     InputCharCount = 0;
-    Layout.Clear();
-    LayoutCount = 0;
-    LayoutIn.Clear();
-    LayoutOut.Clear();
-    LayoutOutPos = 0;
-    Tokens.Clear();
-    TokenCount = 0;
     VarNames.Clear();
     VarCount = 0;
-    PrevStep.clear();
-    LastTermCount = 0;
-    NoChange = false;
-    NextStepExplain.clear();
-    NextStepTag = 0;
     RootOpen = false;
     AbsCount = 0;
     AbsOpen = false;
@@ -33,6 +21,23 @@ void WorkingProblem::Reset() {
     DenomOpen = false;
     DenomParenDepth = 0;
     InputErrorText.clear();
+}
+
+// Any other member added to the working problem is reset here.
+void WorkingProblem::Reset() {
+    ResetTypedInput();
+    Layout.Clear();
+    LayoutCount = 0;
+    LayoutIn.Clear();
+    LayoutOut.Clear();
+    LayoutOutPos = 0;
+    Tokens.Clear();
+    TokenCount = 0;
+    PrevStep.clear();
+    LastTermCount = 0;
+    NoChange = false;
+    NextStepExplain.clear();
+    NextStepTag = 0;
     PassChanged = false;
     TryRadicalText = 0;
     ReorderExplained = {};

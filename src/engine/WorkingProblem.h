@@ -87,7 +87,8 @@ struct WorkingProblem {
     StepExplanation NextStepExplain;
     int16_t NextStepTag = 0;
 
-    // Typed-input state, written by the key checker, undone by Backspace, reset by ClearProblem.
+    // Typed-input state, written by the key checker, found again by Backspace from the line typed
+    // afresh (ResetTypedInput), reset by ClearProblem.
     bool RootOpen = false;
     int16_t AbsCount = 0;
     bool AbsOpen = false;
@@ -121,6 +122,10 @@ struct WorkingProblem {
 
     // Every member back to how the program starts.
     void Reset();
+    // The members the typed keys write back to how the program starts: the typed problem, its
+    // letters, the typed-input state and the refusal shown. Part of Reset; Backspace starts the line
+    // it types again from here.
+    void ResetTypedInput();
 
     bool operator==(const WorkingProblem&) const = default;
 };

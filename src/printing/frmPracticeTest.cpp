@@ -38,23 +38,15 @@ bool AddToFirstEmptyRow(const std::string& text) {
     return true;
 }
 
-// What the builder keeps of the workspace while it is open: the typed problem and its layout,
-// the working expression, the variables, the graph's equation, the typed-input state, the topic
-// the keys are filtered for, and whether Solve is available.
+// What the builder keeps of the workspace while it is open: the working problem whole, and beside
+// it the graph's equation, the line shown and whether its last key was taken, the topic the keys
+// are filtered for, and whether Solve is available.
 struct WorkspaceState {
-    InputTable InputChars;
-    LayoutTable Layout;
-    TokenTable Tokens;
-    int16_t InputCharCount = 0, LayoutCount = 0, TokenCount = 0;
-    Array<std::string, 0, 25> VarNames;
-    int16_t VarCount = 0;
-    Array<std::string, 0, 2000> GraphTokens;
-    bool RootOpen = false, AbsOpen = false, HasEquals = false, ExpOpen = false, DenomOpen = false;
-    int16_t AbsCount = 0, ParenDepth = 0, DenomParenDepth = 0;
-    std::string InputErrorText, ProblemText;
+    WorkingProblem Work;
+    decltype(oz::GraphTokens) GraphTokens;
+    std::string ProblemText;
     bool KeyAccepted = false;
-    int16_t TopicId = 0, InputMask = 0, MaxDigits = 5, VarLimit = 0;
-    std::string TopicName, InputHint;
+    SelectedTopic Selection;
     bool SolveEnabled = false;
 };
 
@@ -63,20 +55,12 @@ WorkspaceState& Saved() {
     return state;
 }
 
-// Copies every field of the workspace's state between the program's tables and the snapshot.
+// Copies the workspace's state between the program and the snapshot, field by field.
 template <class Op>
 void EachField(WorkspaceState& s, Op op) {
-    op(s.InputChars, oz::InputChars), op(s.Layout, oz::Layout), op(s.Tokens, oz::Tokens);
-    op(s.InputCharCount, oz::InputCharCount), op(s.LayoutCount, oz::LayoutCount);
-    op(s.TokenCount, oz::TokenCount), op(s.VarNames, oz::VarNames), op(s.VarCount, oz::VarCount);
-    op(s.GraphTokens, oz::GraphTokens);
-    op(s.RootOpen, oz::RootOpen), op(s.AbsOpen, oz::AbsOpen), op(s.HasEquals, oz::HasEquals);
-    op(s.ExpOpen, oz::ExpOpen), op(s.DenomOpen, oz::DenomOpen), op(s.AbsCount, oz::AbsCount);
-    op(s.ParenDepth, oz::ParenDepth), op(s.DenomParenDepth, oz::DenomParenDepth);
-    op(s.InputErrorText, oz::InputErrorText), op(s.ProblemText, frmPaper::ProblemText);
-    op(s.KeyAccepted, frmPaper::KeyAccepted);
-    op(s.TopicId, oz::TopicId), op(s.InputMask, oz::InputMask), op(s.MaxDigits, oz::MaxDigits);
-    op(s.VarLimit, oz::VarLimit), op(s.TopicName, oz::TopicName), op(s.InputHint, oz::InputHint);
+    op(s.Work, oz::Work), op(s.GraphTokens, oz::GraphTokens);
+    op(s.ProblemText, frmPaper::ProblemText), op(s.KeyAccepted, frmPaper::KeyAccepted);
+    op(s.Selection, oz::Selection);
 }
 
 }  // namespace

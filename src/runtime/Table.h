@@ -122,10 +122,10 @@ using Array = Table<T, Dim<Lo, Hi>>;
 //
 // A reference to a cell made, or a span from CellsTo, stays good while the table grows and while
 // cells are written or cleared by ClearRange, ClearFrom or RewriteRange. It is not good after
-// Clear(), which unmakes every cell, nor after the table is assigned to or moved from. A table that
-// is a copy or was assigned to may have room only for the cells it holds until it next grows, which
-// moves them: a reference into it taken before that growth is not good after it. A const read of a
-// cell not made yet gives a shared fresh T{}, not the cell, and never shows a later write.
+// Clear(), which unmakes every cell, nor after the table is assigned to or moved from. A copy, and
+// a table assigned to, has room for every cell as the table grown has, so its cells too stay where
+// they are as it grows. A const read of a cell not made yet gives a shared fresh T{}, not the cell,
+// and never shows a later write.
 template <class T, long Lo, long Hi>
 class GrowingArray {
   public:
@@ -133,6 +133,23 @@ class GrowingArray {
 
     static constexpr long Lower(int = 0) { return Lo; }
     static constexpr long Upper(int = 0) { return Hi; }
+
+    GrowingArray() = default;
+    // A copy holds the cells made and, like the table grown, room for every cell.
+    GrowingArray(const GrowingArray& other) { *this = other; }
+    GrowingArray& operator=(const GrowingArray& other) {
+        if (this == &other) return *this;
+        if (other.cells_.empty()) {
+            cells_.clear();
+        } else {
+            cells_.reserve(kSize);
+            cells_.assign(other.cells_.begin(), other.cells_.end());
+        }
+        return *this;
+    }
+    GrowingArray(GrowingArray&&) noexcept = default;
+    GrowingArray& operator=(GrowingArray&&) noexcept = default;
+    ~GrowingArray() = default;
 
     T& operator()(long i) {
         const std::size_t at = Offset(i);
@@ -172,6 +189,7 @@ class GrowingArray {
 
     // Tables are equal when every cell reads the same.
     friend bool operator==(const GrowingArray& a, const GrowingArray& b) {
+        if (a.cells_.size() == b.cells_.size()) return a.cells_ == b.cells_;
         const auto& [shorter, longer] =
             std::minmax(a.cells_, b.cells_, [](const auto& x, const auto& y) { return x.size() < y.size(); });
         return std::equal(shorter.begin(), shorter.end(), longer.begin()) &&

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Engine.h"
 #include "runtime/Random.h"
 #include "workspace/Examples.h"
 #include "workspace/frmPaper.h"
@@ -40,12 +39,6 @@ inline std::string Sign() {
 // One digit, two when complex.
 inline std::string Part(int16_t complex) {
     return D(complex == kComplexExample ? 2 : 1);
-}
-
-// The typed line, its tokens and its input state emptied; the step store is kept.
-inline void ResetTypedState() {
-    ClearTermModel(false);
-    ClearProblem(false);
 }
 
 }  // namespace oz::frmPaper::examples

@@ -25,7 +25,6 @@ namespace {
 constexpr double kTypedLineY = 81;
 
 using examples::R;
-using examples::ResetTypedState;
 
 bool IsDigitCell(const std::string& s) {
     return s.size() == 1 && s[0] >= '0' && s[0] <= '9';
@@ -183,7 +182,8 @@ WalkResult RandomWalk(int16_t Topic, int16_t Complex) {
     const int target = kind == WalkKind::Arithmetic ? 5 * Complex + 5 : 2 * Complex + 9;
     Walk walk{Topic, {}};
     WalkResult result;
-    ResetTypedState();
+    // The walk types into an empty line: the working problem starts over, the step store is kept.
+    ClearProblem(false);
     StirFromClock();
     auto done = [&] {
         switch (kind) {
@@ -207,7 +207,7 @@ WalkResult RandomWalk(int16_t Topic, int16_t Complex) {
             }
             ++result.restarts;
             result.moves = 0;
-            ResetTypedState();
+            ClearProblem(false);
             walk.text.clear();
         }
         ++result.moves;
@@ -218,7 +218,8 @@ WalkResult RandomWalk(int16_t Topic, int16_t Complex) {
         else
             walk.ArithmeticMove();
     }
-    ResetTypedState();
+    // The problem is typed again from an empty line.
+    ClearProblem(false);
     result.text = walk.text;
     return result;
 }

@@ -1,6 +1,7 @@
 // The typed-input filter: the class test against the topic's mask, the key checker, the append or
 // the Backspace, and the typed line laid out and drawn (or returned, for the example generator).
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -54,15 +55,8 @@ KeyClass ClassOf(const std::string& ch) {
 void RetypeLine() {
     const std::string keptError = InputErrorText;
     std::vector<std::string> cells;
-    for (int16_t k = 0; k < InputCharCount; ++k) {
-        cells.push_back(InputChars(k));
-        InputChars(k).clear();
-    }
-    InputCharCount = 0;
-    for (int i = 0; i <= 20; ++i) VarNames(i).clear();
-    VarCount = 0;
-    RootOpen = AbsOpen = HasEquals = ExpOpen = DenomOpen = false;
-    AbsCount = ParenDepth = DenomParenDepth = 0;
+    for (int16_t k = 0; k < InputCharCount; ++k) cells.push_back(std::move(InputChars(k)));
+    Work.ResetTypedInput();
     for (const std::string& cell : cells) {
         InputToLayout();
         RefreshLayoutString();

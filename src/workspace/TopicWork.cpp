@@ -388,10 +388,12 @@ std::string Point(Request& r) {
 }
 
 std::string NegativeExponents(Request& r) {
-    examples::ResetTypedState();
+    // Like a walk, this example leaves an empty line for its problem to be typed into: the working
+    // problem starts over before and after (the step store is kept).
+    ClearProblem(false);
     std::string text =
         create_example(r.complex == kComplexExample ? "#Ax^-B^/C#+Dx^-E^-Fx^-G^" : "Ax^-B^+Cx^-D^");
-    examples::ResetTypedState();
+    ClearProblem(false);
     return text;
 }
 

@@ -2,10 +2,14 @@
 // rules, and the workspace put back exactly as it was when the builder closes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/TopicTable.h"
+#include "engine/WorkingProblemWrites.h"
 #include "fakes/SeededRandom.h"
 #include "printing/frmPracticeTest.h"
 #include "runtime/Random.h"
@@ -171,33 +175,45 @@ TEST_F(PracticeTestTest, RowsFillInOrderAndToggleFromTheIndex) {
     EXPECT_EQ(Texts()[9], "Proportions");
 }
 
-// The workspace as the builder must leave it.
+// The workspace as the builder must leave it: the working problem whole and the values beside it.
 struct Workspace {
-    std::string typed, layout, tokens, graph, vars, error, topicName, hint;
-    bool flags[5];
-    int16_t counts[3], topic[4];
+    WorkingProblem work;
+    decltype(GraphTokens) graph;
+    std::string topicName, hint, problemText;
+    int16_t topic[4];
     bool solve, accepted;
     bool operator==(const Workspace&) const = default;
 
-    static Workspace Now() {
-        std::string graph, vars;
-        for (int i = 0; i <= 2000; ++i) graph += GraphTokens(i) + "|";
-        for (int i = 0; i <= 25; ++i) vars += VarNames(i) + "|";
-        return {JoinInputChars(),
-                JoinLayout(),
-                JoinTokens(),
-                graph,
-                vars,
-                InputErrorText,
-                TopicName,
-                InputHint,
-                {RootOpen, AbsOpen, HasEquals, ExpOpen, DenomOpen},
-                {AbsCount, ParenDepth, InputCharCount},
-                {TopicId, InputMask, MaxDigits, VarLimit},
-                frmMain::SolveEnabled(),
-                frmPaper::KeyAccepted};
+    static std::unique_ptr<Workspace> Now() {
+        return std::make_unique<Workspace>(Workspace{Work,
+                                                     GraphTokens,
+                                                     TopicName,
+                                                     InputHint,
+                                                     frmPaper::ProblemText,
+                                                     {TopicId, InputMask, MaxDigits, VarLimit},
+                                                     frmMain::SolveEnabled(),
+                                                     frmPaper::KeyAccepted});
     }
 };
+
+// The sections of a test that resets the working problem in every kind of example.
+void CreateTestOfEveryKind() {
+    pt::Rows = {};
+    pt::Rows[0] = {"Solving Equations", 2, false};
+    pt::Rows[1] = {"Arithmetic", 2, true};
+    pt::Rows[2] = {"Mixed To Fraction Notation", 2, false};
+    pt::Rows[3] = {"Evaluating Polynomials", 2, false};
+    pt::Rows[4] = {"Negative Exponents", 1, false};
+    pt::Create();
+    ASSERT_EQ(TestProblemNo, 9);
+}
+
+// The steps and explanations Solve recorded.
+std::vector<std::string> StepLines() {
+    std::vector<std::string> lines;
+    for (int i = 1; i < StepCount; ++i) lines.push_back(Steps(i) + " / " + StepExplains(i));
+    return lines;
+}
 
 TEST_F(PracticeTestTest, ClosingPutsTheWorkspaceBackAsItWas) {
     struct Case {
@@ -209,25 +225,49 @@ TEST_F(PracticeTestTest, ClosingPutsTheWorkspaceBackAsItWas) {
                           {"Graphing A Linear Equation", "y=2x+3", true},
                           {"Mixed To Fraction Notation", "2+1/2", false}};
     for (const Case& c : cases) {
+        // What Solve makes of the problem when no builder opened in between.
         Open(c.topic);
         Type(c.keys);
         if (c.solve) frmPaper::compute_Click();
-        const Workspace before = Workspace::Now();
-        ASSERT_EQ(before.solve, !c.solve) << c.topic;
+        frmPaper::compute_Click();
+        const std::vector<std::string> steps = StepLines();
+        ASSERT_FALSE(steps.empty()) << c.topic;
+
+        Open(c.topic);
+        Type(c.keys);
+        if (c.solve) frmPaper::compute_Click();
+        const auto before = Workspace::Now();
+        ASSERT_EQ(before->solve, !c.solve) << c.topic;
         if (c.solve) {
-            ASSERT_NE(before.graph.find('x'), std::string::npos) << "the graph's equation";
+            ASSERT_FALSE(before->graph == decltype(GraphTokens){}) << "the graph's equation";
         }
 
         pt::Form_Load("12/13/2026");
-        Row(0, "Solving Equations", 2);
-        Row(1, "Arithmetic", 2, true);
-        Row(2, "Mixed To Fraction Notation", 2);
-        Row(3, "Evaluating Polynomials", 2);
-        pt::Create();
-        ASSERT_EQ(TestProblemNo, 8);
+        CreateTestOfEveryKind();
+        ASSERT_FALSE(Work == before->work) << "the examples reset the working problem";
         pt::Form_Unload();
-        EXPECT_EQ(Workspace::Now(), before) << c.topic;
+        EXPECT_TRUE(*Workspace::Now() == *before) << c.topic;
         EXPECT_EQ(JoinInputChars(), c.keys) << c.topic;
+        // The workspace works on as if the builder had never opened.
+        frmPaper::compute_Click();
+        EXPECT_EQ(StepLines(), steps) << c.topic;
+    }
+}
+
+// Every member of the working problem comes back, whether or not a rule of the builder names it.
+TEST_F(PracticeTestTest, ClosingPutsEveryMemberOfTheWorkingProblemBack) {
+    Open("Solving Equations");
+    for (const auto& [name, write] : kMemberWrites) {
+        Work.Reset();
+        write(Work);
+        const auto before = std::make_unique<WorkingProblem>(Work);
+        pt::Form_Load("12/13/2026");
+        pt::Rows = {};
+        pt::Rows[0] = {"Negative Exponents", 1, false};
+        pt::Create();
+        ASSERT_FALSE(Work == *before) << name << ": the example reset the working problem";
+        pt::Form_Unload();
+        EXPECT_TRUE(Work == *before) << name;
     }
 }
 

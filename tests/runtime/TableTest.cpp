@@ -95,5 +95,25 @@ TEST(GrowingArray, ReadsAndRaisesAsAWholeTable) {
     EXPECT_EQ(readOnly(1), "");
 }
 
+// A copy of a growing table, made or assigned, reads as the table and has room for every cell as
+// the table has: a reference into it stays good as it grows.
+TEST(GrowingArray, ACopyHoldsTheCellsAndRoomForEveryCell) {
+    using Cells = GrowingArray<std::string, 0, 100>;
+    Cells cells;
+    cells(1) = "a";
+    Cells copy(cells);
+    Cells assigned;
+    assigned = cells;
+    for (Cells* c : {&copy, &assigned}) {
+        EXPECT_EQ(*c, cells);
+        const std::string& first = (*c)(1);
+        (*c)(100) = "z";
+        ASSERT_EQ(&first, &(*c)(1)) << "the copy's cells moved as it grew";
+        EXPECT_EQ(first, "a");
+    }
+    assigned = Cells{};
+    EXPECT_EQ(assigned, Cells{});
+}
+
 }  // namespace
 }  // namespace oz

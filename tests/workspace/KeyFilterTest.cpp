@@ -1,6 +1,8 @@
 // Typing on the paper: the class test and its refusals, the key checker's verdicts, Backspace,
 // the light and the pencil, and the filter without drawing as the example generator uses it.
+#include <memory>
 #include <random>
+#include <string>
 
 #include "WorkspaceFixture.h"
 #include "engine/Engine.h"
@@ -100,24 +102,21 @@ TEST_F(KeyFilter, BackspaceUndoesWhatTheErasedCharacterOpenedOrClosed) {
     EXPECT_EQ(AbsCount, 0);
 }
 
-// The typed-input state and Solve's availability, and what the line is.
+// The working problem whole and Solve's availability. The refusal shown is left out: it is the
+// last refused key's, which typing the line afresh need not repeat.
 struct TypedState {
-    std::string line;
-    bool root, equals, exp, abs, denom, solve;
-    int16_t absCount, parens, denomParens, vars;
-    bool operator==(const TypedState&) const = default;
+    WorkingProblem work;
+    bool solve = false;
+    // Kept in a state made once: a copy into it reuses its cells.
+    void Take() {
+        work = Work;
+        solve = frmMain::SolveEnabled();
+    }
+    bool SameAsNow() {
+        work.InputErrorText = InputErrorText;
+        return work == Work && solve == frmMain::SolveEnabled();
+    }
 };
-
-TypedState Snapshot() {
-    return {JoinInputChars(),        RootOpen, HasEquals,  ExpOpen,         AbsOpen, DenomOpen,
-            frmMain::SolveEnabled(), AbsCount, ParenDepth, DenomParenDepth, VarCount};
-}
-
-std::ostream& operator<<(std::ostream& out, const TypedState& s) {
-    return out << "\"" << s.line << "\" root " << s.root << " equals " << s.equals << " exp " << s.exp
-               << " abs " << s.abs << "/" << s.absCount << " parens " << s.parens << " denom " << s.denom
-               << "/" << s.denomParens << " vars " << s.vars << " solve " << s.solve;
-}
 
 // Erasing a character leaves the line as if the shorter line had been typed afresh: the same
 // state, and every following key gets the same verdict.
@@ -154,24 +153,26 @@ TEST_F(KeyFilter, BackspaceLeavesTheStateOfTheShorterLineTypedAfresh) {
         lines.push_back({topic, keys});
     }
     const std::string following = "09+-*/^()=x~|.";
+    const auto erased = std::make_unique<TypedState>();
     for (const Line& l : lines) {
         Open(l.topic);
         Type(l.keys + "\b");
-        const TypedState erased = Snapshot();
-        SCOPED_TRACE(l.topic + ": " + l.keys + "<BS>, leaving \"" + erased.line + "\"");
+        erased->Take();
+        const std::string line = JoinInputChars();
+        SCOPED_TRACE(l.topic + ": " + l.keys + "<BS>, leaving \"" + line + "\"");
 
         Open(l.topic);
-        Type(erased.line);
-        ASSERT_EQ(JoinInputChars(), erased.line);
-        EXPECT_EQ(Snapshot(), erased);
+        Type(line);
+        ASSERT_EQ(JoinInputChars(), line);
+        EXPECT_TRUE(erased->SameAsNow());
 
         for (char key : following) {
             Open(l.topic);
             Type(l.keys + "\b" + key);
-            const TypedState afterErase = Snapshot();
+            erased->Take();
             Open(l.topic);
-            Type(erased.line + key);
-            EXPECT_EQ(Snapshot(), afterErase) << "key " << key;
+            Type(line + key);
+            EXPECT_TRUE(erased->SameAsNow()) << "key " << key;
         }
     }
 }
