@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "PaperFormFixture.h"
@@ -237,7 +238,9 @@ TEST_F(PaperFormBoxes, LoadedBoxesAreAsWideAsTheSameTextsTyped) {
         std::string record = c.topic + " BB ";
         for (const std::string& box : c.boxes) record += " BB " + box;
         record += " BB -1 BB -1 BB 0 BB " + std::to_string(c.id) + "\r\n";
-        const QString path = QStringLiteral(OZ_TEST_OUTPUT_DIR "/workspace/loaded.qzv");
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("loaded.qzv"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(record.c_str());
