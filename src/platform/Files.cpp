@@ -73,6 +73,13 @@ FileCalls& Files() {
     return *g_calls;
 }
 
+PathKind KindOfPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return PathKind::kMissing;
+    return std::filesystem::is_regular_file(status) ? PathKind::kRegularFile : PathKind::kOther;
+}
+
 void SetFileCalls(std::unique_ptr<FileCalls> calls) {
     g_calls = std::move(calls);
 }

@@ -27,6 +27,12 @@ class FileCalls {
 };
 
 FileCalls& Files();
+
+// What stands at a path, links followed: nothing, a regular file, or anything else (a folder, a
+// FIFO, a device, a socket, or what cannot be told), which is never opened for reading: a FIFO
+// would keep the open waiting for a writer.
+enum class PathKind { kMissing, kRegularFile, kOther };
+PathKind KindOfPath(const std::string& path);
 // Null restores the system's calls.
 void SetFileCalls(std::unique_ptr<FileCalls> calls);
 

@@ -190,8 +190,7 @@ std::optional<std::string> ReadProblemFile(const std::string& path) {
     // Only a regular file is opened: opening a FIFO for reading waits for a writer for good, and
     // opening a device can act on it. The open itself does not wait, and what it opened is checked
     // again, in case the name was given to a FIFO or device after the first check.
-    struct stat named {};
-    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return std::nullopt;
+    if (KindOfPath(path) != PathKind::kRegularFile) return std::nullopt;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     struct stat opened {};

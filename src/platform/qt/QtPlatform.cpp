@@ -124,15 +124,9 @@ std::optional<std::string> QtDialogs::OpenFileName(const FileDialogOptions& info
 
 namespace {
 
-// What may be read and replaced: a regular file, found through links, or nothing yet.
-enum class StoreKind { kMissing, kFile, kOther };
-
-StoreKind KindOf(const QString& path) {
-    std::error_code error;
-    const std::filesystem::file_status status =
-        std::filesystem::status(QFile::encodeName(path).toStdString(), error);
-    if (status.type() == std::filesystem::file_type::not_found) return StoreKind::kMissing;
-    return std::filesystem::is_regular_file(status) ? StoreKind::kFile : StoreKind::kOther;
+// The store's file as the system names it.
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 bool IsHexDigit(char16_t c) {
@@ -217,19 +211,18 @@ std::string QtSettingsStore::GetSetting(const std::string& app, const std::strin
                                         const std::string& key, const std::string& defaultValue) {
     const QString path = StoreFile(app, section);
     // Anything else could keep the open waiting (a pipe nobody writes), so it reads as no store.
-    if (KindOf(path) != StoreKind::kFile) return defaultValue;
+    if (KindOfPath(LocalPath(path)) != PathKind::kRegularFile) return defaultValue;
     QSettings settings(path, QSettings::IniFormat);
     return settings.value(Q(key), Q(defaultValue)).toString().toStdString();
 }
 
 bool QtSettingsStore::SaveSettings(const std::string& app, const std::string& section, const Values& values) {
     const QString path = StoreFile(app, section);
-    if (KindOf(path) == StoreKind::kOther) return false;
+    if (KindOfPath(LocalPath(path)) == PathKind::kOther) return false;
     std::error_code ignored;  // a folder that cannot be made fails the write below
-    std::filesystem::create_directories(QFile::encodeName(QFileInfo(path).path()).toStdString(), ignored);
+    std::filesystem::create_directories(LocalPath(QFileInfo(path).path()), ignored);
     const QByteArray text = IniText(values);
-    return WriteWholeFile(QFile::encodeName(path).toStdString(),
-                          std::string_view(text.constData(), text.size()));
+    return WriteWholeFile(LocalPath(path), std::string_view(text.constData(), text.size()));
 }
 
 QtDesktop::QtDesktop(QString helpPath, Opener opener)
