@@ -74,8 +74,22 @@ inline bool ChangesInRebuildAt(const std::string& c, const std::string& next) {
     }
 }
 
+// Whether the "(" at cell `open` closes on a ")" followed by "/": a numerator that a power's step
+// wrote out over its number. The key filter takes no "/" after ")", so only the engine writes one.
+bool GroupOverNumber(long open) {
+    int depth = 0;
+    for (long k = open; k <= TokenCount + 1; ++k) {
+        const std::string& t = TokenAt(k);
+        if (IsChar(t, '(')) ++depth;
+        if (IsChar(t, ')') && --depth == 0) return IsChar(TokenAt(k + 1), '/');
+        if (t.empty()) return false;
+    }
+    return false;
+}
+
 // Whether NormalizeTokens' rebuild of the line changes more than where the cells stand. A line
-// reaching the end of the table (or a count below 0) is rebuilt as well, which raises where it always has.
+// reaching the end of the table (or a count below 0) is rebuilt as well, and the rebuild raises where
+// the line passes the table.
 bool ChangesInRebuild() {
     const long last = TokenCount + 1;
     if (TokenCount < 0 || last + 1 > Tokens.Upper()) return true;
@@ -330,10 +344,13 @@ std::optional<MovedLine> Normalize() {
             if (!next.empty() && !IsOperator(next)) put() = SignBefore(next);
         } else if (IsChar(c, '*') && IsChar(next, '(') && !IsChar(TokenAt(i - 2), '^') &&
                    !IsNumericFraction(TokenAt(i - 1))) {
-            // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...).
+            // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...), and
+            // after a fraction before a numerator written out over its number, 3^2/5*(2*2)/6: without
+            // it the two fractions would be read, and drawn, as one.
             const bool keep =
-                (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
-                !IsChar(TokenAt(i - 3), ')') && IsChar(TokenAt(i - 2), '/');
+                ((IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
+                 !IsChar(TokenAt(i - 3), ')') && IsChar(TokenAt(i - 2), '/')) ||
+                (IsChar(TokenAt(i - 2), '/') && GroupOverNumber(i + 1));
             if (keep) CopyCell(put(), c);
         } else {
             CopyCell(put(), c);

@@ -3,6 +3,7 @@
 // target: keys go through the workspace's key filter exactly as a student's do, then the Solve chain runs,
 // draws every step and answers its input boxes from a script. A run may end normally or with a run-time error
 // (Solve's handler turns that into a message); anything else is a fault.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -276,9 +277,9 @@ inline bool ShowsFormatMessage(int errorNumber) {
     return errorNumber != kOverflow && errorNumber != kDivisionByZero;
 }
 
-// Fraction Arithmetic pairs up at most 20 terms of a sum; a longer one ends in the format message
-// by design.
-inline constexpr int kFractionArithmeticTerms = 20;
+// The engine adds at most 20 fractions in one sum; more end in the format message by design.
+// Fraction Arithmetic counts each whole number as a fraction, the other topics all of them as one.
+inline constexpr int kFractionsInASum = 20;
 
 // The terms of a typed line without parentheses: one more than the operators after its first key.
 inline int TermsOfTypedLine(const std::string& typed) {
@@ -288,13 +289,20 @@ inline int TermsOfTypedLine(const std::string& typed) {
     return terms;
 }
 
+// The fractions a sum of the typed line adds, as the topic counts them.
+inline int FractionsOfTypedLine(int16_t topic, const std::string& typed) {
+    const int terms = TermsOfTypedLine(typed);
+    if (topic == kTopicFractionArithmetic) return terms;
+    const auto bars = static_cast<int>(std::count(typed.begin(), typed.end(), '/'));
+    return bars + (terms > bars ? 1 : 0);
+}
+
 // Solve runs only on a line the key filter accepted: the format message is no answer to it, but
-// for a sum longer than Fraction Arithmetic adds. What went wrong, nothing when the case ended
+// for a sum of more fractions than the engine adds. What went wrong, nothing when the case ended
 // otherwise.
 inline std::optional<std::string> FormatMessageFault(const Case& c, const Outcome& out) {
     if (out.end != End::RuntimeError || !ShowsFormatMessage(out.error)) return std::nullopt;
-    if (c.topic == kTopicFractionArithmetic && out.error == kSubscriptOutOfRange &&
-        TermsOfTypedLine(out.typed) > kFractionArithmeticTerms)
+    if (out.error == kSubscriptOutOfRange && FractionsOfTypedLine(c.topic, out.typed) > kFractionsInASum)
         return std::nullopt;
     return "format message (run-time error " + std::to_string(out.error) + ")";
 }
@@ -351,11 +359,11 @@ Case ExampleCase(int16_t topic, Gen& gen) {
     return c;
 }
 
-// Keys of the shapes that once ended in the format message, one of those the topic's keys allow:
+// Keys of shapes that random typing seldom reaches, one of those the topic's keys allow:
 // numbers with many small factors raised to high powers, whose factors written out pass a hundred;
 // a negative exponent in parentheses, 2^-(8), with a minus or a second pair inside now and then; a
-// sum of about twenty fractions. The key filter decides what reaches the line; the settings are a
-// random case's.
+// sum of about twenty fractions; fractions whose numerators carry powers between a factor and a
+// parenthesis. The key filter decides what reaches the line; the settings are a random case's.
 template <class Gen>
 Case ShapeCase(int16_t topic, Gen& gen) {
     Case c = RandomCase(topic, gen);
@@ -367,11 +375,14 @@ Case ShapeCase(int16_t topic, Gen& gen) {
         for (int d = 1; d < digits; ++d) text += static_cast<char>('0' + pick(10));
         return text;
     };
-    enum Shape { kPowers, kNegativeExponent, kFractionSum };
+    enum Shape { kPowers, kNegativeExponent, kFractionSum, kFractionPowers };
     std::vector<Shape> shapes;
     if (has('^') && has('*')) shapes.push_back(kPowers);
     if (has('^') && has('-') && has('(')) shapes.push_back(kNegativeExponent);
     if (topic == kTopicFractionArithmetic) shapes.push_back(kFractionSum);
+    // Only two topics take all of these keys: there the shape is drawn twice as often as the others.
+    if (has('^') && has('*') && has('/') && has('(') && has('-'))
+        shapes.insert(shapes.end(), 2, kFractionPowers);
     if (shapes.empty()) return c;
     // Each draw in a statement of its own, so that every build makes the same keys.
     std::string keys;
@@ -397,12 +408,40 @@ Case ShapeCase(int16_t topic, Gen& gen) {
             break;
         }
         case kFractionSum:
-            for (int k = 0, count = kFractionArithmeticTerms - 2 + pick(5); k < count; ++k) {
+            for (int k = 0, count = kFractionsInASum - 2 + pick(5); k < count; ++k) {
                 if (k > 0) keys += "+";
                 keys += number(1) + "/";
                 keys += number(1 + pick(2));
             }
             break;
+        case kFractionPowers: {
+            // A factor, a number in parentheses or a difference in front, two or three fractions whose
+            // numerators carry a power (0 now and then), and a parenthesis after them.
+            const int front = pick(4);
+            if (front == 0) keys = number(1) + "*";
+            if (front == 1) {
+                keys = pick(2) == 0 ? "(-" : "(";
+                keys += number(1) + ")*";
+            }
+            if (front == 2) {
+                keys = "(" + number(1) + "-";
+                keys += number(1) + "*";
+                keys += number(1) + ")*";
+            }
+            for (int k = 0, count = 2 + pick(2); k < count; ++k) {
+                keys += number(1) + "^";
+                keys += static_cast<char>('0' + pick(4));
+                keys += "/" + number(1 + pick(2));
+                keys += "*";
+            }
+            keys += "(" + number(1);
+            if (pick(2) == 0) {
+                keys += "-" + number(1);
+                keys += "*" + number(1);
+            }
+            keys += ")";
+            break;
+        }
     }
     c.keys = keys;
     return c;

@@ -68,8 +68,8 @@ class Watchdog {
 };
 
 // Runs random cases of every typed topic; OZ_FUZZ_SECONDS turns the quick pass into a long run
-// and OZ_FUZZ_SEED picks another sequence. The shapes that once ended in the format message come
-// from a sequence of their own, so that the random cases stay those of the seed.
+// and OZ_FUZZ_SEED picks another sequence. The shapes that random typing seldom reaches (ShapeCase)
+// come from a sequence of their own, so that the random cases stay those of the seed.
 void RunRandomCases(int perTopic, double seconds, uint64_t seed) {
     Watchdog watchdog(std::chrono::seconds(30));
     std::mt19937_64 gen(seed);
@@ -137,6 +137,34 @@ TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
     const double seconds = secondsText ? std::atof(secondsText) : 0;
     const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 20261213;
     RunRandomCases(seconds > 0 ? 50 : 6, seconds, seed);
+}
+
+// Fractions whose numerators carry powers, between a factor or a parenthesis and a parenthesis,
+// typed key by key: the filter's line, and the value the Solve ends on.
+TEST(TypedSolveRobustness, FractionsWithPowersBeforeAParenthesisSolveToTheirValue) {
+    const struct {
+        int16_t topic;
+        std::string keys;
+        std::string typed;
+        std::string value;
+    } cases[] = {
+        {kTopicComplexArithmetic, "8*6^2/9*2^2/6*(2)", "8*6^2/9*2^2/6*(2)", "#128/3#"},
+        {kTopicComplexArithmetic, "2*3^2/5*7^0/4*(3)", "2*3^2/5*7^0/4*(3)", "#27/10#"},
+        {kTopicSimplifyingPolynomials, "5*6^3/9*1^0/8*(4)", "5*6^3/9*1^0/8*(4)", "60"},
+        // The filter takes no "(" after "/": the denominator types as 22.
+        {kTopicComplexArithmetic, "(-3)*6^1/(2^2*6^0)/9*(1-6*9)", "(-3)*6^1/22*6^0/9*(1-6*9)", "#53/11#"},
+        {kTopicComplexArithmetic, "3^2/5*7^0/4*(3)", "3^2/5*7^0/4*(3)", "#27/20#"},
+    };
+    for (const auto& c : cases) {
+        Case typing;
+        typing.topic = c.topic;
+        typing.keys = c.keys;
+        const Outcome out = RunCase(typing);
+        EXPECT_EQ(out.typed, c.typed);
+        ASSERT_EQ(out.end, End::Solved) << c.keys << " ends in run-time error " << out.error;
+        ASSERT_FALSE(out.lines.empty());
+        EXPECT_EQ(out.lines.back(), c.value) << c.keys;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Whole Solves of the expression topics: the typed problem, the settings, and every step line and
 // explanation the student sees.
+#include <iterator>
 #include <tuple>
+#include <vector>
 
 #include "SolveFixture.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz::test {
@@ -315,7 +318,7 @@ const char* const kLeastCommonDenominator2 =
     "the "
     "fraction) that will produce the common denominator (2) in all the fractions.";
 
-// Problems that once ended on a wrong value under the check mark.
+// Problems whose working passes the rules where a value is easily lost: each ends on its value.
 TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
     ExpectSolves({
         // A power written on the numerator raises the numerator only.
@@ -461,6 +464,93 @@ TEST(WholeSolve, APowerBeforeAGroupOverANumberAndAnotherGroup) {
     });
 }
 
+// A factor (or nothing) before written fractions whose numerators carry powers, and a parenthesis
+// after them: each fraction stays its own while its power is written out, and the product is worked
+// to its value.
+TEST(WholeSolve, FractionsWithPowersBetweenAFactorAndAParenthesis) {
+    const char* const kZerothPower = "Any variable or number raised to the 0th power is 1.";
+    ExpectSolves({
+        {121,
+         "8*6^2/9*2^2/6*(2)",
+         {{"8*#6^2^/9#*#(2*2)/6#(2)", kRemoveExponents},
+          {"8*#6^2^/9#*#(4)/6#(2)", "Multiply 2 by 2 using the order of operations."},
+          {"8*#6^2^/9#*#4/6#(2)", "Remove the parenthesis."},
+          {"8*#6^2^/9#*#4/6#*2", "Remove the parenthesis."},
+          {"8(#(6*6)/9#)*#4/6#*2", kRemoveExponents},
+          {"8(#(36)/9#)*#4/6#*2", "Multiply 6 by 6 using the order of operations."},
+          {"8(#36/9#)*#4/6#*2", "Remove the parenthesis."},
+          {"8(4)*#4/6#*2",
+           "Reduce #36/9# by dividing the numerator and denominator by 9. ( #36/9# = #9*4/9*1# )"},
+          {"(32)*#4/6#*2", "Multiply the 8 by the term inside the parenthesis."},
+          {"32*#4/6#*2", "Remove the parenthesis."},
+          {"#128/6#*2", "Multiply 32 by #4/6# using the order of operations."},
+          {"#256/6#", "Multiply #128/6# by 2 using the order of operations."},
+          {"#128/3#",
+           "Reduce #256/6# by dividing the numerator and denominator by 2. ( #256/6# = #2*128/2*3# )"}}},
+        {121,
+         "2*3^2/5*7^0/4*(3)",
+         {{"2*#3^2^/5#*#(1)/4#(3)", kZerothPower},
+          {"2*#3^2^/5#*#1/4#(3)", "Remove the parenthesis."},
+          {"2*#3^2^/5#*#1/4#*3", "Remove the parenthesis."},
+          {"2(#(3*3)/5#)*#1/4#*3", kRemoveExponents},
+          {"2(#(9)/5#)*#1/4#*3", "Multiply 3 by 3 using the order of operations."},
+          {"2(#9/5#)*#1/4#*3", "Remove the parenthesis."},
+          {"(#18/5#)*#1/4#*3", "Multiply the 2 by the term inside the parenthesis."},
+          {"#18/5#*#1/4#*3", "Remove the parenthesis."},
+          {"#18/20#*3", "Multiply #18/5# by #1/4# using the order of operations."},
+          {"#54/20#", "Multiply #18/20# by 3 using the order of operations."},
+          {"#27/10#",
+           "Reduce #54/20# by dividing the numerator and denominator by 2. ( #54/20# = #2*27/2*10# )"}}},
+        {102,
+         "5*6^3/9*1^0/8*(4)",
+         {{"5*#6^3^/9#*#(1)/8#(4)", kZerothPower},
+          {"5*#6^3^/9#*#1/8#(4)", "Remove the parenthesis."},
+          {"5*#6^3^/9#*#1/8#*4", "Remove the parenthesis."},
+          {"5(#(6*6*6)/9#)*#1/8#*4", kRemoveExponents},
+          {"5(#(36*6)/9#)*#1/8#*4", "Multiply 6 by 6 using the order of operations."},
+          {"5(#(216)/9#)*#1/8#*4", "Multiply 36 by 6 using the order of operations."},
+          {"5(#216/9#)*#1/8#*4", "Remove the parenthesis."},
+          {"5(24)*#1/8#*4",
+           "Reduce #216/9# by dividing the numerator and denominator by 9. ( #216/9# = #9*24/9*1# )"},
+          {"(120)*#1/8#*4", "Multiply the 5 by the term inside the parenthesis."},
+          {"120*#1/8#*4", "Remove the parenthesis."},
+          {"#120/8#*4", "Multiply 120 by #1/8# using the order of operations."},
+          {"#480/8#", "Multiply #120/8# by 4 using the order of operations."},
+          {"60", "Reduce #480/8# by dividing the numerator and denominator by 8. ( #480/8# = #8*60/8*1# )"}}},
+        // A parenthesis in front; the keys (-3)*6^1/(2^2*6^0)/9*(1-6*9) type this line.
+        {121,
+         "(-3)*6^1/22*6^0/9*(1-6*9)",
+         {{"-3*#6/22#*#6^0^/9#(1-6*9)", "Remove the parenthesis."},
+          {"-3*#6/22#*#6^0^/9#(1-54)", "Multiply 6 by 9 using the order of operations."},
+          {"-3*#6/22#*#6^0^/9#(-53)", "Subtract 54 from 1 to form the new term (-53)."},
+          {"-3*#6/22#*#(1)/9#(-53)", kZerothPower},
+          {"-3*#6/22#*#1/9#(-53)", "Remove the parenthesis."},
+          {"3*#6/22#*#1/9#*53", "Remove the parenthesis."},
+          {"3(#(6)/22#)*#1/9#*53", kRemoveExponents},
+          {"3(#6/22#)*#1/9#*53", "Remove the parenthesis."},
+          {"3(#3/11#)*#1/9#*53",
+           "Reduce #6/22# by dividing the numerator and denominator by 2. ( #6/22# = #2*3/2*11# )"},
+          {"(#9/11#)*#1/9#*53", "Multiply the 3 by the term inside the parenthesis."},
+          {"#9/11#*#1/9#*53", "Remove the parenthesis."},
+          {"#9/99#*53", "Multiply #9/11# by #1/9# using the order of operations."},
+          {"#477/99#", "Multiply #9/99# by 53 using the order of operations."},
+          {"#53/11#",
+           "Reduce #477/99# by dividing the numerator and denominator by 9. ( #477/99# = #9*53/9*11# )"}}},
+        // No factor in front: the first fraction is never drawn over the second.
+        {121,
+         "3^2/5*7^0/4*(3)",
+         {{"#3^2^/5#*#(1)/4#(3)", kZerothPower},
+          {"#3^2^/5#*#1/4#(3)", "Remove the parenthesis."},
+          {"#3^2^/5#*#1/4#*3", "Remove the parenthesis."},
+          {"#(3*3)/5#(#1/4#)*3", kRemoveExponents},
+          {"#(9)/5#(#1/4#)*3", "Multiply 3 by 3 using the order of operations."},
+          {"#9/5#(#1/4#)*3", "Remove the parenthesis."},
+          {"(#9/20#)*3", "Multiply the #9/5# by the term inside the parenthesis."},
+          {"#9/20#*3", "Remove the parenthesis."},
+          {"#27/20#", "Multiply #9/20# by 3 using the order of operations."}}},
+    });
+}
+
 // A product of reciprocals is taken one pair at a time, left to right; no factor loses its bar to the
 // group before it.
 TEST(WholeSolve, ProductsOfThreeOrMoreReciprocals) {
@@ -548,8 +638,9 @@ TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
 
 // Typed problems whose numbers leave the float range, or whose powers or prime factors written out
 // are more than a line holds, end in the overflow error, whose message asks the student to erase
-// the problem. A sum of more than 20 fractions is past what Fraction Arithmetic adds: it ends in
-// the message that the format was not recognized, while 20 solve.
+// the problem. A sum of more than 20 fractions is past what the engine adds: it ends in the message
+// that the format was not recognized, while 20 solve. Fraction Arithmetic counts each whole number
+// as a fraction; the other topics count their whole numbers together as one.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
     auto sum = [](int count, bool halves) {
         std::string line = "1/2";
@@ -557,11 +648,12 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         return line;
     };
     const std::string twoToTheNinth12Times = "2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9*2^9";
-    const struct {
+    struct Case {
         int16_t topic;
         std::string typed;
         int error;
-    } cases[] = {
+    };
+    const Case cases[] = {
         {81, "179*479*6585^9/7", kOverflow},
         // 104 to 112 prime factors.
         {83, "800000^8", kOverflow},
@@ -577,15 +669,24 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         {76, sum(21, false), kSubscriptOutOfRange},
         {76, sum(20, true), 0},
         {76, sum(20, false), 0},
+        {76, sum(20, true) + "+1", kSubscriptOutOfRange},
     };
-    for (const auto& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    for (int16_t topic : {kTopicExponents, kTopicArithmetic, kTopicSimplifyingPolynomials,
+                          kTopicAbsoluteValues, kTopicComplexArithmetic, kTopicNegativeExponents}) {
+        all.push_back({topic, sum(21, true), kSubscriptOutOfRange});
+        all.push_back({topic, sum(20, true) + "+1", kSubscriptOutOfRange});
+        all.push_back({topic, sum(20, true), 0});
+        all.push_back({topic, sum(19, true) + "+1+2+3+4+5", 0});
+    }
+    for (const auto& c : all) {
         int error = 0;
         try {
             Solve(c.topic, c.typed);
         } catch (const RuntimeError& e) {
             error = e.Number();
         }
-        EXPECT_EQ(error, c.error) << c.typed;
+        EXPECT_EQ(error, c.error) << "topic " << c.topic << ": " << c.typed;
     }
 }
 
