@@ -42,7 +42,8 @@ std::string FractionToDecimalStr(const std::string& Text, bool Rounded) {
 std::string CalcLCM(const std::string& List) {
     if (ToDouble(Replace(List, ",", "")) == 0) return "0";
     std::vector<std::string> items = Split(List, ",");
-    // Descending by value, by the exchange the list has always been sorted with.
+    // Descending by value, by the pairwise exchange below, which also fixes the order of items of
+    // equal value (their texts may differ: 0 and 0.0).
     for (auto& at : items) {
         std::string held = at;
         for (auto& other : items) {
@@ -53,7 +54,7 @@ std::string CalcLCM(const std::string& List) {
     const std::string& largest = items.front();
     const double largestValue = ToDouble(largest);
     // The first multiple is checked item by item: that pass decides a "0" in the list, a divisor
-    // that rounds to 0 and an item beyond the 32-bit range, in the order they have always been met.
+    // that rounds to 0 and an item beyond the 32-bit range, whichever it meets first.
     std::size_t counted = 0;
     for (std::size_t k = 1; k < items.size(); ++k) {
         if (items[k] == "0" || largest == "0") return "0";
@@ -94,7 +95,8 @@ std::string CalcLCM(const std::string& List) {
         }
         Raise(kOverflow);
     }
-    // A negative one, which only a list that reads as one number can hold, is counted as always.
+    // A negative one, which only a list that reads as one number can hold, is searched multiple by
+    // multiple.
     for (long m = 2;; ++m) {
         const int32_t multiple = ToLong(largestValue * static_cast<double>(m));
         counted = 0;

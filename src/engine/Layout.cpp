@@ -206,7 +206,7 @@ void LayoutPass::Run() {
     if (gatherTo > Layout.Upper()) Raise(kSubscriptOutOfRange);
     const long startCount = LayoutCount;
     // A pass that raises leaves what it had formatted in LayoutOut, and the next pass formats over
-    // it: the line after a raised one shows what the two left, as it always has.
+    // it: the line after a raised one shows what both passes wrote.
     const long leftOver = MoveCells(LayoutOut, Layout);
     try {
         Format(j, startCount);
@@ -527,7 +527,8 @@ void LayTokensOut(IntoLayout& into) {
 }  // namespace
 
 std::string TokensToLayout() {
-    // The reach checked is the wider one a line has always been given.
+    // The clear reaches 300 cells past the last line's count: a count within 300 cells of the
+    // table's end raises.
     Layout.ClearFrom(0);
     if (LayoutCount + 300 > Layout.Upper()) Raise(kSubscriptOutOfRange);
     IntoLayout into;

@@ -184,7 +184,7 @@ class GrowingArray {
         RewriteRange(from, to, [](T& cell) { ResetCell(cell); });
     }
     void ClearFrom(long from) { ClearRange(from, Hi); }
-    // Every cell back to T{}: none is made any more.
+    // Every cell back to T{}: the table holds no made cell after it.
     void Clear() { cells_.clear(); }
 
     // Tables are equal when every cell reads the same.

@@ -113,7 +113,7 @@ void WriteSettings() {
         }
         values.emplace_back(row.key, std::move(text));
     }
-    // A store that cannot be written stays as it was; the program ends without a word, as always.
+    // A store that cannot be written stays as it was, and the program ends without a message.
     Settings().SaveSettings(kApp, kSection, values);
 }
 

@@ -132,7 +132,7 @@ bool TopicChosen(int16_t topic) {
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
 
-// The quick pass draws the shapes that once ended wrong, many times over: products of three or more
+// The quick pass draws the shapes that random keys seldom reach, many times over: products of three or more
 // reciprocal powers, a number over a decimal after a minus, and a power in parentheses before a
 // product with a power over a number and a group.
 TEST(Differential, TheQuickPassDrawsTheShapesThatOnceEndedWrong) {

@@ -22,7 +22,7 @@ class ProblemKeys {
         fuzz::Case c;
         c.topic = topic_;
         keys_.clear();
-        // Shapes that once ended wrong are drawn often where the topic's keys allow them, each in one
+        // Shapes that random keys seldom reach are drawn often where the topic's keys allow them, each in one
         // problem of four: a product of reciprocal powers, a number over a decimal after a minus, and
         // a power in parentheses before a product with a power over a number and a group.
         const bool reciprocals = Has(2) && Has(4);

@@ -1,5 +1,5 @@
 // The fuzz targets over their stored corpora: every input kept from fuzzing and every reproducer
-// of a fault once found must run clean, each within a second.
+// of a fault must run clean, each within a second.
 #include <gtest/gtest.h>
 
 #include <algorithm>

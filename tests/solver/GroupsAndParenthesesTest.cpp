@@ -89,8 +89,8 @@ TEST(GroupsAndParentheses, FactorsAreDistributedOnlyWhereThatKeepsTheValue) {
     });
 }
 
-// Longer problems that used to end on a wrong value: powers 0 beside groups, a group after ")",
-// a factor made a group inside a powered group.
+// Longer problems whose working passes the rules where a value is easily lost: powers 0 beside
+// groups, a group after ")", a factor made a group inside a powered group.
 TEST(GroupsAndParentheses, LongerProblemsEndOnTheirValue) {
     for (const auto& [topic, typed, last] : std::vector<std::tuple<int16_t, std::string, std::string>>{
              {121, "-(4/3+7)*3^0*4", "-#100/3#"},
