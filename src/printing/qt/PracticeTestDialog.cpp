@@ -6,7 +6,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/Windows.h"
 #include "platform/qt/CorvanthFont.h"
@@ -28,6 +30,17 @@ void PracticeTree::keyPressEvent(QKeyEvent* event) {
     if (pt::TreeView1_KeyDown(KeyCodeOf(event), dialog_->SelectedText(), dialog_->SelectedHasChildren()))
         dialog_->ShowRows();
     QTreeWidget::keyPressEvent(event);
+}
+
+QSize PracticeTree::minimumSizeHint() const {
+    int widest = 0;
+    const auto rows = [&](const auto& self, const QTreeWidgetItem* item, int depth) -> void {
+        widest = std::max(widest, indentation() * depth + sizeHintForIndex(indexFromItem(item)).width());
+        for (int i = 0; i < item->childCount(); ++i) self(self, item->child(i), depth + 1);
+    };
+    for (int i = 0; i < topLevelItemCount(); ++i) rows(rows, topLevelItem(i), rootIsDecorated() ? 1 : 0);
+    const int width = widest + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return QTreeWidget::minimumSizeHint().expandedTo(QSize(width, 0));
 }
 
 PracticeTestDialog::PracticeTestDialog(QWidget* parent)
@@ -56,7 +69,6 @@ PracticeTestDialog::PracticeTestDialog(QWidget* parent)
     }
     SSTab1->addTab(IndexList, QStringLiteral("Index"));
     SSTab1->setCurrentIndex(0);
-    SSTab1->setMinimumWidth(320);
 
     Frame4 = new QGroupBox(QStringLiteral("Test Outline"), this);
     auto* grid = new QGridLayout(Frame4);

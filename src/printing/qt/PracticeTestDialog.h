@@ -21,10 +21,13 @@ namespace oz::qt {
 
 class PracticeTestDialog;
 
-// The tree hands each key to the builder before it moves its highlight.
+// The tree hands each key to the builder before it moves its highlight. It is never narrower than
+// its widest row with every folder open, beside the scroll bar the open tree needs, so that no
+// name is cut however the folders stand.
 class PracticeTree : public QTreeWidget {
   public:
     explicit PracticeTree(PracticeTestDialog* dialog) : dialog_(dialog) {}
+    QSize minimumSizeHint() const override;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
