@@ -489,8 +489,10 @@ void SideParser::OpenParen(long i) {
     group.CoefText = coefHead_;
     ClearCoefVarAcc();
     pendingExp_ = 1.0f;
+    // A group after a closing highlight, ](, follows a group as one after ")" does: no coefficient
+    // term stood before it to leave the enclosing group.
     const std::string& before = Cell(i - 1);
-    if (!IsChar(before, '[') && !IsChar(before, ')') && !IsOperator(before))
+    if (!IsChar(before, '[') && !IsChar(before, ']') && !IsChar(before, ')') && !IsOperator(before))
         --TermCount(ParseLevel - 1, outerGroup_);
     coefValue_ = 1.0f;
     termSign_ = 1;

@@ -78,6 +78,23 @@ TEST_F(EquationTest, EvaluateTwoVariablesOneStepEach) {
     EXPECT_EQ(JoinTokens(), "+2(+1)+3(2)");
 }
 
+// A value substituted right after another one's highlight starts no term of its own: 2xy*xy with
+// x = 1 and y = 2 is worked to 8 like any product of groups.
+TEST_F(EquationTest, AValueAfterAHighlightedValueIsMultipliedIn) {
+    Type("Evaluating Polynomials", "2xy*xy");
+    dialogs->Type("1").Type("2");
+    ASSERT_TRUE(Solve());
+    EXPECT_EQ(StepsFrom(), (test::StepList{
+                               {"2[(1)]y*[(1)]y", "Replace all the [x]'s in the expression with 1 ."},
+                               {"2(1)[(2)](1)[(2)]", "Replace all the [y]'s in the expression with 2 ."},
+                               {"2(2)(1)(2)", "Multiply the 1 by 2 to form the new term (2)."},
+                               {"(4)(1)(2)", "Multiply the 2 by the term inside the parenthesis."},
+                               {"(4)(2)", "Multiply the 4 by 1 to form the new term (4)."},
+                               {"(8)", "Multiply the 4 by 2 to form the new term (8)."},
+                               {"8", "Remove the parenthesis."},
+                           }));
+}
+
 TEST_F(EquationTest, EvaluateDropsACoefficientOne) {
     Enter("1x+2");
     dialogs->Type("5");
