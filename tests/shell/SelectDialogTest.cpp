@@ -41,8 +41,6 @@ QString OutputDir() {
 class ChooserWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        frmSelect::ArrowNav = false;
-        SelectCancelled = false;
         frmSelect::TreeViewSelect("Solving Equations");
         window_.show();
         QApplication::processEvents();
@@ -172,7 +170,6 @@ TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
     MainWindow window;
     InstallWorkspace(*window.MdiArea());
     window.show();
-    frmSelect::ArrowNav = false;
     frmSelect::TreeViewSelect("Arithmetic");
     frmPaper::Show();
     QApplication::processEvents();
