@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/FakeWindow.h"
@@ -208,6 +209,8 @@ TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
 }
 
 TEST(MainWindowMenus, MenuBarFollowsTheCommandTable) {
+    // The load sets the fraction button from the settings, which start at their defaults.
+    test::ResetEngineState();
     frmMain::ResetCommands();
     MainWindow window;
     window.Show();
