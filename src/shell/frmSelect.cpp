@@ -62,6 +62,12 @@ void SelectWindow::Show() {
 void SetWindow(SelectWindow* w) {
     window = w;
     RegisterWindow(kSelectWindow, w);
+    // A chooser put in or taken out has been neither cancelled nor walked with the arrows: the
+    // unload of one left loaded when the main window goes counts as a cancel, and would keep the
+    // next New Problem from opening the workspace.
+    SelectCancelled = false;
+    Cancelled = false;
+    ArrowNav = false;
 }
 
 SelectWindow* Window() {

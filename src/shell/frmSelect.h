@@ -57,7 +57,7 @@ class SelectWindow : public WindowSeam {
 };
 
 // Installs the chooser's window (also registered as "frmSelect"); null removes it. The caller
-// keeps ownership.
+// keeps ownership. Either way the chooser starts over: not cancelled, no arrow move.
 void SetWindow(SelectWindow* window);
 SelectWindow* Window();
 

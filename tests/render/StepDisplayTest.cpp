@@ -10,7 +10,6 @@ namespace {
 
 struct StepFixture : PaperFixture {
     StepFixture(std::vector<std::string> steps, int16_t curStep, int16_t topic = 81) {
-        test::ResetEngineState();
         StepCount = 2;
         for (const auto& s : steps) Steps(StepCount++) = s;
         CurStep = curStep;

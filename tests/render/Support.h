@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "fakes/RecordingSurface.h"
 #include "platform/Ui.h"
@@ -34,10 +35,9 @@ struct PaperFixture {
         auto owned = std::make_unique<MessageLog>();
         log = owned.get();
         SetDialogs(std::move(owned));
-        PaperPage = 0;
-        LineEndX = LineEndY = 0;
-        FracEndX = 0;
-        EndsWithFraction = false;
+        // The paper position and how the last line went (a sheet reported missing among them)
+        // start from the one reset, as a new problem's do.
+        test::ResetEngineState();
         paper.sheets[0].CurrentY = 81;
     }
     ~PaperFixture() { SetDialogs(nullptr); }

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/FakeWindow.h"
@@ -41,8 +42,6 @@ QString OutputDir() {
 class ChooserWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        frmSelect::ArrowNav = false;
-        SelectCancelled = false;
         frmSelect::TreeViewSelect("Solving Equations");
         window_.show();
         QApplication::processEvents();
@@ -172,7 +171,6 @@ TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
     MainWindow window;
     InstallWorkspace(*window.MdiArea());
     window.show();
-    frmSelect::ArrowNav = false;
     frmSelect::TreeViewSelect("Arithmetic");
     frmPaper::Show();
     QApplication::processEvents();
@@ -211,6 +209,8 @@ TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
 }
 
 TEST(MainWindowMenus, MenuBarFollowsTheCommandTable) {
+    // The load sets the fraction button from the settings, which start at their defaults.
+    test::ResetEngineState();
     frmMain::ResetCommands();
     MainWindow window;
     window.Show();

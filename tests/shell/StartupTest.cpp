@@ -65,12 +65,14 @@ class StartupTest : public ::testing::Test {
         SetSettingsStore(std::move(owned));
         frmMain::ResetCommands();
         frmLogo::SetWindow(&logo);
-        CommandLine.clear();
         ProgramFolder.clear();
         test::ResetEngineState();
         chooser.whileShown = [] { frmSelect::Cancel(); };
     }
     void TearDown() override {
+        // The program's main sets the command line once; left here, the next main window's load
+        // would take it for a file to open.
+        CommandLine.clear();
         frmLogo::SetWindow(nullptr);
         SetSettingsStore(nullptr);
         frmMain::ResetCommands();

@@ -22,7 +22,6 @@ TEST_F(EngineTest, TopicHintIsTheRowsOrANumberExample) {
 }
 
 TEST_F(EngineTest, TreeViewSelectSetsTheTopicState) {
-    frmSelect::ArrowNav = false;
     FakeChooser chooser;
     int& unloads = chooser.destroys;
 
@@ -76,7 +75,6 @@ TEST_F(EngineTest, TreeViewSelectSetsTheTopicState) {
     EXPECT_EQ(VarLimit, 3);
     EXPECT_EQ(TopicName, "Volume of a Cone");
     EXPECT_EQ(unloads, 0);
-    frmSelect::ArrowNav = false;
 }
 
 }  // namespace

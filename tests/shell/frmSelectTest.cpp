@@ -34,8 +34,6 @@ struct User {
 class ChooserTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        frmSelect::ArrowNav = false;
-        SelectCancelled = false;
         frmPaper::ResetDragAnchor = false;
         frmSelect::TreeViewSelect("Solving Equations");
         ASSERT_EQ(TopicId, kTopicSolvingEquations);
@@ -223,6 +221,24 @@ TEST_F(ChooserTest, ChooserLeftLoadedSinceStartUpPutsBackTheTopicOfTheShowing) {
     TopicId = kTopicSolvingEquations;
     NewProblem([&](User& user) { user.TreeKey(kEsc); });
     ExpectPreviousTopic();
+}
+
+// A chooser still loaded when the main window goes is unloaded as if cancelled; the chooser the
+// next main window installs starts over, so that its first choice opens the workspace.
+TEST(ChooserWindow, TheNextInstalledChooserIsNotCancelledByTheLastOnesUnload) {
+    {
+        FakeChooser first;
+        BuildTopicTree(frmSelect::TreeView1(), false);
+        frmSelect::Unload();
+        ASSERT_TRUE(SelectCancelled);
+    }
+    FakeChooser chooser;
+    FakeWindow paper("frmPaper");
+    chooser.whileShown = [] { frmSelect::TreeViewSelect("Arithmetic"); };
+    frmMain::mnuNew_Click();
+    EXPECT_EQ(TopicName, "Arithmetic");
+    EXPECT_EQ(paper.showings, 1);
+    EXPECT_FALSE(SelectCancelled);
 }
 
 }  // namespace

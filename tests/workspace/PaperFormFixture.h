@@ -27,6 +27,9 @@ class PaperFormFixture : public ::testing::Test {
     void SetUp() override {
         ResetEngineState();
         frmMain::ResetCommands();
+        // A problem loaded or a list dropped down in the last test leaves the next move only to
+        // take an anchor; a drag here starts at the press, as in a run where neither came first.
+        frmPaper::ResetDragAnchor = false;
         InstallWorkspace(*main.MdiArea());
         main.show();
     }
