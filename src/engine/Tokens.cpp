@@ -347,10 +347,10 @@ std::optional<MovedLine> Normalize() {
             // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...), and
             // after a fraction before a numerator written out over its number, 3^2/5*(2*2)/6: without
             // it the two fractions would be read, and drawn, as one.
-            const bool keep =
-                ((IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
-                 !IsChar(TokenAt(i - 3), ')') && IsChar(TokenAt(i - 2), '/')) ||
-                (IsChar(TokenAt(i - 2), '/') && GroupOverNumber(i + 1));
+            const bool letters =
+                (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
+                !IsChar(TokenAt(i - 3), ')');
+            const bool keep = IsChar(TokenAt(i - 2), '/') && (letters || GroupOverNumber(i + 1));
             if (keep) CopyCell(put(), c);
         } else {
             CopyCell(put(), c);
