@@ -265,7 +265,7 @@ TEST(WholeSolve, DetailLevelKeepsEveryFewStepsAndTheLast) {
     });
 }
 
-// Typed problems at the edge of what a topic takes: each once crashed, hung or drew a broken line.
+// Typed problems at the edge of what a topic takes: each is worked to its end.
 TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
     ExpectSolves({
         // The largest prime of the longest number the topic takes, factored by trial division.
@@ -318,8 +318,8 @@ const char* const kLeastCommonDenominator2 =
     "the "
     "fraction) that will produce the common denominator (2) in all the fractions.";
 
-// Problems whose working passes the rules where a value is easily lost: each ends on its value.
-TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
+// Problems whose working passes the rules where a value is easily lost: each ends on its exact value.
+TEST(WholeSolve, WorkingWhereAValueIsEasilyLostEndsOnTheExactValue) {
     ExpectSolves({
         // A power written on the numerator raises the numerator only.
         {150, "1^2/2", {{"#1/2#", "Convert the decimal number to a fraction."}}},
