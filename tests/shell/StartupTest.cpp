@@ -15,6 +15,7 @@
 #include "fakes/MemberCount.h"
 #include "fakes/MemoryStore.h"
 #include "platform/qt/QtPlatform.h"
+#include "shell/Catalogue.h"
 #include "shell/Commands.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -110,7 +111,7 @@ TEST_F(StartupTest, FirstRunTakesTheDefaultsAndExitWritesAllElevenInOrder) {
     EXPECT_FALSE(logo.timer);
     EXPECT_EQ(main.showings, 1);
     EXPECT_EQ(chooser.showings, 1);
-    EXPECT_EQ(chooser.nodes.size(), 125u);
+    EXPECT_EQ(chooser.nodes.size(), CatalogueNodes().size());
 
     store->writes.clear();
     frmMain::mnuExit_Click();
