@@ -74,6 +74,9 @@ class StartupTest : public ::testing::Test {
         // The program's main sets the command line once; left here, the next main window's load
         // would take it for a file to open.
         CommandLine.clear();
+        // The settings read or changed here would steer the next test's windows (the main
+        // window's load draws the fraction button from UseFraction).
+        test::ResetEngineState();
         frmLogo::SetWindow(nullptr);
         SetSettingsStore(nullptr);
         frmMain::ResetCommands();
