@@ -640,7 +640,8 @@ TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
 // are more than a line holds, end in the overflow error, whose message asks the student to erase
 // the problem. A sum of more than 20 fractions is past what the engine adds: it ends in the message
 // that the format was not recognized, while 20 solve. Fraction Arithmetic counts each whole number
-// as a fraction; the other topics count their whole numbers together as one.
+// as a fraction; the other topics count their whole numbers together as one. A sum with a letter
+// term adds its fractions two at a time, and has no such limit.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
     auto sum = [](int count, bool halves) {
         std::string line = "1/2";
@@ -679,6 +680,8 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         all.push_back({topic, sum(20, true), 0});
         all.push_back({topic, sum(19, true) + "+1+2+3+4+5", 0});
     }
+    for (int16_t topic : {kTopicSimplifyingPolynomials, kTopicNegativeExponents})
+        all.push_back({topic, sum(21, true) + "+x+1", 0});
     for (const auto& c : all) {
         int error = 0;
         try {
