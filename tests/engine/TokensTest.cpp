@@ -23,7 +23,7 @@ TEST_F(EngineTest, SplitToTokensStoresOneCharacterPerCell) {
 }
 
 TEST_F(EngineTest, SplitToTokensStoresLongTextsWholeAndRefusesPastTheTable) {
-    // Far longer than the old TokenCount + 100: nothing is cut off and nothing stale follows.
+    // A text of hundreds of characters is stored whole, and nothing of a longer earlier line follows it.
     Tokens(302) = "stale";
     const std::string text(300, '7');
     SplitToTokens(text);

@@ -18,6 +18,7 @@
 #include "printing/qt/PracticeTestDialog.h"
 #include "printing/qt/PrintPreviewDialog.h"
 #include "printing/qt/PrintingWindows.h"
+#include "shell/Catalogue.h"
 #include "shell/Commands.h"
 #include "workspace/TestLines.h"
 
@@ -61,7 +62,7 @@ TEST_F(PracticeTestDialogTest, TwoTopicsFromTheIndexMakeAOnePageTest) {
     EXPECT_EQ(dialog->SSTab1->tabText(1), "Index");
     EXPECT_EQ(dialog->SSTab1->currentIndex(), 0);
     EXPECT_GT(dialog->TreeView1->topLevelItemCount(), 10);
-    EXPECT_EQ(dialog->IndexList->count(), 99);
+    EXPECT_EQ(dialog->IndexList->count(), static_cast<int>(IndexItems().size()));
     EXPECT_EQ(dialog->Combo1[0]->count(), 10);
     EXPECT_EQ(dialog->Combo1[9]->currentText(), "3");
     EXPECT_EQ(dialog->Text1->text(), "Corvanth Orvandelle Zintra!");

@@ -5,6 +5,7 @@
 
 #include "ScreensFixture.h"
 #include "printing/qt/PracticeTestDialog.h"
+#include "shell/Catalogue.h"
 
 namespace oz::test {
 namespace {
@@ -36,7 +37,7 @@ TEST_F(PracticeTestScreen, EveryTreeNameReadsWholeAndTheWindowFitsTheScreen) {
             << (*it)->text(0).toStdString() << " needs " << needed << " from " << row.left() << " on "
             << SizeName().toStdString();
     }
-    EXPECT_EQ(rows, 125);
+    EXPECT_EQ(rows, static_cast<int>(CatalogueNodes().size())) << "every node of the catalogue is a row";
 
     tree->scrollToItem(tree->topLevelItem(7));  // the angles and triangles
     Save(*dialog, QStringLiteral("screens/practice-test_%1.png").arg(SizeName()));

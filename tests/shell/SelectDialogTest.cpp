@@ -16,7 +16,6 @@
 #include <functional>
 
 #include "engine/Engine.h"
-#include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/FakeWindow.h"
@@ -209,8 +208,6 @@ TEST(ChooserOverTheWorkspace, EscapeKeepsTheWorkspaceAndItsLine) {
 }
 
 TEST(MainWindowMenus, MenuBarFollowsTheCommandTable) {
-    // The load sets the fraction button from the settings, which start at their defaults.
-    test::ResetEngineState();
     frmMain::ResetCommands();
     MainWindow window;
     window.Show();

@@ -15,6 +15,7 @@
 #include "fakes/MemberCount.h"
 #include "fakes/MemoryStore.h"
 #include "platform/qt/QtPlatform.h"
+#include "shell/Catalogue.h"
 #include "shell/Commands.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
@@ -73,6 +74,9 @@ class StartupTest : public ::testing::Test {
         // The program's main sets the command line once; left here, the next main window's load
         // would take it for a file to open.
         CommandLine.clear();
+        // The settings read or changed here would steer the next test's windows (the main
+        // window's load draws the fraction button from UseFraction).
+        test::ResetEngineState();
         frmLogo::SetWindow(nullptr);
         SetSettingsStore(nullptr);
         frmMain::ResetCommands();
@@ -110,7 +114,7 @@ TEST_F(StartupTest, FirstRunTakesTheDefaultsAndExitWritesAllElevenInOrder) {
     EXPECT_FALSE(logo.timer);
     EXPECT_EQ(main.showings, 1);
     EXPECT_EQ(chooser.showings, 1);
-    EXPECT_EQ(chooser.nodes.size(), 125u);
+    EXPECT_EQ(chooser.nodes.size(), CatalogueNodes().size());
 
     store->writes.clear();
     frmMain::mnuExit_Click();

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "engine/EngineTest.h"
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/MemoryStore.h"
@@ -30,18 +31,43 @@ namespace {
 
 using frmMain::Command;
 
-// The whole start-up with the real windows: the splash (its timer ticked by hand), the main
-// window, the chooser, then the workspace for the topic chosen; the close box at the end.
-TEST(StartupWindows, SplashThenChooserThenWorkspaceAndTheCloseBoxWritesTheSettings) {
-    auto owned = std::make_unique<MemoryStore>();
-    MemoryStore* store = owned.get();
-    SetSettingsStore(std::move(owned));
-    store->values["Corvanth/Orvandelle/mnuShowStep"] = "False";
-    frmMain::ResetCommands();
-    CommandLine.clear();
+// The real main window and workspace over a store in memory that holds Show Step-By-Step
+// unchecked.
+class StartupWindows : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto owned = std::make_unique<MemoryStore>();
+        store = owned.get();
+        store->values["Corvanth/Orvandelle/mnuShowStep"] = "False";
+        SetSettingsStore(std::move(owned));
+        frmMain::ResetCommands();
+        CommandLine.clear();
+        mainWindow = std::make_unique<MainWindow>();
+        InstallWorkspace(*mainWindow->MdiArea());
+    }
+    void TearDown() override {
+        // Also after a failed assertion: a command line left here would be taken for a file to
+        // open by the next main window's load.
+        CommandLine.clear();
+        CmdLineFile.clear();
+        frmPaper::Unload();
+        RegisterWindow(kPaperWindow, nullptr);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetSettingsStore(nullptr);
+        frmMain::ResetCommands();
+        mainWindow.reset();
+        // The start-up read the settings and chose a topic.
+        test::ResetEngineState();
+    }
 
-    MainWindow window;
-    InstallWorkspace(*window.MdiArea());
+    MemoryStore* store = nullptr;
+    std::unique_ptr<MainWindow> mainWindow;
+};
+
+// The whole start-up: the splash (its timer ticked by hand), the main window, the chooser, then
+// the workspace for the topic chosen; the close box at the end.
+TEST_F(StartupWindows, SplashThenChooserThenWorkspaceAndTheCloseBoxWritesTheSettings) {
+    MainWindow& window = *mainWindow;
     QtLogoWindow logo;
     bool splashSeen = false, chooserSeen = false;
     QTimer::singleShot(0, [&] {
@@ -89,22 +115,12 @@ TEST(StartupWindows, SplashThenChooserThenWorkspaceAndTheCloseBoxWritesTheSettin
         "whichAssistant=1 RoundVar=2 ComplexEx=0 ClickNotify=True ExpDetail=3 use_fraction=True detail=1 "
         "mnuPencil=True mnuShowStep=False mnuHideWiz=True mnuShowLight=True ");
     EXPECT_FALSE(frmPaper::IsLoaded() && window.isVisible());
-
-    frmPaper::Unload();
-    RegisterWindow("frmPaper", nullptr);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SetSettingsStore(nullptr);
-    frmMain::ResetCommands();
 }
 
 // Started with a problem file while Show Step-By-Step is stored unchecked: the problem is solved
 // step by step (the stored mark is applied after the load), and Enter then reveals the rest of
 // the answer at once instead of drawing the first step again each time.
-TEST(StartupWindows, ACommandLineProblemWithStepByStepStoredOffRevealsItsAnswer) {
-    auto owned = std::make_unique<MemoryStore>();
-    owned->values["Corvanth/Orvandelle/mnuShowStep"] = "False";
-    SetSettingsStore(std::move(owned));
-    frmMain::ResetCommands();
+TEST_F(StartupWindows, ACommandLineProblemWithStepByStepStoredOffRevealsItsAnswer) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("round.qzv"));
     {
@@ -114,8 +130,7 @@ TEST(StartupWindows, ACommandLineProblemWithStepByStepStoredOffRevealsItsAnswer)
     }
     CommandLine = file.toStdString();
 
-    MainWindow window;
-    InstallWorkspace(*window.MdiArea());
+    MainWindow& window = *mainWindow;
     QtLogoWindow logo;
     QTimer::singleShot(0, [] { frmLogo::logotime_Timer(); });
     Main();
@@ -133,14 +148,6 @@ TEST(StartupWindows, ACommandLineProblemWithStepByStepStoredOffRevealsItsAnswer)
     }
     EXPECT_EQ(presses, 1);
     EXPECT_EQ(CurStep, StepCount - 1) << "the last step is drawn";
-
-    CommandLine.clear();
-    CmdLineFile.clear();
-    frmPaper::Unload();
-    RegisterWindow("frmPaper", nullptr);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    SetSettingsStore(nullptr);
-    frmMain::ResetCommands();
 }
 
 }  // namespace

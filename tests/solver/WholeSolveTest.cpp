@@ -265,7 +265,7 @@ TEST(WholeSolve, DetailLevelKeepsEveryFewStepsAndTheLast) {
     });
 }
 
-// Typed problems at the edge of what a topic takes: each once crashed, hung or drew a broken line.
+// Typed problems at the edge of what a topic takes: each is worked to its end.
 TEST(WholeSolve, TypedEdgeCasesSolveToTheEnd) {
     ExpectSolves({
         // The largest prime of the longest number the topic takes, factored by trial division.
@@ -318,8 +318,8 @@ const char* const kLeastCommonDenominator2 =
     "the "
     "fraction) that will produce the common denominator (2) in all the fractions.";
 
-// Problems whose working passes the rules where a value is easily lost: each ends on its value.
-TEST(WholeSolve, WrongValuesOnceFoundAreRight) {
+// Problems whose working passes the rules where a value is easily lost: each ends on its exact value.
+TEST(WholeSolve, WorkingWhereAValueIsEasilyLostEndsOnTheExactValue) {
     ExpectSolves({
         // A power written on the numerator raises the numerator only.
         {150, "1^2/2", {{"#1/2#", "Convert the decimal number to a fraction."}}},
@@ -640,7 +640,8 @@ TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
 // are more than a line holds, end in the overflow error, whose message asks the student to erase
 // the problem. A sum of more than 20 fractions is past what the engine adds: it ends in the message
 // that the format was not recognized, while 20 solve. Fraction Arithmetic counts each whole number
-// as a fraction; the other topics count their whole numbers together as one.
+// as a fraction; the other topics count their whole numbers together as one. A sum with a letter
+// term adds its fractions two at a time, and has no such limit.
 TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
     auto sum = [](int count, bool halves) {
         std::string line = "1/2";
@@ -679,6 +680,8 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         all.push_back({topic, sum(20, true), 0});
         all.push_back({topic, sum(19, true) + "+1+2+3+4+5", 0});
     }
+    for (int16_t topic : {kTopicSimplifyingPolynomials, kTopicNegativeExponents})
+        all.push_back({topic, sum(21, true) + "+x+1", 0});
     for (const auto& c : all) {
         int error = 0;
         try {
