@@ -19,8 +19,13 @@ std::string ExpandENotation(const std::string& Text) {
     const long p = InStr(Text, "E");
     if (p == 0) return Text;
     const double mantissa = ToDouble(Left(Text, p - 1));
-    const int16_t exponent = ToInteger(Mid(Text, p + 1));
-    return PlainText(Checked(mantissa * std::pow(10.0, exponent)));
+    // The exponent is the signed whole number after "E"; what follows it stays as it is: a fraction
+    // token's numerator may be written in exponent form (9E-05/2).
+    auto end = static_cast<std::size_t>(p) + 1;
+    if (end < Text.size() && (Text[end] == '+' || Text[end] == '-')) ++end;
+    while (end < Text.size() && Text[end] >= '0' && Text[end] <= '9') ++end;
+    const int16_t exponent = ToInteger(Mid(Text, p + 1, static_cast<long>(end) - p));
+    return PlainText(Checked(mantissa * std::pow(10.0, exponent))) + Text.substr(end);
 }
 
 std::string FractionToDecimalStr(const std::string& Text, bool Rounded) {

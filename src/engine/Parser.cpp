@@ -265,7 +265,8 @@ class SideParser {
     float savedDen_ = 0;
     int16_t outerGroup_ = 0;
     bool barOpen_ = false;
-    long denNumberAt_ = -1;  // token index of the denominator's number read last
+    long denNumberAt_ = -1;    // token index of the denominator's number read last
+    long groupPowerEnd_ = -1;  // token index of the last cell of the power of the group closed last
     TermRec* term_ = nullptr;
     // The count of the group being read, for the terms it opens; null until it opens one.
     int16_t* count_ = nullptr;
@@ -337,10 +338,16 @@ void SideParser::Run() {
                 i = Exponent(i);
                 break;
             default:
-                if (IsLetter(t))
+                if (IsLetter(t)) {
+                    // A letter right after a group, or after its power or its highlight, multiplies
+                    // it as a factor of its own: only a substitution writes one there, 6(0)[(3)]y.
+                    if (IsChar(Cell(i - 1), ')') || groupPowerEnd_ == i - 1 ||
+                        (IsChar(Cell(i - 1), ']') && IsChar(Cell(i - 2), ')')))
+                        Product();
                     Letter(i, t);
-                else
+                } else {
                     Number(i, t);
+                }
         }
     }
 }
@@ -404,9 +411,12 @@ void SideParser::Equals(long i) {
 void SideParser::Slash(long i) {
     WriteNumVarText();
     TermRec& term = Term();
+    // A second bar divides the denominator again: the numerator's letters stay the numerator's
+    // (y/2/2 is y over 4, not 1 over 4).
+    const bool divideAgain = term.VarText.find('/') != std::string::npos;
     term.VarText += "/";
     const std::string coefText = PartText() + "/";
-    if (Group().Power <= 1.0f && !IsChar(Cell(i - 1), ')')) {
+    if (Group().Power <= 1.0f && !IsChar(Cell(i - 1), ')') && !divideAgain) {
         term.NumVarText = PartText();
         term.ParseFlagB = true;
     }
@@ -445,7 +455,9 @@ void SideParser::Bar(long i) {
 
 void SideParser::OpenParen(long i) {
     WriteNumVarText();
-    const bool afterGroup = IsChar(Cell(i - 1), ')');
+    // Right after a group, or after its power, (2)^2(3): a product of groups, with no term
+    // between them to give this one a factor.
+    const bool afterGroup = IsChar(Cell(i - 1), ')') || groupPowerEnd_ == i - 1;
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
     int sign = termSign_;
@@ -492,7 +504,7 @@ void SideParser::OpenParen(long i) {
     // A group after a closing highlight, ](, follows a group as one after ")" does: no coefficient
     // term stood before it to leave the enclosing group.
     const std::string& before = Cell(i - 1);
-    if (!IsChar(before, '[') && !IsChar(before, ']') && !IsChar(before, ')') && !IsOperator(before))
+    if (!afterGroup && !IsChar(before, '[') && !IsChar(before, ']') && !IsOperator(before))
         --TermCount(ParseLevel - 1, outerGroup_);
     coefValue_ = 1.0f;
     termSign_ = 1;
@@ -538,9 +550,11 @@ inline long SideParser::Exponent(long i) {
         AppendCell(text, *e);
     };
     const std::string& before = Cell(i - 1);
-    // The power is read first: most are not negative, and the cell two back is then not read.
-    const bool ofTerm =
-        !IsChar(before, '|') && !IsChar(before, ')') && (pendingExp_ >= 0 || !IsChar(Cell(i - 2), ')'));
+    // The power is read first: most are not negative, and the cell two back is then not read. A
+    // group's highlight closed right after it, (2)[(7)]^2, leaves the power the group's.
+    const bool ofTerm = !IsChar(before, '|') && !IsChar(before, ')') &&
+                        (pendingExp_ >= 0 || !IsChar(Cell(i - 2), ')')) &&
+                        !(IsChar(before, ']') && IsChar(Cell(i - 2), ')'));
     ++i;
     if (ofTerm) {
         TermRec& term = Term();
@@ -562,6 +576,7 @@ inline long SideParser::Exponent(long i) {
         GroupRec& closed = inner.Groups(inner.GroupCount);
         closed.AfterTok = static_cast<int16_t>(i + 1);
         closed.Power = pendingExp_;
+        groupPowerEnd_ = i;
     }
     return i;
 }

@@ -65,7 +65,17 @@ void ClearTermModel(bool Wide) {
     constexpr long kLastTerm = TermTable::kTerms - 1;
     for (int L = 0; L <= 5 + E; ++L) {
         LevelRec& level = Levels(L);
-        const long lastGroup = std::min<long>(level.GroupCount + 5 + E, kLastGroup);
+        long lastGroup = std::min<long>(level.GroupCount + 5 + E, kLastGroup);
+        // A group index handed on by reference can write the level's count after the parse (a
+        // product's group set back to 0): a group past the count that still holds terms is reset
+        // too, or the next parse would add to them.
+        const long made = level.Groups.end() - level.Groups.begin();
+        for (long g = std::min<long>(made - 1, kLastTermGroup); g > lastGroup; --g) {
+            if (TermCount(L, g) != 0) {
+                lastGroup = g;
+                break;
+            }
+        }
         for (long g = 0; g <= lastGroup; ++g) {
             GroupHasProduct(L, g) = false;
             ResetGroup(level.Groups(g), startTok, endTok, afterTok);

@@ -345,12 +345,16 @@ std::optional<MovedLine> Normalize() {
         } else if (IsChar(c, '*') && IsChar(next, '(') && !IsChar(TokenAt(i - 2), '^') &&
                    !IsNumericFraction(TokenAt(i - 1))) {
             // A "*" before "(" stays only after a letter-bearing fraction such as x/2*(...), and
-            // after a fraction before a numerator written out over its number, 3^2/5*(2*2)/6: without
-            // it the two fractions would be read, and drawn, as one.
+            // before a numerator written out over its number, 3^2/5*(2*2)/6, after a fraction or a
+            // group: without it the fraction would be read, and drawn, as one with the one before,
+            // and after a group, (3)*(2)/2(1), the number below the bar would be the next group's
+            // factor with no term of its own.
             const bool letters =
                 (IsLetter(TokenAt(i - 3)) || IsLetter(TokenAt(i - 4)) || IsLetter(TokenAt(i - 5))) &&
                 !IsChar(TokenAt(i - 3), ')');
-            const bool keep = IsChar(TokenAt(i - 2), '/') && (letters || GroupOverNumber(i + 1));
+            const bool afterFraction = IsChar(TokenAt(i - 2), '/');
+            const bool keep = (afterFraction && letters) ||
+                              ((afterFraction || IsChar(TokenAt(i - 1), ')')) && GroupOverNumber(i + 1));
             if (keep) CopyCell(put(), c);
         } else {
             CopyCell(put(), c);

@@ -68,7 +68,11 @@ bool HandsOverInLoop(int16_t term, const std::string& x) {
     // A number's power is written out first: the fraction work would read 2^2 as 2.
     if (Contains(g, ".") || !Contains(g, "/") || GroupHasNumberPower(term)) return false;
     const std::string& v = VarNames(1);
-    return (Contains(x, "|") && CurLevel == 1) ||
+    // A sum of numbers over a number keeps its parentheses, (1/2+1)/2: its fractions are added
+    // inside them.
+    const bool overNumber =
+        CurLevel >= 1 && v.empty() && Tokens(Levels(CurLevel).Groups(term).EndTok + 1) == "/";
+    return (Contains(x, "|") && CurLevel == 1) || overNumber ||
            (v.empty() && CurLevel == 0 && familytext::CountSlashTokens(0, TokenCount) >= n - 1) ||
            (!v.empty() && !Contains(x, v));
 }

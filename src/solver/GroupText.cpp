@@ -31,6 +31,12 @@ std::string GroupSuffix(int16_t group) {
     return TokenText(Levels(CurLevel).Groups(group).EndTok, TokenCount);
 }
 
+bool FactorReachesIntoAGroup(const GroupRec& g) {
+    for (long k = g.CoefStart + 1; k < g.StartTok; ++k)
+        if (Tokens(k) == ")") return true;
+    return false;
+}
+
 std::string RemovePowerOne(const std::string& text) {
     std::string out;
     AppendWithoutPowerOne(out, text);

@@ -9,6 +9,7 @@
 namespace oz {
 
 struct TermRec;
+struct GroupRec;
 
 // The non-empty tokens from..to, each trimmed of blanks, joined.
 std::string TokenText(long from, long to);
@@ -21,6 +22,12 @@ std::string GroupPrefix(int16_t group);
 
 // The expression from the group's closing token on.
 std::string GroupSuffix(int16_t group);
+
+// Whether a closed group stands between where the parser starts a group's factor and the group:
+// after a group over a number, +2-(+3)/2(+5), the factor search runs back into the first group, so
+// the factor of the second is not written in front of it alone, and rewriting the line from its
+// start would cut the first group open.
+bool FactorReachesIntoAGroup(const GroupRec& g);
 
 // Every "^1" that is a whole exponent removed (x^1 becomes x; x^12 and x^1.5 stay).
 std::string RemovePowerOne(const std::string& text);

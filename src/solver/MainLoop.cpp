@@ -1,5 +1,6 @@
 #include "solver/MainLoop.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -104,6 +105,29 @@ bool WorkGroupPowers(int16_t& g) {
     return changed;
 }
 
+// A 0 among the numbers multiplied together in front of the group at `open`, back to the term's
+// sign: 0*1(78)(130572).
+bool ZeroAmongFactorsBefore(long open) {
+    for (long k = open - 1; k >= 1 && !IsSign(Tokens(k)); --k) {
+        const std::string& t = Tokens(k);
+        if (IsZeroNumber(t)) return true;
+        if (t != "*" && !IsNumeric(t)) return false;
+    }
+    return false;
+}
+
+// Whether a product of a term of one group by a term of the other passes the seven digits of the
+// number texts.
+bool ProductPassesNumberTexts(int16_t g, int16_t next) {
+    for (int16_t i = 1; i <= TermCount(CurLevel, g); ++i)
+        for (int16_t j = 1; j <= TermCount(CurLevel, next); ++j) {
+            const TermRec& a = Terms(CurSide, CurLevel, g, i);
+            const TermRec& b = Terms(CurSide, CurLevel, next, j);
+            if (std::fabs(static_cast<double>(a.Num) * b.Num) > 9999999.0) return true;
+        }
+    return false;
+}
+
 // The advance count runs on over every pass of the call.
 void SecondSweep(int& advances) {
     int16_t g = 0;
@@ -123,10 +147,16 @@ void SecondSweep(int& advances) {
             // might not fit the number texts.
             const long open = Group(g).StartTok;
             const bool zeroTimes =
-                Tokens(open - 1) == "*" && IsZeroNumber(Tokens(open - 2)) && IsSign(Tokens(open - 3));
-            if (zeroTimes || (Group(g).CoefNum == 0.0F &&
-                              (IsSign(Tokens(Group(g).CoefStart)) || Tokens(Group(g).CoefStart) == "*") &&
-                              !IsSign(Tokens(open - 1)) && !GroupHasProduct(CurLevel, g))) {
+                (Tokens(open - 1) == "*" && IsZeroNumber(Tokens(open - 2)) && IsSign(Tokens(open - 3))) ||
+                (ZeroAmongFactorsBefore(open) && ProductPassesNumberTexts(g, next));
+            // A power of either group is written out first: (-2)(7)^0 is -2, not -14.
+            const int16_t powered = Group(g).Power != 1.0F ? g : next;
+            if (Group(powered).Power != 1.0F && ExpandGroupPower(CurLevel, powered)) {
+                Record();
+            } else if (zeroTimes ||
+                       (Group(g).CoefNum == 0.0F &&
+                        (IsSign(Tokens(Group(g).CoefStart)) || Tokens(Group(g).CoefStart) == "*") &&
+                        !IsSign(Tokens(open - 1)) && !GroupHasProduct(CurLevel, g))) {
                 RecordStep(DistributeIntoParens(CurLevel, g, false), 0, false);
             } else if (GroupHasProduct(CurLevel, g))
                 MultiplyTermFactors(g, false);

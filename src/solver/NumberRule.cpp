@@ -80,6 +80,10 @@ void SingleStep::NumberRule(TermRec& t) {
             Raise(kOverflow);  // far past the number texts: 211^-7 is not the float's 0
         }
     }
+    // The sum as it stood, for a number written out below instead of folded in: taken back by a float
+    // subtraction, a decimal would leave the sum beside its value (905+132.3-132.3 is 905.00006).
+    const float sumBefore = acc.Sum;
+    const ExactSum exactBefore = acc.Exact;
     if (acc.Den != 0) {
         // A decimal sum that another term takes on must keep the places the answer shows.
         if (double total = 0; !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 &&
@@ -94,10 +98,15 @@ void SingleStep::NumberRule(TermRec& t) {
     if (acc.Den != 1) own += "/" + Dt(acc.Den);
     // A fraction with a power on a part, or the group's only number with a power, is written out
     // even when the power leaves the value as written (1^2/2, 1^2): folded in with nothing to add it
-    // to, it would stand in the answer with its power.
+    // to, it would stand in the answer with its power. So is the only number with its own power
+    // over a number where its value reads otherwise than the line shows it (#2/1# for 2^1/1, #0/2#
+    // for 0^1/2).
     const bool raised = above != 1 || (powerBelow && below != 1);
+    const bool shownOtherwise = t.NumVarText.starts_with('^') && Has(t.VarText, '/') &&
+                                sumText != Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
     // A number divided twice is written as the one fraction it is, even when that is in lowest terms.
-    if (own != written || t.DividedAgain || (raised && (t.Den != 1 || numberTerms_ == 1))) {
+    if (own != written || t.DividedAgain || (raised && (t.Den != 1 || numberTerms_ == 1)) ||
+        (shownOtherwise && numberTerms_ == 1)) {
         // A number with a power is written as its raised value, not its base; as a fraction still
         // when decimal mode converts it after the product a factor makes: 11(3^-3+1) is not 11(0+1).
         if (!UseFraction && ToBeDistributed() && exactDen != 1 && exactNum == std::floor(exactNum) &&
@@ -105,7 +114,8 @@ void SingleStep::NumberRule(TermRec& t) {
             newText_ += t.Op + Dt(std::fabs(exactNum)) + "/" + Dt(exactDen);
         else
             newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
-        acc.Exact.Add(acc.Sum, -exactNum, exactDen);
+        acc.Sum = sumBefore;
+        acc.Exact = exactBefore;
         if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;

@@ -114,11 +114,15 @@ bool PastNumberTexts(double product) {
 
 }  // namespace
 
-double DecimalProduct(float a, float b) {
-    const double product = ExactDecimalProduct(ReadDecimal(a), ReadDecimal(b));
+bool DecimalProductFits(float a, float b) {
     // While fractions are wanted its places are part of the value: a product past the seven digits
     // of the number texts (21*5111.11 is 107333.31) would go on as a rounded value and be taken for
     // the exact one. A decimal answer is a rounded value already and keeps a float's seven digits.
+    return !UseFraction || !PastNumberTexts(ExactDecimalProduct(ReadDecimal(a), ReadDecimal(b)));
+}
+
+double DecimalProduct(float a, float b) {
+    const double product = ExactDecimalProduct(ReadDecimal(a), ReadDecimal(b));
     if (UseFraction && PastNumberTexts(product)) Raise(kOverflow);
     return product;
 }

@@ -29,6 +29,9 @@ std::string Dt64(double value);
 // that 77.45*853 is 66064.85 and -.75+1 is .25, not the float error of their binary values.
 double DecimalSum(float a, float b);
 double DecimalProduct(float a, float b);
+// Whether DecimalProduct of the two forms a number the number texts write: while fractions are wanted
+// a product whose places pass their seven digits is an overflow.
+bool DecimalProductFits(float a, float b);
 // While fractions are wanted, (Num1*Num2)/(Den1*Den2) written in whole numbers in lowest terms
 // when a product of decimal parts has places the number texts cannot write (123*813.14/6 as
 // 5000811/300); false when neither has, or the exact fraction does not fit either.

@@ -233,6 +233,9 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     // hold what the first group left, not a factor of its own.
     const std::string& before = Tokens(g().StartTok - 1);
     if (before == "/" || before == ")" || g().Power != 1.0F || GroupHasProduct(Level, Group)) return false;
+    // Nor is the factor of a group after a group over a number, -(+3)/2(+5), its own: the first
+    // group is worked first.
+    if (FactorReachesIntoAGroup(g())) return false;
     // A number written with its own exponent inside is worked out first: the products below would
     // take its base alone.
     for (int16_t i = 1; i <= TermCount(Level, Group); ++i)

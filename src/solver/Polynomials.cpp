@@ -94,7 +94,13 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
             s += p.DenVarText;  // letters below the bar are kept even over a whole number
         }
     }
-    s += TokenText(Levels(Level).Groups(Next).EndTok, TokenCount);
+    // A power 1 written on the second group (a value put in for x^1) goes with it: left after the
+    // product's ")" it would stay on the last term once the parentheses go.
+    const GroupRec& next = Levels(Level).Groups(Next);
+    if (next.Power == 1.0F && next.AfterTok > next.EndTok + 1 && Tokens(next.EndTok + 1) == "^")
+        s += ")" + TokenText(next.AfterTok, TokenCount);
+    else
+        s += TokenText(next.EndTok, TokenCount);
     // Written anew only when there is an empty pair to fill: the line is long.
     if (s.find("()") != std::string::npos) s = Replace(s, "()", "(+0)");
     SplitToTokens(s);

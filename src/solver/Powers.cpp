@@ -208,11 +208,8 @@ bool RemoveTermExponent(int16_t& Group) {
     NextStepTag = 3;
     const GroupRec g = Levels(CurLevel).Groups(Group);
     if (!BeginsWith(g.CoefText, "^") && !BeginsWith(g.CoefExpText, "^")) return false;
-    // After a group over a number, +2^1*1(+1)/2(+1), the second group's factor is read from the term
-    // before the first group: it is not written in front of this one, and rewriting from its start
-    // would cut the first group open.
-    for (long k = g.CoefStart + 1; k < g.StartTok; ++k)
-        if (Tokens(k) == ")") return false;
+    // After a group over a number, +2^1*1(+1)/2(+1), the second group's factor is not its own.
+    if (FactorReachesIntoAGroup(g)) return false;
 
     std::string text = TokenText(0, g.CoefStart);
     const bool negative = g.CoefExp < 0;

@@ -125,15 +125,27 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
                 // second factor is a fraction without its denominator ("3/"), which is no number:
                 // its numerator alone would leave the slash hanging in the step.
                 if (Tokens(i + 2) == "/") Raise(kTypeMismatch);
-                const Factor a = ReadFactor(Tokens(i - 1));
+                Factor a = ReadFactor(Tokens(i - 1));
                 const Factor b = ReadFactor(Tokens(i + 1));
-                out.erase(out.size() - std::min(lastLength, out.size()));
+                std::size_t factorLength = lastLength;
+                // A number after a bar is the denominator of the factor before it: a decimal below 1
+                // stays a cell of its own there (1/.1), and the product takes the whole fraction.
+                if (Tokens(i - 2) == "/" && IsNumeric(Tokens(i - 1)) &&
+                    (IsNumeric(Tokens(i - 3)) || IsNumericFraction(Tokens(i - 3)))) {
+                    const Factor over = ReadFactor(Tokens(i - 3));
+                    a = {over.num, static_cast<float>(static_cast<double>(over.den) * a.num)};
+                    factorLength += Tokens(i - 3).size() + 1;
+                }
+                out.erase(out.size() - std::min(factorLength, out.size()));
                 out += Dt(ToSingle(DecimalProduct(a.num, b.num)));
-                if (!(a.den == 1.0F && b.den == 1.0F))
+                // A zero numerator makes the product 0 whatever the denominators: one whose places
+                // the number texts cannot write is not formed.
+                const bool zero = (a.num == 0.0F || b.num == 0.0F) && !DecimalProductFits(a.den, b.den);
+                if (!(a.den == 1.0F && b.den == 1.0F) && !zero)
                     out += "/" + Dt(ToSingle(DecimalProduct(a.den, b.den)));
                 pair = Tokens(i - 1) + "," + Tokens(i + 1);
                 if (Tokens(i - 2) == "/")
-                    for (long k = i - 3; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;
+                    for (long k = i - 2; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;
                 done = true;
                 ++i;
             } else {
@@ -188,7 +200,9 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
         }
         // A factor that divides by the group after it ("*1/(+5)") is not whole before that group;
         // wrapped alone it would lose its divisor. Such a product is left to the pairwise products.
-        if (Tokens(j) == "(" && Tokens(j - 1) == "/") return;
+        // A group after the "*" (a numerator written out over its number, *(1*1)/2) is a group
+        // already: there is nothing to wrap.
+        if (Tokens(j) == "(" && (Tokens(j - 1) == "/" || j == e + 2)) return;
         text += ")";
         for (long i = j; i <= TokenCount; ++i) text += Tokens(i);
         SplitToTokens(text);

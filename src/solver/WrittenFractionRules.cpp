@@ -68,7 +68,9 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
 }
 
 void SingleStep::WrittenFraction(TermRec& t) {
-    const bool decimalParts = Has(Dt(t.Num), ".") || Has(Dt(t.Den), ".");
+    // A part below 1E-4 is a decimal written in exponent form (9E-05), without its point.
+    auto decimalText = [](const std::string& text) { return Has(text, '.') || Has(text, "E-"); };
+    const bool decimalParts = decimalText(Dt(t.Num)) || decimalText(Dt(t.Den));
     if (decimalParts && ConvertedAfterProduct(t)) {
         newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
         return;
@@ -80,7 +82,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
         const Fraction f = SplitFraction(w);
         if (!UseFraction)
             NextStepExplain = ConvertSentence(t, NumberText(v), false);
-        else if (Has(t.SourceText, '.'))
+        else if (decimalText(t.SourceText))
             NextStepExplain = kToFraction;
         else if (f.top == "0")
             NextStepExplain = kZeroOver;
@@ -152,7 +154,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
     // A fraction that decimal mode converts after the product is only reduced here: its line shows
     // the fraction in lowest terms, and so does its sentence.
     if (UseFraction || ConvertedAfterProduct(t)) {
-        if (Has(t.SourceText, '.'))
+        if (decimalText(t.SourceText))
             NextStepExplain = kToFraction;
         else if (f.top != "0")
             NextStepExplain = ReduceSentence(t, f);

@@ -19,7 +19,10 @@ TEST_F(EngineTest, ExpandENotationWritesPlainNumbers) {
                                                    {"2.5E-02", "0.025"},
                                                    {"12", "12"},
                                                    {"1.5e+03", "1.5e+03"},
-                                                   {"-2E+00", "-2"}}) {
+                                                   {"-2E+00", "-2"},
+                                                   // A fraction's numerator in exponent form.
+                                                   {"1.5E+03/2", "1500/2"},
+                                                   {"9E-05/2", "9E-05/2"}}) {
         EXPECT_EQ(ExpandENotation(c.in), c.out) << c.in;
     }
 }

@@ -110,6 +110,11 @@ TEST_F(EngineTest, ParsesFractions) {
     EXPECT_EQ(T0(0, 0, 1).NumVarText, "x");
     EXPECT_FALSE(T0(0, 0, 1).ParseFlagA || T0(0, 0, 1).ParseFlagB);
 
+    // A second bar divides the denominator again; the letters stay in the numerator: y/2/2.
+    Parse({"+", "y", "/", "2", "/", "2"});
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "y");
+    EXPECT_EQ(T0(0, 0, 1).Den, 4.0f);
+
     Parse({"+", "3", "/", "x"});
     EXPECT_EQ(T0(0, 0, 1).Num, 3.0f);
     EXPECT_EQ(T0(0, 0, 1).DenVarText, "x");
@@ -160,6 +165,30 @@ TEST_F(EngineTest, ParsesPowersOfGroupsAndNegativeExponents) {
     Parse({"+", "x", "^", "-", "2"});
     EXPECT_EQ(T0(0, 0, 1).Exps(2), -2.0f);
     EXPECT_EQ(T0(0, 0, 1).NumVarText, "x^-2");
+
+    // A group after a group's power is the product of the two, as after ")", and takes no term of
+    // the level before it for its factor: 2(3)^2(4).
+    Parse({"+", "2", "(", "+", "3", ")", "^", "2", "(", "+", "4", ")", "+", "5"});
+    EXPECT_EQ(G(1, 0).Power, 2.0f);
+    EXPECT_EQ(G(1, 0).NextGroup, 1);
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(T0(0, 0, 1).Num, 5.0f);
+
+    // A power after a group's highlight is the group's: 2[(3)]^2.
+    Parse({"+", "2", "[", "(", "+", "3", ")", "]", "^", "2"});
+    EXPECT_EQ(G(1, 0).Power, 2.0f);
+    EXPECT_EQ(T0(0, 0, 1).Exps(1), 1.0f);
+}
+
+// Only a substitution writes a letter right after a group: it is a factor of its own, so that the
+// group after it takes the letter, not a term before, for its factor: 6(0)[(3)]y(0)y.
+TEST_F(EngineTest, ALetterAfterAGroupIsAFactorOfItsOwn) {
+    Parse({"+", "6", "(", "+", "0", ")", "[", "(", "+", "3", ")", "]", "y", "(", "+", "0", ")", "y"});
+    EXPECT_TRUE(GroupHasProduct(0, 0));
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(T0(0, 0, 1).Op, "*");
+    EXPECT_EQ(T0(0, 0, 1).NumVarText, "y");
+    EXPECT_EQ(G(1, 2).CoefText, "y");
 }
 
 TEST_F(EngineTest, ParsesRootsAndLetterSlots) {

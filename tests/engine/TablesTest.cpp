@@ -3,6 +3,7 @@
 
 #include "EngineTest.h"
 #include "WorkingProblemWrites.h"
+#include "engine/Parser.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz {
@@ -100,6 +101,22 @@ TEST_F(EngineTest, ClearTermModelResetsOnlyTheRangeLastInUse) {
     EXPECT_EQ(Terms(0, 0, 0, 8).NumVarText, "old");
     EXPECT_EQ(TermCount(0, 0), 0);
     EXPECT_EQ(Levels(0).Groups(0).NextGroup, -1);
+}
+
+// A group index handed on by reference can set the level's count back after the parse (a product's
+// group set to 0): the next parse still starts from groups without terms, or "(1)" after a product
+// would be read with a term left by the parse before.
+TEST_F(EngineTest, ClearTermModelResetsEveryGroupAParseMadeWhateverTheCountSays) {
+    const std::vector<std::string> line = {"+", "(", "+", "2", ")", "(", "+", "1", ")", "(",
+                                           "+", "2", ")", "-", "(", "+", "2", ")", "(", "+",
+                                           "2", ")", "(", "+", "2", ")", "(", "+", "1", ")"};
+    SetTokens(line);
+    BreakdownExpression();
+    ASSERT_EQ(Levels(1).GroupCount, 6);
+    Levels(1).GroupCount = 0;
+    SetTokens(line);
+    BreakdownExpression();
+    EXPECT_EQ(TermCount(1, 6), 1);
 }
 
 // A caller may keep a record's reference across steps, and a group grows while it is kept:

@@ -139,26 +139,35 @@ TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
     RunRandomCases(seconds > 0 ? 50 : 6, seconds, seed);
 }
 
-// Fractions whose numerators carry powers, between a factor or a parenthesis and a parenthesis,
-// typed key by key: the line the filter takes, and a Solve it switches on that runs to its end.
-// Their steps and values are WholeSolve's (tests/solver/WholeSolveTest.cpp).
-TEST(TypedSolveRobustness, FractionsWithPowersBeforeAParenthesisTypeAndSolve) {
+// Fractions whose numerators carry powers, between a factor or a parenthesis and a parenthesis, and
+// products of groups, monomials and powers, with values for their letters: typed key by key, the line
+// the filter takes, and a Solve it switches on that runs to its end. Their steps and values are
+// those of tests/solver/WholeSolveTest.cpp and EvaluationTest.cpp.
+TEST(TypedSolveRobustness, FractionsWithPowersAndProductsOfGroupsTypeAndSolve) {
     const struct {
         int16_t topic;
         std::string keys;
         std::string typed;
+        std::vector<std::string> values;
     } cases[] = {
-        {kTopicComplexArithmetic, "8*6^2/9*2^2/6*(2)", "8*6^2/9*2^2/6*(2)"},
-        {kTopicComplexArithmetic, "2*3^2/5*7^0/4*(3)", "2*3^2/5*7^0/4*(3)"},
-        {kTopicSimplifyingPolynomials, "5*6^3/9*1^0/8*(4)", "5*6^3/9*1^0/8*(4)"},
+        {kTopicComplexArithmetic, "8*6^2/9*2^2/6*(2)", "8*6^2/9*2^2/6*(2)", {}},
+        {kTopicComplexArithmetic, "2*3^2/5*7^0/4*(3)", "2*3^2/5*7^0/4*(3)", {}},
+        {kTopicSimplifyingPolynomials, "5*6^3/9*1^0/8*(4)", "5*6^3/9*1^0/8*(4)", {}},
         // The filter takes no "(" after "/": the denominator types as 22.
-        {kTopicComplexArithmetic, "(-3)*6^1/(2^2*6^0)/9*(1-6*9)", "(-3)*6^1/22*6^0/9*(1-6*9)"},
-        {kTopicComplexArithmetic, "3^2/5*7^0/4*(3)", "3^2/5*7^0/4*(3)"},
+        {kTopicComplexArithmetic, "(-3)*6^1/(2^2*6^0)/9*(1-6*9)", "(-3)*6^1/22*6^0/9*(1-6*9)", {}},
+        {kTopicComplexArithmetic, "3^2/5*7^0/4*(3)", "3^2/5*7^0/4*(3)", {}},
+        {kTopicComplexArithmetic, "((2*3))-3^1/2*5+(7^0-2)", "((2*3))-3^1/2*5+(7^0-2)", {}},
+        {kTopicComplexArithmetic, "(2)*3^1/2*(3)*2^1/2*(1)", "(2)*3^1/2*(3)*2^1/2*(1)", {}},
+        {kTopicEvaluatingPolynomials, "2a^2(3)*ax", "2a^2(3)*ax", {"3", "1"}},
+        {kTopicEvaluatingPolynomials, "2x^2(y)+2x^2(y)", "2x^2(y)+2x^2(y)", {"2", "3"}},
+        {kTopicEvaluatingPolynomials, "2x^1(2)+2x^1(y)", "2x^1(2)+2x^1(y)", {"2", "3"}},
+        {kTopicEvaluatingPolynomials, "6xay*xy^1", "6xay*xy^1", {"0", "3", "-2"}},
     };
     for (const auto& c : cases) {
         Case typing;
         typing.topic = c.topic;
         typing.keys = c.keys;
+        typing.answers.assign(c.values.begin(), c.values.end());
         const Outcome out = RunCase(typing);
         EXPECT_EQ(out.typed, c.typed);
         EXPECT_EQ(out.end, End::Solved) << c.keys << " (run-time error " << out.error << ")";

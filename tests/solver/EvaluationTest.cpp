@@ -95,6 +95,171 @@ TEST_F(EquationTest, AValueAfterAHighlightedValueIsMultipliedIn) {
                            }));
 }
 
+// Products of monomials and groups typed key by key, with values in the boxes: the values put in
+// make groups after groups, powers of groups and letters after groups, and every step keeps the
+// value at the values.
+TEST_F(EquationTest, ValuesPutInForProductsOfMonomialsAndGroupsAreWorkedToTheirValue) {
+    const struct {
+        const char* keys;
+        std::vector<const char*> values;
+        test::StepList steps;
+    } cases[] = {
+        // A group after a group's power multiplies it.
+        {"2a^2(3)*ax",
+         {"3", "1"},
+         {{"2[(3)]^2^(3)*[(3)]x", "Replace all the [a]'s in the expression with 3 ."},
+          {"2(3)^2^(3)(3)[(1)]", "Replace all the [x]'s in the expression with 1 ."},
+          {"2(3)(3)(3)(3)(1)",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"2(9)(3)(3)(1)", "Multiply the 3 by 3 to form the new term (9)."},
+          {"2(27)(3)(1)", "Multiply the 9 by 3 to form the new term (27)."},
+          {"(54)(3)(1)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(162)(1)", "Multiply the 54 by 3 to form the new term (162)."},
+          {"(162)", "Multiply the 162 by 1 to form the new term (162)."},
+          {"162", "Remove the parenthesis."}}},
+        {"2x^2(y)+2x^2(y)",
+         {"2", "3"},
+         {{"2[(2)]^2^(y)+2[(2)]^2^(y)", "Replace all the [x]'s in the expression with 2 ."},
+          {"2(2)^2^([(3)])+2(2)^2^([(3)])", "Replace all the [y]'s in the expression with 3 ."},
+          {"2(2)^2^(3)+2(2)^2^((3))", "Remove the parenthesis."},
+          {"2(2)^2^(3)+2(2)^2^(3)", "Remove the parenthesis."},
+          {"2(2)(2)(3)+2(2)^2^(3)",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"2(4)(3)+2(2)^2^(3)", "Multiply the 2 by 2 to form the new term (4)."},
+          {"2(4)(3)+2(2)(2)(3)",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"2(12)+2(2)(2)(3)", "Multiply the 4 by 3 to form the new term (12)."},
+          {"(24)+2(2)(2)(3)", "Multiply the 2 by the term inside the parenthesis."},
+          {"24+2(2)(2)(3)", "Remove the parenthesis."},
+          {"24+2(4)(3)", "Multiply the 2 by 2 to form the new term (4)."},
+          {"24+(8)(3)", "Multiply the 2 by the term inside the parenthesis."},
+          {"24+(24)", "Multiply the 8 by 3 to form the new term (24)."},
+          {"24+24", "Remove the parenthesis."},
+          {"48", "Add 24 and 24 to form the new term (48)."}}},
+        // A typed power 1 leaves nothing behind.
+        {"2x^1(2)+2x^1(y)",
+         {"2", "3"},
+         {{"2[(2)](2)+2[(2)](y)", "Replace all the [x]'s in the expression with 2 ."},
+          {"2(2)(2)+2(2)([(3)])", "Replace all the [y]'s in the expression with 3 ."},
+          {"2(2)(2)+2(2)(3)", "Remove the parenthesis."},
+          {"2(4)+2(2)(3)", "Multiply the 2 by 2 to form the new term (4)."},
+          {"(8)+2(2)(3)", "Multiply the 2 by the term inside the parenthesis."},
+          {"8+2(2)(3)", "Remove the parenthesis."},
+          {"8+2(6)", "Multiply the 2 by 3 to form the new term (6)."},
+          {"8+(12)", "Multiply the 2 by the term inside the parenthesis."},
+          {"8+12", "Remove the parenthesis."},
+          {"20", "Add 12 and 8 to form the new term (20)."}}},
+        // A letter after a value is a factor of its own.
+        {"6xay*xy^1",
+         {"0", "3", "-2"},
+         {{"6[(0)]ay*[(0)]y", "Replace all the [x]'s in the expression with 0 ."},
+          {"6(0)[(3)]y(0)y", "Replace all the [a]'s in the expression with 3 ."},
+          {"6(0)(3)[(-2)](0)[(-2)]", "Replace all the [y]'s in the expression with -2 ."},
+          {"6(0)(-2)(0)(-2)", "Multiply the 0 by 3 to form the new term (0)."},
+          {"(0)(-2)(0)(-2)", "Multiply the 6 by the term inside the parenthesis."},
+          {"(0)(0)(-2)", "Multiply the 0 by -2 to form the new term (0)."},
+          {"(0)(-2)", "Multiply the 0 by 0 to form the new term (0)."},
+          {"(0)", "Multiply the 0 by -2 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
+        // A power of a group is written out before the groups are multiplied.
+        {"ya^0*4+(8^2)*8^0*1-b*(a^0)",
+         {"-2", "7", "8"},
+         {{"[(-2)]a^0^*4+(8^2^)*8^0^*1-b(a^0^)", "Replace all the [y]'s in the expression with -2 ."},
+          {"(-2)[(7)]^0^*4+(8^2^)*8^0^*1-b([(7)]^0^)", "Replace all the [a]'s in the expression with 7 ."},
+          {"(-2)(7)^0^*4+(8^2^)*8^0^*1-[(8)]((7)^0^)", "Replace all the [b]'s in the expression with 8 ."},
+          {"(-2)(7)^0^*4+(8^2^)*8^0^*1-(8)((1))", "Any number raised to the 0th power is 1."},
+          {"(-2)(7)^0^*4+(8^2^)*8^0^*1-(8)(1)", "Remove the parenthesis."},
+          {"(-2)(1)*4+(8^2^)*8^0^*1-(8)(1)", "Any number raised to the 0th power is 1."},
+          {"(-2)(1)*4+8^2^*8^0^*1-(8)(1)", "Remove the parenthesis."},
+          {"(-2)*4+8^2^*8^0^*1-(8)(1)", "Multiply the -2 by 1 to form the new term (-2)."},
+          {"-2*4+8^2^*8^0^*1-(8)(1)", "Remove the parenthesis."},
+          {"-2*4+8^2^*8^0^*1+(-8)", "Multiply the -8 by 1 to form the new term (-8)."},
+          {"-2*4+8^2^*8^0^*1-8", "Remove the parenthesis."},
+          {"-8+8^2^*8^0^*1-8", "Multiply 2 by 4 using the order of operations."},
+          {"-8+8^2^(1)*1-8", "Any number raised to the 0th power is 1."},
+          {"-8+8*8(1)*1-8",
+           "Remove exponents by multiplying the number by itself the same number of times as the exponent."},
+          {"-8+8(8)*1-8", "Multiply the 8 by the term inside the parenthesis."},
+          {"-8+(64)*1-8", "Multiply the 8 by the term inside the parenthesis."},
+          {"-8+64*1-8", "Remove the parenthesis."},
+          {"-8+64-8", "Multiply 64 by 1 using the order of operations."},
+          {"56-8", "Add 64 and -8 to form the new term (56)."},
+          {"48", "Subtract 8 from 56 to form the new term (48)."}}},
+        // A group past the count a product left takes no terms of the line before.
+        {"x(1^1)*(x)-y^3(1*1)",
+         {"-21", "2"},
+         {{"[(-21)](1)([(-21)])-y^3^(1*1)", "Replace all the [x]'s in the expression with -21 ."},
+          {"(-21)(1)((-21))-[(2)]^3^(1*1)", "Replace all the [y]'s in the expression with 2 ."},
+          {"(-21)(1)(-21)-(2)^3^(1*1)", "Remove the parenthesis."},
+          {"(-21)(1)(-21)-(2)(2)(2)(1*1)",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"(-21)(1)(-21)-(2)(2)(2)(1)", "Multiply 1 by 1 using the order of operations."},
+          {"(-21)(-21)-(2)(2)(2)(1)", "Multiply the -21 by 1 to form the new term (-21)."},
+          {"(441)-(2)(2)(2)(1)", "Multiply the -21 by -21 to form the new term (441)."},
+          {"441-(2)(2)(2)(1)", "Remove the parenthesis."},
+          {"441+(-4)(2)(1)", "Multiply the -2 by 2 to form the new term (-4)."},
+          {"441+(-8)(1)", "Multiply the -4 by 2 to form the new term (-8)."},
+          {"441+(-8)", "Multiply the -8 by 1 to form the new term (-8)."},
+          {"441-8", "Remove the parenthesis."},
+          {"433", "Subtract 8 from 441 to form the new term (433)."}}},
+        // A power after a value's highlight is the value's.
+        {"2ax^1(1)+2ax",
+         {"-7", "7"},
+         {{"2[(-7)]x(1)+2[(-7)]x", "Replace all the [a]'s in the expression with -7 ."},
+          {"2(-7)[(7)](1)+2(-7)[(7)]", "Replace all the [x]'s in the expression with 7 ."},
+          {"2(-49)(1)+2(-7)(7)", "Multiply the -7 by 7 to form the new term (-49)."},
+          {"(-98)(1)+2(-7)(7)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(-98)+2(-7)(7)", "Multiply the -98 by 1 to form the new term (-98)."},
+          {"-98+2(-7)(7)", "Remove the parenthesis."},
+          {"-98+(-14)(7)", "Multiply the 2 by the term inside the parenthesis."},
+          {"-98+(-98)", "Multiply the -14 by 7 to form the new term (-98)."},
+          {"-98-98", "Remove the parenthesis."},
+          {"-196", "Subtract 98 from -98 to form the new term (-196)."}}},
+        // A power 1 goes with the group it is written on when the groups are multiplied.
+        {"((1))-(a^1+1)*x^1*2",
+         {"-82", "8"},
+         {{"((1))-([(-82)]+1)*x*2", "Replace all the [a]'s in the expression with -82 ."},
+          {"((1))-((-82)+1)*[(8)]*2", "Replace all the [x]'s in the expression with 8 ."},
+          {"(1)-((-82)+1)(8)*2", "Remove the parenthesis."},
+          {"(1)-(-82+1)(8)*2", "Remove the parenthesis."},
+          {"1-(-82+1)(8)*2", "Remove the parenthesis."},
+          {"1+(656-8)*2", "Multiply the polynomial inside the parenthesis by 8."},
+          {"1+(648)*2", "Subtract 8 from 656 to form the new term (648)."},
+          {"1+648*2", "Remove the parenthesis."},
+          {"1+1296", "Multiply 648 by 2 using the order of operations."},
+          {"1297", "Add 1296 and 1 to form the new term (1297)."}}},
+        // A 0 in front decides before a product past seven digits is formed.
+        {"a*1x(2b*31x)",
+         {"0", "-78", "27"},
+         {{"[(0)]*x(2b*31x)", "Replace all the [a]'s in the expression with 0 ."},
+          {"(0)*1[(-78)](2b*31[(-78)])", "Replace all the [x]'s in the expression with -78 ."},
+          {"(0)*1(-78)(2[(27)]*31(-78))", "Replace all the [b]'s in the expression with 27 ."},
+          {"(0)*1(-78)((54)*31(-78))", "Multiply the 2 by the term inside the parenthesis."},
+          {"(0)*1(-78)(54*31(-78))", "Remove the parenthesis."},
+          {"(0)*1(-78)(54(-2418))", "Multiply the 31 by the term inside the parenthesis."},
+          {"(0)*1(-78)((-130572))", "Multiply the 54 by the term inside the parenthesis."},
+          {"(0)*1(-78)(-130572)", "Remove the parenthesis."},
+          {"0*1(-78)(-130572)", "Remove the parenthesis."},
+          {"0(-78)(-130572)", "Multiply 0 by 1 using the order of operations."},
+          {"(0)(-130572)", "Multiply the 0 by the term inside the parenthesis."},
+          {"(0)", "Multiply the 0 by -130572 to form the new term (0)."},
+          {"0", "Remove the parenthesis."}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        test::ResetEngineState();
+        dialogs = &ScriptedDialogs::Install();
+        Type("Evaluating Polynomials", c.keys);
+        for (const char* value : c.values) dialogs->Type(value);
+        ASSERT_TRUE(Solve());
+        EXPECT_EQ(StepsFrom(), c.steps);
+    }
+}
+
 TEST_F(EquationTest, EvaluateDropsACoefficientOne) {
     Enter("1x+2");
     dialogs->Type("5");

@@ -135,8 +135,8 @@ TEST(GroupsAndParentheses, GroupPowerIsNotCarriedOverToAnotherGroup) {
     EXPECT_EQ(steps.back().line, "-59");
 }
 
-// Groups of more terms than the old local tables held: a factor distributed into 22 terms, and
-// 121 partial products of two 11-term groups.
+// Groups of many terms: a factor distributed into 22 terms, and 121 partial products of two 11-term
+// groups.
 TEST(GroupsAndParentheses, WideGroupsAreWorked) {
     std::string group, distributed;
     for (int e = 21; e >= 1; --e) {
