@@ -1,9 +1,11 @@
-// Random problems typed key by key into the engine topics and Solved, each last line held against
-// GiNaC's exact value of what was typed. A quick seeded pass runs in CI; OZ_DIFF_PROBLEMS=n runs n
-// problems per topic and shrinks each kind of failure to the smallest problem that still shows it;
-// OZ_DIFF_SEED picks another sequence and OZ_DIFF_FULL=1 fails on every kind of wrong ending, not
-// only on those already mended; OZ_DIFF_PLACES=0 works every problem in fractions, =n in decimals
-// to n places.
+// Random problems typed key by key into the engine topics and Solved, each step line held against
+// GiNaC's exact value of what was typed (Evaluating Polynomials at the values entered in its boxes).
+// A quick seeded pass runs in CI; OZ_DIFF_PROBLEMS=n runs n problems per topic and shrinks each kind
+// of failure to the smallest problem that still shows it; OZ_DIFF_SEED picks another sequence;
+// OZ_DIFF_PLACES=0 works every problem in fractions, =n in decimals to n places. A long run on all
+// cores, one topic a shard:
+//   OZ_DIFF_PROBLEMS=20000 OZ_DIFF_SEED=1 build/test/test_differential --gtest_filter='*TypedTopic*'
+// (with GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX for each process).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -26,26 +28,17 @@ namespace {
 using fuzz::Case;
 using fuzz::Outcome;
 
-inline const std::vector<int16_t> kTopics = {76, 81, 82, 91, 101, 102, 105, 121, 150};
-
-// The endings the quick pass fails on, by topic: the kinds of fault mended so far. The others are
-// printed; the full check (OZ_DIFF_FULL=1) fails on every kind in every topic.
-bool Asserted(int16_t topic, Verdict v) {
-    static const std::map<Verdict, std::set<int16_t>> mended = {
-        {Verdict::WrongValue, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
-        {Verdict::ErrorMessage, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
-        {Verdict::Unfinished, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
-        {Verdict::Unreadable, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
-        {Verdict::DisplayFault, {76, 81, 82, 91, 101, 102, 105, 121, 150}},
-    };
-    const auto it = mended.find(v);
-    return it != mended.end() && it->second.count(topic) > 0;
-}
+// Every topic the engine works.
+const std::vector<int16_t>& kTopics = fuzz::kTypedTopics;
 
 std::string ShowCase(const Case& c, const Outcome& out) {
     std::string s = "topic " + std::to_string(c.topic) + " typed \"" + out.typed + "\" (" + out.markup + ")" +
                     (c.useFraction ? "" : " decimals to " + std::to_string(c.roundDigits) + " places") +
                     (c.stepByStep ? " step by step" : "");
+    if (c.topic == kTopicEvaluatingPolynomials) {
+        s += ", values";
+        for (const auto& a : c.answers) s += " " + a.value_or("Cancel");
+    }
     for (std::size_t i = 0; i < out.lines.size(); ++i)
         s += "\n    " + out.lines[i] + "  | " + StepExplains(static_cast<long>(i) + 1);
     return s;
@@ -113,10 +106,10 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
 // The quick pass's sequence; OZ_DIFF_SEED picks another.
 constexpr int kQuickSeed = 20261213;
 
-// The quick pass's problems per topic: under the sanitizers an expression takes about 25 ms to type,
-// Solve and draw, an equation about 40 ms.
+// The quick pass's problems per topic: under the sanitizers a problem takes 4 to 25 ms to type, Solve,
+// draw and judge step by step, the products of groups the longest.
 int QuickCount(int16_t topic) {
-    return IsEquationTopic(topic) ? 200 : 250;
+    return IsEquationTopic(topic) ? 150 : 200;
 }
 
 int EnvNumber(const char* name, int fallback) {
@@ -132,18 +125,48 @@ bool TopicChosen(int16_t topic) {
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
 
-// The quick pass draws the shapes that random keys seldom reach, many times over: products of three or more
-// reciprocal powers, a number over a decimal after a minus, and a power in parentheses before a
-// product with a power over a number and a group.
-TEST(Differential, TheQuickPassDrawsTheShapesThatOnceEndedWrong) {
+// The quick pass draws the shapes that random keys seldom reach, in one problem of twenty or more, in
+// the topics whose keys allow them: products of three or more reciprocal powers, a number over a decimal
+// after a minus, a power in parentheses before a product with a power over a number and a group, nested
+// groups, a group as a factor, a typed power 1 or 0, a group right after a fraction, after a letter's power
+// or after a monomial.
+TEST(Differential, TheQuickPassDrawsEveryShapeOften) {
     const std::regex reciprocals(R"((\d+\^-\d\*){2,}\d+\^-\d)");
     const std::regex decimalDivisor(R"(-\d+/0?\.\d+\*\d)");
     const std::regex powerBeforeGroups(R"(\(\d\^\d\)\*[\d.]+\*\d\^\d/\d\*\()");
+    const std::regex nested(R"(\(\()");
+    const std::regex groupFactor(R"(\)\*)");
+    const std::regex powerOneOrZero(R"(\^[01])");
+    const std::regex afterFraction(R"(/\d\*?\()");
+    const std::regex afterLetterPower(R"([a-z]\^\d\()");
+    const std::regex afterMonomial(R"([a-z](\^\d)?\*?\()");
     const struct {
         int16_t topic;
         const std::regex& shape;
-    } cases[] = {{81, reciprocals},    {102, reciprocals},       {121, reciprocals},      {150, reciprocals},
-                 {91, decimalDivisor}, {102, powerBeforeGroups}, {121, powerBeforeGroups}};
+    } cases[] = {{kTopicExponents, reciprocals},
+                 {kTopicSimplifyingPolynomials, reciprocals},
+                 {kTopicComplexArithmetic, reciprocals},
+                 {kTopicNegativeExponents, reciprocals},
+                 {kTopicArithmetic, decimalDivisor},
+                 {kTopicSimplifyingPolynomials, powerBeforeGroups},
+                 {kTopicComplexArithmetic, powerBeforeGroups},
+                 {kTopicSimplifyingPolynomials, nested},
+                 {kTopicEvaluatingPolynomials, nested},
+                 {kTopicComplexArithmetic, nested},
+                 {kTopicSimplifyingPolynomials, groupFactor},
+                 {kTopicEvaluatingPolynomials, groupFactor},
+                 {kTopicComplexArithmetic, groupFactor},
+                 {kTopicExponents, powerOneOrZero},
+                 {kTopicSimplifyingPolynomials, powerOneOrZero},
+                 {kTopicEvaluatingPolynomials, powerOneOrZero},
+                 {kTopicComplexArithmetic, powerOneOrZero},
+                 {kTopicNegativeExponents, powerOneOrZero},
+                 {kTopicSimplifyingPolynomials, afterFraction},
+                 {kTopicComplexArithmetic, afterFraction},
+                 {kTopicSimplifyingPolynomials, afterLetterPower},
+                 {kTopicEvaluatingPolynomials, afterLetterPower},
+                 {kTopicSimplifyingPolynomials, afterMonomial},
+                 {kTopicEvaluatingPolynomials, afterMonomial}};
     for (const auto& c : cases) {
         std::mt19937_64 gen(kQuickSeed + static_cast<uint64_t>(c.topic));
         int drawn = 0;
@@ -154,17 +177,18 @@ TEST(Differential, TheQuickPassDrawsTheShapesThatOnceEndedWrong) {
                 keys.erase(at == 0 ? 0 : at - 1, at == 0 ? 1 : 2);
             if (std::regex_search(keys, c.shape)) ++drawn;
         }
-        EXPECT_GE(drawn, QuickCount(c.topic) / 10) << "topic " << c.topic;
+        EXPECT_GE(drawn, QuickCount(c.topic) / 20) << "topic " << c.topic << ", shape " << (&c - cases);
     }
 }
 
 // One topic a test, so that the topics can run side by side.
 class TypedTopic : public testing::TestWithParam<int16_t> {};
 
-TEST_P(TypedTopic, TypedProblemsEndOnTheirExactValue) {
+// Every kind of fault fails the test, in every topic, shown by its first case (the smallest one that
+// still shows it, in a long run).
+TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
     const bool longRun = problems > 0;
-    const bool full = EnvNumber("OZ_DIFF_FULL", 0) != 0;
     const auto seed = static_cast<uint64_t>(EnvNumber("OZ_DIFF_SEED", kQuickSeed));
     SetRng(nullptr);
     Rng().Seed(20261213);
@@ -186,17 +210,10 @@ TEST_P(TypedTopic, TypedProblemsEndOnTheirExactValue) {
                     " " + std::to_string(run.counts[v]) + " " + VerdictName(static_cast<Verdict>(v)) + ",";
         std::printf("%s\n", summary.c_str());
         for (const auto& [verdict, c] : run.first) {
-            const bool asserted = full || Asserted(topic, verdict);
-            if (!asserted && !longRun) continue;
             const Case shown = longRun ? Shrink(c, verdict) : c;
             const Outcome out = fuzz::RunCase(shown);
-            const std::string text = std::string(VerdictName(verdict)) + " (" +
-                                     std::to_string(run.counts[static_cast<int>(verdict)]) +
-                                     " times), smallest: " + ShowCase(shown, out);
-            if (asserted)
-                ADD_FAILURE() << text;
-            else
-                std::printf("  %s\n", text.c_str());
+            ADD_FAILURE() << VerdictName(verdict) << " (" << run.counts[static_cast<int>(verdict)]
+                          << " times), smallest: " << ShowCase(shown, out);
         }
     }
 }
@@ -233,9 +250,96 @@ TEST(Differential, MarkupReadsAsMathematics) {
     EXPECT_FALSE(ExactlyEqual(*ReadMarkup("#1/4#"), GiNaC::numeric(1, 2)));
 }
 
-// In decimal mode the factor in front of a parenthesis is rounded before it multiplies: the answer is
-// held to the rounded factor's value only when that step rounded one fraction and the rest of the
-// line kept its value.
+// The values the engine meets on the way to a value, as the judge reads them: past seven digits an
+// overflow is the number texts' limit, not a fault.
+TEST(Differential, TheValuesMetOnTheWayAreThoseTheEngineForms) {
+    const struct {
+        const char* markup;
+        int places;  // -1: fractions
+        bool big;
+    } cases[] = {
+        {"901*2277*#5^1^/9#*(0)", -1, true},  // numerators before the denominator: 10257885
+        {"#1796/4#*5570", -1, true},          // 10003720
+        {"(1294139)(1-8)", -1, true},         // multiplied out term by term: 10353112
+        {"2*#1/16#*#1/625065#", -1, true},    // a reciprocal into the factor after it: 1/10001040
+        {"211.11*474-67", -1, true},          // a decimal of eight digits: 100066.14
+        {"#35/2#*(#704969/5#-1)", 5, true},   // 2467391.5 at five places
+        {"#35/2#*(#704969/5#-1)", -1, false}, {"2*3*(1-8)", -1, false}, {"#1/1024#", 5, false},
+    };
+    for (const auto& c : cases) {
+        bool big = false;
+        ASSERT_TRUE(ReadMarkup(c.markup, &big, c.places)) << c.markup;
+        EXPECT_EQ(big, c.big) << c.markup << " at " << c.places;
+    }
+}
+
+// A Solve's lines as the engine writes them are right. A line changed to another value is a wrong
+// step, or the wrong value when it is the last; so is a line that is no mathematics. Evaluating
+// Polynomials is judged at the values entered, and its last line holds no letter; Exponential
+// Notation ends on a product of prime powers.
+TEST(Differential, EveryStepIsHeldToTheProblemsValue) {
+    const struct {
+        int16_t topic;
+        const char* keys;
+        bool useFraction;
+        int16_t places;
+        std::vector<std::optional<std::string>> values;
+    } cases[] = {
+        {kTopicArithmetic, "4+2*3-5", true, 2, {}},
+        // A fraction rounded to its decimal before it multiplies: 1.1 for 9/8.
+        {kTopicComplexArithmetic, "((6))*((9^1/8))*3", false, 1, {}},
+        {kTopicSolvingEquations, "2x+3=5x-1", true, 2, {}},
+        {kTopicSolvingEquations, "2x+3=5x-1", false, 2, {}},
+        {kTopicGraphLinearEquation, "2x+3y=5", true, 2, {}},
+        {kTopicEvaluatingPolynomials, "x^2+3x", true, 2, {"2"}},
+        {kTopicExponentialNotation, "12*18", true, 2, {}},
+    };
+    for (const auto& row : cases) {
+        Case c;
+        c.topic = row.topic;
+        c.keys = row.keys;
+        c.useFraction = row.useFraction;
+        c.roundDigits = row.places;
+        c.answers = row.values;
+        const Outcome out = fuzz::RunCase(c);
+        SCOPED_TRACE(ShowCase(c, out));
+        ASSERT_GE(out.lines.size(), 3u);
+        EXPECT_EQ(Judge(c, out).verdict, Verdict::Right);
+        for (const std::size_t at : {std::size_t{0}, out.lines.size() - 2, out.lines.size() - 1}) {
+            const Verdict wrong = at + 1 == out.lines.size() ? Verdict::WrongValue : Verdict::WrongStep;
+            Outcome changed = out;
+            changed.lines[at] += "+1";
+            EXPECT_EQ(Judge(c, changed).verdict, wrong) << changed.lines[at];
+            if (wrong == Verdict::WrongValue) continue;
+            changed.lines[at] = "2*";
+            EXPECT_EQ(Judge(c, changed).verdict, wrong) << changed.lines[at];
+        }
+    }
+    // Endings that are no answer yet.
+    const struct {
+        int16_t topic;
+        const char* keys;
+        std::vector<std::optional<std::string>> values;
+        const char* last;
+    } unfinished[] = {
+        {kTopicEvaluatingPolynomials, "x^2+3x", {"2"}, "4+3x"},
+        {kTopicExponentialNotation, "12*18", {}, "2*2*3*2*3*3"},
+        {kTopicExponentialNotation, "12*18", {}, "6^3^"},
+    };
+    for (const auto& row : unfinished) {
+        Case c;
+        c.topic = row.topic;
+        c.keys = row.keys;
+        c.answers = row.values;
+        Outcome out = fuzz::RunCase(c);
+        out.lines.back() = row.last;
+        EXPECT_EQ(Judge(c, out).verdict, Verdict::Unfinished) << row.last;
+    }
+}
+
+// In decimal mode the factor in front of a parenthesis is rounded before it multiplies: the lines
+// after it and the answer are held to the rounded factor's value only when that step rounded one
+// fraction and the rest of the line kept its value.
 TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
     // Each Solve's lines from the typed problem on; the fourth rounds the factor.
     const struct {
@@ -252,16 +356,16 @@ TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
         {102,
          "-(y/6)*3^3",
          {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(27)", "-.18y(27)", "(-4.86y)", "-4.86y"},
-         Verdict::WrongValue},
+         Verdict::WrongStep},
         // The line before the rounding already lost the value.
         {102,
          "-(y/6)*3^3",
          {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(28)", "-.17y(28)", "(-4.76y)", "-4.76y"},
-         Verdict::WrongValue},
+         Verdict::WrongStep},
         // The answer is not the rounded factor's product.
         {102,
          "-(y/6)*3^3",
-         {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(27)", "-.17y(27)", "(-4.95y)", "-4.95y"},
+         {"-(#y/6#)*3^3^", "-#y/6#*3^3^", "-#y/6#(27)", "-.17y(27)", "(-4.59y)", "-4.95y"},
          Verdict::WrongValue},
         // The rounding step may write the rest of the line anew, keeping its value: 1/3*21 as .33(21).
         {121,
@@ -274,13 +378,13 @@ TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
          "1^-1*3^-1*21",
          {"1^-1^*3^-1^*21", "#1/(1)#*#1/(3)#*21", "#1/1#*#1/(3)#*21", "#1/1#*.34(21)", "#1/1#*(7.14)",
           "7.14"},
-         Verdict::WrongValue},
+         Verdict::WrongStep},
         // The rest lost its value.
         {121,
          "1^-1*3^-1*21",
          {"1^-1^*3^-1^*21", "#1/(1)#*#1/(3)#*21", "#1/1#*#1/(3)#*21", "#1/1#*.33(22)", "#1/1#*(7.26)",
           "7.26"},
-         Verdict::WrongValue},
+         Verdict::WrongStep},
     };
     for (const auto& row : cases) {
         Case c;
@@ -297,8 +401,9 @@ TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
 }
 
 // Two numbers of a line whose sum at the chosen places needs more than seven digits outgrow the
-// number texts; any other overflow in decimal mode is an error message.
-TEST(Differential, AnOverflowIsRightOnlyWhereADecimalSumOutgrowsTheNumberTexts) {
+// number texts, and so does a problem whose value needs them; any other overflow in decimal mode is
+// an error message.
+TEST(Differential, AnOverflowIsRightOnlyWhereADecimalOutgrowsTheNumberTexts) {
     const struct {
         std::string last;
         int16_t places;
@@ -307,7 +412,9 @@ TEST(Differential, AnOverflowIsRightOnlyWhereADecimalSumOutgrowsTheNumberTexts) 
         {".16667-111+11", 5, Verdict::Right},        // -110.83333
         {"-.875+39366-39102", 4, Verdict::Right},    // 39365.125
         {".1667-111+11", 4, Verdict::ErrorMessage},  // -110.8333 fits
-        {"#1/6#-111+11", 5, Verdict::ErrorMessage},  // a fraction is not added as a decimal
+        // The problem's own value needs eight digits at five places, whatever the line holds.
+        {"#1/6#-111+11", 5, Verdict::Right},
+        {"#1/6#-111+11", 4, Verdict::ErrorMessage},
     };
     for (const auto& row : cases) {
         Case c;

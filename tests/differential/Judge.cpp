@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "MarkupValue.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz::differential {
@@ -12,9 +14,10 @@ namespace oz::differential {
 namespace {
 
 using Values = std::map<char, GiNaC::numeric>;
+using ValueSets = std::vector<Values>;
 
 // A few rational values for the letters, none of them a root of the small polynomials typed.
-const std::vector<Values>& LetterValues() {
+const ValueSets& LetterValues() {
     static const std::vector<Values> sets = {
         {{'x', GiNaC::numeric(3, 7)},
          {'y', GiNaC::numeric(-5, 11)},
@@ -35,21 +38,73 @@ const std::vector<Values>& LetterValues() {
     return sets;
 }
 
+// Evaluating Polynomials is judged at the values entered in its boxes, which the Solve asks for in
+// the order its letters were first typed; nothing when an answer is not a whole number.
+std::optional<ValueSets> EnteredValues(const fuzz::Case& c, const std::string& typed) {
+    Values values;
+    std::size_t next = 0;
+    for (char ch : typed) {
+        if (!std::islower(static_cast<unsigned char>(ch)) || values.count(ch)) continue;
+        if (next >= c.answers.size() || !c.answers[next]) return std::nullopt;
+        const std::string& text = *c.answers[next++];
+        std::size_t used = 0;
+        long whole = 0;
+        try {
+            whole = std::stol(text, &used);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (used != text.size()) return std::nullopt;
+        values[ch] = GiNaC::numeric(whole);
+    }
+    return ValueSets{values};
+}
+
+// The markup with each letter written as its value in parentheses, as the Solve substitutes it.
+std::string SubstitutedMarkup(const std::string& markup, const Values& values) {
+    std::string text;
+    for (char ch : markup) {
+        const auto it = values.find(ch);
+        if (it == values.end()) {
+            text += ch;
+            continue;
+        }
+        std::ostringstream value;
+        value << it->second;
+        text += "(" + value.str() + ")";
+    }
+    return text;
+}
+
+// A problem and the values of its letters it is judged at.
+struct Judging {
+    const fuzz::Case& c;
+    ValueSets sets;
+};
+
 bool HasLetter(const std::string& markup) {
     for (char ch : markup)
         if (std::islower(static_cast<unsigned char>(ch))) return true;
     return false;
 }
 
-// The size of the letters' parts of a value at the letter values: the sum over its terms of each
-// term without its number. A decimal coefficient is rounded to the places the settings round to, and
-// its letters carry that rounding with them (.2/x^3 for 1/(6x^3) at one place is right, though at
-// x = 3/7 the two differ by .4); a letter-free value has size 1.
-double LetterScale(const GiNaC::ex& exact, const Values& v) {
+// The sizes a decimal value is held within, at the letter values: the sum over its terms of each term
+// without its number, and the sum of the terms' magnitudes. A decimal coefficient is rounded to the
+// places the settings round to, and its letters carry that rounding with them (.2/x^3 for 1/(6x^3)
+// at one place is right, though at x = 3/7 the two differ by .4); a float keeps seven digits of each
+// coefficient, so terms that cancel carry the rounding of their own size (107298.8a+378873.8 for
+// 107298.75a+378873.75 at four places). A letter-free value has a letter size of 1.
+struct Sizes {
+    double letters = 1;
+    double terms = 0;
+};
+
+Sizes TermSizes(const GiNaC::ex& exact, const Values& v) {
+    Sizes sizes;
     try {
         const GiNaC::ex sum = GiNaC::expand(exact);
         const bool several = GiNaC::is_a<GiNaC::add>(sum);
-        double scale = 0;
+        double letterSum = 0;
         for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
             const GiNaC::ex term = several ? sum.op(k) : sum;
             GiNaC::ex letters = 1;
@@ -58,26 +113,31 @@ double LetterScale(const GiNaC::ex& exact, const Values& v) {
                 const GiNaC::ex factor = product ? term.op(f) : term;
                 if (!GiNaC::is_a<GiNaC::numeric>(factor)) letters *= factor;
             }
-            const GiNaC::ex value = GiNaC::evalf(Substitute(letters, v));
-            if (GiNaC::is_a<GiNaC::numeric>(value) && GiNaC::ex_to<GiNaC::numeric>(value).is_real())
-                scale += std::fabs(GiNaC::ex_to<GiNaC::numeric>(value).to_double());
+            auto size = [&v](const GiNaC::ex& e) {
+                const GiNaC::ex value = GiNaC::evalf(Substitute(e, v));
+                return GiNaC::is_a<GiNaC::numeric>(value) && GiNaC::ex_to<GiNaC::numeric>(value).is_real()
+                           ? std::fabs(GiNaC::ex_to<GiNaC::numeric>(value).to_double())
+                           : 0.0;
+            };
+            letterSum += size(letters);
+            sizes.terms += size(term);
         }
-        return std::max(1.0, scale);
+        sizes.letters = std::max(1.0, letterSum);
     } catch (const std::exception&) {
-        return 1.0;
     }
+    return sizes;
 }
 
 // A decimal answer is held to the places the settings round to, and to a float's seven digits.
-bool CloseEnough(const fuzz::Case& c, const GiNaC::ex& answer, const GiNaC::ex& exact, double scale) {
+bool CloseEnough(const fuzz::Case& c, const GiNaC::ex& answer, const GiNaC::ex& exact, const Sizes& sizes) {
     const double places = c.useFraction ? 7 : c.roundDigits;
-    return NearlyEqual(answer, exact, 1e-5, 4 * std::pow(10.0, -places) * scale);
+    return NearlyEqual(answer, exact, 1e-5, 4 * std::pow(10.0, -places) * sizes.letters + 1e-5 * sizes.terms);
 }
 
-bool Equal(const fuzz::Case& c, bool decimal, const GiNaC::ex& answer, const GiNaC::ex& exact) {
-    for (const Values& v : LetterValues()) {
+bool Equal(const Judging& j, bool decimal, const GiNaC::ex& answer, const GiNaC::ex& exact) {
+    for (const Values& v : j.sets) {
         const GiNaC::ex a = Substitute(answer, v), e = Substitute(exact, v);
-        if (!(decimal ? CloseEnough(c, a, e, LetterScale(exact, v)) : ExactlyEqual(a, e))) return false;
+        if (!(decimal ? CloseEnough(j.c, a, e, TermSizes(exact, v)) : ExactlyEqual(a, e))) return false;
     }
     return true;
 }
@@ -150,6 +210,36 @@ bool Unfinished(const std::string& answer) {
         }
     }
     return false;
+}
+
+// Exponential Notation ends on a product of prime powers, each prime once: 3*439*2^18^ (a 0 among
+// the factors stands for itself, and 1 alone for a product of ones).
+bool PrimePowerProduct(const std::string& answer) {
+    std::set<long> bases;
+    std::size_t at = 0;
+    while (at <= answer.size()) {
+        std::size_t end = answer.find('*', at);
+        if (end == std::string::npos) end = answer.size();
+        std::string factor = answer.substr(at, end - at);
+        const std::size_t power = factor.find('^');
+        if (power != std::string::npos) {
+            const std::string exponent = factor.substr(power);
+            if (exponent.size() < 3 || exponent.back() != '^' ||
+                exponent.find_first_not_of("0123456789", 1) != exponent.size() - 1)
+                return false;
+            factor.erase(power);
+        }
+        if (factor.empty() || factor.size() > 9 ||
+            factor.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        const long base = std::stol(factor);
+        if (!bases.insert(base).second) return false;
+        if (base == 1 && answer != "1") return false;
+        for (long d = 2; base > 1 && d * d <= base; ++d)
+            if (base % d == 0) return false;
+        at = end + 1;
+    }
+    return true;
 }
 
 // Whether the engine's own working wrote a whole number of more than seven digits (its unreduced
@@ -304,101 +394,184 @@ bool RoundsOneFraction(const fuzz::Case& c, const std::string& before, const std
     return false;
 }
 
-// In decimal mode the factor in front of a parenthesis is reduced to its rounded decimal before it
-// multiplies (2/3(x+3) at two places is .67(x+3), then .67x+2.01): the lines after hold the rounded
-// factor's value, not the problem's. Where a Solve did so, the value its answer is held to is that
-// of the last such line, when each such step replaced one fraction by its decimal, the rest of the
-// line keeping its value, and every line before it kept the value the one before held; nothing when
-// a step did otherwise.
-std::optional<GiNaC::ex> ValueAfterRoundedFactors(const fuzz::Case& c, const GiNaC::ex& problem,
-                                                  const fuzz::Outcome& out) {
-    if (c.useFraction) return std::nullopt;
-    GiNaC::ex held = problem;
-    bool rounded = false;
-    for (std::size_t i = 0; i < out.lines.size() && i < out.explains.size(); ++i) {
-        if (out.explains[i] != "Reduce the term in front of the parenthesis before multiplying.") continue;
-        const std::string& before = i > 0 ? out.lines[i - 1] : out.markup;
-        const auto was = ReadMarkup(before), now = ReadMarkup(out.lines[i]);
-        if (!was || !now || !Equal(c, true, *was, held)) return std::nullopt;
-        if (!Equal(c, false, *now, *was)) {
-            if (!RoundsOneFraction(c, before, out.lines[i])) return std::nullopt;
-            rounded = true;
+const char* const kRoundedFactor = "Reduce the term in front of the parenthesis before multiplying.";
+
+std::string StepName(std::size_t i, const std::string& line) {
+    return "step " + std::to_string(i + 1) + " " + line;
+}
+
+// The value the last line is held to, and the first line before it that lost it.
+struct HeldValue {
+    GiNaC::ex value;
+    std::optional<Judgement> wrong;
+};
+
+// Every line but the last holds the problem's value: exactly, or in decimal mode within the rounding
+// of the places chosen. In decimal mode a fraction is written as its decimal rounded to the places
+// before it multiplies, the factor in front of a parenthesis among them (2/3(x+3) at two places is
+// .67(x+3), then .67x+2.01): from a step that replaced one fraction by its decimal, the rest of the line
+// keeping its value, the lines hold the rounded fraction's value.
+HeldValue WalkSteps(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+    HeldValue held{problem, std::nullopt};
+    for (std::size_t i = 0; i < out.lines.size(); ++i) {
+        const std::string& line = out.lines[i];
+        const auto now = ReadMarkup(line);
+        const bool last = i + 1 == out.lines.size();
+        if (!now) {
+            if (!last) held.wrong = Make(Verdict::WrongStep, StepName(i, line) + " is not mathematics");
+            return held;
         }
-        held = *now;
+        const bool decimal = !j.c.useFraction || HasDecimalNumber(line);
+        const std::string& before = i > 0 ? out.lines[i - 1] : out.markup;
+        if (!j.c.useFraction && i < out.explains.size() && out.explains[i] == kRoundedFactor) {
+            const auto was = ReadMarkup(before);
+            if (was && (Equal(j, false, *now, *was) || RoundsOneFraction(j.c, before, line))) {
+                held.value = *now;
+                continue;
+            }
+        }
+        if (Equal(j, decimal, *now, held.value)) continue;
+        if (!j.c.useFraction && RoundsOneFraction(j.c, before, line)) {
+            held.value = *now;
+            continue;
+        }
+        if (last) return held;
+        held.wrong = Make(Verdict::WrongStep, StepName(i, line));
+        return held;
     }
-    if (!rounded) return std::nullopt;
     return held;
 }
 
-Judgement JudgeExpression(const fuzz::Case& c, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+    const fuzz::Case& c = j.c;
     const std::string& last = out.lines.back();
     const auto answer = ReadMarkup(last);
     if (!answer) return Make(Verdict::Unreadable, last);
-    const bool decimal = !c.useFraction || HasDecimalNumber(last);
-    if (!Equal(c, decimal, *answer, problem)) {
-        // Each step the Solve recorded, also those a detail level above 1 leaves out of the lines shown.
-        fuzz::Case every = c;
-        every.detail = 1;
-        const fuzz::Outcome all = c.detail == 1 || c.useFraction ? out : fuzz::RunCase(every);
-        const auto roundedFactor = all.lines.empty() || all.lines.back() != last
-                                       ? std::nullopt
-                                       : ValueAfterRoundedFactors(c, problem, all);
-        if (!roundedFactor || !Equal(c, decimal, *answer, *roundedFactor))
-            return Make(Verdict::WrongValue, last);
+    // In decimal mode the lines are walked with every step the Solve recorded, also those a detail
+    // level above 1 leaves out: the one that rounds a factor may be among them.
+    fuzz::Outcome every;
+    const fuzz::Outcome* all = &out;
+    if (!c.useFraction && c.detail != 1) {
+        fuzz::Case detailed = c;
+        detailed.detail = 1;
+        every = fuzz::RunCase(detailed);
+        if (!every.lines.empty() && every.lines.back() == last) all = &every;
     }
-    if (!HasLetter(last) && Unfinished(last)) return Make(Verdict::Unfinished, last);
+    // The first line that lost the value is the fault; a last line that lost it, the wrong value.
+    const HeldValue held = WalkSteps(j, problem, *all);
+    if (held.wrong) return *held.wrong;
+    const bool decimal = !c.useFraction || HasDecimalNumber(last);
+    if (!Equal(j, decimal, *answer, held.value) && !Equal(j, decimal, *answer, problem))
+        return Make(Verdict::WrongValue, last);
+    // Evaluating Polynomials ends on a number: letters left were never given their values.
+    const bool unfinished = c.topic == kTopicEvaluatingPolynomials ? HasLetter(last)
+                            : c.topic == kTopicExponentialNotation ? !PrimePowerProduct(last)
+                                                                   : !HasLetter(last) && Unfinished(last);
+    if (unfinished) return Make(Verdict::Unfinished, last);
     return Make(Verdict::Right);
 }
 
-Judgement JudgeEquation(const fuzz::Case& c, const GiNaC::ex& left, const GiNaC::ex& right,
+// How an equation's Solve ended: on a value of its letter, on every value or on none.
+struct Ending {
+    enum Kind { kValue, kEveryValue, kNoValue } kind = kValue;
+    const GiNaC::symbol* letter = nullptr;
+    GiNaC::ex value;  // the exact solution in decimal mode, the one the Solve ended on otherwise
+};
+
+// The lines before the last are equations the ending holds for: each is satisfied by the value the
+// Solve ended on (in decimal mode its own solution is the exact one, within the places chosen), holds
+// for every value when every value solves the problem, and has sides that differ by a number other
+// than 0 when none does. A line of the quadratic formula's plus-or-minus is not read, nor are the
+// lines of an equation that is not linear in its letter.
+std::optional<Judgement> WrongEquationStep(const Judging& j, const Ending& ending,
+                                           const GiNaC::ex& difference, const fuzz::Outcome& out) {
+    if (ending.kind == Ending::kValue &&
+        (!difference.is_polynomial(*ending.letter) || difference.degree(*ending.letter) != 1))
+        return std::nullopt;
+    for (std::size_t i = 0; i + 1 < out.lines.size(); ++i) {
+        const std::string& line = out.lines[i];
+        if (line.find('\\') != std::string::npos) continue;
+        const Relation r = SplitRelation(line);
+        const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
+        if (r.mark != '=' || !l || !rr)
+            return Make(Verdict::WrongStep, StepName(i, line) + " is not an equation");
+        const GiNaC::ex d = GiNaC::expand(*l - *rr);
+        bool holds = true;
+        if (ending.kind == Ending::kEveryValue) {
+            for (const Values& v : j.sets) holds = holds && ExactlyEqual(Substitute(d, v), 0);
+        } else if (ending.kind == Ending::kNoValue) {
+            const GiNaC::ex n = GiNaC::normal(d);
+            holds = GiNaC::is_a<GiNaC::numeric>(n) && !n.is_zero();
+        } else if (j.c.useFraction && !HasDecimalNumber(line)) {
+            const GiNaC::ex put = d.subs(*ending.letter == ending.value);
+            for (const Values& v : j.sets) holds = holds && ExactlyEqual(Substitute(put, v), 0);
+        } else {
+            try {
+                const GiNaC::ex own = GiNaC::lsolve(*l == *rr, *ending.letter);
+                holds = !GiNaC::is_a<GiNaC::lst>(own) && Equal(j, true, own, ending.value);
+            } catch (const std::exception&) {
+                holds = false;
+            }
+        }
+        if (!holds) return Make(Verdict::WrongStep, StepName(i, line));
+    }
+    return std::nullopt;
+}
+
+Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex& right,
                         const fuzz::Outcome& out) {
+    const fuzz::Case& c = j.c;
     const std::string& last = out.lines.back();
-    const std::string explain = StepExplains(static_cast<long>(out.lines.size()));
+    const std::string explain = out.explains.size() == out.lines.size() ? out.explains.back() : "";
     const GiNaC::ex difference = GiNaC::expand(left - right);
     const Relation r = SplitRelation(last);
+    Ending ending;
     if (explain.find("any real number") != std::string::npos) {
-        for (const Values& v : LetterValues())
+        for (const Values& v : j.sets)
             if (!ExactlyEqual(Substitute(difference, v), 0))
                 return Make(Verdict::WrongValue, last + " | " + explain);
-        return Make(Verdict::Right);
-    }
-    if (r.mark == '$') {
+        ending.kind = Ending::kEveryValue;
+    } else if (r.mark == '$') {
         // No solution: the two sides differ by a nonzero number whatever the letters are.
         const GiNaC::ex d = GiNaC::normal(difference);
-        if (GiNaC::is_a<GiNaC::numeric>(d) && !d.is_zero()) return Make(Verdict::Right);
-        return Make(Verdict::WrongValue, last + " | " + explain);
-    }
-    if (r.mark != '=') return Make(Verdict::Unreadable, last);
-    std::string name = r.left;
-    if (name.size() != 1 || !std::islower(static_cast<unsigned char>(name[0]))) {
-        // A line the solver stopped on before the letter stands alone.
-        const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
-        if (!l || !rr) return Make(Verdict::Unreadable, last);
-        return Make(Verdict::Unfinished, last);
-    }
-    if (r.right.find('\\') != std::string::npos) return Make(Verdict::SkippedAnswer, last);
-    const auto value = ReadMarkup(r.right);
-    if (!value) return Make(Verdict::Unreadable, last);
-    const GiNaC::symbol& v = Letter(name[0]);
-    const bool decimal = !c.useFraction || HasDecimalNumber(r.right);
-    if (decimal) {
-        // Held against the exact solution, to the places the answer was rounded to.
-        GiNaC::ex exact;
-        try {
-            const GiNaC::ex solved = GiNaC::lsolve(left == right, v);
-            if (GiNaC::is_a<GiNaC::lst>(solved))
-                return Make(Verdict::WrongValue, last);  // none, or every value
-            exact = solved;
-        } catch (const std::exception&) {
-            return Make(Verdict::SkippedAnswer, last);
-        }
-        if (!Equal(c, true, *value, exact)) return Make(Verdict::WrongValue, last);
+        if (!GiNaC::is_a<GiNaC::numeric>(d) || d.is_zero())
+            return Make(Verdict::WrongValue, last + " | " + explain);
+        ending.kind = Ending::kNoValue;
     } else {
-        const GiNaC::ex put = difference.subs(v == *value);
-        for (const Values& set : LetterValues())
-            if (!ExactlyEqual(Substitute(put, set), 0)) return Make(Verdict::WrongValue, last);
+        if (r.mark != '=') return Make(Verdict::Unreadable, last);
+        std::string name = r.left;
+        if (name.size() != 1 || !std::islower(static_cast<unsigned char>(name[0]))) {
+            // A line the solver stopped on before the letter stands alone.
+            const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
+            if (!l || !rr) return Make(Verdict::Unreadable, last);
+            return Make(Verdict::Unfinished, last);
+        }
+        if (r.right.find('\\') != std::string::npos) return Make(Verdict::SkippedAnswer, last);
+        const auto value = ReadMarkup(r.right);
+        if (!value) return Make(Verdict::Unreadable, last);
+        const GiNaC::symbol& v = Letter(name[0]);
+        ending.letter = &v;
+        ending.value = *value;
+        const bool decimal = !c.useFraction || HasDecimalNumber(r.right);
+        if (decimal) {
+            // Held against the exact solution, to the places the answer was rounded to.
+            try {
+                const GiNaC::ex solved = GiNaC::lsolve(left == right, v);
+                if (GiNaC::is_a<GiNaC::lst>(solved))
+                    return Make(Verdict::WrongValue, last);  // none, or every value
+                ending.value = solved;
+            } catch (const std::exception&) {
+                return Make(Verdict::SkippedAnswer, last);
+            }
+            if (!Equal(j, true, *value, ending.value)) return Make(Verdict::WrongValue, last);
+        } else {
+            const GiNaC::ex put = difference.subs(v == *value);
+            for (const Values& set : j.sets)
+                if (!ExactlyEqual(Substitute(put, set), 0)) return Make(Verdict::WrongValue, last);
+        }
+        if (HasLetter(r.right) ? false : Unfinished(r.right)) return Make(Verdict::Unfinished, last);
     }
-    if (HasLetter(r.right) ? false : Unfinished(r.right)) return Make(Verdict::Unfinished, last);
+    if (const auto wrong = WrongEquationStep(j, ending, difference, out)) return *wrong;
     return Make(Verdict::Right);
 }
 
@@ -406,13 +579,13 @@ Judgement JudgeEquation(const fuzz::Case& c, const GiNaC::ex& left, const GiNaC:
 
 const char* VerdictName(Verdict v) {
     static const char* const names[kVerdictCount] = {"right",       "skipped problem", "skipped answer",
-                                                     "wrong value", "error message",   "unfinished",
-                                                     "unreadable",  "display fault"};
+                                                     "wrong value", "wrong step",      "error message",
+                                                     "unfinished",  "unreadable",      "display fault"};
     return names[static_cast<int>(v)];
 }
 
 bool IsEquationTopic(int16_t topic) {
-    return topic == 101 || topic == 105;
+    return topic == kTopicSolvingEquations || topic == kTopicGraphLinearEquation;
 }
 
 Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
@@ -423,29 +596,45 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         if (out.fault.rfind("display error", 0) == 0) return Make(Verdict::DisplayFault, out.fault);
         return Make(Verdict::ErrorMessage, out.fault);
     }
+    Judging j{c, LetterValues()};
+    if (c.topic == kTopicEvaluatingPolynomials) {
+        auto entered = EnteredValues(c, out.typed);
+        if (!entered) return Make(Verdict::SkippedProblem);
+        j.sets = std::move(*entered);
+    }
     // The problem as typed: one value, or an equation whose sides are values.
+    const int places = c.useFraction ? -1 : c.roundDigits;  // where the settings write decimals
     bool big = false;
     std::optional<GiNaC::ex> problem, left, right;
     if (IsEquationTopic(c.topic)) {
         const Relation r = SplitRelation(out.markup);
         if (r.mark != '=') return Make(Verdict::SkippedProblem);
         bool bigLeft = false, bigRight = false;
-        left = ReadMarkup(r.left, &bigLeft);
-        right = ReadMarkup(r.right, &bigRight);
+        left = ReadMarkup(r.left, &bigLeft, places);
+        right = ReadMarkup(r.right, &bigRight, places);
         if (!left || !right) return Make(Verdict::SkippedProblem);
         big = bigLeft || bigRight;
     } else {
-        problem = ReadMarkup(out.markup, &big);
+        problem = ReadMarkup(out.markup, &big, places);
         if (!problem) return Make(Verdict::SkippedProblem);
         // A root of a negative number has no real value: the engine's error is the answer.
-        for (const Values& v : LetterValues()) {
+        for (const Values& v : j.sets) {
             const GiNaC::ex n = GiNaC::evalf(Substitute(*problem, v));
             if (!GiNaC::is_a<GiNaC::numeric>(n) || !GiNaC::ex_to<GiNaC::numeric>(n).is_real())
                 return Make(Verdict::SkippedProblem);
         }
         big = big || RootTermOutgrows(*problem);
-        if (GiNaC::is_a<GiNaC::numeric>(*problem)) {
-            const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(*problem);
+        // The entered values are worked as the Solve puts them in, each in parentheses.
+        GiNaC::ex value = *problem;
+        if (c.topic == kTopicEvaluatingPolynomials) {
+            bool bigValues = false;
+            const std::string substituted = SubstitutedMarkup(out.markup, j.sets.front());
+            if (!ReadMarkup(substituted, &bigValues, places)) return Make(Verdict::SkippedProblem);
+            big = big || bigValues;
+            value = Substitute(*problem, j.sets.front());
+        }
+        if (GiNaC::is_a<GiNaC::numeric>(value)) {
+            const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(value);
             if (q.is_rational() && (GiNaC::abs(q.numer()) > 9999999 || q.denom() > 9999999)) big = true;
             // A problem typed with decimals is worked in decimals: a value whose decimal needs more
             // than seven digits outgrows the number texts, though its fraction may not.
@@ -453,6 +642,13 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         }
     }
     if (out.end == End::RuntimeError) {
+        // The lines the Solve wrote meet their values as the problem does: the last one may be the
+        // product that outgrows the number texts ((-1271808)(8-1)).
+        for (const std::string& line : out.lines) {
+            bool bigLine = false;
+            ReadMarkup(line, &bigLine);
+            big = big || bigLine;
+        }
         if (out.error == kOverflow && (big || WritesLongNumber(out.lines))) return Make(Verdict::Right);
         if (out.error == kOverflow && !c.useFraction && !out.lines.empty() &&
             AddsPastSevenDigits(out.lines.back(), c.roundDigits))
@@ -460,8 +656,8 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error));
     }
     if (out.lines.empty()) return Make(Verdict::SkippedAnswer);
-    if (IsEquationTopic(c.topic)) return JudgeEquation(c, *left, *right, out);
-    return JudgeExpression(c, *problem, out);
+    if (IsEquationTopic(c.topic)) return JudgeEquation(j, *left, *right, out);
+    return JudgeExpression(j, *problem, out);
 }
 
 }  // namespace oz::differential

@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace oz::differential {
 
@@ -16,7 +18,10 @@ constexpr int kLargestExponent = 400;
 
 class Reader {
   public:
-    explicit Reader(std::string text) : s_(std::move(text)) {}
+    Reader(std::string text, int places) : s_(std::move(text)) {
+        places_ = places;
+        decimals_ = s_.find('.') != std::string::npos;
+    }
 
     GiNaC::ex All() {
         GiNaC::ex e = Sum();
@@ -36,7 +41,10 @@ class Reader {
         return p_ < s_.size() ? s_[p_] : '\0';
     }
 
-    GiNaC::ex Sum() {
+    // The terms of the sum read last inside parentheses, for the products that multiply it out.
+    std::vector<GiNaC::ex> groupTerms_;
+
+    GiNaC::ex Sum(std::vector<GiNaC::ex>* terms = nullptr) {
         GiNaC::ex total = 0;
         bool first = true;
         for (;;) {
@@ -48,10 +56,46 @@ class Reader {
             } else if (!first) {
                 return total;
             }
-            total += sign * Product();
+            std::vector<GiNaC::ex> parts;
+            const GiNaC::ex term = sign * Product(parts);
+            // A term that multiplies a group out is the terms it makes.
+            if (terms)
+                for (const GiNaC::ex& part : parts) terms->push_back(sign * part);
+            total += term;
             Note(total);
             first = false;
         }
+    }
+
+    // The numerator of the stacked fraction read last, which a product takes before its denominator.
+    std::optional<GiNaC::ex> numerator_;
+
+    // A factor and the terms it is multiplied out by: a group's own terms, or the factor alone.
+    GiNaC::ex Factor(std::vector<GiNaC::ex>& terms, std::optional<GiNaC::ex>& numerator) {
+        groupTerms_.clear();
+        numerator_.reset();
+        const GiNaC::ex f = Power();
+        terms = groupTerms_.size() > 1 ? groupTerms_ : std::vector<GiNaC::ex>{f};
+        numerator = numerator_;
+        groupTerms_.clear();
+        numerator_.reset();
+        return f;
+    }
+
+    // A product with a group is multiplied out term by term: every product of a term of the running
+    // product with a term of the factor is a value met on the way (12(1-8) meets 96).
+    void MultiplyOut(std::vector<GiNaC::ex>& running, const std::vector<GiNaC::ex>& terms) {
+        if (running.size() * terms.size() > 64) {
+            running = {GiNaC::ex(0)};
+            return;
+        }
+        std::vector<GiNaC::ex> products;
+        for (const GiNaC::ex& r : running)
+            for (const GiNaC::ex& t : terms) {
+                products.push_back(GiNaC::expand(r * t));
+                Note(products.back());
+            }
+        running = std::move(products);
     }
 
     // Whether the character can open a factor written straight after another (an implied product).
@@ -61,23 +105,42 @@ class Reader {
                (c == '|' && bars_ == 0);
     }
 
-    GiNaC::ex Product() {
-        GiNaC::ex value = Power();
+    // The product's value; `running` takes the terms it multiplies out into.
+    GiNaC::ex Product(std::vector<GiNaC::ex>& running) {
+        std::vector<GiNaC::ex> terms;
+        std::optional<GiNaC::ex> numerator;
+        GiNaC::ex value = Factor(running, numerator);
+        // The numerators multiply before the denominators divide: 901*2277*#5/9# meets 10257885, and
+        // #1796/4#*5570 meets 10003720.
+        GiNaC::ex top = numerator ? *numerator : value;
+        // The factors multiplied so far: a reciprocal is also multiplied into the factors after it,
+        // from the right (2*#1/16#*#1/625065# meets 1/10001040).
+        std::vector<GiNaC::ex> factors{value};
         for (;;) {
             const char c = Peek();
-            if (c == '*') {
-                ++p_;
-                value *= Power();
+            if (c == '*' || (c != '/' && c != '{' && OpensFactor(c))) {
+                if (c == '*') ++p_;
+                const GiNaC::ex f = Factor(terms, numerator);
+                top *= numerator ? *numerator : f;
+                Note(top);
+                value *= f;
                 Note(value);
+                MultiplyOut(running, terms);
+                GiNaC::ex fromRight = f;
+                for (auto k = factors.size(); k-- > 1;) {
+                    fromRight *= factors[k];
+                    Note(fromRight);
+                }
+                factors.push_back(f);
             } else if (c == '/' || c == '{') {
                 ++p_;
                 const GiNaC::ex d = Power();
                 if (d.is_zero()) throw BadMarkup{};
                 value /= d;
                 Note(value);
-            } else if (OpensFactor(c)) {
-                value *= Power();
-                Note(value);
+                top = value;
+                running = {value};
+                factors = {value};
             } else {
                 return value;
             }
@@ -91,6 +154,11 @@ class Reader {
             return c == '-' ? -Power() : Power();
         }
         GiNaC::ex base = Primary();
+        // A power is taken of the group or fraction as a whole.
+        if (Peek() == '^') {
+            groupTerms_.clear();
+            numerator_.reset();
+        }
         while (Peek() == '^') {
             const GiNaC::ex exponent = Inner('^');
             if (exponent.info(GiNaC::info_flags::integer) &&
@@ -105,7 +173,7 @@ class Reader {
     }
 
     GiNaC::ex Part(const std::string& text) {
-        Reader inner(text);
+        Reader inner(text, places_);
         const GiNaC::ex e = inner.All();
         big = big || inner.big;
         return e;
@@ -119,10 +187,41 @@ class Reader {
         }
         if (!GiNaC::is_a<GiNaC::numeric>(e)) return;
         const GiNaC::numeric& n = GiNaC::ex_to<GiNaC::numeric>(e);
-        // The number texts write seven digits: a whole number of eight is beyond them.
+        // The number texts write seven digits: a whole number of eight is beyond them, and so is a
+        // decimal of eight digits where the line is written in decimals (211.11*474 is 100066.14),
+        // or a value that needs eight at the places decimals are written to (2467391.5 at one place).
         const GiNaC::numeric limit(9999999);
-        if (n.is_rational() && (GiNaC::abs(n.numer()) > limit || n.denom() > limit)) big = true;
+        if (!n.is_rational()) return;
+        if (GiNaC::abs(n.numer()) > limit || n.denom() > limit) big = true;
+        if (places_ >= 0 && DecimalDigitsPast(Rounded(n, places_), 7)) big = true;
+        if (decimals_ && DecimalDigitsPast(n, 7)) big = true;
     }
+
+    // The rational rounded to `places` decimal places.
+    static GiNaC::numeric Rounded(const GiNaC::numeric& q, int places) {
+        GiNaC::numeric scale(1);
+        for (int k = 0; k < places; ++k) scale *= 10;
+        const GiNaC::numeric scaled = GiNaC::abs(q) * scale;
+        const GiNaC::numeric whole = GiNaC::iquo(scaled.numer() * 2 + scaled.denom(), scaled.denom() * 2);
+        return whole / scale;
+    }
+
+    // Whether the decimal of a rational ends, and only after more than `digits` significant digits.
+    static bool DecimalDigitsPast(const GiNaC::numeric& q, int digits) {
+        GiNaC::numeric scaled = GiNaC::abs(q);
+        for (int places = 0; !scaled.is_integer(); ++places) {
+            if (places > 20) return false;
+            scaled *= 10;
+        }
+        const GiNaC::numeric ten(10);
+        while (!scaled.is_zero() && GiNaC::irem(scaled, ten).is_zero()) scaled /= ten;
+        GiNaC::numeric bound(1);
+        for (int k = 0; k < digits; ++k) bound *= 10;
+        return scaled >= bound;
+    }
+
+    int places_ = -1;        // the places decimals are written to, -1 while fractions are wanted
+    bool decimals_ = false;  // the markup writes a number with a decimal point
 
     // The text of a construct opened at p_ by mark, up to the next same mark, read on its own.
     GiNaC::ex Inner(char mark) {
@@ -143,6 +242,7 @@ class Reader {
         const GiNaC::ex num = Part(text.substr(0, split));
         const GiNaC::ex den = Part(text.substr(split + 1));
         if (den.is_zero()) throw BadMarkup{};
+        numerator_ = num;
         const GiNaC::ex value = num / den;
         Note(value);
         return value;
@@ -191,9 +291,11 @@ class Reader {
         }
         if (c == '(') {
             ++p_;
-            const GiNaC::ex e = Sum();
+            std::vector<GiNaC::ex> terms;
+            const GiNaC::ex e = Sum(&terms);
             if (Peek() != ')') throw BadMarkup{};
             ++p_;
+            groupTerms_ = std::move(terms);
             return e;
         }
         if (c == '|') {
@@ -224,9 +326,9 @@ const GiNaC::symbol& Letter(char name) {
     return it->second;
 }
 
-std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat) {
+std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat, int places) {
     try {
-        Reader reader(markup);
+        Reader reader(markup, places);
         const GiNaC::ex e = reader.All();
         if (outgrowsFloat) *outgrowsFloat = reader.big;
         return e;

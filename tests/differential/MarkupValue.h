@@ -15,8 +15,12 @@ const GiNaC::symbol& Letter(char name);
 
 // The value of a markup expression, or nothing when the text is not one (an unclosed construct,
 // a dangling operator, a division by zero, a power GiNaC cannot take). outgrowsFloat tells whether
-// some value met on the way, read from the left, has more digits than the number texts write (seven).
-std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat = nullptr);
+// some value met on the way, as the engine meets them (products from the left, numerators before
+// denominators, groups multiplied out term by term, reciprocals into the factors after them), has
+// more digits than the number texts write (seven): a decimal of the markup counts all its digits,
+// and every value its digits at `places` when the settings write decimals to that many places.
+std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat = nullptr,
+                                    int places = -1);
 
 // An equation "left=right" or "left$right" split at its relation mark.
 struct Relation {

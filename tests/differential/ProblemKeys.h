@@ -23,12 +23,15 @@ class ProblemKeys {
         c.topic = topic_;
         keys_.clear();
         // Shapes that random keys seldom reach are drawn often where the topic's keys allow them, each in one
-        // problem of four: a product of reciprocal powers, a number over a decimal after a minus, and
-        // a power in parentheses before a product with a power over a number and a group.
+        // problem of five: a product of reciprocal powers, a number over a decimal after a minus, a
+        // power in parentheses before a product with a power over a number and a group; and in two of
+        // five products of monomials, powers and groups, nested or standing right after a fraction or a
+        // letter's power.
         const bool reciprocals = Has(2) && Has(4);
         const bool decimalDivisor = Has(1) && Has(3) && Has(10);
         const bool powerBeforeGroups = Has(2) && Has(3) && Has(4) && Has(5);
-        const int shape = reciprocals || decimalDivisor ? Pick(4) : -1;
+        const bool groupedProducts = Has(2) && Has(5);
+        const int shape = reciprocals || decimalDivisor || groupedProducts ? Pick(5) : -1;
         if (Has(6)) {
             Side();
             keys_ += '=';
@@ -39,11 +42,21 @@ class ProblemKeys {
             DecimalDivisorAfterAMinus();
         } else if (shape == 1 && powerBeforeGroups) {
             PowerBeforeAGroupOverANumber();
+        } else if ((shape == 2 || shape == 3) && groupedProducts) {
+            GroupedProducts();
         } else {
             if (Pick(6) == 0) keys_ += '-';
             Expression(0);
         }
         c.keys = keys_;
+        // Evaluating Polynomials asks a value for each letter: whole numbers, now and then negative or 0.
+        if (topic_ == kTopicEvaluatingPolynomials) {
+            for (int k = 0; k < 4; ++k) {
+                const int roll = Pick(10);
+                const int value = roll == 0 ? 0 : roll < 8 ? Pick(19) - 9 : Pick(199) - 99;
+                c.answers.push_back(std::to_string(value));
+            }
+        }
         c.useFraction = Pick(5) != 0;
         // The decimal divisor is read differently with fractions off.
         if (shape == 0 && !reciprocals && decimalDivisor) c.useFraction = Pick(2) != 0;
@@ -186,6 +199,70 @@ class ProblemKeys {
             keys_ += "*/+-"[Pick(4)];
             Number();
         }
+    }
+
+    // A sum of one to three products of one to four factors: numbers, monomials with powers from 0
+    // to 3, numbers with such a power, one over a number now and then, and groups, some of them nested,
+    // some written right after the factor before them: ((2*3))-3^1/2*5+(7^0-2), (2)*3^1/2*(3),
+    // 2x^2(y)+2x^2(y), 6xay*xy^1.
+    void GroupedProducts() {
+        const int terms = 1 + Pick(3);
+        for (int t = 0; t < terms; ++t) {
+            if (t > 0 || Pick(6) == 0) keys_ += "+-"[Pick(2)];
+            const int factors = 1 + Pick(4);
+            bool monomial = false;
+            for (int k = 0; k < factors; ++k) {
+                // A monomial is followed by a group two times in three, most often written right
+                // after it; a group after another factor is written right after it or after a "*".
+                const bool group = monomial ? Pick(3) != 0 : Pick(3) == 0;
+                if (k > 0 && !(group && (monomial ? Pick(4) != 0 : Pick(2) == 0))) keys_ += '*';
+                monomial = false;
+                if (group)
+                    Group(Pick(3) == 0);
+                else
+                    monomial = Factor();
+            }
+        }
+    }
+
+    void Group(bool nested) {
+        keys_ += nested ? "((" : "(";
+        const int terms = 1 + Pick(2);
+        for (int t = 0; t < terms; ++t) {
+            if (t > 0) keys_ += "+-*"[Pick(3)];
+            Factor();
+        }
+        keys_ += nested ? "))" : ")";
+    }
+
+    void SmallPower() {
+        keys_ += '^';
+        keys_ += static_cast<char>('0' + Pick(4));
+    }
+
+    // One factor; true for a monomial.
+    bool Factor() {
+        const int roll = Pick(8);
+        if (Has(7) && roll < 4) {
+            if (Pick(2) == 0) keys_ += static_cast<char>('1' + Pick(9));
+            for (int k = 0, letters = 1 + Pick(3); k < letters; ++k) {
+                keys_ += AnyLetter();
+                // Most often the last letter has a power, which a group may follow.
+                if (Has(4) && Pick(3) != 0) SmallPower();
+            }
+            return true;
+        }
+        if (Has(4) && roll < 6) {
+            keys_ += static_cast<char>('1' + Pick(9));
+            SmallPower();
+            if (Has(3) && Pick(2) == 0) {
+                keys_ += '/';
+                keys_ += static_cast<char>('1' + Pick(9));
+            }
+        } else {
+            keys_ += static_cast<char>('0' + Pick(10));
+        }
+        return false;
     }
 
     // One side of an equation: terms of a number and a letter, or numbers.
