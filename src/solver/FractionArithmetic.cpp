@@ -212,6 +212,26 @@ void AddFractionsLCD(int16_t& Term) {
         }
     }
     if (k == 0) return;
+    // A fraction 0 over a number adds nothing: where its denominator would take the common one past
+    // the seven digits of the number texts (0/343-5/6301016), it is dropped first.
+    long long common64 = 1;
+    bool zero = false;
+    for (int16_t m = 0; m < k; ++m) {
+        zero = zero || ToDouble(nums(m)) == 0;
+        const double den = ToDouble(dens(m));
+        if (common64 <= 9999999 && den >= 1 && den <= 9999999 && den == std::floor(den))
+            common64 = std::lcm(common64, static_cast<long long>(den));
+    }
+    if (zero && common64 > 9999999) {
+        std::string w;
+        for (int16_t m = 0; m < k; ++m)
+            if (ToDouble(nums(m)) != 0)
+                w += (signs(m).empty() ? "+" : signs(m)) + nums(m) + (dens(m) == "1" ? "" : "/" + dens(m));
+        NextStepExplain = "0 divided by any number equals 0.";
+        Record(prefix + (w.empty() ? "+0" : w) + suffix);
+        if (TermCount(CurLevel, Term) > 1) AddFractionsLCD(Term);
+        return;
+    }
     std::string list;
     for (int16_t m = 0; m < k; ++m) list += (m > 0 ? "," : "") + dens(m);
     const std::string lcd = Trim(CalcLCM(list));

@@ -769,10 +769,19 @@ TEST(WholeSolve, GroupsAroundFractionsWithPowersKeepTheValue) {
     });
 }
 
-// Numbers the number texts write in a form of their own on the way (decimals, exponent forms, a
-// power 1 over a number): each step keeps the value.
-TEST(WholeSolve, NumbersWrittenInAFormOfTheirOwnKeepTheValue) {
+// Numbers on the way that the number texts write in a form of their own (decimals, exponent forms, a
+// power 1 over a number) or would take past their seven digits: each step keeps the value.
+TEST(WholeSolve, NumbersOnTheWayKeepTheValueWithinTheNumberTexts) {
     ExpectSolves({
+        // A fraction 0 over a number is dropped before its denominator takes the common one past
+        // seven digits.
+        {kTopicFractionArithmetic,
+         "0/343-5/7276/866",
+         {{"#0/343#-#5/7276#*#1/866#",
+           "To divide two fractions, flip the numerator and denominator of one of the fractions, then "
+           "multiply the fractions."},
+          {"#0/343#-#5/6301016#", "Multiply the numerators and denominators to form the new fraction."},
+          {"-#5/6301016#", "0 divided by any number equals 0."}}},
         // A decimal written out as a fraction leaves the sum of the others as it was.
         {kTopicArithmetic,
          "911-6+27*4.9",
@@ -864,6 +873,8 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         {76, sum(20, true), 0},
         {76, sum(20, false), 0},
         {76, sum(20, true) + "+1", kSubscriptOutOfRange},
+        // A product past seven digits in lowest terms, before a sum that would bring it back.
+        {76, "-2*3110+4441*9012/4", kOverflow},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (int16_t topic : {kTopicExponents, kTopicArithmetic, kTopicSimplifyingPolynomials,
