@@ -165,6 +165,8 @@ class SideParser {
         count_ = nullptr;
     }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
+    // Cell i follows a closed group or that group's power.
+    bool AfterGroup(long i) const { return IsChar(Cell(i - 1), ')') || groupPowerEnd_ == i - 1; }
     [[gnu::always_inline]] TermRec& OpenTerm(char op) {
         WriteNumVarText();
         // A group can grow past the slots the last reset reached (a product of two long
@@ -341,9 +343,7 @@ void SideParser::Run() {
                 if (IsLetter(t)) {
                     // A letter right after a group, or after its power or its highlight, multiplies
                     // it as a factor of its own: only a substitution writes one there, 6(0)[(3)]y.
-                    if (IsChar(Cell(i - 1), ')') || groupPowerEnd_ == i - 1 ||
-                        (IsChar(Cell(i - 1), ']') && IsChar(Cell(i - 2), ')')))
-                        Product();
+                    if (AfterGroup(i) || (IsChar(Cell(i - 1), ']') && IsChar(Cell(i - 2), ')'))) Product();
                     Letter(i, t);
                 } else {
                     Number(i, t);
@@ -457,7 +457,7 @@ void SideParser::OpenParen(long i) {
     WriteNumVarText();
     // Right after a group, or after its power, (2)^2(3): a product of groups, with no term
     // between them to give this one a factor.
-    const bool afterGroup = IsChar(Cell(i - 1), ')') || groupPowerEnd_ == i - 1;
+    const bool afterGroup = AfterGroup(i);
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
     int sign = termSign_;

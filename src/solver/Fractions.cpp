@@ -15,18 +15,18 @@ namespace oz {
 void CombineCommonDenominators(int16_t& Term) {
     const std::string prefix = GroupPrefix(Term);
     const std::string suffix = GroupSuffix(Term);
+    // A number past the seven digits of the number texts would be added as its rounded text
+    // (10005573 as 1.000557E+07); each pass checks the terms it combined.
+    for (int16_t i = 1; i <= TermCount(CurLevel, Term); ++i) {
+        const TermRec& t = Terms(CurSide, CurLevel, Term, i);
+        CheckWithinNumberTexts(t.Num, t.Den);
+    }
     bool changed = true;
     for (int passes = 0; changed && passes < 20; ++passes) {
         changed = false;
         Array<bool, 0, 20> used;
         std::string text;
         const int16_t count = TermCount(CurLevel, Term);
-        // A number past the seven digits of the number texts would be added as its rounded text
-        // (10005573 as 1.000557E+07).
-        for (int16_t i = 1; i <= count; ++i) {
-            const TermRec& t = Terms(CurSide, CurLevel, Term, i);
-            CheckWithinNumberTexts(t.Num, t.Den);
-        }
         for (int16_t i = 1; i <= count; ++i) {
             for (int16_t j = 1; j <= count; ++j) {
                 if (j == i) continue;

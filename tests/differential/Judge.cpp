@@ -292,20 +292,6 @@ bool AddsPastSevenDigits(const std::string& line, int places) {
     return false;
 }
 
-// The significant digits of a rational's decimal; 0 when it does not end.
-int DecimalDigits(const GiNaC::numeric& q) {
-    GiNaC::numeric scaled = GiNaC::abs(q);
-    for (int places = 0; !scaled.is_integer(); ++places) {
-        if (places > 20) return 0;
-        scaled *= 10;
-    }
-    const GiNaC::numeric ten(10);
-    while (!scaled.is_zero() && GiNaC::irem(scaled, ten).is_zero()) scaled /= ten;
-    std::ostringstream text;
-    text << scaled;
-    return static_cast<int>(text.str().size());
-}
-
 // Whether a term of the value, written with its roots in simplest form, has a number past seven
 // digits: 10784210 times the root of 13 is as long as 10784210, though 5392105 times the root of 52
 // is how it was typed.
@@ -625,20 +611,11 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         }
         big = big || RootTermOutgrows(*problem);
         // The entered values are worked as the Solve puts them in, each in parentheses.
-        GiNaC::ex value = *problem;
         if (c.topic == kTopicEvaluatingPolynomials) {
             bool bigValues = false;
             const std::string substituted = SubstitutedMarkup(out.markup, j.sets.front());
             if (!ReadMarkup(substituted, &bigValues, places)) return Make(Verdict::SkippedProblem);
             big = big || bigValues;
-            value = Substitute(*problem, j.sets.front());
-        }
-        if (GiNaC::is_a<GiNaC::numeric>(value)) {
-            const GiNaC::numeric& q = GiNaC::ex_to<GiNaC::numeric>(value);
-            if (q.is_rational() && (GiNaC::abs(q.numer()) > 9999999 || q.denom() > 9999999)) big = true;
-            // A problem typed with decimals is worked in decimals: a value whose decimal needs more
-            // than seven digits outgrows the number texts, though its fraction may not.
-            if (HasDecimalNumber(out.markup) && DecimalDigits(q) > 7) big = true;
         }
     }
     if (out.end == End::RuntimeError) {
