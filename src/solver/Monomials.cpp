@@ -80,6 +80,17 @@ std::string MultiplyMonomialVars(const std::string& A, const std::string& B) {
     return product;
 }
 
+bool SharesVariable(const std::string& A, const std::string& B) {
+    if (A.empty() || B.empty() || Holds(A, '~') || Holds(B, '~')) return false;
+    Exponents above;
+    Exponents below;
+    ScanExponents(A, 1, above, [](long, const std::string&) {});
+    ScanExponents(B, 1, below, [](long, const std::string&) {});
+    for (long v = 1; v <= 10; ++v)
+        if (above(v) != 0 && below(v) != 0) return true;
+    return false;
+}
+
 std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::string& DenText, float Den) {
     NextStepTag = 2;
     // A whole power on the number raises it before the fraction is reduced: 6^2/8 is 36/8, where

@@ -59,17 +59,16 @@ std::string QuoteFactor(std::string f) {
         const std::string exponent = second > 0 ? Left(after, second - 1) : after;
         f = Dt64(Power(LeadingValue(Left(f, caret - 1)), LeadingValue(exponent)));
     }
-    if (Contains(f, "^")) {
-        // The raised part is the exponent, its sign and digits (or one letter): it closes before a bar.
-        std::size_t end = f.find('^') + 1;
+    // Each raised part is the exponent, its sign and digits (or one letter), and closes where it
+    // ends: 35x^5/x^6 has one on each side of its bar.
+    for (std::size_t caret = f.find('^'); caret != std::string::npos; caret = f.find('^', caret)) {
+        std::size_t end = caret + 1;
         if (end < f.size() && f[end] == '-') ++end;
         const std::size_t digits = end;
         while (end < f.size() && (std::isdigit(static_cast<unsigned char>(f[end])) || f[end] == '.')) ++end;
         if (end == digits && end < f.size()) ++end;
-        if (end < f.size() && f[end] == '/')
-            f.insert(end, "^");
-        else
-            f += "^";
+        f.insert(end, "^");
+        caret = end + 1;
     }
     if (Contains(f, "~")) f += "~";
     if (Contains(f, "/")) f = "#" + f + "#";

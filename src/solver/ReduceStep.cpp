@@ -154,10 +154,20 @@ void SingleStep::Run() {
     }
     PassChanged = false;
 
+    // A term with a letter above and below its bar (6x/x^2, left by a product with a quotient) is
+    // written anew the same way: its letters cancel there, as a negative exponent's do.
+    auto letterOverLetter = [&] {
+        for (int16_t j = 1; j <= count; ++j) {
+            const TermRec& t = Terms(CurSide, CurLevel, part_, j);
+            if (!t.DenVarText.empty() && SharesVariable(t.NumVarText, t.DenVarText)) return true;
+        }
+        return false;
+    };
     const bool negativeExponents =
         !skipNeg_ && CurLevel == 0 &&
         (HoldsInWalk(entryText_, "^-") ||
-         (!VarNames(1).empty() && Has(entryText_, '=') && Has(entryText_, '/') && !Has(entryText_, '[')));
+         (!VarNames(1).empty() && Has(entryText_, '=') && Has(entryText_, '/') && !Has(entryText_, '[')) ||
+         letterOverLetter());
     // The layout as the step found it is read only for those and for the roots test of a group of
     // more than one term.
     if (negativeExponents || TermCount(CurLevel, part_) != 1) entryLayout_ = JoinLayout();
@@ -176,9 +186,24 @@ void SingleStep::Run() {
     Finish();
 }
 
+namespace {
+
+// Whether a raised part of the display opens with "-": x^2^-5 closes its power before the minus.
+bool OpensNegativePower(std::string_view layout) {
+    bool raised = false;
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        if (layout[i] != '^') continue;
+        raised = !raised;
+        if (raised && i + 1 < layout.size() && layout[i + 1] == '-') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void SingleStep::NegativeExponents() {
     if (Has(entryText_, "^-")) NextStepExplain = "Remove negative exponents from all terms in polynomial.";
-    if (Has(entryLayout_, "^-")) {
+    if (OpensNegativePower(entryLayout_)) {
         NextStepExplain = "Remove negative exponents moving the term to the denominator.";
     } else if (Has(entryLayout_, '.')) {
         if (Has(entryLayout_, '#')) NextStepExplain = "Divide to find decimal answers.";

@@ -174,5 +174,39 @@ TEST(TypedSolveRobustness, FractionsWithPowersAndProductsOfGroupsTypeAndSolve) {
     }
 }
 
+// A negative power that a product brings back over its own letter: typed key by key, the Solve ends
+// on the quotient reduced, in fractions and in decimals, and every explanation on the way is drawn
+// (a line the window cannot draw ends the case as a fault).
+TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
+    const struct {
+        std::string keys;
+        bool useFraction;
+        std::string last;
+    } cases[] = {
+        {"5x^-6*7^1*x^5*9", true, "#315/x#"},
+        {"5x^-6*7^1*x^5*9", false, "#315/x#"},
+        {"2x^-6*8^1*x^4*5", true, "#80/x^2^#"},
+        {"1x^-2*2^1*x*3", true, "#6/x#"},
+        {"1x^-2*2^1*x*3", false, "#6/x#"},
+        {"7*x^-8*3^-1*x^2-39x^-5*x^1*6^-2", true, "#7/3x^6^#-#13/12x^4^#"},
+        {"7*x^-8*3^-1*x^2-39x^-5*x^1*6^-2", false, "#2.33/x^6^#-#1.08/x^4^#"},
+        {"5a^-6*7^1*a^5*9", true, "#315/a#"},
+        {"3*x^-2*2^1*x^3", true, "6x"},
+        {"x^-4*12*9^-2*x^6*3x", false, ".44x^3^"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + (c.useFraction ? " in fractions" : " in decimals"));
+        Case typing;
+        typing.topic = kTopicNegativeExponents;
+        typing.keys = c.keys;
+        typing.useFraction = c.useFraction;
+        const Outcome out = RunCase(typing);
+        EXPECT_EQ(out.typed, c.keys);
+        ASSERT_EQ(out.end, End::Solved) << out.fault;
+        ASSERT_FALSE(out.lines.empty());
+        EXPECT_EQ(out.lines.back(), c.last);
+    }
+}
+
 }  // namespace
 }  // namespace oz::fuzz

@@ -238,6 +238,71 @@ TEST(WholeSolve, NegativeExponents) {
     });
 }
 
+// A negative power moved below the bar before a product leaves the letter over itself: the quotient
+// is reduced at the end, and a product's explanation closes the power on each side of its bar.
+TEST(WholeSolve, NegativeExponentsThatMeetTheirLetterInAProduct) {
+    const char* const reduce = "Reduce the term in front of the parenthesis before multiplying.";
+    const char* const commonFactors = "Remove common factors from fractions.";
+    ExpectSolves({
+        {kTopicNegativeExponents,
+         "5x^-6*7^1*x^5*9",
+         {{"5x^-6^(7)*x^5^*9", kRemoveExponents},
+          {"#5/x^6^#(7)*x^5^*9", reduce},
+          {"(#35/x^6^#)*x^5^*9", "Multiply the #5/x^6^# by the term inside the parenthesis."},
+          {"#35/x^6^#*x^5^*9", "Remove the parenthesis."},
+          {"#35x^5^/x^6^#*9", "Multiply #35/x^6^# by x^5^ using the order of operations."},
+          {"#315x^5^/x^6^#", "Multiply #35x^5^/x^6^# by 9 using the order of operations."},
+          {"#315/x#", commonFactors}}},
+        {kTopicNegativeExponents,
+         "1x^-2*2^1*x*3",
+         {{"x^-2^(2)*x*3", kRemoveExponents},
+          {"x^-2^(2x)*3", "Multiply 2 by x using the order of operations."},
+          {"#1/x^2^#(2x)*3", reduce},
+          {"(#2x/x^2^#)*3", "Multiply the #1/x^2^# by the term inside the parenthesis."},
+          {"#2x/x^2^#*3", "Remove the parenthesis."},
+          {"#6x/x^2^#", "Multiply #2x/x^2^# by 3 using the order of operations."},
+          {"#6/x#", commonFactors}}},
+        // Each term keeps its number over the letters that are left.
+        {kTopicNegativeExponents,
+         "7*x^-8*3^-1*x^2-39x^-5*x^1*6^-2",
+         {{"7x^-8^*3^-1^*x^2^-39x^-5^*x*6^-2^", "Multiply 7 by x^-8^ using the order of operations."},
+          {"7x^-8^(#1/(3)#)*x^2^-39x^-5^*x*6^-2^", kRemoveExponents},
+          {"7x^-8^(#1/3#)*x^2^-39x^-5^*x*6^-2^", "Remove the parenthesis."},
+          {"#7/x^8^#(#1/3#)*x^2^-39x^-5^*x*6^-2^", reduce},
+          {"(#7/3x^8^#)*x^2^-39x^-5^*x*6^-2^", "Multiply the #7/x^8^# by the term inside the parenthesis."},
+          {"#7/3x^8^#*x^2^-39x^-5^*x*6^-2^", "Remove the parenthesis."},
+          {"#7x^2^/3x^8^#-39x^-5^*x*6^-2^", "Multiply #7/3x^8^# by x^2^ using the order of operations."},
+          {"#7x^2^/3x^8^#-39x^-4^*6^-2^", "Multiply 39x^-5^ by x using the order of operations."},
+          {"#7x^2^/3x^8^#-39x^-4^(#1/(6*6)#)", kRemoveExponents},
+          {"#7x^2^/3x^8^#-39x^-4^(#1/(36)#)", "Multiply 6 by 6 using the order of operations."},
+          {"#7x^2^/3x^8^#-39x^-4^(#1/36#)", "Remove the parenthesis."},
+          {"#7x^2^/3x^8^#-#39/x^4^#(#1/36#)", reduce},
+          {"#7x^2^/3x^8^#+(-#39/36x^4^#)", "Multiply the #-39/x^4^# by the term inside the parenthesis."},
+          {"#7x^2^/3x^8^#-#39/36x^4^#", "Remove the parenthesis."},
+          {"#7x^2^/3x^8^#-#13/12x^4^#", "Reduce #39/36# by dividing the numerator and denominator by 3."},
+          {"#7/3x^6^#-#13/12x^4^#", commonFactors}}},
+        // The power of x^2 closes before the minus: no negative exponent is left to name.
+        {kTopicNegativeExponents,
+         "x^2-3x^-2*2^1*x",
+         {{"x^2^-3x^-2^(2)*x", kRemoveExponents},
+          {"x^2^-#3/x^2^#(2)*x", reduce},
+          {"x^2^+(-#6/x^2^#)*x", "Multiply the #-3/x^2^# by the term inside the parenthesis."},
+          {"x^2^-#6/x^2^#*x", "Remove the parenthesis."},
+          {"x^2^-#6x/x^2^#", "Multiply #6/x^2^# by x using the order of operations."},
+          {"x^2^-#6/x#", commonFactors}}},
+        // The letter cancels out: the number is what is left.
+        {kTopicNegativeExponents,
+         "5x^-6*7^1*x^6*9",
+         {{"5x^-6^(7)*x^6^*9", kRemoveExponents},
+          {"#5/x^6^#(7)*x^6^*9", reduce},
+          {"(#35/x^6^#)*x^6^*9", "Multiply the #5/x^6^# by the term inside the parenthesis."},
+          {"#35/x^6^#*x^6^*9", "Remove the parenthesis."},
+          {"#35x^6^/x^6^#*9", "Multiply #35/x^6^# by x^6^ using the order of operations."},
+          {"#315x^6^/x^6^#", "Multiply #35x^6^/x^6^# by 9 using the order of operations."},
+          {"315", commonFactors}}},
+    });
+}
+
 // A sum of fractions in another topic is handed to the fraction arithmetic and added over the LCD.
 TEST(WholeSolve, FractionSumsOutsideTheFractionTopic) {
     for (const auto& [typed, last, count] : std::vector<std::tuple<std::string, std::string, std::size_t>>{
