@@ -37,6 +37,15 @@ bool HasZeroDenominator() {
     return false;
 }
 
+// A whole number without the zeros written before its first digit: 0953 is 953, 00 is 0.
+std::string WithoutLeadingZeros(const std::string& number) {
+    const bool whole = !number.empty() &&
+                       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!whole) return number;
+    const std::size_t first = number.find_first_not_of('0');
+    return first == std::string::npos ? "0" : number.substr(first);
+}
+
 }  // namespace
 
 void InputToLayout() {
@@ -91,12 +100,22 @@ void LayoutToTokens() {
         Tokens(0) = "+";
         TokenCount = 1;
     }
+    // A root is open from its "~" to the "~" that closes it or the next operator.
+    bool rootOpen = false;
     for (long k = 4; k <= LayoutCount + 4; k += 4) {
         const std::string& cell = Layout(k);
         if (cell == "{") {
             Tokens(TokenCount++) = "/";
+            rootOpen = false;
         } else if (!cell.empty()) {
-            Tokens(TokenCount++) = cell;
+            // A radicand is read as its number, as every step writes it: typed with leading zeros
+            // (2~03), it would keep them to the answer and miss the whole-number work on roots.
+            const bool radicand = rootOpen && Tokens(TokenCount - 1) == "~";
+            Tokens(TokenCount++) = radicand ? WithoutLeadingZeros(cell) : cell;
+            if (cell == "~")
+                rootOpen = !rootOpen;
+            else if (IsOperator(cell))
+                rootOpen = false;
         }
     }
     if (HasZeroDenominator()) Raise(kDivisionByZero);

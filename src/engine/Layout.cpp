@@ -91,10 +91,11 @@ void SwitchSolve(const PassEnd& end) {
     bool enabled;
     if (TopicId == kTopicMixedToFraction) {
         enabled = p >= 12 && IsNumeric(cells(p - 12)) && IsSign(cells(p - 8)) && IsNumericFraction(last);
-    } else if (IsOperator(last) || end.level > 0 || InputCharCount == 0 || (IsChar(last, '~') && RootOpen) ||
-               IsChar(last, ',') || IsChar(last, '^')) {
+    } else if (IsOperator(last) || IsChar(last, '{') || end.level > 0 || InputCharCount == 0 ||
+               (IsChar(last, '~') && RootOpen) || IsChar(last, ',') || IsChar(last, '^')) {
         // An exponent mark still waiting for its digit is as unfinished as a trailing operator:
-        // worked as it stands, its empty power ends up on whatever the steps make of its base.
+        // worked as it stands, its empty power ends up on whatever the steps make of its base. So is
+        // the division sign that a "/" after a fraction becomes: it divides by nothing yet.
         enabled = false;
     } else if ((TopicId == kTopicSolvingEquations || TopicId == kTopicGraphLinearEquation) &&
                (IsChar(last, '=') || !HasEquals)) {

@@ -1,7 +1,9 @@
 #include "solver/MainLoop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/Engine.h"
@@ -224,14 +226,19 @@ void SimplifyExpression() {
     std::string previous;
     int passes = 0;
     int advances = 0;
-    // A pass that leaves the line shorter than ever before made progress: a long chain of factors
-    // (1*1^9*(1-1/2)) takes one pass per factor. Ten passes without it end the loop.
+    // A pass made progress when it left fewer powers than any pass before it, or a line shorter
+    // than any since the last such pass: a long chain of factors (1*1^9*(1-1/2)) goes one factor a
+    // pass, and the powers written out first can make it longer than the line was typed
+    // (1^5*1^9*1^1/2). Ten passes without progress end the loop.
+    long powers = std::numeric_limits<long>::max();
     long shortest = TokenCount;
     while (CurLevel >= 0) {
         const std::string text = JoinTokens();
         if (text == previous) break;
         previous = text;
-        if (TokenCount < shortest) {
+        const long left = std::count(text.begin(), text.end(), '^');
+        if (left < powers || TokenCount < shortest) {
+            powers = std::min(powers, left);
             shortest = TokenCount;
             passes = 0;
         }

@@ -2,6 +2,7 @@
 
 #include "EngineTest.h"
 #include "engine/Layout.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz {
@@ -96,6 +97,10 @@ TEST_F(EngineTest, LayoutPassSwitchesSolve) {
         {78, {"1", ":", "2"}, true},
         {74, {"2", "+", "1/3"}, true},
         {74, {"2", "+", "1"}, false},
+        // The division sign that a "/" after a fraction becomes divides by nothing yet.
+        {kTopicFractionArithmetic, {"1/2", "/"}, false},
+        {kTopicFractionArithmetic, {"1/2", "/", "3/4", "/"}, false},
+        {kTopicFractionArithmetic, {"1/2", "/", "3/4"}, true},
     };
     for (const Case& c : cases) {
         TopicId = static_cast<int16_t>(c.topic);

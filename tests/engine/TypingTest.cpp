@@ -72,6 +72,24 @@ TEST_F(EngineTest, LayoutToTokensReadsTheSymbolCells) {
     EXPECT_EQ(test::TokenList(), (Cells{"+", "1/2", "/", "3/4"}));
 }
 
+// A radicand is read as its number; a coefficient, or a number after a closed root, as typed.
+TEST_F(EngineTest, LayoutToTokensReadsARadicandAsItsNumber) {
+    const std::vector<std::pair<std::string, Cells>> cases = {
+        {"2~03", {"+", "2", "~", "3"}},
+        {"~0953-~00*~0", {"+", "~", "953", "-", "~", "0", "*", "~", "0"}},
+        {"03~3", {"+", "03", "~", "3"}},
+        {"~3~05", {"+", "~", "3", "~", "05"}},
+        {"~3+~05", {"+", "~", "3", "+", "~", "5"}},
+    };
+    for (const auto& [typed, tokens] : cases) {
+        SetTyped(typed);
+        InputToLayout();
+        RefreshLayoutString();
+        LayoutToTokens();
+        EXPECT_EQ(test::TokenList(), tokens) << typed;
+    }
+}
+
 // Also a divisor written as a fraction whose value is 0: 0/1/0/1 is 0/1 divided by 0/1.
 TEST_F(EngineTest, LayoutToTokensRaisesForEveryZeroDenominator) {
     const std::vector<std::pair<std::string, bool>> cases = {

@@ -208,5 +208,40 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
     }
 }
 
+// Typed key by key: chains of written-out powers before a fraction whose numerator has a power run
+// to their answer, a line that ends in the division sign leaves Solve off, and a radicand typed with
+// leading zeros is worked as its number. The line each ends on.
+TEST(TypedSolveRobustness, PowerChainsDivisionSignsAndZerosUnderRootsThroughTheFilter) {
+    const struct {
+        int16_t topic;
+        std::string keys;
+        End end;
+        std::string last;
+    } cases[] = {
+        {kTopicExponents, "1^5*1^9*1^1/2", End::Solved, "#1/2#"},
+        {kTopicComplexArithmetic, "1^5*1^9*1^1/2", End::Solved, "#1/2#"},
+        {kTopicExponents, "1^9*3^6*1^3/2", End::Solved, "#729/2#"},
+        {kTopicComplexArithmetic, "1^9*1^9*1^9*1^9/2", End::Solved, "#1/2#"},
+        {kTopicSimplifyingPolynomials, "1^8*1^6*2^5/2", End::Solved, "16"},
+        {kTopicFractionArithmetic, "1/2/", End::NotSolvable, ""},
+        {kTopicFractionArithmetic, "1/2/3/4/", End::NotSolvable, ""},
+        {kTopicFractionArithmetic, "1/2/3/4/\b", End::Solved, "#2/3#"},
+        {kTopicRoots, "9781~0953", End::Solved, "9781~953~"},
+        {kTopicRoots, "9999~0953", End::Solved, "9999~953~"},
+        {kTopicRoots, "2~03", End::Solved, "2~3~"},
+        {kTopicRoots, "2~00", End::Solved, "0"},
+        {kTopicRoots, "~0", End::Solved, "0"},
+    };
+    for (const auto& c : cases) {
+        Case typing;
+        typing.topic = c.topic;
+        typing.keys = c.keys;
+        const Outcome out = RunCase(typing);
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(out.end, c.end) << "run-time error " << out.error;
+        EXPECT_EQ(out.lines.empty() ? "" : out.lines.back(), c.last);
+    }
+}
+
 }  // namespace
 }  // namespace oz::fuzz

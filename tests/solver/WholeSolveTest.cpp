@@ -218,6 +218,39 @@ TEST(WholeSolve, CalculatingRoots) {
     });
 }
 
+// A radicand typed with leading zeros is read as its number from the problem line on: it is worked
+// as the same radicand typed without them, and no step takes out a perfect square factor of 1.
+TEST(WholeSolve, RadicandsTypedWithLeadingZerosAreReadAsTheirNumbers) {
+    const std::string zeroRoot =
+        "Simplify the square root by removing any perfect squares from under the radical (~0~=0).";
+    const struct {
+        std::string typed, problem;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"2~03", "2~3~", {}},
+        {"9781~0953", "9781~953~", {}},
+        {"9999~0953", "9999~953~", {}},
+        {"-~0713", "-~713~", {}},
+        {"~08",
+         "~8~",
+         {{"2~2~",
+           "Simplify the square root by removing any perfect square factors from under the radical.  In this "
+           "problem (8=4*2) there is a perfect square factor (4) that can be moved outside the radical (~4~ "
+           "= 2)."}}},
+        {"2~00", "2~0~", {{"2*0", zeroRoot}, {"0", "Multiply 2 by 0 using the order of operations."}}},
+        {"~0", "~0~", {{"0", zeroRoot}}},
+        {"~00", "~0~", {{"0", zeroRoot}}},
+        {"-5326*3~0561",
+         "-5326*3~561~",
+         {{"-15978~561~", "Multiply 5326 by 3~561~ using the order of operations."}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(Solve(kTopicRoots, c.typed), c.steps);
+        EXPECT_EQ(Steps(1), c.problem);
+    }
+}
+
 // Negative exponents: the group is reduced without its negative-exponent work first, then simplified.
 TEST(WholeSolve, NegativeExponents) {
     ExpectSolves({
@@ -373,6 +406,43 @@ TEST(WholeSolve, LongProductsOfPrimeFactorsSolve) {
          {{factors("999999", 9), kRemoveExponents},
           {factors("3*3*3*7*11*13*37", 9), "Find all the prime factors."},
           {"7^9^*11^9^*37^9^*13^9^*3^27^", kCount}}},
+    });
+}
+
+// Powers written out into a chain of factors longer than the typed line, before a fraction whose
+// numerator has a power: the chain goes one factor a pass, to the end.
+TEST(WholeSolve, LongChainsOfWrittenOutPowersSolveToTheEnd) {
+    const std::string inside = "Multiply the 1 by the term inside the parenthesis.";
+    auto chain = [](const std::string& factor, int times) {
+        std::string line;
+        for (int k = 0; k < times; ++k) line += factor + "*";
+        return line;
+    };
+    std::vector<Step> ones = {{chain("1", 13) + "#1(1)/2#", kRemoveExponents}};
+    for (int n = 12; n >= 0; --n) ones.push_back({chain("1", n) + "#1(1)/2#", inside});
+    ones.push_back({"#(1)/2#", inside});
+    ones.push_back({"#1/2#", "Remove the parenthesis."});
+
+    const std::string threes = "Multiply the 3 by the term inside the parenthesis.";
+    std::vector<Step> power = {
+        {chain("1", 9) + chain("3", 5) + "#3(1*1*1)/2#", kRemoveExponents},
+        {chain("1", 9) + chain("3", 5) + "#3(1*1)/2#", "Multiply 1 by 1 using the order of operations."},
+        {chain("1", 9) + chain("3", 5) + "#3(1)/2#", "Multiply 1 by 1 using the order of operations."},
+        {chain("1", 9) + chain("3", 4) + "#3(3)/2#", threes},
+        {chain("1", 9) + chain("3", 3) + "#3(9)/2#", threes},
+        {chain("1", 9) + chain("3", 2) + "#3(27)/2#", threes},
+        {chain("1", 9) + chain("3", 1) + "#3(81)/2#", threes},
+        {chain("1", 9) + "#3(243)/2#", threes},
+        {chain("1", 8) + "#1(729)/2#", threes},
+    };
+    for (int n = 7; n >= 0; --n) power.push_back({chain("1", n) + "#1(729)/2#", inside});
+    power.push_back({"#(729)/2#", inside});
+    power.push_back({"#729/2#", "Remove the parenthesis."});
+
+    ExpectSolves({
+        {kTopicExponents, "1^5*1^9*1^1/2", ones},
+        {kTopicComplexArithmetic, "1^5*1^9*1^1/2", ones},
+        {kTopicExponents, "1^9*3^6*1^3/2", power},
     });
 }
 
@@ -940,6 +1010,9 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         {76, sum(20, true) + "+1", kSubscriptOutOfRange},
         // A product past seven digits in lowest terms, before a sum that would bring it back.
         {76, "-2*3110+4441*9012/4", kOverflow},
+        // A chain of written-out powers worked on to the product that passes seven digits.
+        {kTopicExponents, "2^6*1^5*3^7*3^7/4", kOverflow},
+        {kTopicComplexArithmetic, "1^6*3^9*3^7*1^4/4", kOverflow},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (int16_t topic : {kTopicExponents, kTopicArithmetic, kTopicSimplifyingPolynomials,

@@ -224,6 +224,8 @@ TEST_F(KeyFilter, EnterOnAnUnfinishedProblemSaysWhatItLacks) {
         {"Complex Arithmetic Expressions", "(3+",
          "The problem is not finished: the '+' needs a number after it."},
         {"Solving Equations", "2x+1", "The problem is not finished."},
+        {"Fraction Arithmetic", "1/2/", "The problem is not finished: the '/' needs a number after it."},
+        {"Fraction Arithmetic", "1/2/3/4/", "The problem is not finished: the '/' needs a number after it."},
         {"Arithmetic", "", "There is no problem to solve yet.  Type a problem first."},
     };
     for (const Case& c : cases) {
