@@ -165,7 +165,11 @@ void ExpandPowers(int16_t Group) {
             numeratorWrapped = wrap || (t.Op == "*" && numeratorWrapped);
             if (wrap) w += "(";
             w += Repeated(c, ToInteger(e)) + letters;
-            if (over) w += (wrap ? ")/" : "/") + Dt(t.Den) + Trim(t.DenVarText);
+            if (over)
+                w += (wrap ? ")/" : "/") + Dt(t.Den) + Trim(t.DenVarText);
+            else if (t.Den != 1.0F && t.Den != 0.0F)
+                // A written fraction keeps the power 1 of the parentheses it came out of: 1/16^1 is 1/16.
+                w += "/" + Dt(t.Den) + Trim(t.DenVarText);
         } else if (e == 0 && (BeginsWith(t.NumVarText, "^") || t.NumVarText.empty())) {
             w += "1" + letters;
             zeroPower = true;

@@ -139,10 +139,11 @@ TEST(TypedSolveRobustness, RandomTypingNeverCrashesTheSolve) {
     RunRandomCases(seconds > 0 ? 50 : 6, seconds, seed);
 }
 
-// Fractions whose numerators carry powers, between a factor or a parenthesis and a parenthesis, and
-// products of groups, monomials and powers, with values for their letters: typed key by key, the line
-// the filter takes, and a Solve it switches on that runs to its end. Their steps and values are
-// those of tests/solver/WholeSolveTest.cpp and EvaluationTest.cpp.
+// Fractions whose numerators carry powers, between a factor or a parenthesis and a parenthesis,
+// products of groups, monomials and powers, with values for their letters (fractions among them), and
+// sums with 0 to the power 0: typed key by key, the line the filter takes, and a Solve it switches on
+// that runs to its end. Their steps and values are those of tests/solver/WholeSolveTest.cpp and
+// EvaluationTest.cpp.
 TEST(TypedSolveRobustness, FractionsWithPowersAndProductsOfGroupsTypeAndSolve) {
     const struct {
         int16_t topic;
@@ -162,6 +163,12 @@ TEST(TypedSolveRobustness, FractionsWithPowersAndProductsOfGroupsTypeAndSolve) {
         {kTopicEvaluatingPolynomials, "2x^2(y)+2x^2(y)", "2x^2(y)+2x^2(y)", {"2", "3"}},
         {kTopicEvaluatingPolynomials, "2x^1(2)+2x^1(y)", "2x^1(2)+2x^1(y)", {"2", "3"}},
         {kTopicEvaluatingPolynomials, "6xay*xy^1", "6xay*xy^1", {"0", "3", "-2"}},
+        {kTopicEvaluatingPolynomials, "x^4*1y^1", "x^4*1y^1", {".5", "1"}},
+        {kTopicEvaluatingPolynomials, "a^5*3x^1", "a^5*3x^1", {".5", "1"}},
+        {kTopicEvaluatingPolynomials, "-2x^9*1y^1+1*4^0", "-2x^9*1y^1+1*4^0", {"1.5", "9"}},
+        {kTopicNegativeExponents, "0+0^0", "0+0^0", {}},
+        {kTopicNegativeExponents, "1/1-0^0/6568", "1/1-0^0/6568", {}},
+        {kTopicNegativeExponents, "0^0+0^0", "0^0+0^0", {}},
     };
     for (const auto& c : cases) {
         Case typing;

@@ -529,6 +529,40 @@ TEST(WholeSolve, WorkingWhereAValueIsEasilyLostEndsOnTheExactValue) {
          {{"#1(1)/2#", kRemoveExponents},
           {"#(1)/2#", "Multiply the 1 by the term inside the parenthesis."},
           {"#1/2#", "Remove the parenthesis."}}},
+        // 0 to the power 0 is 1: a step that ends before it reaches such a term keeps it.
+        {kTopicNegativeExponents,
+         "0+0^0",
+         {{"0^0^", "Adding or subtracting 0 does not change the value."},
+          {"1", "Any variable or number raised to the 0th power is 1."}}},
+        {kTopicNegativeExponents,
+         "1/1-0^0/6568",
+         {{"1-#0^0^/6568#",
+           "Reduce #1/1# by dividing the numerator and denominator by 1. ( #1/1# = #1*1/1*1# )"},
+          {"-#1/6568#+1", "Any variable or number raised to the 0th power is 1."},
+          {"-#[1/1#]*#1/6568#+[#6568/6568#]*#1/1#",
+           "Find the least common denominator of all the fractions (6568), then multiply all of the "
+           "fractions by a number over itself (which will be equivalent to multiplying the fraction by 1 and "
+           "will not affect the value of the fraction) that will produce the common denominator (6568) in "
+           "all the fractions."},
+          {"-#1/6568#+#6568/6568#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed the value of the fractions, we've changed their form (ex. #6568/6568#=#1/1#)."},
+          {"#(-1+6568)/6568#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"#6567/6568#", "Combine all the terms in the numerator using arithmetic."}}},
+        {kTopicNegativeExponents,
+         "0^0+0^0",
+         {{"1+0^0^", "Any variable or number raised to the 0th power is 1."},
+          {"1+1", "Any variable or number raised to the 0th power is 1."},
+          {"2", "Add 1 and 1 to form the new term (2)."}}},
+        {kTopicNegativeExponents,
+         "1/1-0^0/2",
+         {{"1-#0^0^/2#",
+           "Convert #1/1# to decimal notation by dividing the numerator by the denominator. (1)."},
+          {"-#1/2#+1", "Any variable or number raised to the 0th power is 1."},
+          {"-.5+1", "Convert #-1/2# to decimal notation by dividing the numerator by the denominator (-.5)."},
+          {".5", "Add 1 and -.5 to form the new term (.5)."}},
+         {.useFraction = false}},
     });
 }
 
