@@ -9,6 +9,9 @@ namespace oz {
 
 inline constexpr int kSingleDigits = 7;   // significant digits of a 32-bit float's text
 inline constexpr int kDoubleDigits = 15;  // of a 64-bit float's text
+// The largest whole number a 32-bit float's text writes digit for digit; the next is "1E+07". A
+// value past it is worked on as a rounded neighbour of itself.
+inline constexpr double kLargestWholeText = 9999999.0;
 
 // Raw text: a sign position (blank or "-"), no "0" before the point, no trailing zeros,
 // `digits` significant digits rounded in decimal, exponent form ("1E-05", "1.5E+10") when the

@@ -25,8 +25,10 @@ float RightNumber() {
 }
 
 std::string AnyRealNumberSentence(float c, float r, const std::string& VarName) {
-    return "Since " + TrimmedText(c) + " equals " + TrimmedText(r) + " then " + VarName +
-           " can be any real number.";
+    const std::string since = "Since " + TrimmedText(c) + " equals " + TrimmedText(r);
+    // With no letter in the problem there is no value to choose: what holds is the equation.
+    if (VarName.empty()) return since + ", both sides are equal and this equation is true.";
+    return since + " then " + VarName + " can be any real number.";
 }
 
 // A verdict is a step the student must see; the display starts at step 2, so a verdict that

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -212,17 +213,20 @@ void AddFractionsLCD(int16_t& Term) {
         }
     }
     if (k == 0) return;
-    // A fraction 0 over a number adds nothing: where its denominator would take the common one past
-    // the seven digits of the number texts (0/343-5/6301016), it is dropped first.
-    long long common64 = 1;
+    // The least common denominator, worked out once. The denominators are whole numbers within the
+    // seven digits (the sum checked its terms before); a 0 among them, left by 0 to a negative power,
+    // makes it 0, and the division by it below fails. It stops growing past the 32 bits it is
+    // written in.
+    constexpr long long kLongest = std::numeric_limits<int32_t>::max();
+    long long common = 1;
     bool zero = false;
     for (int16_t m = 0; m < k; ++m) {
         zero = zero || ToDouble(nums(m)) == 0;
-        const double den = ToDouble(dens(m));
-        if (common64 <= 9999999 && den >= 1 && den <= 9999999 && den == std::floor(den))
-            common64 = std::lcm(common64, static_cast<long long>(den));
+        if (common <= kLongest) common = std::lcm(common, static_cast<long long>(ToDouble(dens(m))));
     }
-    if (zero && common64 > 9999999) {
+    // A fraction 0 over a number adds nothing: where its denominator would take the common one past
+    // the seven digits of the number texts (0/343-5/6301016), it is dropped first.
+    if (zero && common > kLargestWholeText) {
         std::string w;
         for (int16_t m = 0; m < k; ++m)
             if (ToDouble(nums(m)) != 0)
@@ -232,14 +236,12 @@ void AddFractionsLCD(int16_t& Term) {
         if (TermCount(CurLevel, Term) > 1) AddFractionsLCD(Term);
         return;
     }
-    std::string list;
-    for (int16_t m = 0; m < k; ++m) list += (m > 0 ? "," : "") + dens(m);
-    const std::string lcd = Trim(CalcLCM(list));
+    if (common > kLongest) Raise(kOverflow);
+    const std::string lcd = std::to_string(common);
     if (signs(0) == "+") signs(0).clear();
 
-    const double common = ToDouble(lcd);
     std::vector<double> factor(static_cast<std::size_t>(k));
-    for (int16_t m = 0; m < k; ++m) factor[m] = Divide(common, ToDouble(dens(m)));
+    for (int16_t m = 0; m < k; ++m) factor[m] = Divide(static_cast<double>(common), ToDouble(dens(m)));
     auto next = [&](int16_t m) { return m < k - 1 ? signs(m + 1) : std::string(); };
 
     std::string w = signs(0);

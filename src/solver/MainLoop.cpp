@@ -125,7 +125,7 @@ bool ProductPassesNumberTexts(int16_t g, int16_t next) {
         for (int16_t j = 1; j <= TermCount(CurLevel, next); ++j) {
             const TermRec& a = Terms(CurSide, CurLevel, g, i);
             const TermRec& b = Terms(CurSide, CurLevel, next, j);
-            if (std::fabs(static_cast<double>(a.Num) * b.Num) > 9999999.0) return true;
+            if (std::fabs(static_cast<double>(a.Num) * b.Num) > kLargestWholeText) return true;
         }
     return false;
 }

@@ -104,8 +104,8 @@ std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::
         while (end < NumText.size() && std::isdigit(static_cast<unsigned char>(NumText[end]))) ++end;
         const double raised = Power(std::fabs(Num), LeadingValue(NumText.substr(digits, end - digits)));
         // 1 over eight digits cannot be written in the number texts: 6^-9 overflows.
-        if (end > digits && negative && raised * std::fabs(Den) >= 1e7) Raise(kOverflow);
-        if (end > digits && raised * (negative ? std::fabs(Den) : 1) < 1e7) {
+        if (end > digits && negative && raised * std::fabs(Den) > kLargestWholeText) Raise(kOverflow);
+        if (end > digits && raised * (negative ? std::fabs(Den) : 1) <= kLargestWholeText) {
             if (negative) {
                 Den = static_cast<float>(raised * Den);
                 Num = std::copysign(1.0F, Num);

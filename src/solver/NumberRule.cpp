@@ -71,7 +71,7 @@ void SingleStep::NumberRule(TermRec& t) {
                 static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
             top /= common;
             bottom /= common;
-            if (UseFraction && (top > 9999999.0 || bottom > 9999999.0)) Raise(kOverflow);
+            if (UseFraction && (top > kLargestWholeText || bottom > kLargestWholeText)) Raise(kOverflow);
             if (top < 16777216.0 && bottom < 16777216.0) {
                 exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
                 exactDen = static_cast<float>(bottom);

@@ -87,7 +87,8 @@ struct DecimalText {
 DecimalText ReadDecimal(float number) {
     constexpr int kMostPlaces = 12;
     // A whole number within the seven digits is its own text, with no places.
-    if (number != 0 && std::fabs(number) < 1e7F && number == std::floor(number)) return {number, 0};
+    if (number != 0 && std::fabs(number) <= kLargestWholeText && number == std::floor(number))
+        return {number, 0};
     DecimalText d{ToDouble(TrimmedText(number)), 0};
     while (d.places < kMostPlaces && Round(d.value, d.places) != d.value) ++d.places;
     return d;
@@ -145,7 +146,7 @@ bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, dou
         std::gcd(static_cast<long long>(std::fabs(top)), static_cast<long long>(std::fabs(bottom))));
     top /= common;
     bottom /= common;
-    if (std::fabs(top) > 9999999.0 || std::fabs(bottom) > 9999999.0) return false;
+    if (std::fabs(top) > kLargestWholeText || std::fabs(bottom) > kLargestWholeText) return false;
     Num = top;
     Den = bottom;
     return true;
@@ -285,7 +286,7 @@ void CancelPastNumberTexts(double& Num, double& Den) {
     // Whole numbers below 2^53 are exact in a double, so their common factor is exact too.
     constexpr double kExact = 9007199254740992.0;
     auto whole = [&](double v) { return v == std::floor(v) && std::fabs(v) < kExact; };
-    if (std::fabs(Num) < 1e7 && std::fabs(Den) < 1e7) return;
+    if (std::fabs(Num) <= kLargestWholeText && std::fabs(Den) <= kLargestWholeText) return;
     if (!whole(Num) || !whole(Den) || Den == 0) return;
     const long long common = std::gcd(static_cast<long long>(Num), static_cast<long long>(Den));
     if (common < 2) return;

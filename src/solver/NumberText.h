@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "runtime/Number.h"
 #include "runtime/RuntimeError.h"
 
 namespace oz {
@@ -51,7 +52,7 @@ std::string ReduceFraction(double Num, double Den);
 // texts: worked on further, its rounded value would be taken for the exact one.
 // Inline: the reduction checks every term of its group.
 inline void CheckWithinNumberTexts(float Num, float Den) {
-    if (std::fabs(Num) >= 1e7F || std::fabs(Den) >= 1e7F) Raise(kOverflow);
+    if (std::fabs(Num) > kLargestWholeText || std::fabs(Den) > kLargestWholeText) Raise(kOverflow);
 }
 // The same for a decimal sum that more working takes on, towards `total`: cut to the seven digits
 // of the number texts (39366-.875 as 39365.12), it would end as a neighbour of an answer that shows

@@ -132,7 +132,7 @@ bool CancelWithDivisor(int16_t Level, int16_t Group, bool inside) {
     const double coef = LeadingValue(Tokens(coefAt));
     bool passes = false;
     for (int16_t i = 1; i <= TermCount(Level, Group); ++i)
-        if (std::fabs(static_cast<double>(Terms(CurSide, Level, Group, i).Num) * coef) > 9999999.0)
+        if (std::fabs(static_cast<double>(Terms(CurSide, Level, Group, i).Num) * coef) > kLargestWholeText)
             passes = true;
     // Inside, only a group of one whole number: its term is the numerator's other factor.
     const long at = inside ? g.StartTok + 2 : coefAt;

@@ -98,7 +98,8 @@ struct ExactSum {
     std::string AbsText(float sum) const {
         // A fraction past the seven digits of the number texts in lowest terms cannot be written:
         // the float's own digits would show a neighbour (3311+1/5111 as 3311). Decimals round.
-        if (known && UseFraction && den > 1 && (std::fabs(num) > 9999999.0 || den > 9999999.0))
+        if (known && UseFraction && den > 1 &&
+            (std::fabs(num) > kLargestWholeText || den > kLargestWholeText))
             Raise(kOverflow);
         if (known) return AbsNumberText(sum, static_cast<float>(std::fabs(num)), static_cast<float>(den));
         return AbsNumberText(sum);

@@ -512,7 +512,9 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
     const GiNaC::ex difference = GiNaC::expand(left - right);
     const Relation r = SplitRelation(last);
     Ending ending;
-    if (explain.find("any real number") != std::string::npos) {
+    // Every value solves it, or with no letter the equation is simply true.
+    if (explain.find("any real number") != std::string::npos ||
+        explain.find("this equation is true") != std::string::npos) {
         for (const Values& v : j.sets)
             if (!ExactlyEqual(Substitute(difference, v), 0))
                 return Make(Verdict::WrongValue, last + " | " + explain);

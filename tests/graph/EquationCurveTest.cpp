@@ -203,6 +203,20 @@ TEST_F(EquationCurveTest, GroupsMultiplyAndRaise) {
     }
 }
 
+// An equation with no letter ends in a verdict, not a line: the graph shows its grid, axes and
+// labels and no curve, whether the two numbers are equal or not.
+TEST_F(EquationCurveTest, AVerdictWithoutALetterDrawsNoCurve) {
+    for (const char* typed : {"2=2", "0-0=0", "2=3"}) {
+        SCOPED_TRACE(typed);
+        test::Solve(kTopicGraphLinearEquation, typed);
+        GraphMode = 3;
+        frmGraph::Form_Load();
+        EXPECT_TRUE(Segments().empty());
+        EXPECT_TRUE(window.items.empty());
+        EXPECT_EQ(window.Lines(kBlack).size(), 2u);
+    }
+}
+
 // Equations that fail at every x draw the grid, axes and labels and list nothing: a left-hand
 // coefficient of 0, an empty hand-over, a text that is no number, more terms than the lists hold.
 TEST_F(EquationCurveTest, FailingEquationsDrawNoCurve) {

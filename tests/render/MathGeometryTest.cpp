@@ -237,6 +237,33 @@ TEST(MathGeometry, PrintedRootsStandOffTheirCoefficientAsTheOperatorsDo) {
     }
 }
 
+// A number in exponent form is one number: the sign after its "E" stands off the "E" and the
+// exponent's digits no more than those digits stand off each other, where the minus of a
+// difference keeps the operators' room.
+TEST(MathGeometry, ExponentFormKeepsItsSignTightOnEverySurface) {
+    for (Kind kind : {Kind::Paper, Kind::Window, Kind::Printer, Kind::Preview}) {
+        for (const std::string line : {"9E-05", "1.5E+08", "2x+9E-05"}) {
+            const std::string label = std::string(Name(kind)) + " " + line;
+            const Drawn d = Draw(kind, line);
+            const auto e =
+                std::find_if(d.pieces.begin(), d.pieces.end(), [](const Piece& p) { return p.text == "E"; });
+            ASSERT_TRUE(e != d.pieces.end() && d.pieces.end() - e == 4) << label;
+            const QRect sign = e[1].ink;
+            ASSERT_TRUE(e[1].text == "-" || e[1].text == "+") << label;
+            const double digits = Gap(e[2].ink, e[3].ink);
+            EXPECT_LE(Gap(e->ink, sign), digits + 1) << label << ": " << Show(e->ink) << " " << Show(sign);
+            EXPECT_LE(Gap(sign, e[2].ink), digits + 1)
+                << label << ": " << Show(sign) << " " << Show(e[2].ink);
+        }
+        const Drawn minus = Draw(kind, "9-05");
+        ASSERT_EQ(minus.pieces.size(), 4u) << Name(kind);
+        EXPECT_GE(Gap(minus.pieces[0].ink, minus.pieces[1].ink), 0.15 * minus.em) << Name(kind);
+        EXPECT_GE(Gap(minus.pieces[0].ink, minus.pieces[1].ink),
+                  Gap(minus.pieces[2].ink, minus.pieces[3].ink) + 2)
+            << Name(kind);
+    }
+}
+
 TEST(MathGeometry, StarIsADotOnTheOperatorsAxis) {
     for (Kind kind : {Kind::Paper, Kind::Window, Kind::Printer, Kind::Preview}) {
         Drawn d = Draw(kind, "2*2-2");

@@ -94,7 +94,8 @@ const std::vector<std::string> kNotation = {
     "x=#-b\\~b^2^-4ac~/2a#",
     "~18~-|-3|+2x^-1^",
     "[#3x/3#]=#15/3#",
-    "The left-hand root ~49~=7 and #1/2# of it.",
+    "9E-05(#1/2#)=#9E-05/2#-1.5E+08",
+    "The left-hand root ~49~=7 and #1/2# of 9E-05.",
 };
 
 TEST(Notation, ContactSheetOfTheFourSurfaces) {

@@ -71,9 +71,10 @@ class StartupTest : public ::testing::Test {
         chooser.whileShown = [] { frmSelect::Cancel(); };
     }
     void TearDown() override {
-        // The program's main sets the command line once; left here, the next main window's load
-        // would take it for a file to open.
+        // The program's main sets the command line and the file it names once; left here, the next
+        // main window's load would take them for a file to open.
         CommandLine.clear();
+        CmdLineFile.clear();
         // The settings read or changed here would steer the next test's windows (the main
         // window's load draws the fraction button from UseFraction).
         test::ResetEngineState();

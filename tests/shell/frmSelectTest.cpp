@@ -4,6 +4,7 @@
 #include "engine/TopicIds.h"
 #include "fakes/FakeChooser.h"
 #include "fakes/FakeWindow.h"
+#include "shell/Catalogue.h"
 #include "shell/TopicChoice.h"
 #include "shell/frmMain.h"
 #include "workspace/frmPaper.h"
@@ -83,7 +84,7 @@ TEST_F(ChooserTest, OpensOnTheTopicTabWithTheFirstIndexItemAndAFreshTree) {
     NewProblem([&](User&) {
         EXPECT_EQ(chooser_.tab, 0);
         EXPECT_EQ(chooser_.ListText(), "Absolute Values");
-        EXPECT_EQ(chooser_.nodes.size(), 125u);
+        EXPECT_EQ(chooser_.nodes.size(), CatalogueNodes().size());
         EXPECT_EQ(TopicId, 0) << "the tree build resets the topic";
         EXPECT_TRUE(frmSelect::Cancelled);
         frmSelect::Cancel();

@@ -29,6 +29,10 @@ const char* const kReorderPolynomial =
     "exponent in the polynomial is usually written first. The first term in a polynomial is called the "
     "leading term. ";
 
+const char* const kTrue5 = "Since 5 equals 5, both sides are equal and this equation is true.";
+const char* const kTrue2 = "Since 2 equals 2, both sides are equal and this equation is true.";
+const char* const kNoSolutions23 = "Since  2 does not equal 3, this equation has no solutions.";
+
 // A fresh problem of the topic typed and solved, the input boxes answered in order.
 class EquationSolveTest : public EquationTest {
   protected:
@@ -91,11 +95,21 @@ TEST_F(EquationSolveTest, WholeSolves) {
              {"x+1[-1]=4[-1]", kMoveLeft},
              {"x=3", "Remove cancelled terms from both sides."},
          }},
-        // Verdicts: with nothing to simplify they still stand as step 2, where the paper starts.
-        {kSolving, "5=5", {}, {{"5=5", "Since 5 equals 5 then  can be any real number."}}},
-        {kSolving, "2+3=5", {}, {{"5=5", "Since 5 equals 5 then  can be any real number."}}},
+        // Verdicts: with nothing to simplify they still stand as step 2, where the paper starts. With
+        // no letter in the problem the sentence says what holds without one.
+        {kSolving, "5=5", {}, {{"5=5", kTrue5}}},
+        {kSolving, "2+3=5", {}, {{"5=5", kTrue5}}},
+        {kSolving,
+         "0-0=0",
+         {},
+         {{"0=0", "Since 0 equals 0, both sides are equal and this equation is true."}}},
+        {kGraphing, "2=2", {}, {{"2=2", kTrue2}}},
+        {kGraphing, "3-1=2", {}, {{"2=2", kTrue2}}},
         {kSolving, "5=3", {}, {{"5$3", "Since  5 does not equal 3, this equation has no solutions."}}},
         {kSolving, "-5=3", {}, {{"-5$3", "Since -5 does not equal 3, this equation has no solutions."}}},
+        {kSolving, "1+1=3", {}, {{"2$3", kNoSolutions23}}},
+        {kGraphing, "2=3", {}, {{"2$3", kNoSolutions23}}},
+        {kGraphing, "1+1=3", {}, {{"2$3", kNoSolutions23}}},
         {kSolving,
          "x+2=x+5",
          {},

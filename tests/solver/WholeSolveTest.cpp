@@ -1,6 +1,7 @@
 // Whole Solves of the expression topics: the typed problem, the settings, and every step line and
 // explanation the student sees.
 #include <iterator>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -808,78 +809,101 @@ TEST(WholeSolve, AFractionDividedAgainEndsAsOneFraction) {
 // Groups before and after fractions whose numerators carry a power, nested, or multiplied together:
 // each step keeps the value.
 TEST(WholeSolve, GroupsAroundFractionsWithPowersKeepTheValue) {
+    // Two pairs of problems that differ in the power of a numerator, 1 or 2, and in the lines that work
+    // it out; the other lines follow from its value.
+    struct Numerator {
+        int power;
+        std::vector<Step> worked;  // the lines that work the power out
+        int value;
+        int second = 0, last = 0;  // the second numerator and the last group, where they differ
+    };
+    const auto written = [](const Numerator& n) { return n.power == 1 ? std::string("3") : "3^2^"; };
+    const auto text = [](int number) { return std::to_string(number); };
+    std::vector<SolveCase> cases;
+
+    // The factor of the group after a group over a number is not its own: the first group is worked
+    // first.
+    const Numerator afterAGroup[] = {
+        {1, {{"6-#(3)/2#(5)-1", kRemoveExponents}}, 3},
+        {2,
+         {{"6-#(3*3)/2#(5)-1", kRemoveExponents},
+          {"6-#(9)/2#(5)-1", "Multiply 3 by 3 using the order of operations."}},
+         9},
+    };
+    for (const Numerator& n : afterAGroup) {
+        const std::string w = written(n), v = text(n.value), p = text(5 * n.value);
+        std::vector<Step> steps = {
+            {"(2*3)-#" + w + "/2#*5+(7^0^-2)", "Remove the parenthesis."},
+            {"(6)-#" + w + "/2#*5+(7^0^-2)", "Multiply 2 by 3 using the order of operations."},
+            {"(6)-#" + w + "/2#*5+(1-2)", "Any number raised to the 0th power is 1."},
+            {"6-#" + w + "/2#*5+(1-2)", "Remove the parenthesis."},
+            {"6-#" + w + "/2#*5+(-1)", "Subtract 2 from 1 to form the new term (-1)."},
+            {"6-#" + w + "/2#*5-1", "Remove the parenthesis."},
+        };
+        steps.insert(steps.end(), n.worked.begin(), n.worked.end());
+        steps.insert(
+            steps.end(),
+            {
+                {"6-#" + v + "/2#(5)-1", "Remove the parenthesis."},
+                {"6-#" + v + "/2#*5-1", "Remove the parenthesis."},
+                {"6-#" + p + "/2#-1", "Multiply #" + v + "/2# by 5 using the order of operations."},
+                {"-#" + p + "/2#+5", "Subtract 1 from 6 to form the new term (5)."},
+                {"-#[1/1#]*#" + p + "/2#+#[2/2#]*#5/1#", kLeastCommonDenominator2},
+                {"-#" + p + "/2#+#10/2#",
+                 "Multiply to form the fractions that all have the same denominator. Remember that we "
+                 "haven't changed the value of the fractions, we've changed their form (ex. "
+                 "#10/2#=#5/1#)."},
+                {"#(-" + p + "+10)/2#",
+                 "Combine the numerators of each fraction and place over the common denominator."},
+                {"-#" + text(5 * n.value - 10) + "/2#",
+                 "Combine all the terms in the numerator using arithmetic."},
+            });
+        cases.push_back({kTopicComplexArithmetic, "((2*3))-3^" + text(n.power) + "/2*5+(7^0-2)", steps});
+    }
+
+    // A numerator written out over its number after a group keeps its "*".
+    const Numerator betweenGroups[] = {
+        {1, {{"#2(3)/2#(3)*#2/2#(1)", kRemoveExponents}}, 3, 2, 1},
+        {2,
+         {{"#2(3*3)/2#(3)*#1/2#(2)", kRemoveExponents},
+          {"#2(9)/2#(3)*#1/2#(2)", "Multiply 3 by 3 using the order of operations."}},
+         9,
+         1,
+         2},
+    };
+    for (const Numerator& n : betweenGroups) {
+        const std::string w = written(n), v = text(n.value), m = text(n.second), f = text(n.last);
+        const std::string twice = text(2 * n.value), times3 = text(6 * n.value);
+        const int top = 6 * n.value * n.second;
+        const std::string q = text(top), r = text(top * n.last), answer = text(top * n.last / 4);
+        std::vector<Step> steps = {
+            {"2*#" + w + "/2#(3)*#" + m + "/2#(" + f + ")", "Remove the parenthesis."}};
+        steps.insert(steps.end(), n.worked.begin(), n.worked.end());
+        steps.insert(
+            steps.end(),
+            {
+                {"#2(" + v + ")/2#(3)*#(" + m + ")/2#(" + f + ")", kRemoveExponents},
+                {"#2(" + v + ")/2#(3)*#" + m + "/2#(" + f + ")", "Remove the parenthesis."},
+                {"#2(" + v + ")/2#(3)*#" + m + "/2#*" + f, "Remove the parenthesis."},
+                {"#(" + twice + ")/2#(3)*#" + m + "/2#*" + f,
+                 "Multiply the 2 by the term inside the parenthesis."},
+                {"#" + twice + "/2#(3)*#" + m + "/2#*" + f, "Remove the parenthesis."},
+                {"#" + twice + "/2#*3*#" + m + "/2#*" + f, "Remove the parenthesis."},
+                {"#" + times3 + "/2#*#" + m + "/2#*" + f,
+                 "Multiply #" + twice + "/2# by 3 using the order of operations."},
+                {"#" + q + "/4#*" + f,
+                 "Multiply #" + times3 + "/2# by #" + m + "/2# using the order of operations."},
+                {"#" + r + "/4#", "Multiply #" + q + "/4# by " + f + " using the order of operations."},
+                {answer, "Reduce #" + r + "/4# by dividing the numerator and denominator by 4. ( #" + r +
+                             "/4# = #4*" + answer + "/4*1# )"},
+            });
+        cases.push_back(
+            {kTopicComplexArithmetic, "(2)*3^" + text(n.power) + "/2*(3)*" + m + "^1/2*(" + f + ")", steps});
+    }
+
+    ExpectSolves(cases);
+
     ExpectSolves({
-        // The factor of the group after a group over a number is not its own: the first group is worked
-        // first.
-        {kTopicComplexArithmetic,
-         "((2*3))-3^1/2*5+(7^0-2)",
-         {{"(2*3)-#3/2#*5+(7^0^-2)", "Remove the parenthesis."},
-          {"(6)-#3/2#*5+(7^0^-2)", "Multiply 2 by 3 using the order of operations."},
-          {"(6)-#3/2#*5+(1-2)", "Any number raised to the 0th power is 1."},
-          {"6-#3/2#*5+(1-2)", "Remove the parenthesis."},
-          {"6-#3/2#*5+(-1)", "Subtract 2 from 1 to form the new term (-1)."},
-          {"6-#3/2#*5-1", "Remove the parenthesis."},
-          {"6-#(3)/2#(5)-1", kRemoveExponents},
-          {"6-#3/2#(5)-1", "Remove the parenthesis."},
-          {"6-#3/2#*5-1", "Remove the parenthesis."},
-          {"6-#15/2#-1", "Multiply #3/2# by 5 using the order of operations."},
-          {"-#15/2#+5", "Subtract 1 from 6 to form the new term (5)."},
-          {"-#[1/1#]*#15/2#+#[2/2#]*#5/1#", kLeastCommonDenominator2},
-          {"-#15/2#+#10/2#",
-           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
-           "changed the value of the fractions, we've changed their form (ex. #10/2#=#5/1#)."},
-          {"#(-15+10)/2#", "Combine the numerators of each fraction and place over the common denominator."},
-          {"-#5/2#", "Combine all the terms in the numerator using arithmetic."}}},
-        {kTopicComplexArithmetic,
-         "((2*3))-3^2/2*5+(7^0-2)",
-         {{"(2*3)-#3^2^/2#*5+(7^0^-2)", "Remove the parenthesis."},
-          {"(6)-#3^2^/2#*5+(7^0^-2)", "Multiply 2 by 3 using the order of operations."},
-          {"(6)-#3^2^/2#*5+(1-2)", "Any number raised to the 0th power is 1."},
-          {"6-#3^2^/2#*5+(1-2)", "Remove the parenthesis."},
-          {"6-#3^2^/2#*5+(-1)", "Subtract 2 from 1 to form the new term (-1)."},
-          {"6-#3^2^/2#*5-1", "Remove the parenthesis."},
-          {"6-#(3*3)/2#(5)-1", kRemoveExponents},
-          {"6-#(9)/2#(5)-1", "Multiply 3 by 3 using the order of operations."},
-          {"6-#9/2#(5)-1", "Remove the parenthesis."},
-          {"6-#9/2#*5-1", "Remove the parenthesis."},
-          {"6-#45/2#-1", "Multiply #9/2# by 5 using the order of operations."},
-          {"-#45/2#+5", "Subtract 1 from 6 to form the new term (5)."},
-          {"-#[1/1#]*#45/2#+#[2/2#]*#5/1#", kLeastCommonDenominator2},
-          {"-#45/2#+#10/2#",
-           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
-           "changed the value of the fractions, we've changed their form (ex. #10/2#=#5/1#)."},
-          {"#(-45+10)/2#", "Combine the numerators of each fraction and place over the common denominator."},
-          {"-#35/2#", "Combine all the terms in the numerator using arithmetic."}}},
-        // A numerator written out over its number after a group keeps its "*".
-        {kTopicComplexArithmetic,
-         "(2)*3^1/2*(3)*2^1/2*(1)",
-         {{"2*#3/2#(3)*#2/2#(1)", "Remove the parenthesis."},
-          {"#2(3)/2#(3)*#2/2#(1)", kRemoveExponents},
-          {"#2(3)/2#(3)*#(2)/2#(1)", kRemoveExponents},
-          {"#2(3)/2#(3)*#2/2#(1)", "Remove the parenthesis."},
-          {"#2(3)/2#(3)*#2/2#*1", "Remove the parenthesis."},
-          {"#(6)/2#(3)*#2/2#*1", "Multiply the 2 by the term inside the parenthesis."},
-          {"#6/2#(3)*#2/2#*1", "Remove the parenthesis."},
-          {"#6/2#*3*#2/2#*1", "Remove the parenthesis."},
-          {"#18/2#*#2/2#*1", "Multiply #6/2# by 3 using the order of operations."},
-          {"#36/4#*1", "Multiply #18/2# by #2/2# using the order of operations."},
-          {"#36/4#", "Multiply #36/4# by 1 using the order of operations."},
-          {"9", "Reduce #36/4# by dividing the numerator and denominator by 4. ( #36/4# = #4*9/4*1# )"}}},
-        {kTopicComplexArithmetic,
-         "(2)*3^2/2*(3)*1^1/2*(2)",
-         {{"2*#3^2^/2#(3)*#1/2#(2)", "Remove the parenthesis."},
-          {"#2(3*3)/2#(3)*#1/2#(2)", kRemoveExponents},
-          {"#2(9)/2#(3)*#1/2#(2)", "Multiply 3 by 3 using the order of operations."},
-          {"#2(9)/2#(3)*#(1)/2#(2)", kRemoveExponents},
-          {"#2(9)/2#(3)*#1/2#(2)", "Remove the parenthesis."},
-          {"#2(9)/2#(3)*#1/2#*2", "Remove the parenthesis."},
-          {"#(18)/2#(3)*#1/2#*2", "Multiply the 2 by the term inside the parenthesis."},
-          {"#18/2#(3)*#1/2#*2", "Remove the parenthesis."},
-          {"#18/2#*3*#1/2#*2", "Remove the parenthesis."},
-          {"#54/2#*#1/2#*2", "Multiply #18/2# by 3 using the order of operations."},
-          {"#54/4#*2", "Multiply #54/2# by #1/2# using the order of operations."},
-          {"#108/4#", "Multiply #54/4# by 2 using the order of operations."},
-          {"27", "Reduce #108/4# by dividing the numerator and denominator by 4. ( #108/4# = #4*27/4*1# )"}}},
         // A group past the count a product left takes no terms of the line before into the next.
         {kTopicComplexArithmetic,
          "(2)*(1^1)*(2)-(2)*(2)*(2)*(1*1)",
@@ -1047,6 +1071,8 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         // A chain of written-out powers worked on to the product that passes seven digits.
         {kTopicExponents, "2^6*1^5*3^7*3^7/4", kOverflow},
         {kTopicComplexArithmetic, "1^6*3^9*3^7*1^4/4", kOverflow},
+        // A common denominator past 32 bits.
+        {kTopicFractionArithmetic, "1/9973+1/9967+1/9949", kOverflow},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (int16_t topic : {kTopicExponents, kTopicArithmetic, kTopicSimplifyingPolynomials,

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <string>
@@ -70,6 +71,15 @@ bool IsOperator(char c) {
 
 bool SpacesOperators(const std::string& name) {
     return IsMathFont(name) || name == "Book Antiqua";
+}
+
+bool SignContext::Tight(char c) {
+    const bool tight = (c == '-' && letters >= kHyphenAfterLetters) || ((c == '-' || c == '+') && numberE);
+    const auto u = static_cast<unsigned char>(c);
+    numberE = c == 'E' && digit;
+    digit = std::isdigit(u) != 0;
+    letters = std::isalpha(u) ? letters + 1 : 0;
+    return tight;
 }
 
 TextCell CellOf(const std::string& name, double pointSize, bool bold, bool printer) {

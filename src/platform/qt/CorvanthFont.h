@@ -33,6 +33,17 @@ bool IsOperator(char c);
 bool SpacesOperators(const std::string& name);
 // A "-" after this many letters joins the words of prose ("left-hand") rather than subtracting.
 inline constexpr int kHyphenAfterLetters = 3;
+// What the characters just drawn make of a sign after them. A "-" after a word is a hyphen, and a
+// "-" or "+" after the "E" of a number in exponent form ("9E-05", "1.5E+08") is the exponent's
+// sign: either belongs to what it stands in and is drawn tight as ordinary text, not as an
+// operator in room of its own.
+struct SignContext {
+    int letters = 0;       // letters just before
+    bool digit = false;    // the last character was a digit
+    bool numberE = false;  // the last character was an "E" right after a digit
+    // Whether `c` is drawn tight; `c` then counts as the last character drawn.
+    bool Tight(char c);
+};
 
 // The character cell of a face at one size, in ems of that size. The renderers place text by the
 // top-left corner of its cell and step down by whole cells, with fixed offsets between rows; the

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -40,7 +39,7 @@ class QtSurface : public Base {
             this->CurrentX += drawnAdvance_ / XFactor();
         }
     }
-    double TextWidth(const std::string& text) override { return Measure(text, 0) / XFactor(); }
+    double TextWidth(const std::string& text) override { return Measure(text, {}) / XFactor(); }
     double TextHeight(const std::string&) override { return Cell().height * Em() / YFactor(); }
     void Line(double x1, double y1, double x2, double y2, Color color) override {
         QPainter& p = Painter();
@@ -87,8 +86,8 @@ class QtSurface : public Base {
         const QPointF start = at;
         const bool continues =
             std::abs(at.x() - lastEnd_.x()) < 0.5 && std::abs(baseline - lastEnd_.y()) < 0.5;
-        int letters = continues ? trailingLetters_ : 0;
-        ForEachRun(glyphs, text, letters, [&](const std::string& run, bool special) {
+        SignContext before = continues ? before_ : SignContext{};
+        ForEachRun(glyphs, text, before, [&](const std::string& run, bool special) {
             char c = run[0];
             if (c == '_') {
                 // The low line, in every face: it fills its advance so that a run is one bar.
@@ -116,7 +115,7 @@ class QtSurface : public Base {
         });
         drawnAdvance_ = at.x() - start.x();
         lastEnd_ = QPointF(at.x(), baseline);
-        trailingLetters_ = letters;
+        before_ = before;
     }
 
     // Device units per user unit.
@@ -152,11 +151,11 @@ class QtSurface : public Base {
         }
         return *metrics_;
     }
-    double Measure(const std::string& text, int letters) {
+    double Measure(const std::string& text, SignContext before) {
         const QFontMetricsF& fm = Metrics();
         MathGlyphs glyphs(fm, Cell(), Em(), this->FontName);
         double width = 0;
-        ForEachRun(glyphs, text, letters, [&](const std::string& run, bool special) {
+        ForEachRun(glyphs, text, before, [&](const std::string& run, bool special) {
             if (run == "_") {
                 width += LowLineAdvance(Em());
             } else if (special) {
@@ -167,16 +166,14 @@ class QtSurface : public Base {
         });
         return width;
     }
-    // Splits a text into runs of ordinary characters and single special characters. `letters`
-    // counts the letters just before (it is left counting those at the text's end): a "-" after a
-    // word is a hyphen, drawn as ordinary text.
+    // Splits a text into runs of ordinary characters and single special characters. `before` holds
+    // what the characters just before make of a sign (it is left holding the text's end): a hyphen
+    // or an exponent's sign is drawn as ordinary text.
     template <class F>
-    static void ForEachRun(const MathGlyphs& glyphs, const std::string& text, int& letters, F&& f) {
+    static void ForEachRun(const MathGlyphs& glyphs, const std::string& text, SignContext& before, F&& f) {
         std::string run;
         for (char c : text) {
-            const bool hyphen = c == '-' && letters >= kHyphenAfterLetters;
-            letters = std::isalpha(static_cast<unsigned char>(c)) ? letters + 1 : 0;
-            if (hyphen || !glyphs.IsSpecial(c)) {
+            if (before.Tight(c) || !glyphs.IsSpecial(c)) {
                 run += c;
                 continue;
             }
@@ -188,10 +185,10 @@ class QtSurface : public Base {
 
     std::optional<double> width_, height_;
     // The advance of the last text drawn, and where it ended (device pixels, on its baseline) with
-    // how many letters.
+    // what its last characters make of a sign after them.
     double drawnAdvance_ = 0;
     QPointF lastEnd_{-1e9, -1e9};
-    int trailingLetters_ = 0;
+    SignContext before_;
     // Where the next radical sign or extension joins its overline, in device pixels; the end of
     // the bar run being drawn.
     std::optional<QPointF> join_;
