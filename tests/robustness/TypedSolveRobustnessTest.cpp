@@ -174,5 +174,43 @@ TEST(TypedSolveRobustness, FractionsWithPowersAndProductsOfGroupsTypeAndSolve) {
     }
 }
 
+// A fraction times a number's power in a group after the first, typed key by key: the Solve ends on
+// the value, or on the overflow where the power written out is past the number texts, never in
+// recursion that runs out of stack. tests/solver/WholeSolveTest.cpp holds the steps of most.
+TEST(TypedSolveRobustness, AFractionTimesAPowerInALaterGroupSolves) {
+    const struct {
+        int16_t topic;
+        std::string keys;
+        bool useFraction;
+        End end;
+        int error;
+        std::string last;  // the last step line, when solved
+    } cases[] = {
+        {kTopicComplexArithmetic, "(3^1)*(2/1*5^1)-(7^1)", true, End::Solved, 0, "23"},
+        {kTopicComplexArithmetic, "-(7*4)-(1/1*9^1)+((7))", true, End::Solved, 0, "-30"},
+        {kTopicComplexArithmetic, "(1^1)*(2/1*1^1)-(1^1)", true, End::Solved, 0, "1"},
+        {kTopicSimplifyingPolynomials, "(1^1)*(2/1*1^1)-(1^1)", true, End::Solved, 0, "1"},
+        {kTopicSimplifyingPolynomials, "(3^1)*(4/2*5^1)-(7^1)", true, End::Solved, 0, "23"},
+        {kTopicComplexArithmetic, "(2^1)*(2/3*5^2)-(7^1)", false, End::Solved, 0, "26.33"},
+        {kTopicComplexArithmetic, "(2^2*46^0)*(1-1(-3)*6^5/22*406^9/1-9)", true, End::RuntimeError, kOverflow,
+         ""},
+    };
+    for (const auto& c : cases) {
+        Case typing;
+        typing.topic = c.topic;
+        typing.keys = c.keys;
+        typing.useFraction = c.useFraction;
+        const Outcome out = RunCase(typing);
+        SCOPED_TRACE(c.keys);
+        EXPECT_EQ(out.typed, c.keys);
+        EXPECT_EQ(out.end, c.end) << out.fault;
+        EXPECT_EQ(out.error, c.error);
+        if (c.end == End::Solved) {
+            ASSERT_FALSE(out.lines.empty());
+            EXPECT_EQ(out.lines.back(), c.last);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace oz::fuzz
