@@ -233,8 +233,19 @@ void MultiplyTermFactors(int16_t& Term, bool Reorder) {
             inner = nextGroup();
             continue;
         }
+        const int16_t level = CurLevel;
         const std::string pair = MultiplyNextPair(CurLevel, group);
         RecordStep(true, 0, false);
+        // Outside bars the right factor is put in a group of its own, the only one of the level
+        // below, where a number's power in it is written out before the factor is multiplied in.
+        // For the first group the call below finds it. For a later one the index names no group of
+        // that level, so the power is written out here; left in, a fraction in front would take the
+        // factor back out of its parentheses unmultiplied, again and again. The reduction that
+        // ends the call then makes the product, and the caller starts again at group 0.
+        if (int16_t factor = 0; group != 0 && CurLevel > level && ExpandTermPowers(factor)) {
+            Term = 0;
+            break;
+        }
         if (ExpandTermPowers(group)) return leave();
         if (RemoveTermExponent(group)) return leave();
         if (!Contains(JoinTokens(), "|")) {

@@ -216,37 +216,52 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
 }
 
 // Typed key by key: chains of written-out powers before a fraction whose numerator has a power run
-// to their answer, a line that ends in the division sign leaves Solve off, and a radicand typed with
-// leading zeros is worked as its number. The line each ends on.
-TEST(TypedSolveRobustness, PowerChainsDivisionSignsAndZerosUnderRootsThroughTheFilter) {
+// to their answer, a line that ends in the division sign leaves Solve off, a radicand typed with
+// leading zeros is worked as its number, and a fraction times a number's power in a group after the
+// first ends on its value or on the overflow of the power written out, never in recursion that runs
+// out of stack. The ending and the line each ends on; tests/solver/WholeSolveTest.cpp holds the steps
+// of most.
+TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter) {
     const struct {
         int16_t topic;
         std::string keys;
+        bool useFraction;
         End end;
-        std::string last;
+        int error;
+        std::string last;  // the last step line, when solved
     } cases[] = {
-        {kTopicExponents, "1^5*1^9*1^1/2", End::Solved, "#1/2#"},
-        {kTopicComplexArithmetic, "1^5*1^9*1^1/2", End::Solved, "#1/2#"},
-        {kTopicExponents, "1^9*3^6*1^3/2", End::Solved, "#729/2#"},
-        {kTopicComplexArithmetic, "1^9*1^9*1^9*1^9/2", End::Solved, "#1/2#"},
-        {kTopicSimplifyingPolynomials, "1^8*1^6*2^5/2", End::Solved, "16"},
-        {kTopicFractionArithmetic, "1/2/", End::NotSolvable, ""},
-        {kTopicFractionArithmetic, "1/2/3/4/", End::NotSolvable, ""},
-        {kTopicFractionArithmetic, "1/2/3/4/\b", End::Solved, "#2/3#"},
-        {kTopicRoots, "9781~0953", End::Solved, "9781~953~"},
-        {kTopicRoots, "9999~0953", End::Solved, "9999~953~"},
-        {kTopicRoots, "2~03", End::Solved, "2~3~"},
-        {kTopicRoots, "2~00", End::Solved, "0"},
-        {kTopicRoots, "~0", End::Solved, "0"},
+        {kTopicExponents, "1^5*1^9*1^1/2", true, End::Solved, 0, "#1/2#"},
+        {kTopicComplexArithmetic, "1^5*1^9*1^1/2", true, End::Solved, 0, "#1/2#"},
+        {kTopicExponents, "1^9*3^6*1^3/2", true, End::Solved, 0, "#729/2#"},
+        {kTopicComplexArithmetic, "1^9*1^9*1^9*1^9/2", true, End::Solved, 0, "#1/2#"},
+        {kTopicSimplifyingPolynomials, "1^8*1^6*2^5/2", true, End::Solved, 0, "16"},
+        {kTopicFractionArithmetic, "1/2/", true, End::NotSolvable, 0, ""},
+        {kTopicFractionArithmetic, "1/2/3/4/", true, End::NotSolvable, 0, ""},
+        {kTopicFractionArithmetic, "1/2/3/4/\b", true, End::Solved, 0, "#2/3#"},
+        {kTopicRoots, "9781~0953", true, End::Solved, 0, "9781~953~"},
+        {kTopicRoots, "9999~0953", true, End::Solved, 0, "9999~953~"},
+        {kTopicRoots, "2~03", true, End::Solved, 0, "2~3~"},
+        {kTopicRoots, "2~00", true, End::Solved, 0, "0"},
+        {kTopicRoots, "~0", true, End::Solved, 0, "0"},
+        {kTopicComplexArithmetic, "(3^1)*(2/1*5^1)-(7^1)", true, End::Solved, 0, "23"},
+        {kTopicComplexArithmetic, "-(7*4)-(1/1*9^1)+((7))", true, End::Solved, 0, "-30"},
+        {kTopicComplexArithmetic, "(1^1)*(2/1*1^1)-(1^1)", true, End::Solved, 0, "1"},
+        {kTopicSimplifyingPolynomials, "(1^1)*(2/1*1^1)-(1^1)", true, End::Solved, 0, "1"},
+        {kTopicSimplifyingPolynomials, "(3^1)*(4/2*5^1)-(7^1)", true, End::Solved, 0, "23"},
+        {kTopicComplexArithmetic, "(2^1)*(2/3*5^2)-(7^1)", false, End::Solved, 0, "26.33"},
+        {kTopicComplexArithmetic, "(2^2*46^0)*(1-1(-3)*6^5/22*406^9/1-9)", true, End::RuntimeError, kOverflow,
+         ""},
     };
     for (const auto& c : cases) {
         Case typing;
         typing.topic = c.topic;
         typing.keys = c.keys;
+        typing.useFraction = c.useFraction;
         const Outcome out = RunCase(typing);
         SCOPED_TRACE(c.keys);
-        EXPECT_EQ(out.end, c.end) << "run-time error " << out.error;
-        EXPECT_EQ(out.lines.empty() ? "" : out.lines.back(), c.last);
+        EXPECT_EQ(out.end, c.end) << out.fault;
+        EXPECT_EQ(out.error, c.error);
+        EXPECT_EQ(out.lines.empty() || c.end != End::Solved ? "" : out.lines.back(), c.last);
     }
 }
 

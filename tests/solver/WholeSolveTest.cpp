@@ -962,6 +962,75 @@ TEST(WholeSolve, GroupsAroundFractionsWithPowersKeepTheValue) {
     });
 }
 
+// A fraction times a number's power in a group after the first: the power is written out in the
+// group the product puts the factor in, then the product is made. Without the power written out the
+// product would be put back as it was typed, again and again.
+TEST(WholeSolve, AFractionTimesAPowerInALaterGroup) {
+    const std::vector<Step> oneTimesTwo = {{"(1)(#2/1#*1)-1", "Remove the parenthesis."},
+                                           {"(1)(#2/1#(1))-1", kRemoveExponents},
+                                           {"(1)(#2/1#*1)-1", "Remove the parenthesis."},
+                                           {"(1)(2)-1", "Multiply #2/1# by 1 using the order of operations."},
+                                           {"(2)-1", "Multiply the 1 by 2 to form the new term (2)."},
+                                           {"2-1", "Remove the parenthesis."},
+                                           {"1", "Subtract 1 from 2 to form the new term (1)."}};
+    ExpectSolves({
+        {kTopicComplexArithmetic, "(1^1)*(2/1*1^1)-(1^1)", oneTimesTwo},
+        {kTopicSimplifyingPolynomials, "(1^1)*(2/1*1^1)-(1^1)", oneTimesTwo},
+        {kTopicComplexArithmetic,
+         "(3^1)*(2/1*5^1)-(7^1)",
+         {{"(3)(#2/1#*5)-7", "Remove the parenthesis."},
+          {"(3)(#2/1#(5))-7", kRemoveExponents},
+          {"(3)(#2/1#*5)-7", "Remove the parenthesis."},
+          {"(3)(10)-7", "Multiply #2/1# by 5 using the order of operations."},
+          {"(30)-7", "Multiply the 3 by 10 to form the new term (30)."},
+          {"30-7", "Remove the parenthesis."},
+          {"23", "Subtract 7 from 30 to form the new term (23)."}}},
+        {kTopicComplexArithmetic,
+         "-(7*4)-(1/1*9^1)+((7))",
+         {{"-(7*4)-(#1/1#*9)+(7)", "Remove the parenthesis."},
+          {"-(28)-(#1/1#*9)+(7)", "Multiply 7 by 4 using the order of operations."},
+          {"-(28)-(#1/1#*9)+7", "Remove the parenthesis."},
+          {"-(28)-(#1/1#(9))+7", kRemoveExponents},
+          {"-(28)-(#1/1#*9)+7", "Remove the parenthesis."},
+          {"-28-(#1/1#*9)+7", "Remove the parenthesis."},
+          {"-28-(9)+7", "Multiply #1/1# by 9 using the order of operations."},
+          {"-28-9+7", "Remove the parenthesis."},
+          {"-37+7", "Subtract 9 from -28 to form the new term (-37)."},
+          {"-30", "Add 7 and -37 to form the new term (-30)."}}},
+        // Another fraction and another power.
+        {kTopicComplexArithmetic,
+         "(2^1)*(2/3*5^2)-(7^1)",
+         {{"(2)(#2/3#*5^2^)-7", "Remove the parenthesis."},
+          {"(2)(#2/3#(5*5))-7", kRemoveExponents},
+          {"(2)(#2/3#(25))-7", "Multiply 5 by 5 using the order of operations."},
+          {"(2)(#2/3#*25)-7", "Remove the parenthesis."},
+          {"(2)(#50/3#)-7", "Multiply #2/3# by 25 using the order of operations."},
+          {"(#100/3#)-7", "Multiply the 2 by #50/3# to form the new term (#100/3#)."},
+          {"#100/3#-7", "Remove the parenthesis."},
+          {"#[1/1#]*#100/3#-#[3/3#]*#7/1#",
+           "Find the least common denominator of all the fractions (3), then multiply all of the fractions "
+           "by a number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect the value of the fraction) that will produce the common denominator (3) in all the "
+           "fractions."},
+          {"#100/3#-#21/3#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed the value of the fractions, we've changed their form (ex. #21/3#=#7/1#)."},
+          {"#(100-21)/3#", "Combine the numerators of each fraction and place over the common denominator."},
+          {"#79/3#", "Combine all the terms in the numerator using arithmetic."}}},
+        {kTopicComplexArithmetic,
+         "(3^1)*(2/3*5^1)-(7^1)",
+         {{"(3)(#2/3#*5)-7", "Remove the parenthesis."},
+          {"(3)(#2/3#(5))-7", kRemoveExponents},
+          {"(3)(#2/3#*5)-7", "Remove the parenthesis."},
+          {"(3)(#10/3#)-7", "Multiply #2/3# by 5 using the order of operations."},
+          {"(#30/3#)-7", "Multiply the 3 by #10/3# to form the new term (#30/3#)."},
+          {"#30/3#-7", "Remove the parenthesis."},
+          {"10-7", "Convert #30/3# to decimal notation by dividing the numerator by the denominator. (10)."},
+          {"3", "Subtract 7 from 10 to form the new term (3)."}},
+         {.useFraction = false}},
+    });
+}
+
 // Numbers on the way that the number texts write in a form of their own (decimals, exponent forms, a
 // power 1 over a number) or would take past their seven digits: each step keeps the value.
 TEST(WholeSolve, NumbersOnTheWayKeepTheValueWithinTheNumberTexts) {
@@ -1073,6 +1142,8 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
         {kTopicComplexArithmetic, "1^6*3^9*3^7*1^4/4", kOverflow},
         // A common denominator past 32 bits.
         {kTopicFractionArithmetic, "1/9973+1/9967+1/9949", kOverflow},
+        // 406^9 written out in the group of a product after the first.
+        {kTopicComplexArithmetic, "(2^2*46^0)*(1-1(-3)*6^5/22*406^9/1-9)", kOverflow},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
     for (int16_t topic : {kTopicExponents, kTopicArithmetic, kTopicSimplifyingPolynomials,
