@@ -1,11 +1,62 @@
 // Random problems typed key by key into the engine topics and Solved, each step line held against
 // GiNaC's exact value of what was typed (Evaluating Polynomials at the values entered in its boxes).
-// A quick seeded pass runs in CI; OZ_DIFF_PROBLEMS=n runs n problems per topic and shrinks each kind
-// of failure to the smallest problem that still shows it; OZ_DIFF_SEED picks another sequence;
-// OZ_DIFF_PLACES=0 works every problem in fractions, =n in decimals to n places. A long run on all
-// cores, one topic a shard:
-//   OZ_DIFF_PROBLEMS=20000 OZ_DIFF_SEED=1 build/test/test_differential --gtest_filter='*TypedTopic*'
-// (with GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX for each process).
+// The keys follow the key checker's own rules (ProblemKeys.h), so that nearly every key lands and every
+// shape a student can type comes up; each topic's run fails when more than one key in a hundred does
+// not land or a shape is typed less often than its floor (the table at the end of this comment).
+//
+// The quick pass runs in CI, the topics in six shards side by side: ctest -R differential in build/test.
+// A long run: OZ_DIFF_PROBLEMS=n runs n problems per topic and shrinks each kind of failure to the
+// smallest problem that still shows it; OZ_DIFF_SEED picks another sequence; OZ_DIFF_PLACES=0 works
+// every problem in fractions, =n in decimals to n places (unset, each problem keeps its own settings,
+// fractions in seven of ten); OZ_DIFF_TOPICS=102,121 runs those topics only. In Release, a few
+// processes side by side, each a shard of the topics:
+//   export OZ_DIFF_PROBLEMS=20000 OZ_DIFF_SEED=1 GTEST_TOTAL_SHARDS=3
+//   GTEST_SHARD_INDEX=0 build/rel/test_differential --gtest_filter='*TypedTopic*'   (and 1, 2)
+//
+// Not judged, and counted apart in each topic's output ("skipped"): a line Solve stays off for (the
+// student cannot press it); a problem with no value (a division by 0, 0 to a negative power, a root of
+// a negative number) that ends in the engine's error (an answer to it is a fault); the format message
+// past the bounds the engine
+// keeps (more than 20 fractions in one sum, more than 50 groups in one line). Every other ending of a
+// Solve is judged: a run-time error other than a true overflow and every fault of the harness (a
+// runaway recursion, a line the paper cannot draw) are faults, and the lines before an overflow are
+// held to the problem's value as every line is.
+//
+// The quick pass's problems of each topic that were typed with each shape (a "-": the topic's keys do not
+// take it), as its output prints them; the floors are in Shapes():
+// topic                                          76   81   82   83   91  101  102  103  105  120  121  150
+// problems                                      500  250  500  500  400  350  250  150  250  350  250  350
+// seven to ten terms                            117   64  110    -   86    -  101   75    -  115  116   91
+// largest number                                336  116  314  201  202  205  106   60  121  201   87  155
+// 0 alone                                       126  105  228  275   72  132  123  114   87   94  145  125
+// 1 alone                                       195  145  220  275  115  118  190  124   85  140  179  209
+// leading zero                                   57   16  106   47   46   58   32   23   31   57   26   26
+// sum with a term past seven digits              68   23    -    -   50    -   13    -    -   36    7   43
+// ends on an operator                            46   15   24    -   12    -   13    6    -   11   17   10
+// exponent 9                                      -   26    -   52    -    -   43   41    -    -   32   65
+// power 0 or 1                                    -  120    -  274    -    -  153  112    -    -  144  174
+// many powers before a power over a number        -   23    -    -    -    -   14    -    -    -   12   31
+// product of reciprocal powers                    -   17    -    -    -    -    -    -    -    -    5   17
+// 0 to the power 0                                -   24    -   49    -    -   12    6    -    -   14   25
+// two decimal places                              -    -    -    -  140    -    -    -    -  128    -    -
+// number over a decimal after a minus             -    -    -    -   43    -    -    -    -   48    -    -
+// sum of three or more decimals                   -    -    -    -   48    -    -    -    -   36    -    -
+// five or more terms a side                       -    -    -    -    -  104    -    -   74    -    -    -
+// letter terms that cancel                        -    -    -    -    -  100    -    -   99    -    -    -
+// minus before a group                            -    -    -    -    -    -   59   38    -    -   55    -
+// group opening with a minus                      -    -    -    -    -    -   64   60    -    -   71    -
+// group holding a power 0 or 1                    -    -    -    -    -    -   20    4    -    -   50    -
+// power 0 or 1 beside a fraction in a group       -    -    -    -    -    -   11    -    -    -    8    -
+// product of two groups of two or more terms      -    -    -    -    -    -   38   34    -    -   40    -
+// nested groups                                   -    -    -    -    -    -   32   24    -    -   23    -
+// group right after a number or a letter          -    -    -    -    -    -   75   68    -    -   70    -
+// group right after a letter's power              -    -    -    -    -    -   41   25    -    -    -    -
+// group after a fraction and a times              -    -    -    -    -    -   22    -    -    -   31    -
+// power in a group, power over a number, group    -    -    -    -    -    -   15    -    -    -   10    -
+// power times 1 times a letter to the power 1     -    -    -    -    -    -    5    2    -    -    -    2
+// decimal value in a box                          -    -    -    -    -    -    -  129    -    -    -    -
+// negative power over a number next to a group    -    -    -    -    -    -    -    -    -    -   22    -
+// letter^-n times a power 1 times a letter        -    -    -    -    -    -    -    -    -    -    -    4
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,10 +96,13 @@ std::string ShowCase(const Case& c, const Outcome& out) {
 }
 
 // The shortest typing of the case that still ends the same wrong way: characters and groups of
-// characters dropped, numbers made smaller, while the verdict holds.
-Case Shrink(Case c, Verdict v) {
+// characters dropped, numbers made smaller, while the verdict and what went wrong within it hold.
+Case Shrink(Case c, const std::pair<Verdict, std::string>& kind) {
     c.keys = fuzz::RunCase(c).typed;
-    auto same = [&](const Case& t) { return Judge(t, fuzz::RunCase(t)).verdict == v; };
+    auto same = [&](const Case& t) {
+        const Judgement j = Judge(t, fuzz::RunCase(t));
+        return j.verdict == kind.first && j.kind == kind.second;
+    };
     for (bool smaller = true; smaller;) {
         smaller = false;
         for (std::size_t len = std::min<std::size_t>(c.keys.size() - 1, 6); len >= 1 && !smaller; --len) {
@@ -74,9 +128,101 @@ Case Shrink(Case c, Verdict v) {
     return c;
 }
 
+// A shape of typed line the quick pass draws often in every topic whose input classes take it: the
+// line as typed, with the values entered in the boxes after an "@".
+struct Shape {
+    const char* name;
+    int16_t needs;  // the input classes (bits of the topic's mask) the shape is typed with
+    const char* pattern;
+    int floor;                       // problems of a thousand in the quick pass, at least
+    std::vector<int16_t> only = {};  // the topics it is drawn in, where the classes alone do not say
+};
+
+constexpr int16_t kDigits = 1, kSigns = 1 << 1, kTimes = 1 << 2, kBars = 1 << 3, kPowers = 1 << 4,
+                  kGroups = 1 << 5, kEquals = 1 << 6, kLetters = 1 << 7, kPoints = 1 << 10;
+
+// The topics that take a minus after "^".
+const std::vector<int16_t> kNegativePowerTopics = {kTopicExponents, kTopicComplexArithmetic,
+                                                   kTopicNegativeExponents};
+
+const std::vector<Shape>& Shapes() {
+    static const std::vector<Shape> shapes = {
+        {"minus before a group", kSigns | kGroups, R"(-\()", 60},
+        {"group opening with a minus", kSigns | kGroups, R"(\(-)", 80},
+        {"seven to ten terms", kSigns | kTimes, R"(([^-+*/@=]+[-+*/]){6}[^-+*/@=])", 60},
+        {"largest number", kDigits, R"((^|[^\d])(\d{4}|\d{7})([^\d]|$))", 100},
+        {"two decimal places", kPoints, R"(\.\d\d)", 100},
+        {"exponent 9", kPowers, R"(\^-?9)", 30},
+        {"0 alone", kDigits, R"((^|[^\d.])0([^\d.]|$))", 60},
+        {"1 alone", kDigits, R"((^|[^\d.])1([^\d.]|$))", 100},
+        {"leading zero", kDigits, R"((^|[^\d.])0\d)", 25},
+        {"power 0 or 1", kPowers, R"(\^-?[01])", 150},
+        {"group holding a power 0 or 1", kGroups | kPowers, R"(\(\(?-?\d\^[01]\))", 10},
+        {"power 0 or 1 beside a fraction in a group", kGroups | kPowers | kBars | kTimes,
+         R"(\([^()]*(\d/\d+\*\d\^[01]|\d\^[01]\*\d+/\d))", 15},
+        {"negative power over a number next to a group", kGroups | kPowers | kBars | kSigns,
+         R"(\^-\d/[\d.]+\*\(|\)\*\d+\^-\d/)", 15, kNegativePowerTopics},
+        {"product of two groups of two or more terms", kGroups | kTimes | kSigns,
+         R"(\(-?[^()+-]+[+-][^()]+\)\*\(-?[^()+-]+[+-][^()]+\))", 50},
+        {"nested groups", kGroups, R"(\(\()", 30},
+        {"group right after a number or a letter", kGroups, R"([\da-z]\()", 70},
+        {"group right after a letter's power", kGroups | kLetters | kPowers, R"([a-z]\^\d\()", 35},
+        {"group after a fraction and a times", kGroups | kBars | kTimes, R"(/\d+\*\()", 20},
+        {"many powers before a power over a number", kPowers | kTimes | kBars, R"((\d\^\d\*){2,}\d\^\d/\d)",
+         15},
+        {"product of reciprocal powers", kPowers | kTimes | kSigns, R"((\d+\^-\d\*){2,}\d+\^-\d)", 8,
+         kNegativePowerTopics},
+        {"power in a group, power over a number, group", kGroups | kPowers | kBars | kTimes,
+         R"(\(\d\^\d\)\*[\d.]+\*\d\^\d/\d\*\()", 15},
+        {"number over a decimal after a minus", kPoints | kBars | kSigns, R"(-\d+/0?\.\d+\*\d)", 35},
+        {"sum with a term past seven digits", kTimes | kBars | kSigns,
+         R"(\d{4}\*\d{4}(/\d)?-\d\*\d{3}|-\d\*\d{3,4}\+\d{4}\*\d{4})", 15},
+        {"sum of three or more decimals", kPoints | kSigns, R"((\d*\.\d+[-+]){2,}\d*\.\d)", 35},
+        {"0 to the power 0", kPowers, R"((^|[^\d.])0\^0)", 20},
+        {"letter^-n times a power 1 times a letter",
+         kLetters | kPowers | kTimes,
+         R"([a-z]\^-\d\*\d+\^1\*\d*[a-z])",
+         5,
+         {kTopicNegativeExponents}},
+        {"power times 1 times a letter to the power 1", kLetters | kPowers | kTimes, R"(\^-?\d\*1[a-z]\^1)",
+         3},
+        {"decimal value in a box", kLetters, R"(@.*\.)", 250, {kTopicEvaluatingPolynomials}},
+        {"ends on an operator", kSigns | kTimes, R"([-+*/](@|$))", 10},
+        {"five or more terms a side", kEquals, R"((^|=)-?([^-+=]+[-+]){4,}[^-+=]+(=|$))", 90},
+        {"letter terms that cancel", kEquals, R"(\+(\d+[a-z])(-\1([^\d]|$)|[^=]*=.*\+\1([^\d]|$)))", 100},
+    };
+    return shapes;
+}
+
+int16_t TopicMask(int16_t topic) {
+    frmSelect::TreeViewSelect(fuzz::TopicText(topic));
+    return InputMask;
+}
+
+bool DrawnIn(const Shape& shape, int16_t topic) {
+    if (!shape.only.empty() && std::find(shape.only.begin(), shape.only.end(), topic) == shape.only.end())
+        return false;
+    return (TopicMask(topic) & shape.needs) == shape.needs;
+}
+
+// The line as typed with the values entered after an "@", as the shapes read it.
+std::string ShapeText(const Case& c, const Outcome& out) {
+    std::string text = out.typed;
+    for (const auto& a : c.answers) text += "@" + a.value_or("");
+    return text;
+}
+
+// A kind of failure: its verdict and what went wrong within it.
+using Failure = std::pair<Verdict, std::string>;
+
 struct TopicRun {
     std::array<long, kVerdictCount> counts{};
-    std::map<Verdict, Case> first;  // the first case of each failing kind
+    std::map<Failure, Case> first;        // the first case of each kind of failure
+    std::map<Failure, long> times;        // and how often it came
+    std::map<std::string, long> skipped;  // what was not judged, and why
+    std::vector<long> shapes = std::vector<long>(Shapes().size());
+    long pressed = 0;  // keys other than Backspace
+    long refused = 0;  // and those of them that did not land
 };
 
 // The settings OZ_DIFF_PLACES asks for; unset, each problem keeps the ones it drew.
@@ -90,6 +236,8 @@ void ChosenSettings(Case& c) {
 
 TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
     TopicRun run;
+    std::vector<std::regex> patterns;
+    for (const Shape& shape : Shapes()) patterns.emplace_back(shape.pattern);
     for (int k = 0; k < problems; ++k) {
         ProblemKeys keys(topic, gen);
         Case c = keys.Make();
@@ -97,8 +245,18 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
         const Outcome out = fuzz::RunCase(c);
         const Judgement j = Judge(c, out);
         ++run.counts[static_cast<int>(j.verdict)];
-        if (j.verdict > Verdict::SkippedAnswer && !run.first.count(j.verdict))
-            run.first.emplace(j.verdict, c);
+        if (j.verdict == Verdict::SkippedProblem || j.verdict == Verdict::SkippedAnswer)
+            ++run.skipped[j.detail];
+        if (j.verdict > Verdict::SkippedAnswer) {
+            const Failure kind{j.verdict, j.kind};
+            if (!run.times[kind]++) run.first.emplace(kind, c);
+        }
+        run.pressed += static_cast<long>(c.keys.size()) -
+                       2 * static_cast<long>(std::count(c.keys.begin(), c.keys.end(), fuzz::kBackspace));
+        run.refused += out.refused;
+        const std::string text = ShapeText(c, out);
+        for (std::size_t s = 0; s < patterns.size(); ++s)
+            if (std::regex_search(text, patterns[s])) ++run.shapes[s];
     }
     return run;
 }
@@ -106,10 +264,27 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
 // The quick pass's sequence; OZ_DIFF_SEED picks another.
 constexpr int kQuickSeed = 20261213;
 
-// The quick pass's problems per topic: under the sanitizers a problem takes 4 to 25 ms to type, Solve,
-// draw and judge step by step, the products of groups the longest.
+// The quick pass's problems per topic, each topic about the same time under the sanitizers: a problem
+// takes 10 to 60 ms there to type, Solve, draw and judge step by step, one evaluated at decimal values
+// the longest.
 int QuickCount(int16_t topic) {
-    return IsEquationTopic(topic) ? 150 : 200;
+    switch (topic) {
+        case kTopicEvaluatingPolynomials:
+            return 150;
+        case kTopicSimplifyingPolynomials:
+        case kTopicComplexArithmetic:
+        case kTopicExponents:
+        case kTopicGraphLinearEquation:
+            return 250;
+        case kTopicSolvingEquations:
+        case kTopicAbsoluteValues:
+        case kTopicNegativeExponents:
+            return 350;
+        case kTopicArithmetic:
+            return 400;
+        default:
+            return 500;
+    }
 }
 
 int EnvNumber(const char* name, int fallback) {
@@ -125,67 +300,11 @@ bool TopicChosen(int16_t topic) {
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
 
-// The quick pass draws the shapes that random keys seldom reach, in one problem of twenty or more, in
-// the topics whose keys allow them: products of three or more reciprocal powers, a number over a decimal
-// after a minus, a power in parentheses before a product with a power over a number and a group, nested
-// groups, a group as a factor, a typed power 1 or 0, a group right after a fraction, after a letter's power
-// or after a monomial.
-TEST(Differential, TheQuickPassDrawsEveryShapeOften) {
-    const std::regex reciprocals(R"((\d+\^-\d\*){2,}\d+\^-\d)");
-    const std::regex decimalDivisor(R"(-\d+/0?\.\d+\*\d)");
-    const std::regex powerBeforeGroups(R"(\(\d\^\d\)\*[\d.]+\*\d\^\d/\d\*\()");
-    const std::regex nested(R"(\(\()");
-    const std::regex groupFactor(R"(\)\*)");
-    const std::regex powerOneOrZero(R"(\^[01])");
-    const std::regex afterFraction(R"(/\d\*?\()");
-    const std::regex afterLetterPower(R"([a-z]\^\d\()");
-    const std::regex afterMonomial(R"([a-z](\^\d)?\*?\()");
-    const struct {
-        int16_t topic;
-        const std::regex& shape;
-    } cases[] = {{kTopicExponents, reciprocals},
-                 {kTopicSimplifyingPolynomials, reciprocals},
-                 {kTopicComplexArithmetic, reciprocals},
-                 {kTopicNegativeExponents, reciprocals},
-                 {kTopicArithmetic, decimalDivisor},
-                 {kTopicSimplifyingPolynomials, powerBeforeGroups},
-                 {kTopicComplexArithmetic, powerBeforeGroups},
-                 {kTopicSimplifyingPolynomials, nested},
-                 {kTopicEvaluatingPolynomials, nested},
-                 {kTopicComplexArithmetic, nested},
-                 {kTopicSimplifyingPolynomials, groupFactor},
-                 {kTopicEvaluatingPolynomials, groupFactor},
-                 {kTopicComplexArithmetic, groupFactor},
-                 {kTopicExponents, powerOneOrZero},
-                 {kTopicSimplifyingPolynomials, powerOneOrZero},
-                 {kTopicEvaluatingPolynomials, powerOneOrZero},
-                 {kTopicComplexArithmetic, powerOneOrZero},
-                 {kTopicNegativeExponents, powerOneOrZero},
-                 {kTopicSimplifyingPolynomials, afterFraction},
-                 {kTopicComplexArithmetic, afterFraction},
-                 {kTopicSimplifyingPolynomials, afterLetterPower},
-                 {kTopicEvaluatingPolynomials, afterLetterPower},
-                 {kTopicSimplifyingPolynomials, afterMonomial},
-                 {kTopicEvaluatingPolynomials, afterMonomial}};
-    for (const auto& c : cases) {
-        std::mt19937_64 gen(kQuickSeed + static_cast<uint64_t>(c.topic));
-        int drawn = 0;
-        for (int k = 0; k < QuickCount(c.topic); ++k) {
-            std::string keys = ProblemKeys(c.topic, gen).Make().keys;
-            // A key erased at once is not typed.
-            for (std::size_t at; (at = keys.find(fuzz::kBackspace)) != std::string::npos;)
-                keys.erase(at == 0 ? 0 : at - 1, at == 0 ? 1 : 2);
-            if (std::regex_search(keys, c.shape)) ++drawn;
-        }
-        EXPECT_GE(drawn, QuickCount(c.topic) / 20) << "topic " << c.topic << ", shape " << (&c - cases);
-    }
-}
-
 // One topic a test, so that the topics can run side by side.
 class TypedTopic : public testing::TestWithParam<int16_t> {};
 
 // Every kind of fault fails the test, in every topic, shown by its first case (the smallest one that
-// still shows it, in a long run).
+// still shows it, in a long run). The keys land, and every shape the topic's keys take is drawn often.
 TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     const int problems = EnvNumber("OZ_DIFF_PROBLEMS", 0);
     const bool longRun = problems > 0;
@@ -193,28 +312,46 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     SetRng(nullptr);
     Rng().Seed(20261213);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    {
-        const int16_t topic = GetParam();
-        if (!TopicChosen(topic)) GTEST_SKIP();
-        // Each topic its own sequence, so that the problems of one do not hang on the count of another.
-        std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
-        const auto start = std::chrono::steady_clock::now();
-        const TopicRun run = RunTopic(topic, longRun ? problems : QuickCount(topic), gen);
-        std::string summary =
-            "topic " + std::to_string(topic) + " (" +
-            std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) +
-            " s):";
-        for (int v = 0; v < kVerdictCount; ++v)
-            if (run.counts[v])
-                summary +=
-                    " " + std::to_string(run.counts[v]) + " " + VerdictName(static_cast<Verdict>(v)) + ",";
-        std::printf("%s\n", summary.c_str());
-        for (const auto& [verdict, c] : run.first) {
-            const Case shown = longRun ? Shrink(c, verdict) : c;
-            const Outcome out = fuzz::RunCase(shown);
-            ADD_FAILURE() << VerdictName(verdict) << " (" << run.counts[static_cast<int>(verdict)]
-                          << " times), smallest: " << ShowCase(shown, out);
-        }
+    const int16_t topic = GetParam();
+    if (!TopicChosen(topic)) GTEST_SKIP();
+    // Each topic its own sequence, so that the problems of one do not hang on the count of another.
+    std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
+    const auto start = std::chrono::steady_clock::now();
+    const int count = longRun ? problems : QuickCount(topic);
+    const TopicRun run = RunTopic(topic, count, gen);
+    std::string summary =
+        "topic " + std::to_string(topic) + " (" +
+        std::to_string(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()) +
+        " s):";
+    for (int v = 0; v < kVerdictCount; ++v)
+        if (run.counts[v])
+            summary += " " + std::to_string(run.counts[v]) + " " + VerdictName(static_cast<Verdict>(v)) + ",";
+    char landed[64];
+    std::snprintf(landed, sizeof landed, "%.2f%%",
+                  100.0 * static_cast<double>(run.pressed - run.refused) /
+                      static_cast<double>(std::max(1L, run.pressed)));
+    summary += "\n  keys landed: " + std::string(landed) + " of " + std::to_string(run.pressed);
+    for (const auto& [why, times] : run.skipped)
+        summary += "\n  skipped " + std::to_string(times) + ": " + why;
+    summary += "\n  drawn:";
+    for (std::size_t s = 0; s < Shapes().size(); ++s)
+        if (DrawnIn(Shapes()[s], topic))
+            summary += "\n    " + std::to_string(run.shapes[s]) + " " + Shapes()[s].name;
+    std::printf("%s\n", summary.c_str());
+    for (const auto& [kind, c] : run.first) {
+        const Case shown = longRun ? Shrink(c, kind) : c;
+        const Outcome out = fuzz::RunCase(shown);
+        ADD_FAILURE() << VerdictName(kind.first) << (kind.second.empty() ? "" : ", " + kind.second) << " ("
+                      << run.times.at(kind) << " times), smallest: " << ShowCase(shown, out) << "\n  "
+                      << Judge(shown, out).detail;
+    }
+    // Nearly every key lands: the problems are typed as the checker takes them.
+    EXPECT_LE(run.refused * 100, run.pressed) << "keys refused";
+    for (std::size_t s = 0; s < Shapes().size(); ++s) {
+        if (!DrawnIn(Shapes()[s], topic)) continue;
+        EXPECT_GE(run.shapes[s] * 1000, static_cast<long>(Shapes()[s].floor) * count)
+            << "topic " << topic << " draws \"" << Shapes()[s].name << "\" " << run.shapes[s] << " times in "
+            << count;
     }
 }
 
@@ -239,6 +376,7 @@ TEST(Differential, MarkupReadsAsMathematics) {
         {"2(x+1)-#1/(2*2)#", 2 * x + 2 - GiNaC::numeric(1, 4)},
         {"1.5E+08", 150000000},
         {"#1^2^/2#", GiNaC::numeric(1, 2)},
+        {"0+0^0^", 1},  // the program's own rule
     };
     for (const auto& c : cases) {
         const auto value = ReadMarkup(c.markup);
@@ -263,6 +401,9 @@ TEST(Differential, TheValuesMetOnTheWayAreThoseTheEngineForms) {
         {"(1294139)(1-8)", -1, true},         // multiplied out term by term: 10353112
         {"2*#1/16#*#1/625065#", -1, true},    // a reciprocal into the factor after it: 1/10001040
         {"211.11*474-67", -1, true},          // a decimal of eight digits: 100066.14
+        {"0*3011x(4096+x)", -1, true},        // the factor in front of a group first: 12333056x
+        {"x/2*311(5411*6)", -1, true},        // 10096926x
+        {"|#0/2111#*#1/4738#|", -1, true},    // the denominators: 10001918
         {"#35/2#*(#704969/5#-1)", 5, true},   // 2467391.5 at five places
         {"#35/2#*(#704969/5#-1)", -1, false}, {"2*3*(1-8)", -1, false}, {"#1/1024#", 5, false},
     };
@@ -337,6 +478,84 @@ TEST(Differential, EveryStepIsHeldToTheProblemsValue) {
     }
 }
 
+// What the Solve wrote, judged: the typed line first. An answer with a letter above and below the bar of
+// one fraction, one that ends on an operator or writes a number with a leading zero is unfinished;
+// Evaluating Polynomials is judged at decimal values exactly; 0 to the power 0 is 1; a problem with no
+// value has no answer. In decimal mode each line keeps the line before it but for the rounding of the
+// numbers it writes anew.
+TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
+    const struct {
+        int16_t topic;
+        const char* keys;
+        int16_t places;  // 0: fractions
+        std::vector<std::optional<std::string>> values;
+        std::vector<std::string> lines;
+        Verdict verdict;
+    } cases[] = {
+        {kTopicEvaluatingPolynomials,
+         "x^4*1y^1",
+         0,
+         {".5", "1"},
+         {"x^4^*y", "[(.5)]^4^*y", "(.5)^4^*1[(1)]", "(#1/2#)^4^*1(1)", "#1/16#*1(1)", "#1/16#"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "x^4*1y^1",
+         0,
+         {".5", "1"},
+         {"x^4^*y", "[(.5)]^4^*y", "(.5)^4^*1[(1)]", "(#1/2#)^4^*1(1)", "#1/16#*1(1)", "#1/16#", "1"},
+         Verdict::WrongValue},
+        {kTopicNegativeExponents, "0+0^0", 0, {}, {"0+0^0^", "1"}, Verdict::Right},
+        {kTopicNegativeExponents, "0+0^0", 0, {}, {"0+0^0^", "0"}, Verdict::WrongValue},
+        {kTopicNegativeExponents, "1x^-2*2^1*x*3", 0, {}, {"x^-2^*2*x*3", "#6/x#"}, Verdict::Right},
+        {kTopicNegativeExponents, "1x^-2*2^1*x*3", 0, {}, {"x^-2^*2*x*3", "#6x/x^2^#"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "(x^2+1)/x", 0, {}, {"#(x^2^+1)/x#"}, Verdict::Right},
+        {kTopicFractionArithmetic, "1/2/", 0, {}, {"#1/2#{"}, Verdict::Unfinished},
+        // A problem with no value has no answer.
+        {kTopicNegativeExponents, "2^2+0^-1", 0, {}, {"2^2^+0^-1^", "4"}, Verdict::WrongValue},
+        {kTopicRoots, "2~03", 0, {}, {"2~03~", "2~3~"}, Verdict::Right},
+        {kTopicRoots, "2~03", 0, {}, {"2~03~"}, Verdict::Unfinished},
+        {kTopicArithmetic, "7.1+2.3+.3", 1, {}, {"7.1+2.3+.3", "9.4+.3", "9.7"}, Verdict::Right},
+        {kTopicArithmetic, "7.1+2.3+.3", 1, {}, {"7.1+2.3+.3", "7.1+2.3", "9.4"}, Verdict::WrongStep},
+        {kTopicArithmetic, "7.1+2.3+.3", 1, {}, {"7.1+2.3+.3", "9.4+.3", "9.4"}, Verdict::WrongValue},
+        // The rounding the program does: each fraction to the places before a sum, a product to four
+        // places, a float to seven digits.
+        {kTopicComplexArithmetic, "1/3-2/3", 2, {}, {"#1/3#-#2/3#", ".33-.67", "-.34"}, Verdict::Right},
+        {kTopicComplexArithmetic, "2/3+1/6", 3, {}, {"#2/3#+#1/6#", ".667+.167", ".834"}, Verdict::Right},
+        {kTopicComplexArithmetic,
+         "2/3*2/3",
+         5,
+         {},
+         {"#2/3#*#2/3#", ".66667*.66667", ".4444"},
+         Verdict::Right},
+        {kTopicArithmetic,
+         "9993.4+.28/6420",
+         5,
+         {},
+         {"9993.4+#.28/6420#", "4E-05+9993.4", "9993.4"},
+         Verdict::Right},
+        {kTopicArithmetic, "1+.01+0", 1, {}, {"1+.01+0", "0+1", "1"}, Verdict::Right},
+        {kTopicArithmetic, "51^3+1/20", 3, {}, {"132651+#1/20#", "132651"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x^2+3x^2/6111", 3, {}, {"x^2^+#3x^2^/6111#", "x^2^"}, Verdict::Right},
+        // A float's difference of two numbers of four digits is no rounding at five places.
+        {kTopicArithmetic, "9111.1-9111", 5, {}, {"9111.1-9111", ".09961"}, Verdict::WrongValue},
+        {kTopicComplexArithmetic, "1/3-2/3", 2, {}, {"#1/3#-#2/3#", ".33-.68", "-.35"}, Verdict::WrongStep},
+    };
+    for (const auto& row : cases) {
+        Case c;
+        c.topic = row.topic;
+        c.keys = row.keys;
+        c.useFraction = row.places == 0;
+        c.roundDigits = row.places;
+        c.answers = row.values;
+        Outcome out;
+        out.typed = row.keys;
+        out.markup = row.lines.front();
+        out.lines = row.lines;
+        out.explains.assign(out.lines.size(), "");
+        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.keys << " ending " << row.lines.back();
+    }
+}
+
 // In decimal mode the factor in front of a parenthesis is rounded before it multiplies: the lines
 // after it and the answer are held to the rounded factor's value only when that step rounded one
 // fraction and the rest of the line kept its value.
@@ -402,30 +621,33 @@ TEST(Differential, AFactorRoundedBeforeAParenthesisIsHeldToItsOwnValue) {
 
 // Two numbers of a line whose sum at the chosen places needs more than seven digits outgrow the
 // number texts, and so does a problem whose value needs them; any other overflow in decimal mode is
-// an error message.
+// an error message. The lines before the overflow hold the problem's value as every step does.
 TEST(Differential, AnOverflowIsRightOnlyWhereADecimalOutgrowsTheNumberTexts) {
     const struct {
-        std::string last;
+        std::string markup, last;
         int16_t places;
         Verdict verdict;
     } cases[] = {
-        {".16667-111+11", 5, Verdict::Right},        // -110.83333
-        {"-.875+39366-39102", 4, Verdict::Right},    // 39365.125
-        {".1667-111+11", 4, Verdict::ErrorMessage},  // -110.8333 fits
+        {"6^-1^-111+11", ".16667-111+11", 5, Verdict::Right},           // -110.83333
+        {"39366-39102-#7/8#", "-.875+39366-39102", 4, Verdict::Right},  // 39365.125
+        {"6^-1^-111+11", ".1667-111+11", 4, Verdict::ErrorMessage},     // -110.8333 fits
         // The problem's own value needs eight digits at five places, whatever the line holds.
-        {"#1/6#-111+11", 5, Verdict::Right},
-        {"#1/6#-111+11", 4, Verdict::ErrorMessage},
+        {"6^-1^-111+11", "#1/6#-111+11", 5, Verdict::Right},
+        {"6^-1^-111+11", "#1/6#-111+11", 4, Verdict::ErrorMessage},
+        // A line that lost the value before the overflow is a wrong step.
+        {"6^-1^-111+11", ".16667-111+12", 5, Verdict::WrongStep},
+        {"6^-1^-111+11", ".16667-111", 5, Verdict::WrongStep},
     };
     for (const auto& row : cases) {
         Case c;
-        c.topic = 121;
-        c.keys = "6^-1-111+11";
+        c.topic = kTopicComplexArithmetic;
+        c.keys = row.markup;
         c.useFraction = false;
         c.roundDigits = row.places;
         Outcome out;
-        out.markup = "6^-1^-111+11";
-        out.lines = {row.last};
-        out.explains = {"Remove the parenthesis."};
+        out.markup = row.markup;
+        out.lines = {row.markup, row.last};
+        out.explains = {"", "Remove the parenthesis."};
         out.end = fuzz::End::RuntimeError;
         out.error = kOverflow;
         EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.last;

@@ -1,9 +1,12 @@
 #include "Judge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "MarkupValue.h"
 #include "engine/TopicIds.h"
@@ -38,26 +41,61 @@ const ValueSets& LetterValues() {
     return sets;
 }
 
+// A value typed into a box as the number it is: 7, -.5, 2.25 (nothing when it is no plain decimal).
+std::optional<GiNaC::numeric> ExactDecimal(const std::string& text) {
+    const bool negative = !text.empty() && text[0] == '-';
+    GiNaC::numeric value = 0;
+    GiNaC::numeric scale = 1;
+    bool digits = false;
+    bool point = false;
+    for (std::size_t k = negative ? 1 : 0; k < text.size(); ++k) {
+        if (text[k] == '.' && !point) {
+            point = true;
+        } else if (std::isdigit(static_cast<unsigned char>(text[k]))) {
+            value = value * 10 + (text[k] - '0');
+            if (point) scale *= 10;
+            digits = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    return negative ? -value / scale : value / scale;
+}
+
 // Evaluating Polynomials is judged at the values entered in its boxes, which the Solve asks for in
-// the order its letters were first typed; nothing when an answer is not a whole number.
+// the order its letters were first typed; nothing when an answer is not a number.
 std::optional<ValueSets> EnteredValues(const fuzz::Case& c, const std::string& typed) {
     Values values;
     std::size_t next = 0;
     for (char ch : typed) {
         if (!std::islower(static_cast<unsigned char>(ch)) || values.count(ch)) continue;
         if (next >= c.answers.size() || !c.answers[next]) return std::nullopt;
-        const std::string& text = *c.answers[next++];
-        std::size_t used = 0;
-        long whole = 0;
-        try {
-            whole = std::stol(text, &used);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-        if (used != text.size()) return std::nullopt;
-        values[ch] = GiNaC::numeric(whole);
+        const auto value = ExactDecimal(*c.answers[next++]);
+        if (!value) return std::nullopt;
+        values[ch] = *value;
     }
     return ValueSets{values};
+}
+
+// A value as the Solve writes the number put in: 7, -.5, 2.25.
+std::string DecimalText(const GiNaC::numeric& value) {
+    GiNaC::numeric scaled = GiNaC::abs(value);
+    int places = 0;
+    while (!scaled.is_integer() && places < 20) {
+        scaled *= 10;
+        ++places;
+    }
+    std::ostringstream digits;
+    digits << scaled;
+    std::string text = digits.str();
+    if (places > 0) {
+        text.insert(0, static_cast<std::size_t>(std::max(0, places + 1 - static_cast<int>(text.size()))),
+                    '0');
+        text.insert(text.size() - static_cast<std::size_t>(places), ".");
+        if (text[0] == '0') text.erase(0, 1);
+    }
+    return (value < 0 ? "-" : "") + text;
 }
 
 // The markup with each letter written as its value in parentheses, as the Solve substitutes it.
@@ -65,13 +103,7 @@ std::string SubstitutedMarkup(const std::string& markup, const Values& values) {
     std::string text;
     for (char ch : markup) {
         const auto it = values.find(ch);
-        if (it == values.end()) {
-            text += ch;
-            continue;
-        }
-        std::ostringstream value;
-        value << it->second;
-        text += "(" + value.str() + ")";
+        text += it == values.end() ? std::string(1, ch) : "(" + DecimalText(it->second) + ")";
     }
     return text;
 }
@@ -212,6 +244,58 @@ bool Unfinished(const std::string& answer) {
     return false;
 }
 
+// A line that ends on an operator: the Solve took a line the student had not finished typing.
+bool EndsOnASign(const std::string& line) {
+    const std::size_t end = line.find_last_not_of(" []");
+    return end != std::string::npos && std::string("+-*/{=").find(line[end]) != std::string::npos;
+}
+
+// A product with no sum in it: a sign only in front and in exponents.
+bool OneTerm(const std::string& text) {
+    bool raised = false;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '^') raised = !raised;
+        if (!raised && k > 0 && (text[k] == '+' || text[k] == '-')) return false;
+    }
+    return true;
+}
+
+// A stacked fraction over a product with a letter above and below its bar: #6x/x^2^# is 6/x still.
+bool LetterOverItself(const std::string& answer) {
+    for (std::size_t open = answer.find('#'); open != std::string::npos;) {
+        const std::size_t close = answer.find('#', open + 1);
+        if (close == std::string::npos) break;
+        const std::string inner = answer.substr(open + 1, close - open - 1);
+        int depth = 0;
+        std::size_t bar = std::string::npos;
+        for (std::size_t k = 0; k < inner.size(); ++k) {
+            depth += inner[k] == '(' ? 1 : inner[k] == ')' ? -1 : 0;
+            if (inner[k] == '/' && depth == 0) bar = k;
+        }
+        if (bar != std::string::npos && OneTerm(inner.substr(0, bar)))
+            for (std::size_t k = 0; k < bar; ++k)
+                if (std::islower(static_cast<unsigned char>(inner[k])) &&
+                    inner.find(inner[k], bar) != std::string::npos)
+                    return true;
+        open = answer.find('#', close + 1);
+    }
+    return false;
+}
+
+// A number written with a leading zero, as 2~03~ keeps the radicand typed (an exponent form's 08 aside).
+bool LeadingZero(const std::string& answer) {
+    auto digit = [&answer](std::size_t k) {
+        return std::isdigit(static_cast<unsigned char>(answer[k])) != 0;
+    };
+    for (std::size_t k = 0; k + 1 < answer.size(); ++k) {
+        if (answer[k] != '0' || !digit(k + 1)) continue;
+        if (k > 0 && (digit(k - 1) || answer[k - 1] == '.')) continue;
+        if (k > 1 && answer[k - 2] == 'E') continue;
+        return true;
+    }
+    return false;
+}
+
 // Exponential Notation ends on a product of prime powers, each prime once: 3*439*2^18^ (a 0 among
 // the factors stands for itself, and 1 alone for a product of ones).
 bool PrimePowerProduct(const std::string& answer) {
@@ -262,6 +346,18 @@ bool WritesLongNumber(const std::vector<std::string>& lines) {
         }
     }
     return false;
+}
+
+// The groups of a line once the powers of its groups are written out as factors: (-7)^3^ is three.
+int GroupsWrittenOut(const std::string& line) {
+    int groups = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == '(') ++groups;
+        if (line[k] == ')' && k + 2 < line.size() && line[k + 1] == '^' &&
+            std::isdigit(static_cast<unsigned char>(line[k + 2])))
+            groups += std::atoi(line.c_str() + k + 2) - 1;
+    }
+    return groups;
 }
 
 // Decimal mode adds two numbers of a line as decimals at the chosen places: when the sum of two
@@ -331,8 +427,8 @@ bool RootTermOutgrows(const GiNaC::ex& value) {
     return false;
 }
 
-Judgement Make(Verdict v, std::string detail = {}) {
-    return {v, std::move(detail)};
+Judgement Make(Verdict v, std::string detail = {}, std::string kind = {}) {
+    return {v, std::move(detail), std::move(kind)};
 }
 
 // Whether `decimal` is `fraction` rounded to the places the settings round to: the letters the same,
@@ -380,8 +476,6 @@ bool RoundsOneFraction(const fuzz::Case& c, const std::string& before, const std
     return false;
 }
 
-const char* const kRoundedFactor = "Reduce the term in front of the parenthesis before multiplying.";
-
 std::string StepName(std::size_t i, const std::string& line) {
     return "step " + std::to_string(i + 1) + " " + line;
 }
@@ -392,28 +486,171 @@ struct HeldValue {
     std::optional<Judgement> wrong;
 };
 
+// A number text of a line: where it starts and its length, an exponent form's E part with it.
+struct NumberAt {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
+
+// The number texts of a line outside its exponents (whole numbers no step rounds).
+std::vector<NumberAt> NumbersOf(const std::string& line) {
+    std::vector<NumberAt> numbers;
+    auto digit = [&line](std::size_t k) {
+        return k < line.size() && std::isdigit(static_cast<unsigned char>(line[k])) != 0;
+    };
+    bool raised = false;
+    for (std::size_t k = 0; k < line.size();) {
+        if (line[k] == '^') raised = !raised;
+        if (!digit(k) && !(line[k] == '.' && digit(k + 1))) {
+            ++k;
+            continue;
+        }
+        std::size_t end = k;
+        while (digit(end) || (end < line.size() && line[end] == '.')) ++end;
+        if (end + 2 < line.size() && line[end] == 'E' && (line[end + 1] == '+' || line[end + 1] == '-') &&
+            digit(end + 2))
+            for (end += 2; digit(end);) ++end;
+        if (!raised) numbers.push_back({k, end - k});
+        k = end;
+    }
+    return numbers;
+}
+
+// How far a line's value moves with what is written at `n` (a number, or a fraction between its bars)
+// when that moves by `rounding`, at the letters' values: the steepest slope within the rounding times
+// the rounding (a power of the number bends the line's value). Nothing where it cannot be weighed.
+std::optional<double> Weight(const std::string& line, const NumberAt& n, double rounding, const Values& v) {
+    const auto value = ReadMarkup(line.substr(n.at, n.size));
+    const auto withQ = ReadMarkup(line.substr(0, n.at) + "(q)" + line.substr(n.at + n.size));
+    if (!value || !withQ) return std::nullopt;
+    const GiNaC::symbol& q = Letter('q');  // no problem is typed with a q
+    const GiNaC::ex slope = Substitute(withQ->diff(q), v);
+    const GiNaC::ex at = Substitute(*value, v);
+    double steepest = 0;
+    for (const double by : {-rounding, 0.0, rounding}) {
+        const GiNaC::ex s = GiNaC::evalf(slope.subs(q == at + by));
+        if (!GiNaC::is_a<GiNaC::numeric>(s) || !GiNaC::ex_to<GiNaC::numeric>(s).is_real())
+            return std::nullopt;
+        steepest = std::max(steepest, std::fabs(GiNaC::ex_to<GiNaC::numeric>(s).to_double()));
+    }
+    return steepest * rounding;
+}
+
+double Size(const GiNaC::ex& e) {
+    const GiNaC::ex n = GiNaC::evalf(e);
+    return GiNaC::is_a<GiNaC::numeric>(n) ? std::fabs(GiNaC::ex_to<GiNaC::numeric>(n).to_double()) : 0;
+}
+
+// The stacked fractions of the line before that the line does not write again and whose number rounds
+// to 0 at the places: such a fraction is dropped (y-#y/2111#+y is 2y at three places).
+std::vector<NumberAt> FractionsRoundedAway(const std::string& before, const std::string& line, double half) {
+    std::vector<NumberAt> away;
+    for (std::size_t open = before.find('#'); open != std::string::npos;) {
+        const std::size_t close = before.find('#', open + 1);
+        if (close == std::string::npos) break;
+        const std::string fraction = before.substr(open, close - open + 1);
+        std::string number;
+        for (char ch : fraction)
+            number += std::islower(static_cast<unsigned char>(ch)) ? std::string("(1)") : std::string(1, ch);
+        const auto value = ReadMarkup(number);
+        if (line.find(fraction) == std::string::npos && value && Size(*value) < half)
+            away.push_back({open, close - open + 1});
+        open = before.find('#', close + 1);
+    }
+    return away;
+}
+
+// How a line in decimal mode keeps the value of the line before it.
+enum class Kept { kExactly, kRounding, kNot, kUnweighed };
+
+// In decimal mode a step may round only the numbers it writes anew, each by half a unit of the places
+// the settings round to (of four places where those are more: a product keeps four) and by a float's
+// seven digits of it (-10249.88 for -10249.875 at five places), weighed by how far the line's value
+// moves with that number (a coefficient with its letters, a factor with the rest of its product). It
+// may drop a fraction that rounds to 0 (y-#y/2111#+y is 2y at three places); a step that writes nothing
+// new may have rounded one number into one the line held (1+.01+0 is 0+1 at one place); and a float
+// keeps seven digits of the terms it writes (132651+.05 is 132651 at three places). A line that loses a
+// term moves further: 7.1+2.3 for 7.1+2.3+.3 at one place; so does a float's difference of two numbers
+// of four digits, .09961 for 9111.1-9111 at five places.
+Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC::ex& was,
+                        const std::string& line, const GiNaC::ex& now) {
+    std::map<std::string, int> count;
+    for (const NumberAt& n : NumbersOf(before)) ++count[before.substr(n.at, n.size)];
+    for (const NumberAt& n : NumbersOf(line)) --count[line.substr(n.at, n.size)];
+    // Every writing of a number the line holds more often than the line before is new; every writing
+    // of one it holds less often is gone.
+    std::vector<NumberAt> fresh, gone;
+    for (const NumberAt& n : NumbersOf(line))
+        if (count[line.substr(n.at, n.size)] < 0) fresh.push_back(n);
+    for (const NumberAt& n : NumbersOf(before))
+        if (count[before.substr(n.at, n.size)] > 0) gone.push_back(n);
+    const double half = 0.5 * std::pow(10.0, -std::min<int>(j.c.roundDigits, 4));
+    const std::vector<NumberAt> away = FractionsRoundedAway(before, line, half);
+    Kept kept = Kept::kExactly;
+    try {
+        for (const Values& v : j.sets) {
+            const double distance = Size(Substitute(now, v) - Substitute(was, v));
+            if (distance == 0) continue;
+            double allowed = 1e-6 * TermSizes(now, v).terms;
+            for (const NumberAt& n : fresh) {
+                const auto value = ReadMarkup(line.substr(n.at, n.size));
+                const auto weight = value ? Weight(line, n, half + 5e-7 * Size(*value), v) : std::nullopt;
+                if (!weight) return Kept::kUnweighed;
+                allowed += *weight;
+            }
+            for (const NumberAt& n : away) {
+                const auto value = ReadMarkup(before.substr(n.at, n.size));
+                const auto weight = value ? Weight(before, n, Size(Substitute(*value, v)), v) : std::nullopt;
+                if (!weight) return Kept::kUnweighed;
+                allowed += *weight;
+            }
+            double rounded = 0;
+            for (const NumberAt& n : fresh.empty() ? gone : std::vector<NumberAt>{}) {
+                const auto weight = Weight(before, n, half, v);
+                if (!weight) return Kept::kUnweighed;
+                rounded = std::max(rounded, *weight);
+            }
+            if (distance > (allowed + rounded) * (1 + 1e-6) + 1e-9) return Kept::kNot;
+            kept = Kept::kRounding;
+        }
+    } catch (const std::exception&) {  // q below a bar or under a root at a value where it has none
+        return Kept::kUnweighed;
+    }
+    return kept;
+}
+
 // Every line but the last holds the problem's value: exactly, or in decimal mode within the rounding
-// of the places chosen. In decimal mode a fraction is written as its decimal rounded to the places
-// before it multiplies, the factor in front of a parenthesis among them (2/3(x+3) at two places is
-// .67(x+3), then .67x+2.01): from a step that replaced one fraction by its decimal, the rest of the line
-// keeping its value, the lines hold the rounded fraction's value.
-HeldValue WalkSteps(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+// of the places chosen. In decimal mode each line is held to the line before it instead: it keeps that
+// line's value but for the rounding of the numbers it writes anew, as when a fraction is written as its
+// decimal rounded to the places before it multiplies, the factor in front of a parenthesis among them
+// (2/3(x+3) at two places is .67(x+3), then .67x+2.01), or when it replaces one fraction by its rounded
+// decimal and writes the rest anew keeping its value. With no answer (an overflow ends the Solve) the
+// last line is held as every other.
+HeldValue WalkSteps(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out, bool endsOnAnswer) {
     HeldValue held{problem, std::nullopt};
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
         const std::string& line = out.lines[i];
         const auto now = ReadMarkup(line);
-        const bool last = i + 1 == out.lines.size();
+        const bool last = endsOnAnswer && i + 1 == out.lines.size();
         if (!now) {
-            if (!last) held.wrong = Make(Verdict::WrongStep, StepName(i, line) + " is not mathematics");
+            if (!last)
+                held.wrong = Make(Verdict::WrongStep, StepName(i, line), "a line that is no mathematics");
             return held;
         }
         const bool decimal = !j.c.useFraction || HasDecimalNumber(line);
         const std::string& before = i > 0 ? out.lines[i - 1] : out.markup;
-        if (!j.c.useFraction && i < out.explains.size() && out.explains[i] == kRoundedFactor) {
-            const auto was = ReadMarkup(before);
-            if (was && (Equal(j, false, *now, *was) || RoundsOneFraction(j.c, before, line))) {
+        const auto was = ReadMarkup(before);
+        if (!j.c.useFraction && was) {
+            // In decimal mode each line is held to the line before it, the first to the problem.
+            const Kept kept = KeepsTheLineBefore(j, before, *was, line, *now);
+            if (kept == Kept::kExactly || kept == Kept::kRounding || RoundsOneFraction(j.c, before, line)) {
                 held.value = *now;
                 continue;
+            }
+            if (kept == Kept::kNot) {
+                held.wrong = Make(last ? Verdict::WrongValue : Verdict::WrongStep, StepName(i, line),
+                                  "a decimal line that moves past its rounding");
+                return held;
             }
         }
         if (Equal(j, decimal, *now, held.value)) continue;
@@ -428,32 +665,39 @@ HeldValue WalkSteps(const Judging& j, const GiNaC::ex& problem, const fuzz::Outc
     return held;
 }
 
+// The Solve's lines, in decimal mode with every step it recorded, also those a detail level above 1
+// leaves out: the one that rounds a factor may be among them, and each step rounds on its own.
+const fuzz::Outcome& EveryStep(const fuzz::Case& c, const fuzz::Outcome& out, fuzz::Outcome& every) {
+    if (c.useFraction || c.detail == 1 || out.lines.empty()) return out;
+    fuzz::Case detailed = c;
+    detailed.detail = 1;
+    every = fuzz::RunCase(detailed);
+    return !every.lines.empty() && every.lines.back() == out.lines.back() ? every : out;
+}
+
 Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
     const fuzz::Case& c = j.c;
     const std::string& last = out.lines.back();
     const auto answer = ReadMarkup(last);
     if (!answer) return Make(Verdict::Unreadable, last);
-    // In decimal mode the lines are walked with every step the Solve recorded, also those a detail
-    // level above 1 leaves out: the one that rounds a factor may be among them.
-    fuzz::Outcome every;
-    const fuzz::Outcome* all = &out;
-    if (!c.useFraction && c.detail != 1) {
-        fuzz::Case detailed = c;
-        detailed.detail = 1;
-        every = fuzz::RunCase(detailed);
-        if (!every.lines.empty() && every.lines.back() == last) all = &every;
-    }
     // The first line that lost the value is the fault; a last line that lost it, the wrong value.
-    const HeldValue held = WalkSteps(j, problem, *all);
+    fuzz::Outcome every;
+    const HeldValue held = WalkSteps(j, problem, EveryStep(c, out, every), true);
     if (held.wrong) return *held.wrong;
     const bool decimal = !c.useFraction || HasDecimalNumber(last);
     if (!Equal(j, decimal, *answer, held.value) && !Equal(j, decimal, *answer, problem))
         return Make(Verdict::WrongValue, last);
-    // Evaluating Polynomials ends on a number: letters left were never given their values.
-    const bool unfinished = c.topic == kTopicEvaluatingPolynomials ? HasLetter(last)
-                            : c.topic == kTopicExponentialNotation ? !PrimePowerProduct(last)
-                                                                   : !HasLetter(last) && Unfinished(last);
-    if (unfinished) return Make(Verdict::Unfinished, last);
+    // Evaluating Polynomials ends on a number: letters left were never given their values. An answer
+    // with letters is finished when no fraction of one term holds a letter above and below its bar.
+    if (c.topic == kTopicEvaluatingPolynomials && HasLetter(last))
+        return Make(Verdict::Unfinished, last, "letters left");
+    if (c.topic == kTopicExponentialNotation && !PrimePowerProduct(last))
+        return Make(Verdict::Unfinished, last, "no product of prime powers");
+    if (c.topic != kTopicExponentialNotation && HasLetter(last) && LetterOverItself(last))
+        return Make(Verdict::Unfinished, last, "a letter above and below a bar");
+    if (c.topic != kTopicExponentialNotation && !HasLetter(last) && Unfinished(last))
+        return Make(Verdict::Unfinished, last, "arithmetic left");
+    if (LeadingZero(last)) return Make(Verdict::Unfinished, last, "a leading zero");
     return Make(Verdict::Right);
 }
 
@@ -532,9 +776,10 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
             // A line the solver stopped on before the letter stands alone.
             const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
             if (!l || !rr) return Make(Verdict::Unreadable, last);
-            return Make(Verdict::Unfinished, last);
+            return Make(Verdict::Unfinished, last, "the letter not alone");
         }
-        if (r.right.find('\\') != std::string::npos) return Make(Verdict::SkippedAnswer, last);
+        if (r.right.find('\\') != std::string::npos)
+            return Make(Verdict::SkippedAnswer, "a plus-or-minus answer");
         const auto value = ReadMarkup(r.right);
         if (!value) return Make(Verdict::Unreadable, last);
         const GiNaC::symbol& v = Letter(name[0]);
@@ -549,7 +794,7 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
                     return Make(Verdict::WrongValue, last);  // none, or every value
                 ending.value = solved;
             } catch (const std::exception&) {
-                return Make(Verdict::SkippedAnswer, last);
+                return Make(Verdict::SkippedAnswer, "an equation not linear in its letter");
             }
             if (!Equal(j, true, *value, ending.value)) return Make(Verdict::WrongValue, last);
         } else {
@@ -557,7 +802,9 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
             for (const Values& set : j.sets)
                 if (!ExactlyEqual(Substitute(put, set), 0)) return Make(Verdict::WrongValue, last);
         }
-        if (HasLetter(r.right) ? false : Unfinished(r.right)) return Make(Verdict::Unfinished, last);
+        if (!HasLetter(r.right) && Unfinished(r.right))
+            return Make(Verdict::Unfinished, last, "arithmetic left");
+        if (LeadingZero(r.right)) return Make(Verdict::Unfinished, last, "a leading zero");
     }
     if (const auto wrong = WrongEquationStep(j, ending, difference, out)) return *wrong;
     return Make(Verdict::Right);
@@ -578,16 +825,21 @@ bool IsEquationTopic(int16_t topic) {
 
 Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
     using fuzz::End;
-    if (out.end == End::NotSolvable || out.end == End::NoChain || out.end == End::GaveUp)
-        return Make(Verdict::SkippedProblem);
+    if (out.end == End::NotSolvable) return Make(Verdict::SkippedProblem, "Solve off");
+    if (out.end == End::NoChain) return Make(Verdict::SkippedProblem, "no Solve for the topic");
+    if (out.end == End::GaveUp) return Make(Verdict::SkippedProblem, "a box asked again and again");
     if (out.end == End::Fault) {
         if (out.fault.rfind("display error", 0) == 0) return Make(Verdict::DisplayFault, out.fault);
-        return Make(Verdict::ErrorMessage, out.fault);
+        return Make(Verdict::ErrorMessage, out.fault, out.fault);
     }
+    // Solve took a line that ends on an operator (1/2/ in Fraction Arithmetic): whatever it wrote is
+    // no answer.
+    if (out.end == End::Solved && !out.lines.empty() && EndsOnASign(out.lines.back()))
+        return Make(Verdict::Unfinished, out.lines.back(), "ends on an operator");
     Judging j{c, LetterValues()};
     if (c.topic == kTopicEvaluatingPolynomials) {
         auto entered = EnteredValues(c, out.typed);
-        if (!entered) return Make(Verdict::SkippedProblem);
+        if (!entered) return Make(Verdict::SkippedProblem, "a value that is no number");
         j.sets = std::move(*entered);
     }
     // The problem as typed: one value, or an equation whose sides are values.
@@ -596,27 +848,31 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
     std::optional<GiNaC::ex> problem, left, right;
     if (IsEquationTopic(c.topic)) {
         const Relation r = SplitRelation(out.markup);
-        if (r.mark != '=') return Make(Verdict::SkippedProblem);
+        if (r.mark != '=') return Make(Verdict::SkippedProblem, "no equation");
         bool bigLeft = false, bigRight = false;
         left = ReadMarkup(r.left, &bigLeft, places);
         right = ReadMarkup(r.right, &bigRight, places);
-        if (!left || !right) return Make(Verdict::SkippedProblem);
+        if (!left || !right) return Make(Verdict::SkippedProblem, "no value (a division by 0)");
         big = bigLeft || bigRight;
     } else {
         problem = ReadMarkup(out.markup, &big, places);
-        if (!problem) return Make(Verdict::SkippedProblem);
+        // A problem with no value has no answer: the engine's error is its ending.
+        if (!problem && out.end == End::Solved && !out.lines.empty() && ReadMarkup(out.lines.back()))
+            return Make(Verdict::WrongValue, out.lines.back(), "an answer to a problem with no value");
+        if (!problem) return Make(Verdict::SkippedProblem, "no value (a division by 0)");
         // A root of a negative number has no real value: the engine's error is the answer.
         for (const Values& v : j.sets) {
             const GiNaC::ex n = GiNaC::evalf(Substitute(*problem, v));
             if (!GiNaC::is_a<GiNaC::numeric>(n) || !GiNaC::ex_to<GiNaC::numeric>(n).is_real())
-                return Make(Verdict::SkippedProblem);
+                return Make(Verdict::SkippedProblem, "no real value (a root of a negative number)");
         }
         big = big || RootTermOutgrows(*problem);
         // The entered values are worked as the Solve puts them in, each in parentheses.
         if (c.topic == kTopicEvaluatingPolynomials) {
             bool bigValues = false;
             const std::string substituted = SubstitutedMarkup(out.markup, j.sets.front());
-            if (!ReadMarkup(substituted, &bigValues, places)) return Make(Verdict::SkippedProblem);
+            if (!ReadMarkup(substituted, &bigValues, places))
+                return Make(Verdict::SkippedProblem, "no value at the values entered");
             big = big || bigValues;
         }
     }
@@ -628,13 +884,29 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
             ReadMarkup(line, &bigLine);
             big = big || bigLine;
         }
-        if (out.error == kOverflow && (big || WritesLongNumber(out.lines))) return Make(Verdict::Right);
-        if (out.error == kOverflow && !c.useFraction && !out.lines.empty() &&
-            AddsPastSevenDigits(out.lines.back(), c.roundDigits))
-            return Make(Verdict::Right);
-        return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error));
+        const bool outgrows =
+            out.error == kOverflow &&
+            (big || WritesLongNumber(out.lines) ||
+             (!c.useFraction && !out.lines.empty() && AddsPastSevenDigits(out.lines.back(), c.roundDigits)));
+        // The format message is the answer past the bounds the engine keeps: more than 20 fractions in
+        // one sum, more than 50 groups in one line.
+        if (fuzz::ShowsFormatMessage(out.error) && !fuzz::FormatMessageFault(c, out))
+            return Make(Verdict::SkippedAnswer, "more than 20 fractions in a sum");
+        if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
+            GroupsWrittenOut(out.lines.back()) > 50)
+            return Make(Verdict::SkippedAnswer, "more than 50 groups in a line");
+        if (!outgrows)
+            return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error),
+                        "error " + std::to_string(out.error));
+        // The lines before the overflow hold the problem's value as every step does.
+        if (problem) {
+            fuzz::Outcome every;
+            const HeldValue held = WalkSteps(j, *problem, EveryStep(c, out, every), false);
+            if (held.wrong) return *held.wrong;
+        }
+        return Make(Verdict::Right);
     }
-    if (out.lines.empty()) return Make(Verdict::SkippedAnswer);
+    if (out.lines.empty()) return Make(Verdict::SkippedAnswer, "no lines");
     if (IsEquationTopic(c.topic)) return JudgeEquation(j, *left, *right, out);
     return JudgeExpression(j, *problem, out);
 }

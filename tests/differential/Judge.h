@@ -27,6 +27,7 @@ const char* VerdictName(Verdict v);
 struct Judgement {
     Verdict verdict = Verdict::Right;
     std::string detail;
+    std::string kind;  // what went wrong within the verdict, to tell one fault from another
 };
 
 // The typed problem is an equation in these topics.

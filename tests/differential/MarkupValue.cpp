@@ -67,18 +67,24 @@ class Reader {
         }
     }
 
-    // The numerator of the stacked fraction read last, which a product takes before its denominator.
+    // The numerator of the stacked fraction read last, which a product takes before its denominator,
+    // and that denominator, which the product's other denominators multiply.
     std::optional<GiNaC::ex> numerator_;
+    std::optional<GiNaC::ex> denominator_;
 
     // A factor and the terms it is multiplied out by: a group's own terms, or the factor alone.
-    GiNaC::ex Factor(std::vector<GiNaC::ex>& terms, std::optional<GiNaC::ex>& numerator) {
+    GiNaC::ex Factor(std::vector<GiNaC::ex>& terms, std::optional<GiNaC::ex>& numerator,
+                     std::optional<GiNaC::ex>& denominator) {
         groupTerms_.clear();
         numerator_.reset();
+        denominator_.reset();
         const GiNaC::ex f = Power();
         terms = groupTerms_.size() > 1 ? groupTerms_ : std::vector<GiNaC::ex>{f};
         numerator = numerator_;
+        denominator = denominator_;
         groupTerms_.clear();
         numerator_.reset();
+        denominator_.reset();
         return f;
     }
 
@@ -108,23 +114,38 @@ class Reader {
     // The product's value; `running` takes the terms it multiplies out into.
     GiNaC::ex Product(std::vector<GiNaC::ex>& running) {
         std::vector<GiNaC::ex> terms;
-        std::optional<GiNaC::ex> numerator;
-        GiNaC::ex value = Factor(running, numerator);
+        std::optional<GiNaC::ex> numerator, denominator;
+        GiNaC::ex value = Factor(running, numerator, denominator);
         // The numerators multiply before the denominators divide: 901*2277*#5/9# meets 10257885, and
         // #1796/4#*5570 meets 10003720.
         GiNaC::ex top = numerator ? *numerator : value;
+        // So do the denominators: #0/2111#*#1/4738# meets 10001918.
+        GiNaC::ex bottom = denominator ? *denominator : GiNaC::ex(1);
         // The factors multiplied so far: a reciprocal is also multiplied into the factors after it,
         // from the right (2*#1/16#*#1/625065# meets 1/10001040).
         std::vector<GiNaC::ex> factors{value};
+        // The factors written side by side since the last "*": a monomial in front of a group.
+        GiNaC::ex run = value;
         for (;;) {
             const char c = Peek();
             if (c == '*' || (c != '/' && c != '{' && OpensFactor(c))) {
                 if (c == '*') ++p_;
-                const GiNaC::ex f = Factor(terms, numerator);
+                const bool group = Peek() == '(';
+                const GiNaC::ex front = run;
+                const GiNaC::ex f = Factor(terms, numerator, denominator);
                 top *= numerator ? *numerator : f;
                 Note(top);
+                if (denominator) {
+                    bottom *= *denominator;
+                    Note(bottom);
+                }
                 value *= f;
                 Note(value);
+                // The factor in front of a group is multiplied into it first: 0*3011x(4096+x) meets
+                // 12333056x.
+                if (group)
+                    for (const GiNaC::ex& t : terms) Note(GiNaC::expand(front * t));
+                run = c == '*' ? f : run * f;
                 MultiplyOut(running, terms);
                 GiNaC::ex fromRight = f;
                 for (auto k = factors.size(); k-- > 1;) {
@@ -141,6 +162,8 @@ class Reader {
                 top = value;
                 running = {value};
                 factors = {value};
+                run = value;
+                bottom = 1;
             } else {
                 return value;
             }
@@ -158,6 +181,7 @@ class Reader {
         if (Peek() == '^') {
             groupTerms_.clear();
             numerator_.reset();
+            denominator_.reset();
         }
         while (Peek() == '^') {
             const GiNaC::ex exponent = Inner('^');
@@ -165,6 +189,11 @@ class Reader {
                 GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(exponent)) > kLargestExponent &&
                 !(base.is_zero() || base.is_equal(1) || base.is_equal(-1)))
                 throw BadMarkup{};
+            // 0 to the power 0 is 1 by the program's own rule; to a negative power it is no value.
+            if (base.is_zero() && exponent.is_zero()) {
+                base = 1;
+                continue;
+            }
             if (base.is_zero() && !(exponent.info(GiNaC::info_flags::positive))) throw BadMarkup{};
             base = GiNaC::pow(base, exponent);
             Note(base);
@@ -243,6 +272,7 @@ class Reader {
         const GiNaC::ex den = Part(text.substr(split + 1));
         if (den.is_zero()) throw BadMarkup{};
         numerator_ = num;
+        denominator_ = den;
         const GiNaC::ex value = num / den;
         Note(value);
         return value;

@@ -1,155 +1,566 @@
 #pragma once
-// Random problems of a typed topic, as keys: what a student plausibly types, shared by the
-// differential test and the search for slow Solves.
+// Random problems of a typed topic, as keys: what a student can type, shared by the differential test
+// and the search for slow Solves. The keys follow the key checker's rules, so that nearly every key
+// lands and every shape the line can take comes up: a digit never follows a letter, a ")" or a closing
+// bar; "(" never follows ")" or opens a third level, nor stands in a denominator; a denominator is a
+// number; "-" follows "*" only inside "("; "." and "~" and an opening bar follow a sign or start the
+// line ("." also a digit); "*" never follows a closing bar; a letter stands once in its term and never
+// in a denominator, an exponent or bars; an exponent is one digit, its minus refused where the topic
+// refuses an operator after "^". Each construct is drawn only where the topic's input classes take it.
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "robustness/TypedFuzz.h"
 
 namespace oz::differential {
 
-// Keys that type a problem of the topic: numbers up to four digits, letters, groups, roots, bars
-// and powers as the topic's input classes allow, now and then a Backspace. The key filter decides
-// what reaches the line.
 class ProblemKeys {
   public:
     ProblemKeys(int16_t topic, std::mt19937_64& gen) : topic_(topic), gen_(gen) {
         frmSelect::TreeViewSelect(fuzz::TopicText(topic));
-        mask_ = InputMask;
+        const int16_t mask = InputMask;
+        auto has = [mask](int bit) { return ((mask >> bit) & 1) != 0; };
+        signs_ = has(1);
+        times_ = has(2);
+        bars_ = has(3);
+        powers_ = has(4);
+        groups_ = has(5);
+        equations_ = has(6);
+        letters_ = has(7);
+        roots_ = has(8);
+        absolutes_ = has(9);
+        points_ = has(10);
+        // These topics refuse an operator right after "^".
+        negativePowers_ = topic != kTopicSimplifyingPolynomials && topic != kTopicEvaluatingPolynomials;
+        maxDigits_ = MaxDigits - 1;
+        varLimit_ = VarLimit;
     }
 
     fuzz::Case Make() {
         fuzz::Case c;
         c.topic = topic_;
         keys_.clear();
-        // Shapes that random keys seldom reach are drawn often where the topic's keys allow them, each in one
-        // problem of five: a product of reciprocal powers, a number over a decimal after a minus, a
-        // power in parentheses before a product with a power over a number and a group; and in two of
-        // five products of monomials, powers and groups, nested or standing right after a fraction or a
-        // letter's power.
-        const bool reciprocals = Has(2) && Has(4);
-        const bool decimalDivisor = Has(1) && Has(3) && Has(10);
-        const bool powerBeforeGroups = Has(2) && Has(3) && Has(4) && Has(5);
-        const bool groupedProducts = Has(2) && Has(5);
-        const int shape = reciprocals || decimalDivisor || groupedProducts ? Pick(5) : -1;
-        if (Has(6)) {
-            Side();
-            keys_ += '=';
-            Side();
-        } else if (shape == 0 && reciprocals) {
-            ReciprocalProduct();
-        } else if (shape == 0 && decimalDivisor) {
-            DecimalDivisorAfterAMinus();
-        } else if (shape == 1 && powerBeforeGroups) {
-            PowerBeforeAGroupOverANumber();
-        } else if ((shape == 2 || shape == 3) && groupedProducts) {
-            GroupedProducts();
+        ChooseLetters();
+        bool decimalShape = false;
+        if (equations_) {
+            Equation();
         } else {
-            if (Pick(6) == 0) keys_ += '-';
-            Expression(0);
+            decimalShape = Shape();
+            // Now and then the line ends on an operator, as a student may leave it: Solve stays off,
+            // but in Fraction Arithmetic a division sign there is taken.
+            if (Pick(topic_ == kTopicFractionArithmetic ? 12 : 25) == 0) TrailingOperator();
         }
         c.keys = keys_;
-        // Evaluating Polynomials asks a value for each letter: whole numbers, now and then negative or 0.
+        // Evaluating Polynomials asks a value for each letter: whole numbers, 0 and 1 often, and decimals
+        // (.5, 1.5, 2.25) in two of five.
         if (topic_ == kTopicEvaluatingPolynomials) {
+            static const char* const decimals[] = {".5",  "1.5",  "2.25", "-.5", ".25",
+                                                   "2.5", "-1.5", ".75",  "0.5"};
             for (int k = 0; k < 4; ++k) {
-                const int roll = Pick(10);
-                const int value = roll == 0 ? 0 : roll < 8 ? Pick(19) - 9 : Pick(199) - 99;
-                c.answers.push_back(std::to_string(value));
+                const int roll = Pick(20);
+                std::string value = roll < 8    ? decimals[Pick(9)]
+                                    : roll < 11 ? std::to_string(Pick(2))
+                                    : roll < 18 ? std::to_string(Pick(19) - 9)
+                                                : std::to_string(Pick(199) - 99);
+                c.answers.push_back(value);
             }
         }
-        c.useFraction = Pick(5) != 0;
-        // The decimal divisor is read differently with fractions off.
-        if (shape == 0 && !reciprocals && decimalDivisor) c.useFraction = Pick(2) != 0;
-        c.roundDigits = static_cast<int16_t>(1 + Pick(5));
+        // Decimals in three problems of ten, at one place in two of five of them; a decimal sum in
+        // decimals at one place most often.
+        c.useFraction = decimalShape ? Pick(3) == 0 : Pick(10) >= 3;
+        c.roundDigits = static_cast<int16_t>(decimalShape || Pick(5) < 2 ? 1 : 2 + Pick(4));
         c.detail = static_cast<int16_t>(1 + Pick(3));
         c.stepByStep = Pick(5) == 0;
         return c;
     }
 
   private:
-    bool Has(int bit) const { return (mask_ >> bit) & 1; }
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen_); }
+    char Digit(char from = '0') { return static_cast<char>(from + Pick('9' - from + 1)); }
+    // The last key that stays typed.
+    char Last() const {
+        std::size_t n = keys_.size();
+        while (n >= 2 && keys_[n - 1] == fuzz::kBackspace) n -= 2;
+        return n == 0 ? '\0' : keys_[n - 1];
+    }
+    // Where "." "~" and an opening bar may stand: after a sign or at the start.
+    bool AfterSign() const { return Last() == '\0' || Last() == '+' || Last() == '-'; }
 
+    // The letters of the problem: one for topics that allow one, x and y for the line, up to three.
+    void ChooseLetters() {
+        pool_.clear();
+        if (!letters_) return;
+        if (topic_ == kTopicGraphLinearEquation) {
+            pool_ = "xy";
+            return;
+        }
+        std::string all = "xxxyabt";
+        pool_ += all[Pick(static_cast<int>(all.size()))];
+        while (static_cast<int>(pool_.size()) < varLimit_ && Pick(3) != 0) {
+            const char more = "xyabt"[Pick(5)];
+            if (pool_.find(more) == std::string::npos) pool_ += more;
+        }
+    }
+
+    // A number the checker takes: up to the topic's digits, 0 and 1 often, the largest often, now and
+    // then a leading zero, a decimal of one or two places where the topic takes "." (starting with the
+    // point only after a sign or at the start).
     void Number() {
         const int roll = Pick(20);
-        const int digits = roll < 11 ? 1 : roll < 15 ? 2 : roll < 17 ? 3 : 4;
-        for (int k = 0; k < digits; ++k)
-            keys_ += static_cast<char>('0' + (k == 0 && digits > 1 ? 1 + Pick(9) : Pick(10)));
-        if (Has(10) && Pick(10) == 0) keys_ += "." + std::to_string(Pick(100));
+        if (points_ && AfterSign() && Pick(12) == 0) {
+            keys_ += '.';
+            keys_ += Digit('1');
+            if (Pick(2) == 0) keys_ += Digit();
+            return;
+        }
+        if (roll < 3) {
+            keys_ += Digit() < '5' ? '0' : '1';
+        } else if (roll < 5) {
+            // The largest: all the digits the topic takes, nines most often.
+            for (int k = 0; k < maxDigits_; ++k) keys_ += k == 0 || Pick(2) == 0 ? '9' : Digit();
+        } else if (roll == 5) {
+            keys_ += '0';
+            for (int k = 0, n = 1 + Pick(std::min(3, maxDigits_ - 1)); k < n; ++k) keys_ += Digit();
+        } else {
+            const int r = Pick(20);
+            const int digits = std::min(maxDigits_, r < 11 ? 1 : r < 15 ? 2 : r < 17 ? 3 : 4);
+            for (int k = 0; k < digits; ++k) keys_ += k == 0 && digits > 1 ? Digit('1') : Digit();
+        }
+        if (points_ && Pick(7) == 0) {
+            keys_ += '.';
+            keys_ += Digit();
+            if (Pick(2) == 0) keys_ += Digit();
+        }
         Stray();
     }
 
-    char AnyLetter() { return topic_ == 105 ? "xy"[Pick(2)] : Has(6) ? 'x' : "xxxyab"[Pick(6)]; }
+    // A small number of one digit.
+    void SmallNumber() { keys_ += Pick(4) == 0 ? "01"[Pick(2)] : Digit('1'); }
 
-    // A key typed by mistake and erased, as students do.
+    // A key typed and erased at once, as students do: a key that lands, so that the erasing takes back
+    // only it.
     void Stray() {
-        if (Pick(40) == 0) {
-            keys_ += "0123456789+-*/^x"[Pick(16)];
-            keys_ += fuzz::kBackspace;
+        if (Pick(40) != 0) return;
+        if (!times_ && !signs_) return;
+        keys_ += !signs_ || (times_ && Pick(2) == 0) ? '*' : "+-"[Pick(2)];
+        keys_ += fuzz::kBackspace;
+    }
+
+    // A power of one digit: 0, 1 and 9 often, a minus where the topic takes it.
+    void Power() {
+        keys_ += '^';
+        if (negativePowers_ && signs_ && Pick(4) == 0) keys_ += '-';
+        static const char kDigits[] = "00011112222333994567";
+        keys_ += kDigits[Pick(20)];
+    }
+
+    // The digits before the point of the number typed last.
+    int WholeDigits() const {
+        int digits = 0;
+        for (std::size_t k = keys_.size(); k-- > 0;) {
+            if (keys_[k] == '.')
+                digits = 0;
+            else if (std::isdigit(static_cast<unsigned char>(keys_[k])) != 0)
+                ++digits;
+            else
+                break;
+        }
+        return digits;
+    }
+
+    // A denominator: a number, a decimal with a digit before its point (not under a numerator of all
+    // the digits the topic takes: the checker counts those with the decimal's).
+    void Denominator() {
+        const bool decimal = points_ && WholeDigits() < maxDigits_ && Pick(6) == 0;
+        keys_ += '/';
+        const int roll = Pick(10);
+        if (roll < 2) {
+            keys_ += '1';
+        } else if (roll < 4) {
+            for (int k = 0; k < maxDigits_; ++k) keys_ += k == 0 ? Digit('1') : Digit();
+        } else {
+            keys_ += Digit('1');
+            if (Pick(3) == 0) keys_ += Digit();
+        }
+        if (decimal) {
+            keys_ += '.';
+            keys_ += Digit('1');
         }
     }
 
-    void Atom(int depth) {
+    // A letter of the problem that its term does not hold yet; none when every one is there.
+    char FreshLetter() {
+        std::string fresh;
+        for (char l : pool_)
+            if (term_.find(l) == std::string::npos) fresh += l;
+        if (fresh.empty()) return '\0';
+        const char l = fresh[static_cast<std::size_t>(Pick(static_cast<int>(fresh.size())))];
+        term_ += l;
+        return l;
+    }
+
+    // How the item typed last ends: what may follow it.
+    enum class Ends { kDigitOrLetter, kGroup, kBar, kFraction };
+
+    // One factor of a chain, after "*" (no sign, point, root or bar may open it), a sign, a parenthesis,
+    // a bar or at the start.
+    Ends Factor(int depth, bool inBars) {
+        const bool afterTimes = Last() == '*';
         const int roll = Pick(20);
-        if (Has(5) && depth < 2 && roll < 3) {
-            keys_ += '(';
-            Expression(depth + 1);
-            keys_ += ')';
-        } else if (Has(8) && roll < 8) {
-            if (Pick(3) == 0) Number();
+        if (groups_ && depth < 2 && roll < 4) {
+            // A number or a monomial right before the group multiplies it.
+            if (Pick(3) == 0) {
+                if (letters_ && Pick(2) == 0 && !inBars)
+                    Monomial();
+                else
+                    Number();
+            }
+            Group(depth);
+            return Ends::kGroup;
+        }
+        if (absolutes_ && !inBars && !afterTimes && AfterSign() && roll < 8) {
+            keys_ += '|';
+            Chain(depth + 1, 1 + Pick(4), true);
+            keys_ += '|';
+            return Ends::kBar;
+        }
+        if (roots_ && roll < 12) {
+            if (afterTimes || !AfterSign() || Pick(2) == 0) Number();
             keys_ += '~';
             Number();
-        } else if (Has(9) && depth < 2 && roll < 10) {
-            keys_ += '|';
-            Expression(depth + 1);
-            keys_ += '|';
-        } else if (Has(7) && roll < 14) {
-            if (Pick(2) == 0) Number();
-            keys_ += AnyLetter();
-        } else {
-            Number();
+            return Ends::kDigitOrLetter;
         }
-        if (Has(4) && Pick(4) == 0) {
-            keys_ += '^';
-            if (Pick(3) == 0) keys_ += '-';
-            keys_ += static_cast<char>('0' + Pick(Pick(4) == 0 ? 10 : 4));
+        if (letters_ && !inBars && roll < 12) {
+            const bool coefficient = Pick(2) == 0;
+            if (coefficient) Number();
+            // With every letter in the term already, the coefficient stands alone.
+            if (Monomial() || coefficient) return Ends::kDigitOrLetter;
+        }
+        Number();
+        if (powers_ && Pick(3) == 0) Power();
+        return Ends::kDigitOrLetter;
+    }
+
+    // Letters side by side where the topic takes three of them, a power on the last (nothing but an
+    // operator, a bar, a parenthesis or "=" follows an exponent); false when the term holds every
+    // letter already.
+    bool Monomial() {
+        const char first = FreshLetter();
+        if (!first) return false;
+        keys_ += first;
+        while (varLimit_ >= 3 && Pick(3) == 0) {
+            const char more = FreshLetter();
+            if (!more) break;
+            keys_ += more;
+        }
+        if (powers_ && Pick(2) == 0) Power();
+        return true;
+    }
+
+    void Group(int depth) {
+        keys_ += '(';
+        const std::string term = term_;
+        term_.clear();
+        Chain(depth + 1, 1 + Pick(depth == 0 ? 4 : 3), false);
+        keys_ += ')';
+        term_ = term;
+    }
+
+    // Up to ten factors and terms joined by every operator the topic takes; a fraction bar after a
+    // factor that ends on a digit or a letter, and a group right after one now and then.
+    void Chain(int depth, int items, bool inBars) {
+        if (signs_ && (keys_.empty() || Last() == '(' || Last() == '|') && Pick(4) == 0) keys_ += '-';
+        for (int k = 0; k < items; ++k) {
+            // The typed line holds about 120 characters: a long chain stops well before.
+            if (k > 0 && keys_.size() > 80) break;
+            if (k > 0) Join();
+            Ends ends = Factor(depth, inBars);
+            if (ends == Ends::kDigitOrLetter && groups_ && depth < 2 && !inBars && Pick(6) == 0) {
+                Group(depth);
+                ends = Ends::kGroup;
+            }
+            if (ends == Ends::kDigitOrLetter && bars_ && Pick(5) == 0) {
+                Denominator();
+                ends = Ends::kFraction;
+            }
+            // In Fraction Arithmetic "/" after a fraction divides by what follows.
+            while (ends == Ends::kFraction && topic_ == kTopicFractionArithmetic && k + 1 < items &&
+                   Pick(3) == 0) {
+                keys_ += '/';
+                ++k;
+                keys_ += Digit('1');
+                if (Pick(2) == 0) Denominator();
+            }
+            lastEnds_ = ends;
         }
     }
 
-    void Expression(int depth) {
-        const int terms = 1 + Pick(depth == 0 ? 5 : 3);
+    // The operator between two items; after a closing bar only a sign. Every operator starts a new
+    // term for the letters.
+    void Join() {
         std::string ops;
-        for (char op : std::string("+-*/"))
-            if (Has(op == '+' || op == '-' ? 1 : op == '*' ? 2 : 3)) ops += op;
-        Atom(depth);
-        for (int k = 1; k < terms; ++k) {
-            keys_ += ops[Pick(static_cast<int>(ops.size()))];
-            Atom(depth);
+        if (signs_) ops += "+-+-";
+        if (times_ && lastEnds_ != Ends::kBar) ops += "**";
+        keys_ += ops.empty() ? '*' : ops[static_cast<std::size_t>(Pick(static_cast<int>(ops.size())))];
+        term_.clear();
+    }
+
+    // How many items a chain has: two to four most often, up to ten.
+    int ChainLength() {
+        const int roll = Pick(10);
+        return roll < 2 ? 1 : roll < 7 ? 2 + Pick(3) : 5 + Pick(6);
+    }
+
+    void TrailingOperator() {
+        const char last = Last();
+        if (topic_ == kTopicFractionArithmetic && lastEnds_ == Ends::kFraction) {
+            keys_ += '/';
+        } else if (signs_) {
+            keys_ += '+';
+        } else if (times_ && last != '|') {
+            keys_ += '*';
         }
+    }
+
+    // One problem of the shapes the topic's keys allow; true for a decimal sum, worked in decimals most
+    // often.
+    bool Shape() {
+        enum Kind {
+            kChain,
+            kTwoGroups,
+            kPowersBesideAFraction,
+            kNegativePowerBesideAGroup,
+            kPowersBeforeAFraction,
+            kReciprocals,
+            kDecimalDivisor,
+            kPowerBeforeAGroupOverANumber,
+            kGroupedProducts,
+            kPastSevenDigits,
+            kDecimalSum,
+            kPowersAndMonomials,
+        };
+        std::vector<Kind> kinds(6, kChain);
+        const bool fractions = times_ && bars_;
+        if (groups_ && times_) kinds.insert(kinds.end(), 3, kTwoGroups);
+        if (groups_ && fractions && powers_) kinds.push_back(kPowersBesideAFraction);
+        if (groups_ && fractions && powers_ && negativePowers_) kinds.push_back(kNegativePowerBesideAGroup);
+        if (fractions && powers_) kinds.push_back(kPowersBeforeAFraction);
+        if (times_ && powers_ && negativePowers_ && signs_) kinds.push_back(kReciprocals);
+        if (fractions && signs_ && points_) kinds.push_back(kDecimalDivisor);
+        if (groups_ && fractions && powers_) kinds.push_back(kPowerBeforeAGroupOverANumber);
+        if (groups_ && times_) kinds.insert(kinds.end(), 2, kGroupedProducts);
+        if (fractions && signs_) kinds.push_back(kPastSevenDigits);
+        if (points_ && signs_) kinds.push_back(kDecimalSum);
+        if (powers_ && times_) kinds.insert(kinds.end(), 2, kPowersAndMonomials);
+        lastEnds_ = Ends::kDigitOrLetter;
+        term_.clear();
+        switch (kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))]) {
+            case kChain:
+                Chain(0, ChainLength(), false);
+                break;
+            case kTwoGroups:
+                TwoGroups();
+                break;
+            case kPowersBesideAFraction:
+                PowersBesideAFraction();
+                break;
+            case kNegativePowerBesideAGroup:
+                NegativePowerBesideAGroup();
+                break;
+            case kPowersBeforeAFraction:
+                PowersBeforeAFraction();
+                break;
+            case kReciprocals:
+                Reciprocals();
+                break;
+            case kDecimalDivisor:
+                DecimalDivisorAfterAMinus();
+                break;
+            case kPowerBeforeAGroupOverANumber:
+                PowerBeforeAGroupOverANumber();
+                break;
+            case kGroupedProducts:
+                GroupedProducts();
+                break;
+            case kPastSevenDigits:
+                PastSevenDigits();
+                break;
+            case kDecimalSum:
+                DecimalSum();
+                return true;
+            case kPowersAndMonomials:
+                PowersAndMonomials();
+                break;
+        }
+        return false;
+    }
+
+    // A term of a group in a product of groups: a monomial, a number (0 and 1 often) or both.
+    void GroupTerm() {
+        const int roll = Pick(6);
+        if (letters_ && roll < 3) {
+            if (roll == 0) SmallNumber();
+            term_.clear();
+            Monomial();
+        } else {
+            SmallNumber();
+            if (powers_ && Pick(4) == 0) Power();
+        }
+    }
+
+    void SmallGroup() {
+        keys_ += '(';
+        if (signs_ && Pick(3) == 0) keys_ += '-';
+        for (int t = 0, terms = 2 + Pick(Pick(3) == 0 ? 3 : 1); t < terms; ++t) {
+            if (t > 0) keys_ += signs_ ? "+-"[Pick(2)] : '*';
+            GroupTerm();
+        }
+        keys_ += ')';
+    }
+
+    // Products of two groups of two or more terms, now and then of three, with a factor, a sign or a
+    // term before or after them: (a-1)*(1-a), -2*(x+1)*(x^2-0)+3.
+    void TwoGroups() {
+        const int before = Pick(4);
+        if (before == 1 && signs_) keys_ += '-';
+        if (before == 2) {
+            Number();
+            keys_ += '*';
+        }
+        if (before == 3 && signs_) {
+            Number();
+            keys_ += "+-"[Pick(2)];
+        }
+        SmallGroup();
+        for (int g = 0, more = Pick(4) == 0 ? 2 : 1; g < more; ++g) {
+            keys_ += '*';
+            SmallGroup();
+        }
+        if (signs_ && Pick(3) == 0) {
+            keys_ += "+-"[Pick(2)];
+            Number();
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // A power of 1 or 0 (now and then another) on a number.
+    void OneDigitPower() {
+        keys_ += Digit('1');
+        keys_ += '^';
+        keys_ += Pick(4) == 0 ? Digit('2') : "01"[Pick(2)];
+    }
+
+    // Two or three groups holding powers of 1 or 0, one of them beside a fraction, some nested or after
+    // a minus: (3^1)*(2/1*5^1)-(7^1), -(7*4)-(1/1*9^1)+((7)).
+    void PowersBesideAFraction() {
+        for (int g = 0, groups = 2 + Pick(2); g < groups; ++g) {
+            if (g > 0)
+                keys_ += "*-+"[Pick(3)];
+            else if (Pick(3) == 0)
+                keys_ += '-';
+            const bool nested = Pick(5) == 0;
+            keys_ += nested ? "((" : "(";
+            if (Pick(5) == 0) keys_ += '-';
+            const int inside = g == 1 ? 0 : Pick(3);
+            if (inside == 0) {
+                // A fraction beside a power: 2/1*5^1, or the power first; over 1 most often.
+                auto fraction = [this] {
+                    SmallNumber();
+                    if (Pick(2) == 0)
+                        keys_ += "/1";
+                    else
+                        Denominator();
+                };
+                if (Pick(2) == 0) {
+                    fraction();
+                    keys_ += '*';
+                    OneDigitPower();
+                } else {
+                    OneDigitPower();
+                    keys_ += '*';
+                    fraction();
+                }
+            } else if (inside == 1) {
+                OneDigitPower();
+            } else {
+                SmallNumber();
+                keys_ += '*';
+                SmallNumber();
+            }
+            keys_ += nested ? "))" : ")";
+        }
+        lastEnds_ = Ends::kGroup;
+    }
+
+    // A negative power in a numerator next to a group: 2^-3/5*(4-1), (x+1)*3^-1/2*4.
+    void NegativePowerBesideAGroup() {
+        auto reciprocal = [this] {
+            keys_ += Digit('1');
+            keys_ += "^-";
+            keys_ += Digit('1');
+            Denominator();
+        };
+        if (Pick(2) == 0) {
+            reciprocal();
+            keys_ += '*';
+            Group(0);
+        } else {
+            Group(0);
+            keys_ += '*';
+            reciprocal();
+            if (Pick(2) == 0) {
+                keys_ += '*';
+                Number();
+            }
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // Powers written out into many factors before a fraction whose numerator has a power:
+    // 1^5*1^9*1^1/2, 1^9*3^6*1^3/2.
+    void PowersBeforeAFraction() {
+        if (signs_ && Pick(4) == 0) {
+            Number();
+            keys_ += "+-"[Pick(2)];
+        }
+        for (int k = 0, factors = 2 + Pick(3); k < factors; ++k) {
+            keys_ += Pick(3) == 0 ? Digit('1') : '1';
+            keys_ += '^';
+            keys_ += Pick(3) == 0 ? Digit('0') : Digit('5');
+            keys_ += '*';
+        }
+        keys_ += Pick(2) == 0 ? '1' : Digit('1');
+        keys_ += '^';
+        keys_ += Digit('0');
+        Denominator();
+        lastEnds_ = Ends::kFraction;
     }
 
     // Three or four factors, most with a negative power of one digit, now and then between other terms:
     // 2^-1*3^-1*5^-1, 4+32^3*8^3*8^-1.
-    void ReciprocalProduct() {
+    void Reciprocals() {
         if (Pick(3) == 0) {
             Number();
             keys_ += "+-*"[Pick(3)];
         }
-        const int factors = 3 + Pick(2);
-        for (int k = 0; k < factors; ++k) {
+        for (int k = 0, factors = 3 + Pick(2); k < factors; ++k) {
             if (k > 0) keys_ += '*';
             if (Pick(4) == 0)
                 Number();
             else
-                keys_ += static_cast<char>('1' + Pick(9));
+                keys_ += Digit('1');
             keys_ += '^';
             if (Pick(5) != 0) keys_ += '-';
-            keys_ += static_cast<char>('1' + Pick(Pick(3) == 0 ? 3 : 1));
+            keys_ += Pick(3) == 0 ? "23"[Pick(2)] : '1';
         }
         if (Pick(3) == 0) {
-            keys_ += "*/+-"[Pick(4)];
+            keys_ += "*+-"[Pick(3)];
             Number();
         }
+        lastEnds_ = Ends::kDigitOrLetter;
     }
 
     // A number over a decimal, times a number, after a minus: -1/0.5*3, 3-1/0.2*2-9.
@@ -157,16 +568,17 @@ class ProblemKeys {
         if (Pick(2) == 0) Number();
         keys_ += '-';
         // A reciprocal most often: 1 over the decimal is the product that went wrong.
-        keys_ += static_cast<char>(Pick(2) == 0 ? '1' : '1' + Pick(9));
-        keys_ += Pick(4) == 0 ? "/." : "/0.";
-        keys_ += static_cast<char>('1' + Pick(9));
-        if (Pick(3) == 0) keys_ += static_cast<char>('0' + Pick(10));
+        keys_ += Pick(2) == 0 ? '1' : Digit('1');
+        keys_ += "/0.";
+        keys_ += Digit('1');
+        if (Pick(3) == 0) keys_ += Digit();
         keys_ += '*';
-        keys_ += static_cast<char>('1' + Pick(9));
+        keys_ += Digit('1');
         if (Pick(2) == 0) {
             keys_ += "+-"[Pick(2)];
             Number();
         }
+        lastEnds_ = Ends::kDigitOrLetter;
     }
 
     // A power in parentheses, then a number times a power over a number, then a group, now and then
@@ -177,9 +589,9 @@ class ProblemKeys {
             keys_ += "+-*"[Pick(3)];
         }
         auto power = [this] {
-            keys_ += static_cast<char>('1' + Pick(9));
+            keys_ += Digit('1');
             keys_ += '^';
-            keys_ += static_cast<char>('1' + Pick(Pick(3) == 0 ? 3 : 1));
+            keys_ += Pick(3) == 0 ? Digit('1') : '1';
         };
         keys_ += '(';
         power();
@@ -188,97 +600,216 @@ class ProblemKeys {
         keys_ += '*';
         power();
         keys_ += '/';
-        keys_ += static_cast<char>('1' + Pick(9));
-        keys_ += "*(";
-        if (Pick(3) == 0)
-            Expression(1);
-        else
-            Number();
-        keys_ += ')';
+        keys_ += Digit('1');
+        keys_ += '*';
         if (Pick(3) == 0) {
-            keys_ += "*/+-"[Pick(4)];
+            Group(0);
+        } else {
+            keys_ += '(';
+            Number();
+            keys_ += ')';
+        }
+        if (Pick(3) == 0) {
+            keys_ += "*+-"[Pick(3)];
             Number();
         }
+        lastEnds_ = Ends::kDigitOrLetter;
     }
 
-    // A sum of one to three products of one to four factors: numbers, monomials with powers from 0
-    // to 3, numbers with such a power, one over a number now and then, and groups, some of them nested,
-    // some written right after the factor before them: ((2*3))-3^1/2*5+(7^0-2), (2)*3^1/2*(3),
-    // 2x^2(y)+2x^2(y), 6xay*xy^1.
+    // A sum of one to three products of monomials, numbers with small powers, fractions and groups,
+    // some nested, some written right after a number or a letter's power: ((2*3))-3^1/2*5+(7^0-2),
+    // 2x^2(x)+2x^2(x), 6x*x^1.
     void GroupedProducts() {
-        const int terms = 1 + Pick(3);
-        for (int t = 0; t < terms; ++t) {
-            if (t > 0 || Pick(6) == 0) keys_ += "+-"[Pick(2)];
-            const int factors = 1 + Pick(4);
-            bool monomial = false;
-            for (int k = 0; k < factors; ++k) {
-                // A monomial is followed by a group two times in three, most often written right
-                // after it; a group after another factor is written right after it or after a "*".
-                const bool group = monomial ? Pick(3) != 0 : Pick(3) == 0;
-                if (k > 0 && !(group && (monomial ? Pick(4) != 0 : Pick(2) == 0))) keys_ += '*';
-                monomial = false;
-                if (group)
-                    Group(Pick(3) == 0);
-                else
-                    monomial = Factor();
+        for (int t = 0, terms = 1 + Pick(3); t < terms; ++t) {
+            if (signs_ && t > 0) keys_ += "+-"[Pick(2)];
+            if (signs_ && t == 0 && Pick(6) == 0) keys_ += '-';
+            term_.clear();
+            bool afterGroup = false;
+            for (int k = 0, factors = 1 + Pick(4); k < factors; ++k) {
+                const bool group = Pick(3) == 0;
+                // A group goes right after a number or a letter two times in three; after a group or
+                // a fraction a "*" comes first.
+                if (k > 0 && (afterGroup || !group || Pick(3) == 0)) {
+                    keys_ += '*';
+                    term_.clear();
+                }
+                afterGroup = group;
+                if (group) {
+                    const bool nested = Pick(3) == 0;
+                    keys_ += nested ? "((" : "(";
+                    term_.clear();
+                    for (int g = 0, n = 1 + Pick(2); g < n; ++g) {
+                        if (g > 0) {
+                            keys_ += "+-*"[Pick(3)];
+                            term_.clear();
+                        }
+                        if (!SmallFactor(false)) afterGroup = true;
+                    }
+                    keys_ += nested ? "))" : ")";
+                    term_.clear();
+                } else if (!SmallFactor(true)) {
+                    afterGroup = true;  // a fraction: no group right after it
+                }
             }
         }
+        lastEnds_ = Ends::kDigitOrLetter;
     }
 
-    void Group(bool nested) {
-        keys_ += nested ? "((" : "(";
-        const int terms = 1 + Pick(2);
-        for (int t = 0; t < terms; ++t) {
-            if (t > 0) keys_ += "+-*"[Pick(3)];
-            Factor();
-        }
-        keys_ += nested ? "))" : ")";
-    }
-
-    void SmallPower() {
-        keys_ += '^';
-        keys_ += static_cast<char>('0' + Pick(4));
-    }
-
-    // One factor; true for a monomial.
-    bool Factor() {
+    // A monomial, a digit with a small power, now and then over a digit, or a digit; false for a
+    // fraction.
+    bool SmallFactor(bool mayDivide) {
         const int roll = Pick(8);
-        if (Has(7) && roll < 4) {
-            if (Pick(2) == 0) keys_ += static_cast<char>('1' + Pick(9));
-            for (int k = 0, letters = 1 + Pick(3); k < letters; ++k) {
-                keys_ += AnyLetter();
-                // Most often the last letter has a power, which a group may follow.
-                if (Has(4) && Pick(3) != 0) SmallPower();
+        if (letters_ && roll < 4) {
+            if (Pick(2) == 0) keys_ += Digit('1');
+            const char l = FreshLetter();
+            if (l) {
+                keys_ += l;
+                if (powers_ && Pick(3) != 0) {
+                    keys_ += '^';
+                    keys_ += "0123"[Pick(4)];
+                }
+                return true;
+            }
+            if (std::isdigit(static_cast<unsigned char>(Last())) != 0) return true;
+        }
+        if (powers_ && roll < 6) {
+            keys_ += Digit('1');
+            keys_ += '^';
+            keys_ += "0123"[Pick(4)];
+            if (bars_ && mayDivide && Pick(2) == 0) {
+                keys_ += '/';
+                keys_ += Digit('1');
+                return false;
             }
             return true;
         }
-        if (Has(4) && roll < 6) {
-            keys_ += static_cast<char>('1' + Pick(9));
-            SmallPower();
-            if (Has(3) && Pick(2) == 0) {
-                keys_ += '/';
-                keys_ += static_cast<char>('1' + Pick(9));
-            }
-        } else {
-            keys_ += static_cast<char>('0' + Pick(10));
-        }
-        return false;
+        keys_ += Digit();
+        return true;
     }
 
-    // One side of an equation: terms of a number and a letter, or numbers.
-    void Side() {
-        const int terms = 1 + Pick(3);
+    // Sums of products of monomials and numbers with powers 1 and 0 (9 and negative ones now and then),
+    // coefficients 1, 0 to the power 0 and groups holding a power among them: 5x^-6*7^1*x^5*9,
+    // x^4*1y^1, -2x^9*1y^1+1*4^0, 0+0^0, 1/1-0^0/6568, (3^1)*x^2.
+    void PowersAndMonomials() {
+        for (int t = 0, terms = signs_ ? 1 + Pick(3) : 1; t < terms; ++t) {
+            if (t > 0) keys_ += "+-"[Pick(2)];
+            if (t == 0 && signs_ && Pick(5) == 0) keys_ += '-';
+            term_.clear();
+            const int kind = Pick(6);
+            if (kind == 0) {
+                keys_ += "0^0";
+                if (bars_ && Pick(2) == 0) Denominator();
+                continue;
+            }
+            if (kind == 1 && signs_) {
+                // A 0 or a 1 to add the powers to, now and then in parentheses.
+                const bool group = groups_ && Pick(2) == 0;
+                if (group) keys_ += '(';
+                keys_ += "01"[Pick(2)];
+                if (group) keys_ += ')';
+                continue;
+            }
+            for (int k = 0, factors = 1 + Pick(4); k < factors; ++k) {
+                if (k > 0) keys_ += '*';
+                term_.clear();
+                // Monomials and numbers by turns, most often.
+                const int roll = Pick(4) == 0 ? Pick(10) : k % 2 == 0 ? 0 : 6 + Pick(3);
+                if (letters_ && roll < 5) {
+                    const int coefficient = Pick(4);
+                    if (coefficient < 2) keys_ += '1';
+                    if (coefficient == 2) keys_ += Digit('1');
+                    keys_ += FreshLetter();
+                    keys_ += '^';
+                    if (negativePowers_ && signs_ && Pick(3) == 0) keys_ += '-';
+                    keys_ += "01119234"[Pick(8)];
+                } else if (groups_ && roll < 6) {
+                    keys_ += '(';
+                    OneDigitPower();
+                    keys_ += ')';
+                } else if (roll < 9) {
+                    keys_ += Pick(3) == 0 ? "01"[Pick(2)] : Digit('1');
+                    keys_ += '^';
+                    keys_ += "01"[Pick(2)];
+                } else {
+                    keys_ += Digit('1');
+                }
+            }
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // A sum one of whose terms passes the seven digits of the number texts while the sum does not:
+    // 4441*9012/4-2*3110, -2*3110+4441*9012/4.
+    void PastSevenDigits() {
+        const long below = "1245"[Pick(4)] - '0';
+        long a = 0;
+        long b = 0;
+        while (b < 1000 || b > 9999) {
+            a = 1000 + Pick(9000);
+            b = (10000000L * below + a - 1) / a + Pick(3);
+            while ((a * b) % below != 0) ++b;
+        }
+        const long over = a * b / below - 10000000L;
+        // The other term takes the sum back under: a product of a digit and a number.
+        const long d = 4 + Pick(6);
+        const long e = (over + 1 + Pick(5000)) / d + 1;
+        const std::string big =
+            std::to_string(a) + "*" + std::to_string(b) + (below > 1 ? "/" + std::to_string(below) : "");
+        const std::string small = std::to_string(d) + "*" + std::to_string(std::min(e, 9999L));
+        keys_ += Pick(2) == 0 ? big + "-" + small : "-" + small + "+" + big;
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // A sum of three to eight decimals of one place, now and then of two, small ones among them:
+    // 7.1+2.3+.3.
+    void DecimalSum() {
+        for (int k = 0, terms = 3 + Pick(6); k < terms; ++k) {
+            if (k > 0) keys_ += "+-"[Pick(2)];
+            if (k == 0 && Pick(4) == 0) keys_ += '-';
+            if (Pick(3) != 0) keys_ += Digit();
+            keys_ += '.';
+            keys_ += Digit('1');
+            if (Pick(5) == 0) keys_ += Digit();
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // One side of an equation: up to six terms of a number, a letter or both.
+    void Side(const std::string& cancel) {
+        const int terms = 1 + Pick(Pick(3) == 0 ? 6 : 3);
         for (int k = 0; k < terms; ++k) {
-            if (k > 0 || Pick(6) == 0) keys_ += "+-"[Pick(2)];
+            if (k > 0) keys_ += "+-"[Pick(2)];
+            if (k == 0 && Pick(6) == 0) keys_ += '-';
             const int roll = Pick(3);
             if (roll != 1) Number();
-            if (roll != 0) keys_ += AnyLetter();
+            if (roll != 0) keys_ += pool_[static_cast<std::size_t>(Pick(static_cast<int>(pool_.size())))];
         }
+        // A letter term that cancels the other side's or its own.
+        if (!cancel.empty()) keys_ += cancel;
+    }
+
+    void Equation() {
+        std::string cancel;
+        if (Pick(3) == 0) {
+            cancel = "+";
+            cancel += Digit('1');
+            cancel += pool_[static_cast<std::size_t>(Pick(static_cast<int>(pool_.size())))];
+            if (Pick(2) == 0) cancel = cancel + "-" + cancel.substr(1);
+        }
+        Side(cancel);
+        keys_ += '=';
+        Side(cancel.size() > 3 ? std::string() : cancel);
     }
 
     int16_t topic_;
     std::mt19937_64& gen_;
-    int16_t mask_ = 0;
+    bool signs_ = false, times_ = false, bars_ = false, powers_ = false, groups_ = false, equations_ = false,
+         letters_ = false, roots_ = false, absolutes_ = false, points_ = false, negativePowers_ = false;
+    int maxDigits_ = 4;
+    int varLimit_ = 0;
+    std::string pool_;  // the problem's letters
+    std::string term_;  // the letters of the term being typed
+    Ends lastEnds_ = Ends::kDigitOrLetter;
     std::string keys_;
 };
 

@@ -74,6 +74,7 @@ struct Outcome {
     std::vector<std::string> messages;  // every message box shown, in order
     double solveSeconds = 0;            // the Solve alone, without typing or drawing the explanations
     bool overLimits = false;            // a line too long for the renderer was reported as such
+    int refused = 0;                    // keys other than Backspace that did not land on the line
 };
 
 // A student who keeps cancelling a question that asks again and again gives up in the end; the
@@ -238,11 +239,15 @@ inline Outcome RunCase(const Case& c) {
         StartCase(c, dialogs);
         std::string markup;
         for (char key : c.keys) {
-            if (LineEndX >= 730 && key != kBackspace) continue;
+            if (LineEndX >= 730 && key != kBackspace) {
+                ++out.refused;
+                continue;
+            }
             // The workspace's own filter, without drawing: it returns the line's markup, and its
             // layout pass switches Solve.
             int16_t ascii = static_cast<unsigned char>(key);
             markup = frmPaper::FormFilter(ascii, true);
+            if (!frmPaper::KeyAccepted && key != kBackspace) ++out.refused;
             if (InputCharCount >= 20) DrawTypedLine(markup);
         }
         DrawTypedLine(markup);
