@@ -13,11 +13,12 @@
 //   export OZ_DIFF_PROBLEMS=20000 OZ_DIFF_SEED=1 GTEST_TOTAL_SHARDS=3
 //   GTEST_SHARD_INDEX=0 build/rel/test_differential --gtest_filter='*TypedTopic*'   (and 1, 2)
 //
-// Not judged, and counted apart in each topic's output ("skipped"): a line Solve stays off for (the
-// student cannot press it); a problem with no value (a division by 0, 0 to a negative power, a root of
-// a negative number) that ends in the engine's error (an answer to it is a fault); the format message
-// past the bounds the engine
-// keeps (more than 20 fractions in one sum, more than 50 groups in one line). Every other ending of a
+// Not judged, and counted apart in each topic's output ("skipped"): a line Solve stays off for that is
+// no problem yet (the student cannot press Solve; Solve off for a whole problem is a fault); a problem
+// with no value (a division by 0, 0 to a negative power, a root of a negative number) that ends in the
+// division-by-zero, overflow or invalid-argument error (an answer to it, or the format message, is a
+// fault); the format message past the bounds the engine keeps (more than 20 fractions in one sum, more
+// than 50 groups in one line). Every other ending of a
 // Solve is judged: a run-time error other than a true overflow and every fault of the harness (a
 // runaway recursion, a line the paper cannot draw) are faults, and the lines before an overflow are
 // held to the problem's value as every line is.
@@ -553,6 +554,53 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         out.lines = row.lines;
         out.explains.assign(out.lines.size(), "");
         EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.keys << " ending " << row.lines.back();
+    }
+}
+
+// No ending hides among the skips: a problem with no value ends in the error whose message says why, and
+// only a line that is no problem yet keeps Solve off.
+TEST(Differential, OnlyTheRightEndingOfAProblemWithoutAnAnswerIsSkipped) {
+    using fuzz::End;
+    const struct {
+        int16_t topic;
+        const char* markup;
+        End end;
+        int error;
+        std::vector<std::string> lines;
+        Verdict verdict;
+    } cases[] = {
+        {kTopicNegativeExponents,
+         "2^2^+0^-1^",
+         End::RuntimeError,
+         kDivisionByZero,
+         {},
+         Verdict::SkippedProblem},
+        {kTopicFractionArithmetic, "#0/0#", End::RuntimeError, kOverflow, {}, Verdict::SkippedProblem},
+        {kTopicNegativeExponents,
+         "2^2^+0^-1^",
+         End::RuntimeError,
+         kSubscriptOutOfRange,
+         {},
+         Verdict::ErrorMessage},
+        {kTopicNegativeExponents, "2^2^+0^-1^", End::Solved, 0, {"2^2^+0^-1^", "4"}, Verdict::WrongValue},
+        {kTopicNegativeExponents, "3*0^-2^", End::Solved, 0, {"3*0^-2^", "#3/0#"}, Verdict::WrongValue},
+        {kTopicArithmetic, "4+", End::NotSolvable, 0, {}, Verdict::SkippedProblem},
+        {kTopicArithmetic, "(4+5", End::NotSolvable, 0, {}, Verdict::SkippedProblem},
+        {kTopicArithmetic, "4+5", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+        {kTopicSolvingEquations, "2x=", End::NotSolvable, 0, {}, Verdict::SkippedProblem},
+        {kTopicSolvingEquations, "2x=4", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+    };
+    for (const auto& row : cases) {
+        Case c;
+        c.topic = row.topic;
+        Outcome out;
+        out.markup = row.markup;
+        out.end = row.end;
+        out.error = row.error;
+        out.lines = row.lines;
+        out.explains.assign(out.lines.size(), "");
+        EXPECT_EQ(Judge(c, out).verdict, row.verdict)
+            << row.markup << " ending " << static_cast<int>(row.end) << " error " << row.error;
     }
 }
 

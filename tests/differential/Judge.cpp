@@ -810,6 +810,20 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
     return Make(Verdict::Right);
 }
 
+// A problem with no value (a division by 0, 0 to a negative power, a root of a negative number) has
+// no answer: its one right ending is the engine's division-by-zero, overflow or invalid-argument error,
+// whose message says why. Any other ending, an answer or the format message among them, is a fault.
+Judgement NoValueEnding(const fuzz::Outcome& out, const char* why) {
+    if (out.end == fuzz::End::RuntimeError &&
+        (out.error == kDivisionByZero || out.error == kOverflow || out.error == kInvalidArgument))
+        return Make(Verdict::SkippedProblem, why);
+    if (out.end == fuzz::End::RuntimeError)
+        return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error) + " for " + why,
+                    "the format message for a problem with no value");
+    const std::string last = out.lines.empty() ? "" : out.lines.back();
+    return Make(Verdict::WrongValue, last, "an answer to a problem with no value");
+}
+
 }  // namespace
 
 const char* VerdictName(Verdict v) {
@@ -825,7 +839,15 @@ bool IsEquationTopic(int16_t topic) {
 
 Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
     using fuzz::End;
-    if (out.end == End::NotSolvable) return Make(Verdict::SkippedProblem, "Solve off");
+    if (out.end == End::NotSolvable) {
+        const Relation r = SplitRelation(out.markup);
+        const bool complete = IsEquationTopic(c.topic)
+                                  ? r.mark == '=' && ReadMarkup(r.left) && ReadMarkup(r.right)
+                                  : !out.markup.empty() && ReadMarkup(out.markup).has_value();
+        // Only a line that is no problem yet may keep Solve off: one the student could not finish.
+        if (complete) return Make(Verdict::ErrorMessage, out.markup, "Solve off for a whole problem");
+        return Make(Verdict::SkippedProblem, "Solve off");
+    }
     if (out.end == End::NoChain) return Make(Verdict::SkippedProblem, "no Solve for the topic");
     if (out.end == End::GaveUp) return Make(Verdict::SkippedProblem, "a box asked again and again");
     if (out.end == End::Fault) {
@@ -852,19 +874,15 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         bool bigLeft = false, bigRight = false;
         left = ReadMarkup(r.left, &bigLeft, places);
         right = ReadMarkup(r.right, &bigRight, places);
-        if (!left || !right) return Make(Verdict::SkippedProblem, "no value (a division by 0)");
+        if (!left || !right) return NoValueEnding(out, "no value (a division by 0)");
         big = bigLeft || bigRight;
     } else {
         problem = ReadMarkup(out.markup, &big, places);
-        // A problem with no value has no answer: the engine's error is its ending.
-        if (!problem && out.end == End::Solved && !out.lines.empty() && ReadMarkup(out.lines.back()))
-            return Make(Verdict::WrongValue, out.lines.back(), "an answer to a problem with no value");
-        if (!problem) return Make(Verdict::SkippedProblem, "no value (a division by 0)");
-        // A root of a negative number has no real value: the engine's error is the answer.
+        if (!problem) return NoValueEnding(out, "no value (a division by 0)");
         for (const Values& v : j.sets) {
             const GiNaC::ex n = GiNaC::evalf(Substitute(*problem, v));
             if (!GiNaC::is_a<GiNaC::numeric>(n) || !GiNaC::ex_to<GiNaC::numeric>(n).is_real())
-                return Make(Verdict::SkippedProblem, "no real value (a root of a negative number)");
+                return NoValueEnding(out, "no real value (a root of a negative number)");
         }
         big = big || RootTermOutgrows(*problem);
         // The entered values are worked as the Solve puts them in, each in parentheses.
@@ -872,7 +890,7 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
             bool bigValues = false;
             const std::string substituted = SubstitutedMarkup(out.markup, j.sets.front());
             if (!ReadMarkup(substituted, &bigValues, places))
-                return Make(Verdict::SkippedProblem, "no value at the values entered");
+                return NoValueEnding(out, "no value at the values entered");
             big = big || bigValues;
         }
     }
