@@ -541,21 +541,43 @@ double Size(const GiNaC::ex& e) {
     return GiNaC::is_a<GiNaC::numeric>(n) ? std::fabs(GiNaC::ex_to<GiNaC::numeric>(n).to_double()) : 0;
 }
 
-// The stacked fractions of the line before that the line does not write again and whose number rounds
-// to 0 at the places: such a fraction is dropped (y-#y/2111#+y is 2y at three places).
-std::vector<NumberAt> FractionsRoundedAway(const std::string& before, const std::string& line, double half) {
-    std::vector<NumberAt> away;
+// The stacked fractions of the line before that the line does not write again.
+std::vector<NumberAt> FractionsGone(const std::string& before, const std::string& line) {
+    std::vector<NumberAt> gone;
     for (std::size_t open = before.find('#'); open != std::string::npos;) {
         const std::size_t close = before.find('#', open + 1);
         if (close == std::string::npos) break;
-        const std::string fraction = before.substr(open, close - open + 1);
-        std::string number;
-        for (char ch : fraction)
-            number += std::islower(static_cast<unsigned char>(ch)) ? std::string("(1)") : std::string(1, ch);
-        const auto value = ReadMarkup(number);
-        if (line.find(fraction) == std::string::npos && value && Size(*value) < half)
-            away.push_back({open, close - open + 1});
+        if (line.find(before.substr(open, close - open + 1)) == std::string::npos)
+            gone.push_back({open, close - open + 1});
         open = before.find('#', close + 1);
+    }
+    return gone;
+}
+
+// The value of a part of a line with every letter 1.
+std::optional<GiNaC::ex> NumberOfPart(const std::string& part) {
+    std::string number;
+    for (char ch : part)
+        number += std::islower(static_cast<unsigned char>(ch)) ? std::string("(1)") : std::string(1, ch);
+    return ReadMarkup(number);
+}
+
+// The fractions, and the terms of the line's top level, of the line before that the line does not write
+// again and whose number rounds to 0 at the places: such a part is dropped (y-#y/2111#+y is 2y at three
+// places, 0+30^-3^ is 0 at four).
+std::vector<NumberAt> PartsRoundedAway(const std::string& before, const std::string& line, double half) {
+    std::vector<NumberAt> away;
+    for (const NumberAt& n : FractionsGone(before, line)) {
+        const auto value = NumberOfPart(before.substr(n.at, n.size));
+        if (value && Size(*value) < half) away.push_back(n);
+    }
+    std::size_t at = 0;
+    for (const std::string& term : TopTerms(before)) {
+        const std::string written = term[0] == '+' || term[0] == '-' ? term.substr(1) : term;
+        const auto value = written.find('#') == std::string::npos ? NumberOfPart(written) : std::nullopt;
+        if (value && line.find(written) == std::string::npos && Size(*value) < half)
+            away.push_back({at + term.size() - written.size(), written.size()});
+        at += term.size();
     }
     return away;
 }
@@ -566,8 +588,10 @@ enum class Kept { kExactly, kRounding, kNot, kUnweighed };
 // In decimal mode a step may round only the numbers it writes anew, each by half a unit of the places
 // the settings round to (of four places where those are more: a product keeps four) and by a float's
 // seven digits of it (-10249.88 for -10249.875 at five places), weighed by how far the line's value
-// moves with that number (a coefficient with its letters, a factor with the rest of its product). It
-// may drop a fraction that rounds to 0 (y-#y/2111#+y is 2y at three places); a step that writes nothing
+// moves with that number (a coefficient with its letters, a factor with the rest of its product). A
+// fraction without letters that it takes away may have been rounded so first (#1/3#+#1/3# is .6 at one
+// place). It may drop a fraction or a term that rounds to 0 (y-#y/2111#+y is 2y at three places, 0+30^-3^
+// is 0 at four); a step that writes nothing
 // new may have rounded one number into one the line held (1+.01+0 is 0+1 at one place); and a float
 // keeps seven digits of the terms it writes (132651+.05 is 132651 at three places). A line that loses a
 // term moves further: 7.1+2.3 for 7.1+2.3+.3 at one place; so does a float's difference of two numbers
@@ -585,7 +609,14 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
     for (const NumberAt& n : NumbersOf(before))
         if (count[before.substr(n.at, n.size)] > 0) gone.push_back(n);
     const double half = 0.5 * std::pow(10.0, -std::min<int>(j.c.roundDigits, 4));
-    const std::vector<NumberAt> away = FractionsRoundedAway(before, line, half);
+    const std::vector<NumberAt> away = PartsRoundedAway(before, line, half);
+    // Fractions without letters that a step works into fewer numbers than there were of them may have been
+    // written as their decimals rounded to the places first (#1/3#+#1/3# is .6 at one place: .3 and .3
+    // added); one replaced by one decimal is that decimal's rounding.
+    std::vector<NumberAt> rounded;
+    for (const NumberAt& n : FractionsGone(before, line))
+        if (!HasLetter(before.substr(n.at, n.size))) rounded.push_back(n);
+    if (rounded.size() <= fresh.size()) rounded.clear();
     Kept kept = Kept::kExactly;
     try {
         for (const Values& v : j.sets) {
@@ -595,6 +626,11 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
             for (const NumberAt& n : fresh) {
                 const auto value = ReadMarkup(line.substr(n.at, n.size));
                 const auto weight = value ? Weight(line, n, half + 5e-7 * Size(*value), v) : std::nullopt;
+                if (!weight) return Kept::kUnweighed;
+                allowed += *weight;
+            }
+            for (const NumberAt& n : rounded) {
+                const auto weight = Weight(before, n, half, v);
                 if (!weight) return Kept::kUnweighed;
                 allowed += *weight;
             }
