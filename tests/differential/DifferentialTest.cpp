@@ -18,7 +18,7 @@
 // with no value (a division by 0, 0 to a negative power, a root of a negative number) that ends in the
 // division-by-zero, overflow or invalid-argument error (an answer to it, or the format message, is a
 // fault); the format message past the bounds the engine keeps (more than 20 fractions in one sum, more
-// than 50 groups in one line). Every other ending of a
+// than 51 groups in one line). Every other ending of a
 // Solve is judged: a run-time error other than a true overflow and every fault of the harness (a
 // runaway recursion, a line the paper cannot draw) are faults, and the lines before an overflow are
 // held to the problem's value as every line is.

@@ -348,18 +348,6 @@ bool WritesLongNumber(const std::vector<std::string>& lines) {
     return false;
 }
 
-// The groups of a line once the powers of its groups are written out as factors: (-7)^3^ is three.
-int GroupsWrittenOut(const std::string& line) {
-    int groups = 0;
-    for (std::size_t k = 0; k < line.size(); ++k) {
-        if (line[k] == '(') ++groups;
-        if (line[k] == ')' && k + 2 < line.size() && line[k + 1] == '^' &&
-            std::isdigit(static_cast<unsigned char>(line[k + 2])))
-            groups += std::atoi(line.c_str() + k + 2) - 1;
-    }
-    return groups;
-}
-
 // Decimal mode adds two numbers of a line as decimals at the chosen places: when the sum of two
 // plain numbers of the last line needs more than seven digits there, it outgrows the number texts
 // (".16667-111" at five places is -110.83333), and the overflow message is the right end.
@@ -942,13 +930,13 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
             out.error == kOverflow &&
             (big || WritesLongNumber(out.lines) ||
              (!c.useFraction && !out.lines.empty() && AddsPastSevenDigits(out.lines.back(), c.roundDigits)));
-        // The format message is the answer past the bounds the engine keeps: more than 20 fractions in
-        // one sum, more than 50 groups in one line.
+        // The format message is the answer past the bounds the engine keeps: more than 51 groups in one
+        // line, more than 20 fractions in one sum.
+        if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
+            fuzz::GroupsWrittenOut(out.lines.back()) > fuzz::kGroupsInALine)
+            return Make(Verdict::SkippedAnswer, "more than 51 groups in a line");
         if (fuzz::ShowsFormatMessage(out.error) && !fuzz::FormatMessageFault(c, out))
             return Make(Verdict::SkippedAnswer, "more than 20 fractions in a sum");
-        if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
-            GroupsWrittenOut(out.lines.back()) > 50)
-            return Make(Verdict::SkippedAnswer, "more than 50 groups in a line");
         if (!outgrows)
             return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error),
                         "error " + std::to_string(out.error));

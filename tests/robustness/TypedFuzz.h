@@ -4,8 +4,10 @@
 // draws every step and answers its input boxes from a script. A run may end normally or with a run-time error
 // (Solve's handler turns that into a message); anything else is a fault.
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -302,12 +304,31 @@ inline int FractionsOfTypedLine(int16_t topic, const std::string& typed) {
     return bars + (terms > bars ? 1 : 0);
 }
 
+// A line holds at most 51 groups: more, once the powers of a value are written out as factors
+// (x^9(x^9+x^8+x^7+x^6) at x=1), end in the format message by design.
+inline constexpr int kGroupsInALine = 51;
+
+// The groups of a line once the powers of its groups are written out as factors: (-7)^3^ is three.
+inline int GroupsWrittenOut(const std::string& line) {
+    int groups = 0;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == '(') ++groups;
+        if (line[k] == ')' && k + 2 < line.size() && line[k + 1] == '^' &&
+            std::isdigit(static_cast<unsigned char>(line[k + 2])))
+            groups += std::atoi(line.c_str() + k + 2) - 1;
+    }
+    return groups;
+}
+
 // Solve runs only on a line the key filter accepted: the format message is no answer to it, but
-// for a sum of more fractions than the engine adds. What went wrong, nothing when the case ended
-// otherwise.
+// for a sum of more fractions than the engine adds, or a line of more groups than it holds. What went
+// wrong, nothing when the case ended otherwise.
 inline std::optional<std::string> FormatMessageFault(const Case& c, const Outcome& out) {
     if (out.end != End::RuntimeError || !ShowsFormatMessage(out.error)) return std::nullopt;
     if (out.error == kSubscriptOutOfRange && FractionsOfTypedLine(c.topic, out.typed) > kFractionsInASum)
+        return std::nullopt;
+    if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
+        GroupsWrittenOut(out.lines.back()) > kGroupsInALine)
         return std::nullopt;
     return "format message (run-time error " + std::to_string(out.error) + ")";
 }
