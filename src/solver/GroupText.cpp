@@ -88,6 +88,10 @@ bool IsRaisedWrittenFraction(const TermRec& t) {
            t.NumVarText.rfind('^', 0) == 0 && t.NumVarText != "^1";
 }
 
+bool ZeroToNegativePower(const TermRec& t) {
+    return t.Num == 0 && t.NumVarText.starts_with('^') && LeadingValue(t.NumVarText.substr(1)) < 0;
+}
+
 bool ReadPowersAboveAndBelow(const TermRec& t, float& above, float& below) {
     // The denominator's power first: most terms have none, and it needs no search.
     if (!t.DenVarText.starts_with('^')) return false;

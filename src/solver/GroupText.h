@@ -49,6 +49,9 @@ void AppendTrimmed(std::string& out, const std::string& text);
 // fraction's, not its numerator's.
 bool IsRaisedWrittenFraction(const TermRec& t);
 
+// A 0 with a negative power of its own (0^-2, (0/3)^-2): 1 over 0, no value, and no 0 to drop.
+bool ZeroToNegativePower(const TermRec& t);
+
 // The value of group `group`'s terms at the current level into `total`, when each is a plain number
 // or fraction.
 bool PlainGroupSum(int16_t group, double& total);

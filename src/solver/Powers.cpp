@@ -218,6 +218,8 @@ bool RemoveTermExponent(int16_t& Group) {
     std::string text = TokenText(0, g.CoefStart);
     const bool negative = g.CoefExp < 0;
     const bool zero = g.CoefExp == 0;
+    // 0 to a negative power is 1 over 0, as for a term's own power.
+    if (negative && g.CoefNum == 0) Raise(kDivisionByZero);
     if (negative) {
         text += "1/(" +
                 Repeated(AbsNumberText(g.CoefNum, 1000000000.0F, 1000000000.0F),

@@ -94,6 +94,11 @@ std::string MultiplyIntoZero(int16_t Level, int16_t Group) {
         std::string factor;
         for (long k = start; k <= i - 1; ++k) factor += Tokens(k);
         if (factor.find_first_of("()|") != std::string::npos) return "";
+        // 0 to a negative power is 1 over 0: it has no product with the 0.
+        if (const std::size_t caret = factor.find("^-");
+            caret != std::string::npos && IsNumeric(factor.substr(0, caret)) &&
+            LeadingValue(factor.substr(0, caret)) == 0 && LeadingValue(factor.substr(caret + 2)) != 0)
+            Raise(kDivisionByZero);
         SplitToTokens(TokenText(0, start - 1) + TokenText(i + 1, TokenCount));
         return factor;
     }

@@ -277,7 +277,7 @@ void SingleStep::TermLoop() {
         const TermRec& t = Record(j);
         if (!IsNumberTerm(t)) continue;
         ++numbers;
-        zero = t.Num == 0;
+        zero = t.Num == 0 && !ZeroToNegativePower(t);
     }
     loneZero_ = numbers == 1 && zero && (count > 1 || TermAt(1).Op == "-");
     numberTerms_ = numbers;

@@ -152,8 +152,9 @@ void SingleStep::WriteRemainingTerms() {
             out += WithLettersBelow(t.SourceText, t);
             continue;
         }
-        // A term of value 0 drops out; 0^0 is 1, left for the zeroth-power rule of a later step.
-        if (t.Num == 0 && t.NumVarText != "^0") continue;
+        // A term of value 0 drops out; 0^0 is 1, left for the zeroth-power rule of a later step, and
+        // 0^-1 for the number rule, which finds it has no value.
+        if (t.Num == 0 && t.NumVarText != "^0" && !ZeroToNegativePower(t)) continue;
         out += t.Op;
         AppendDt(out, std::abs(t.Num));
         out += t.NumVarText;

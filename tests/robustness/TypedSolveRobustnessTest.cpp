@@ -217,10 +217,10 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
 
 // Typed key by key: chains of written-out powers before a fraction whose numerator has a power run
 // to their answer, a line that ends in the division sign leaves Solve off, a radicand typed with
-// leading zeros is worked as its number, and a fraction times a number's power in a group after the
+// leading zeros is worked as its number, a fraction times a number's power in a group after the
 // first ends on its value or on the overflow of the power written out, never in recursion that runs
-// out of stack. The ending and the line each ends on; tests/solver/WholeSolveTest.cpp holds the steps
-// of most.
+// out of stack, and 0 to a negative power ends in the division by 0, never on a number. The ending and the
+// line each ends on; tests/solver/WholeSolveTest.cpp holds the steps of most.
 TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter) {
     const struct {
         int16_t topic;
@@ -251,6 +251,17 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
         {kTopicComplexArithmetic, "(2^1)*(2/3*5^2)-(7^1)", false, End::Solved, 0, "26.33"},
         {kTopicComplexArithmetic, "(2^2*46^0)*(1-1(-3)*6^5/22*406^9/1-9)", true, End::RuntimeError, kOverflow,
          ""},
+        // 0 to a negative power has no value, wherever it is typed: the Solve ends in the division by 0.
+        {kTopicNegativeExponents, "2^2+0^-1", true, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicNegativeExponents, "0^-1*1*1^1", false, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicNegativeExponents, "0^-1*0", true, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicNegativeExponents, "-0^-1", true, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicComplexArithmetic, "0^-1(1)*0", true, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicComplexArithmetic, "0^-1(0)", false, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicComplexArithmetic, "(1-0)*1-1+0^-1", false, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicComplexArithmetic, "5-(1+0^-1)*2", true, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicExponents, "3*0^-2", true, End::RuntimeError, kDivisionByZero, ""},
+        {kTopicNegativeExponents, "0x^-1", true, End::Solved, 0, "0"},
     };
     for (const auto& c : cases) {
         Case typing;

@@ -1166,5 +1166,59 @@ TEST(WholeSolve, TypedEdgeCasesEndInTheirRunTimeError) {
     }
 }
 
+// 0 to a negative power is 1 over 0, wherever it stands: the Solve ends in the division by zero at
+// the step that would move the 0 below a bar, drop it as a 0 or multiply it, with the steps before
+// it shown and no line holding 1/0. A 0 times a letter's negative power is 0.
+TEST(WholeSolve, ZeroToANegativePowerEndsInTheDivisionByZero) {
+    const Settings decimals{.useFraction = false, .roundDigits = 2};
+    const struct {
+        int16_t topic;
+        std::string typed;
+        std::vector<Step> before;  // the steps recorded before the error
+        Settings settings = {};
+    } cases[] = {
+        // First in a product, before a group, in a group, in a numerator, and after another factor.
+        {kTopicNegativeExponents, "0^-1*1*1^1", {}},
+        {kTopicNegativeExponents, "0^-1*1*1^1", {}, decimals},
+        {kTopicComplexArithmetic, "0^-1(1)*0", {}},
+        {kTopicComplexArithmetic, "0^-1(0)", {}, decimals},
+        {kTopicComplexArithmetic, "2(3+0^-1)", {}},
+        {kTopicComplexArithmetic, "(2)*0^-2", {{"2*0^-2^", "Remove the parenthesis."}}},
+        {kTopicExponents, "0^-3/4*1", {}},
+        {kTopicExponents, "3*0^-1", {}},
+        {kTopicNegativeExponents, "x*0^-1", {}},
+        // Multiplied into a 0 that follows it.
+        {kTopicNegativeExponents, "0^-1*0", {}},
+        {kTopicNegativeExponents,
+         "0^-1*6^-2*10^-3*0",
+         {{"0^-1^*6^-2^*0", "Multiply 10^-3^ by 0 using the order of operations."},
+          {"0^-1^*0", "Multiply 6^-2^ by 0 using the order of operations."}}},
+        // A term of its own, which no rule may drop as a 0: after a number, alone beside a letter
+        // term, after a minus, and left over by a sum.
+        {kTopicNegativeExponents, "2^2+0^-1", {{"4+0^-1^", "Convert the decimal number to a fraction."}}},
+        {kTopicNegativeExponents, "-57x^6+0^-2", {}},
+        {kTopicNegativeExponents, "-0^-1", {}},
+        {kTopicComplexArithmetic,
+         "(1-0)*1-1+0^-1",
+         {{"(1)(1)-1+0^-1^", "Add 0 and 1 to form the new term (1)."},
+          {"(1)-1+0^-1^", "Multiply the 1 by 1 to form the new term (1)."},
+          {"1-1+0^-1^", "Remove the parenthesis."},
+          {"0^-1^", "Subtract 1 from 1 to form the new term (0)."}},
+         decimals},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("topic " + std::to_string(c.topic) + ": " + c.typed);
+        int error = 0;
+        try {
+            Solve(c.topic, c.typed, c.settings);
+        } catch (const RuntimeError& e) {
+            error = e.Number();
+        }
+        EXPECT_EQ(error, kDivisionByZero);
+        EXPECT_EQ(RecordedSteps(), c.before);
+    }
+    ExpectSolves({{kTopicNegativeExponents, "0x^-1", {{"0", "0 times any number is 0."}}}});
+}
+
 }  // namespace
 }  // namespace oz::test

@@ -132,6 +132,9 @@ TEST_F(Solve, ErrorsShowTheirMessageAndLeaveSolveOn) {
         {"Fraction Arithmetic", "0/1/0/1", byZero, "Division by 0!"},
         {"Fraction Arithmetic", "0/1/0", byZero, "Division by 0!"},
         {"Fraction Arithmetic", "1/1/0/1", byZero, "Division by 0!"},
+        // 0 to a negative power is 1 over 0.
+        {"Negative Exponents", "2^2+0^-1", byZero, "Division by 0!"},
+        {"Complex Arithmetic Expressions", "0^-1(1)*0", byZero, "Division by 0!"},
         {"Plotting A Point", "(3)", "The format of the entered problem was not recognized." + again, ""},
         {"Calculating With Exponents", "179*479*6585^9/7",
          "The entered problem caused a data overflow." + again, "Overflow!"},
