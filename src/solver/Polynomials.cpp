@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "runtime/RuntimeError.h"
 #include "runtime/Strings.h"
 #include "solver/GroupText.h"
 #include "solver/NumberText.h"
@@ -21,6 +22,25 @@ struct Product {
     std::string DenVarText;
 };
 
+// The product of two terms' numbers, as numerator and denominator. While fractions are wanted a part
+// whose places the number texts cannot write is not rounded to seven digits and worked on as exact:
+// the product is the exact fraction in whole numbers (674145 times -1.5 is -2022435/2, not
+// -1011218), or an overflow where that does not fit them either.
+void MultiplyParts(const TermRec& a, const TermRec& b, double& num, double& den) {
+    // A zero numerator makes the product 0 whatever the other term and the denominators.
+    const bool zero = a.Num == 0.0F || b.Num == 0.0F;
+    // A term past the seven digits is not multiplied either: it is read through its text.
+    if (UseFraction && !zero) {
+        CheckWithinNumberTexts(a.Num, a.Den);
+        CheckWithinNumberTexts(b.Num, b.Den);
+    }
+    if (UseFraction && WholeFractionOfProducts(b.Num, a.Num, b.Den, a.Den, num, den)) return;
+    if (!DecimalProductFits(b.Num, a.Num) || (!zero && !DecimalProductFits(b.Den, a.Den))) Raise(kOverflow);
+    num = static_cast<double>(b.Num) * a.Num;
+    den = static_cast<double>(b.Den) * a.Den;
+    CancelPastNumberTexts(num, den);
+}
+
 // A term as the explanation quotes it: signed coefficient and letters, a stacked fraction over
 // its denominator.
 std::string Quoted(const TermRec& t) {
@@ -34,9 +54,9 @@ std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int1
     if (countA == 1 && countB == 1) {
         if (a.NumVarText.empty() && b.NumVarText.empty()) {
             // Fractions are named whole: their numerators alone would misstate the product.
-            double num = static_cast<double>(a.Num) * b.Num;
-            double den = static_cast<double>(a.Den) * b.Den;
-            CancelPastNumberTexts(num, den);
+            double num = 0;
+            double den = 1;
+            MultiplyParts(a, b, num, den);
             std::string product = Dt(static_cast<float>(num));
             if (den != 1.0) product = "#" + product + "/" + Dt(static_cast<float>(den)) + "#";
             return "Multiply the " + Quoted(a) + " by " + Quoted(b) + " to form the new term (" + product +
@@ -68,9 +88,9 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
         for (int16_t j = 1; j <= countB; ++j) {
             const TermRec& a = Terms(CurSide, Level, Group, i);
             const TermRec& b = Terms(CurSide, Level, Next, j);
-            double num = static_cast<double>(b.Num) * a.Num;
-            double den = static_cast<double>(b.Den) * a.Den;
-            CancelPastNumberTexts(num, den);
+            double num = 0;
+            double den = 1;
+            MultiplyParts(a, b, num, den);
             products.push_back({static_cast<float>(num), static_cast<float>(den),
                                 MultiplyMonomialVars(a.NumVarText, b.NumVarText),
                                 MultiplyMonomialVars(a.DenVarText, b.DenVarText)});

@@ -219,8 +219,9 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
 // to their answer, a line that ends in the division sign leaves Solve off, a radicand typed with
 // leading zeros is worked as its number, a fraction times a number's power in a group after the
 // first ends on its value or on the overflow of the power written out, never in recursion that runs
-// out of stack, and 0 to a negative power ends in the division by 0, never on a number. The ending and the
-// line each ends on; tests/solver/WholeSolveTest.cpp holds the steps of most.
+// out of stack, 0 to a negative power ends in the division by 0, never on a number, and decimal values
+// put in while fractions are wanted end on the exact value. The ending and the line each ends on;
+// tests/solver/WholeSolveTest.cpp holds the steps of most.
 TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter) {
     const struct {
         int16_t topic;
@@ -228,7 +229,8 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
         bool useFraction;
         End end;
         int error;
-        std::string last;  // the last step line, when solved
+        std::string last;                      // the last step line, when solved
+        std::vector<std::string> values = {};  // typed into the boxes of Evaluating Polynomials
     } cases[] = {
         {kTopicExponents, "1^5*1^9*1^1/2", true, End::Solved, 0, "#1/2#"},
         {kTopicComplexArithmetic, "1^5*1^9*1^1/2", true, End::Solved, 0, "#1/2#"},
@@ -262,12 +264,47 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
         {kTopicComplexArithmetic, "5-(1+0^-1)*2", true, End::RuntimeError, kDivisionByZero, ""},
         {kTopicExponents, "3*0^-2", true, End::RuntimeError, kDivisionByZero, ""},
         {kTopicNegativeExponents, "0x^-1", true, End::Solved, 0, "0"},
+        // Decimal values while fractions are wanted: a product past the seven digits of the number
+        // texts ends on the exact value, or in the overflow where that needs more than seven digits.
+        {kTopicEvaluatingPolynomials, "x^3-71x(6330x)", true, End::Solved, 0, "-#8089767/8#", {"-1.5"}},
+        {kTopicEvaluatingPolynomials, "21(3^6-a)*a^3", true, End::Solved, 0, "#1651671/256#", {".75"}},
+        {kTopicEvaluatingPolynomials,
+         "0792*(3^6-a^2)*(-2a^3+1)",
+         true,
+         End::Solved,
+         0,
+         "#5769225/64#",
+         {".75"}},
+        {kTopicEvaluatingPolynomials, "x^5*a^9", true, End::Solved, 0, "-#4782969/8388608#", {"-1.5", ".75"}},
+        {kTopicEvaluatingPolynomials, "2a^4*3y^4", true, End::Solved, 0, "#1594323/32768#", {"2.25", ".75"}},
+        {kTopicEvaluatingPolynomials,
+         "(xba)*a^3",
+         true,
+         End::Solved,
+         0,
+         "-#413343/256#",
+         {"1", "-63", "2.25"}},
+        {kTopicEvaluatingPolynomials,
+         "-7t^4*1^1*t^4*y^4+y^0*8^1",
+         true,
+         End::RuntimeError,
+         kOverflow,
+         "",
+         {"2.25", "1"}},
+        {kTopicEvaluatingPolynomials,
+         "(4110(77)-70yt^5)",
+         true,
+         End::RuntimeError,
+         kOverflow,
+         "",
+         {".5", "-.5"}},
     };
     for (const auto& c : cases) {
         Case typing;
         typing.topic = c.topic;
         typing.keys = c.keys;
         typing.useFraction = c.useFraction;
+        typing.answers.assign(c.values.begin(), c.values.end());
         const Outcome out = RunCase(typing);
         SCOPED_TRACE(c.keys);
         EXPECT_EQ(out.end, c.end) << out.fault;

@@ -56,6 +56,14 @@ class EquationTest : public EngineTest {
         }
     }
 
+    // A fresh problem of Evaluating Polynomials typed key by key, and the values its boxes will be given.
+    void TypeWithValues(const std::string& keys, const std::vector<const char*>& values) {
+        ResetEngineState();
+        dialogs = &ScriptedDialogs::Install();
+        Type("Evaluating Polynomials", keys);
+        for (const char* value : values) dialogs->Type(value);
+    }
+
     // Solve as the Solve command runs it, all steps at once; false when the user cancelled.
     static bool Solve(bool draw = false) {
         EXPECT_TRUE(SolveTypedProblem(TopicId, false, draw));

@@ -1,4 +1,5 @@
 #include "EquationFixture.h"
+#include "runtime/RuntimeError.h"
 #include "solver/Evaluation.h"
 
 namespace oz {
@@ -327,15 +328,113 @@ TEST_F(EquationTest, ValuesPutInForProductsOfMonomialsAndGroupsAreWorkedToTheirV
           {"#(-177147+256)/256#",
            "Combine the numerators of each fraction and place over the common denominator."},
           {"-#176891/256#", "Combine all the terms in the numerator using arithmetic."}}},
+        // While fractions are wanted a product at a decimal value whose places pass the seven digits of
+        // the number texts is the exact fraction it is, not its seven-digit text taken as exact:
+        // 674145 times -1.5 is -2022435/2 (not -1011218), and 177147/2048 times .75 is 531441/8192 (not
+        // 132860.2/2048).
+        {"x^3-71x(6330x)",
+         {"-1.5"},
+         {{"x^3^+(-449430x^2^)", "Multiply the -71x by the term inside the parenthesis."},
+          {"x^3^-449430x^2^", "Remove the parenthesis."},
+          {"[(-1.5)]^3^-449430[(-1.5)]^2^", "Replace all the [x]'s in the expression with -1.5 ."},
+          {"(-#3/2#)^3^-449430(-1.5)^2^", "Convert the decimal number to a fraction."},
+          {"(-#3/2#)(-#3/2#)(-#3/2#)-449430(-1.5)^2^",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"(#9/4#)(-#3/2#)-449430(-1.5)^2^", "Multiply the #-3/2# by #-3/2# to form the new term (#9/4#)."},
+          {"(#9/4#)(-#3/2#)-449430(-1.5)(-1.5)",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"(-#27/8#)-449430(-1.5)(-1.5)", "Multiply the #9/4# by #-3/2# to form the new term (#-27/8#)."},
+          {"-#27/8#-449430(-1.5)(-1.5)", "Remove the parenthesis."},
+          {"-#27/8#-449430(-#3/2#)(-1.5)", "Convert the decimal number to a fraction."},
+          {"-#27/8#+(#1348290/2#)(-1.5)", "Multiply the -449430 by the term inside the parenthesis."},
+          {"-#27/8#+(674145)(-1.5)",
+           "Reduce #1348290/2# by dividing the numerator and denominator by 2. ( #1348290/2# = "
+           "#2*674145/2*1# )"},
+          {"-#27/8#+(-#2022435/2#)", "Multiply the 674145 by -1.5 to form the new term (#-2022435/2#)."},
+          {"-#27/8#-#2022435/2#", "Remove the parenthesis."},
+          {"-#[1/1#]*#27/8#-#[4/4#]*#2022435/2#",
+           "Find the least common denominator of all the fractions (8), then multiply all of the fractions "
+           "by a number over itself (which will be equivalent to multiplying the fraction by 1 and will not "
+           "affect the value of the fraction) that will produce the common denominator (8) in all the "
+           "fractions."},
+          {"-#27/8#-#8089740/8#",
+           "Multiply to form the fractions that all have the same denominator. Remember that we haven't "
+           "changed the value of the fractions, we've changed their form (ex. #8089740/8#=#2022435/2#)."},
+          {"#(-27-8089740)/8#",
+           "Combine the numerators of each fraction and place over the common denominator."},
+          {"-#8089767/8#", "Combine all the terms in the numerator using arithmetic."}}},
+        {"2a^4*3y^4",
+         {"2.25", ".75"},
+         {{"2[(2.25)]^4^*3y^4^", "Replace all the [a]'s in the expression with 2.25 ."},
+          {"2(2.25)^4^*3[(.75)]^4^", "Replace all the [y]'s in the expression with .75 ."},
+          {"2(#9/4#)^4^*3(.75)^4^", "Convert the decimal number to a fraction."},
+          {"2(#9/4#)(#9/4#)(#9/4#)(#9/4#)*3(.75)^4^",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"2(#81/16#)(#9/4#)(#9/4#)*3(.75)^4^",
+           "Multiply the #9/4# by #9/4# to form the new term (#81/16#)."},
+          {"2(#81/16#)(#9/4#)(#9/4#)*3(.75)(.75)(.75)(.75)",
+           "Expand the term out by replacing it with the same number of factors as the power it is raised "
+           "to."},
+          {"2(#729/64#)(#9/4#)*3(.75)(.75)(.75)(.75)",
+           "Multiply the #81/16# by #9/4# to form the new term (#729/64#)."},
+          {"(#1458/64#)(#9/4#)*3(.75)(.75)(.75)(.75)", "Multiply the 2 by the term inside the parenthesis."},
+          {"(#729/32#)(#9/4#)*3(.75)(.75)(.75)(.75)",
+           "Reduce #1458/64# by dividing the numerator and denominator by 2. ( #1458/64# = #2*729/2*32# )"},
+          {"(#6561/128#)*3(.75)(.75)(.75)(.75)",
+           "Multiply the #729/32# by #9/4# to form the new term (#6561/128#)."},
+          {"#6561/128#*3(.75)(.75)(.75)(.75)", "Remove the parenthesis."},
+          {"#6561/128#*3(#3/4#)(.75)(.75)(.75)", "Convert the decimal number to a fraction."},
+          {"#6561/128#*(#9/4#)(.75)(.75)(.75)", "Multiply the 3 by the term inside the parenthesis."},
+          {"#6561/128#*(#6.75/4#)(.75)(.75)", "Multiply the #9/4# by .75 to form the new term (#6.75/4#)."},
+          {"#6561/128#*(#27/16#)(.75)(.75)", "Convert the decimal number to a fraction."},
+          {"(#177147/2048#)(.75)(.75)", "Multiply the #6561/128# by the term inside the parenthesis."},
+          {"(#531441/8192#)(.75)", "Multiply the #177147/2048# by .75 to form the new term (#531441/8192#)."},
+          {"(#1594323/32768#)", "Multiply the #531441/8192# by .75 to form the new term (#1594323/32768#)."},
+          {"#1594323/32768#", "Remove the parenthesis."}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys);
-        test::ResetEngineState();
-        dialogs = &ScriptedDialogs::Install();
-        Type("Evaluating Polynomials", c.keys);
-        for (const char* value : c.values) dialogs->Type(value);
+        TypeWithValues(c.keys, c.values);
         ASSERT_TRUE(Solve());
         EXPECT_EQ(StepsFrom(), c.steps);
+    }
+}
+
+// A value on the way that needs more than seven digits ends in the overflow, where it stands: a product
+// at a decimal value whose exact fraction has eight digits above the bar (3720087/4096 times 2.25 is
+// 33480783/16384), and a sum the values make that is multiplied on (316470+35/32 is 10127075/32).
+// Taken on through its seven-digit text, each went on to a wrong answer.
+TEST_F(EquationTest, AValueOnTheWayPastSevenDigitsEndsInTheOverflow) {
+    const struct {
+        const char* keys;
+        std::vector<const char*> values;
+        const char* line;  // the last step recorded
+        const char* explain;
+    } cases[] = {
+        {"-7t^4*1^1*t^4*y^4+y^0*8^1",
+         {"2.25", "1"},
+         "(-#3720087/4096#)(2.25)(2.25)(1)(1)(1)(1)+1*8",
+         "Multiply the #-413343/1024# by 2.25 to form the new term (#-3720087/4096#)."},
+        {"(4110(77)-70yt^5)",
+         {".5", "-.5"},
+         "(#10127075/32#)",
+         "Combine all the terms in the numerator using arithmetic."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TypeWithValues(c.keys, c.values);
+        try {
+            Solve();
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), kOverflow);
+        }
+        const test::StepList steps = StepsFrom();
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), (std::pair<std::string, std::string>{c.line, c.explain}));
     }
 }
 
