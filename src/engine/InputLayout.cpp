@@ -37,13 +37,10 @@ bool HasZeroDenominator() {
     return false;
 }
 
-// A whole number without the zeros written before its first digit: 0953 is 953, 00 is 0.
-std::string WithoutLeadingZeros(const std::string& number) {
-    const bool whole = !number.empty() &&
-                       std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-    if (!whole) return number;
-    const std::size_t first = number.find_first_not_of('0');
-    return first == std::string::npos ? "0" : number.substr(first);
+// Digits with at most one point: a typed number, or one part of a typed fraction.
+bool IsNumberText(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos &&
+           std::count(text.begin(), text.end(), '.') <= 1;
 }
 
 }  // namespace
@@ -100,25 +97,46 @@ void LayoutToTokens() {
         Tokens(0) = "+";
         TokenCount = 1;
     }
-    // A root is open from its "~" to the "~" that closes it or the next operator.
-    bool rootOpen = false;
     for (long k = 4; k <= LayoutCount + 4; k += 4) {
         const std::string& cell = Layout(k);
         if (cell == "{") {
             Tokens(TokenCount++) = "/";
-            rootOpen = false;
         } else if (!cell.empty()) {
-            // A radicand is read as its number, as every step writes it: typed with leading zeros
-            // (2~03), it would keep them to the answer and miss the whole-number work on roots.
-            const bool radicand = rootOpen && Tokens(TokenCount - 1) == "~";
-            Tokens(TokenCount++) = radicand ? WithoutLeadingZeros(cell) : cell;
-            if (cell == "~")
-                rootOpen = !rootOpen;
-            else if (IsOperator(cell))
-                rootOpen = false;
+            // Every number is read as every step writes it: typed with zeros in front (04, 2~03),
+            // it would keep them to the answer and in the explanations that quote it.
+            Tokens(TokenCount++) = ReadNumber(cell);
         }
     }
     if (HasZeroDenominator()) Raise(kDivisionByZero);
+}
+
+std::string ReadNumber(const std::string& text) {
+    const std::size_t bar = text.find('/');
+    if (bar != std::string::npos)
+        return ReadNumber(text.substr(0, bar)) + "/" + ReadNumber(text.substr(bar + 1));
+    if (!IsNumberText(text)) return text;
+    const std::size_t lead = text.find_first_not_of('0');
+    if (lead == 0) return text;
+    if (lead == std::string::npos) return "0";
+    // The 0 before the point goes as the number texts leave it out (.5), but one that is the whole
+    // value stays (0.0).
+    if (text[lead] == '.' && text.find_first_of("123456789", lead) == std::string::npos)
+        return text.substr(lead - 1);
+    return text.substr(lead);
+}
+
+bool TypedNumbersReadAsTyped() {
+    std::string number;
+    for (long k = 0; k <= InputCharCount; ++k) {
+        const std::string& c = InputChars(k);
+        if (IsDigitChar(c) || c == ".") {
+            number += c;
+            continue;
+        }
+        if (ReadNumber(number) != number) return false;
+        number.clear();
+    }
+    return ReadNumber(number) == number;
 }
 
 }  // namespace oz

@@ -74,6 +74,17 @@ const EngineChain kChains[] = {
      }},
 };
 
+// A problem typed with zeros in front of a number (04, 2~03) is worked as read, without them; when
+// nothing more is to be worked, the problem as read is shown once, so that the answer on the paper
+// is the number and not the line as typed.
+void ShowProblemAsRead() {
+    if (StepCount != 2 || TypedNumbersReadAsTyped()) return;
+    Steps(2) = Steps(1);
+    StepExplains(2) = "Zeros in front of a number do not change its value.";
+    StepTags(2) = 1;
+    StepCount = 3;
+}
+
 const EngineChain* FindChain(int16_t topic) {
     for (const EngineChain& chain : kChains)
         if (chain.topic == topic) return &chain;
@@ -102,6 +113,7 @@ bool WorkTypedProblem(int16_t topic) {
     const EngineChain* chain = FindChain(topic);
     if (chain == nullptr) return false;
     chain->work();
+    if (!SolveCancelled) ShowProblemAsRead();
     return true;
 }
 

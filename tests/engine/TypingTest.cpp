@@ -72,14 +72,21 @@ TEST_F(EngineTest, LayoutToTokensReadsTheSymbolCells) {
     EXPECT_EQ(test::TokenList(), (Cells{"+", "1/2", "/", "3/4"}));
 }
 
-// A radicand is read as its number; a coefficient, or a number after a closed root, as typed.
-TEST_F(EngineTest, LayoutToTokensReadsARadicandAsItsNumber) {
+// Every number is read as the steps write it: no zeros in front, .5 without its 0, but a number
+// that is 0 keeps one; radicands, coefficients, exponents and both parts of a fraction alike.
+TEST_F(EngineTest, LayoutToTokensReadsEveryNumberAsItsNumber) {
     const std::vector<std::pair<std::string, Cells>> cases = {
         {"2~03", {"+", "2", "~", "3"}},
         {"~0953-~00*~0", {"+", "~", "953", "-", "~", "0", "*", "~", "0"}},
-        {"03~3", {"+", "03", "~", "3"}},
-        {"~3~05", {"+", "~", "3", "~", "05"}},
-        {"~3+~05", {"+", "~", "3", "+", "~", "5"}},
+        {"03~3+~3~05", {"+", "3", "~", "3", "+", "~", "3", "~", "5"}},
+        {"-048", {"-", "48"}},
+        {"0400-10*100", {"+", "400", "-", "10", "*", "100"}},
+        {"0+00", {"+", "0", "+", "0"}},
+        {"00.5+0.5-.5+0.05", {"+", ".5", "+", ".5", "-", ".5", "+", ".05"}},
+        {"0.0+00.00+0.+00.", {"+", "0.0", "+", "0.00", "+", "0.", "+", "0."}},
+        {"1.50+01.05+10.0", {"+", "1.50", "+", "1.05", "+", "10.0"}},
+        {"03/04+00.5/02+0/05", {"+", "3/4", "+", ".5/2", "+", "0/5"}},
+        {"x^10*05x", {"+", "x", "^", "10", "*", "5", "x"}},
     };
     for (const auto& [typed, tokens] : cases) {
         SetTyped(typed);
@@ -87,6 +94,19 @@ TEST_F(EngineTest, LayoutToTokensReadsARadicandAsItsNumber) {
         RefreshLayoutString();
         LayoutToTokens();
         EXPECT_EQ(test::TokenList(), tokens) << typed;
+    }
+}
+
+// Whether the typed line reads as typed decides the step that shows the problem as read.
+TEST_F(EngineTest, ATypedLineReadsAsTypedUnlessANumberHasZerosInFront) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"2~3", true},   {"0", true},     {"0.0-0.", true}, {".5+10.05", true}, {"x^10/100", true},
+        {"04", false},   {"2~03", false}, {"-048", false},  {"0.5", false},     {"00", false},
+        {"1/02", false}, {"03/4", false}, {"00.0", false},
+    };
+    for (const auto& [typed, asTyped] : cases) {
+        SetTyped(typed);
+        EXPECT_EQ(TypedNumbersReadAsTyped(), asTyped) << typed;
     }
 }
 

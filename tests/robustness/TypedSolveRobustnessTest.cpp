@@ -313,5 +313,52 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
     }
 }
 
+// Typed key by key, a number with zeros in front ends as its number in every engine topic that
+// takes the number alone, also step by step; the line it ends on and that line's explanation.
+TEST(TypedSolveRobustness, NumbersTypedWithZerosInFrontEndAsTheirNumbers) {
+    const std::string zeros = "Zeros in front of a number do not change its value.";
+    const struct {
+        int16_t topic;
+        std::string keys;
+        std::string last, explain;
+        bool useFraction = true;
+        std::vector<std::optional<std::string>> answers = {};
+    } cases[] = {
+        {kTopicFractionArithmetic, "01", "1", zeros},
+        {kTopicFractionArithmetic, "03", "3", zeros},
+        {kTopicExponents, "-048", "-48", zeros},
+        {kTopicRoots, "2~03", "2~3~", zeros},
+        {kTopicRoots, "0400-91*1~6035-~9989", "400-91~6035~-~9989~",
+         "Multiply 91 by ~6035~ using the order of operations."},
+        {kTopicExponentialNotation, "03", "3", zeros},
+        {kTopicArithmetic, "04", "4", zeros},
+        {kTopicArithmetic, "0.5", ".5", zeros, false},
+        {kTopicArithmetic, "08*1", "8", "Multiply 8 by 1 using the order of operations."},
+        {kTopicSolvingEquations, "x=03", "x=3", zeros},
+        {kTopicSimplifyingPolynomials, "055", "55", zeros},
+        {kTopicEvaluatingPolynomials, "03x", "3", "Remove the parenthesis.", true, {"1"}},
+        {kTopicGraphLinearEquation, "y=03x", "y=3x", zeros},
+        {kTopicAbsoluteValues, "0553", "553", zeros},
+        {kTopicComplexArithmetic, "(04)", "4", "Remove the parenthesis."},
+        {kTopicNegativeExponents, "03", "3", zeros},
+    };
+    for (const auto& c : cases) {
+        for (bool stepByStep : {false, true}) {
+            Case typing;
+            typing.topic = c.topic;
+            typing.keys = c.keys;
+            typing.useFraction = c.useFraction;
+            typing.answers = c.answers;
+            typing.stepByStep = stepByStep;
+            const Outcome out = RunCase(typing);
+            SCOPED_TRACE(Describe(typing));
+            EXPECT_EQ(out.end, End::Solved) << "run-time error " << out.error << out.fault;
+            EXPECT_EQ(out.typed, c.keys);
+            EXPECT_EQ(out.lines.empty() ? "" : out.lines.back(), c.last);
+            EXPECT_EQ(out.explains.empty() ? "" : out.explains.back(), c.explain);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace oz::fuzz

@@ -219,35 +219,80 @@ TEST(WholeSolve, CalculatingRoots) {
     });
 }
 
-// A radicand typed with leading zeros is read as its number from the problem line on: it is worked
-// as the same radicand typed without them, and no step takes out a perfect square factor of 1.
-TEST(WholeSolve, RadicandsTypedWithLeadingZerosAreReadAsTheirNumbers) {
+// A number typed with zeros in front is read as its number from the problem line on: it is worked,
+// and quoted, as the same number typed without them, and no step takes out a perfect square factor
+// of 1. Where nothing is left to work, one step shows the problem as read, so that the answer is
+// the number and not the line as typed; 0 itself, and a line typed as it reads, get no such step.
+TEST(WholeSolve, NumbersTypedWithZerosInFrontAreReadAsTheirNumbers) {
     const std::string zeroRoot =
         "Simplify the square root by removing any perfect squares from under the radical (~0~=0).";
+    const std::string zeros = "Zeros in front of a number do not change its value.";
+    const Settings decimals = {.useFraction = false};
     const struct {
+        int16_t topic;
         std::string typed, problem;
         std::vector<Step> steps;
+        Settings settings = {};
     } cases[] = {
-        {"2~03", "2~3~", {}},
-        {"9781~0953", "9781~953~", {}},
-        {"9999~0953", "9999~953~", {}},
-        {"-~0713", "-~713~", {}},
-        {"~08",
+        {kTopicRoots, "2~03", "2~3~", {{"2~3~", zeros}}},
+        {kTopicRoots, "9781~0953", "9781~953~", {{"9781~953~", zeros}}},
+        {kTopicRoots, "9999~0953", "9999~953~", {{"9999~953~", zeros}}},
+        {kTopicRoots, "-~0713", "-~713~", {{"-~713~", zeros}}},
+        {kTopicRoots, "03~3", "3~3~", {{"3~3~", zeros}}},
+        {kTopicRoots,
+         "~08",
          "~8~",
          {{"2~2~",
            "Simplify the square root by removing any perfect square factors from under the radical.  In this "
            "problem (8=4*2) there is a perfect square factor (4) that can be moved outside the radical (~4~ "
            "= 2)."}}},
-        {"2~00", "2~0~", {{"2*0", zeroRoot}, {"0", "Multiply 2 by 0 using the order of operations."}}},
-        {"~0", "~0~", {{"0", zeroRoot}}},
-        {"~00", "~0~", {{"0", zeroRoot}}},
-        {"-5326*3~0561",
+        {kTopicRoots,
+         "2~00",
+         "2~0~",
+         {{"2*0", zeroRoot}, {"0", "Multiply 2 by 0 using the order of operations."}}},
+        {kTopicRoots, "~0", "~0~", {{"0", zeroRoot}}},
+        {kTopicRoots, "~00", "~0~", {{"0", zeroRoot}}},
+        {kTopicRoots,
+         "-5326*3~0561",
          "-5326*3~561~",
          {{"-15978~561~", "Multiply 5326 by 3~561~ using the order of operations."}}},
+        {kTopicRoots,
+         "0400-91*1~6035-~9989",
+         "400-91*~6035~-~9989~",
+         {{"400-91~6035~-~9989~", "Multiply 91 by ~6035~ using the order of operations."}}},
+        {kTopicFractionArithmetic, "01", "1", {{"1", zeros}}},
+        {kTopicFractionArithmetic, "-03", "-3", {{"-3", zeros}}},
+        {kTopicFractionArithmetic, "01/02", "#1/2#", {{"#1/2#", zeros}}},
+        {kTopicFractionArithmetic, "03/06", "#3/6#", {{"#1/2#", "Reduce fractions."}}},
+        {kTopicExponents, "-048", "-48", {{"-48", zeros}}},
+        {kTopicExponentialNotation, "03", "3", {{"3", zeros}}},
+        {kTopicArithmetic, "04", "4", {{"4", zeros}}},
+        {kTopicArithmetic, "00", "0", {{"0", zeros}}},
+        {kTopicArithmetic, "0", "0", {}},
+        {kTopicArithmetic, "1/02", "#1/2#", {{"#1/2#", zeros}}},
+        {kTopicArithmetic, "04+1", "4+1", {{"5", "Add 1 and 4 to form the new term (5)."}}},
+        {kTopicArithmetic, "08*1", "8*1", {{"8", "Multiply 8 by 1 using the order of operations."}}},
+        {kTopicArithmetic, "00.5", ".5", {{"#1/2#", "Convert the decimal number to a fraction."}}},
+        {kTopicArithmetic, "0.5", ".5", {{".5", zeros}}, decimals},
+        {kTopicArithmetic,
+         "00.5*1",
+         ".5*1",
+         {{".5", "Multiply .5 by 1 using the order of operations."}},
+         decimals},
+        {kTopicArithmetic, ".5", ".5", {}, decimals},
+        {kTopicArithmetic, "0.0", "0.0", {}, decimals},
+        {kTopicSolvingEquations, "x=03", "x=3", {{"x=3", zeros}}},
+        {kTopicSimplifyingPolynomials, "055", "55", {{"55", zeros}}},
+        {kTopicSimplifyingPolynomials, "05x", "5x", {{"5x", zeros}}},
+        {kTopicGraphLinearEquation, "y=03x", "y=3x", {{"y=3x", zeros}}},
+        {kTopicAbsoluteValues, "0553", "553", {{"553", zeros}}},
+        {kTopicAbsoluteValues, "-00.25", "-.25", {{"-.25", zeros}}, decimals},
+        {kTopicComplexArithmetic, "(04)", "(4)", {{"4", "Remove the parenthesis."}}},
+        {kTopicNegativeExponents, "03", "3", {{"3", zeros}}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        EXPECT_EQ(Solve(kTopicRoots, c.typed), c.steps);
+        SCOPED_TRACE("topic " + std::to_string(c.topic) + ": " + c.typed);
+        EXPECT_EQ(Solve(c.topic, c.typed, c.settings), c.steps);
         EXPECT_EQ(Steps(1), c.problem);
     }
 }
@@ -770,20 +815,20 @@ TEST(WholeSolve, ProductsOfThreeOrMoreReciprocals) {
 // In decimal mode a number over a decimal written without its 0 (3/.5) after a minus is read as
 // that quotient in every later step.
 TEST(WholeSolve, DecimalDivisorsAfterAMinus) {
-    const std::vector<Step> minusSix = {{"-#3/.5#", "Multiply #1/0.5# by 3 using the order of operations."},
+    const std::vector<Step> minusSix = {{"-#3/.5#", "Multiply #1/.5# by 3 using the order of operations."},
                                         {"-6", "Convert the decimal number to a fraction."}};
     ExpectSolves({
         {91, "-1/0.5*3", minusSix, {.useFraction = false}},
         {120, "-1/0.5*3", minusSix, {.useFraction = false}},
         {91,
          "1-1/0.5*3",
-         {{"1-#3/.5#", "Multiply #1/0.5# by 3 using the order of operations."},
+         {{"1-#3/.5#", "Multiply #1/.5# by 3 using the order of operations."},
           {"-6+1", "Convert the decimal number to a fraction."},
           {"-5", "Add 1 and -6 to form the new term (-5)."}},
          {.useFraction = false}},
         {91,
          "3-1/0.2*2-9",
-         {{"3-#2/.2#-9", "Multiply #1/0.2# by 2 using the order of operations."},
+         {{"3-#2/.2#-9", "Multiply #1/.2# by 2 using the order of operations."},
           {"-10+3-9", "Convert the decimal number to a fraction."},
           {"-7-9", "Add 3 and -10 to form the new term (-7)."},
           {"-16", "Subtract 9 from -7 to form the new term (-16)."}},
@@ -1090,7 +1135,7 @@ TEST(WholeSolve, NumbersOnTheWayKeepTheValueWithinTheNumberTexts) {
         // A decimal below 1 after a bar is the denominator of the factor.
         {kTopicAbsoluteValues,
          "|1/0.1*1*2|",
-         {{"|#1/.1#*2|", "Multiply #1/0.1# by 1 using the order of operations."},
+         {{"|#1/.1#*2|", "Multiply #1/.1# by 1 using the order of operations."},
           {"|#2/.1#|", "Multiply #1/.1# by 2 using the order of operations."},
           {"|20|", "Convert the decimal number to a fraction."},
           {"20", "Since 20 > 0, the absolute value of 20 is 20."}}},

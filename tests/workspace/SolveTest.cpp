@@ -1,5 +1,7 @@
 // Solve and Erase: the dispatch to the engine and the topic solvers, the error handler, what the
 // commands show afterwards, and the return to a fresh problem.
+#include <map>
+
 #include "WorkspaceFixture.h"
 #include "engine/Engine.h"
 #include "render/Paper.h"
@@ -68,6 +70,35 @@ TEST_F(Solve, StepByStepEnterWalksToTheCheckMark) {
     }
     EXPECT_EQ(presses, 3);
     EXPECT_EQ(CurStep, StepCount - 1);
+}
+
+// A number typed with zeros in front: the typed line stays on the paper as the student typed it,
+// and the problem as read is the answer below it, with the check mark, shown all at once or step
+// by step.
+TEST_F(Solve, ANumberTypedWithZerosInFrontEndsAsItsNumberBelowTheTypedLine) {
+    for (bool stepByStep : {false, true}) {
+        SCOPED_TRACE(stepByStep ? "step by step" : "all at once");
+        frmMain::SetChecked(Command::mnuShowStep, stepByStep);
+        Open("Arithmetic");
+        Type("04\r");
+        for (int presses = 0; paper.buttons[0].visible && presses < 3; ++presses) Type("\r");
+        // The texts drawn since the sheet was last cleared, a line to each height, and where the
+        // check mark stands.
+        std::map<double, std::string> lines;
+        double check = -1;
+        for (const auto& op : paper.Rec(0).ops) {
+            if (op.kind == testing::DrawOp::Clear) lines.clear();
+            if (op.kind == testing::DrawOp::Text && op.text.find_first_not_of(' ') != std::string::npos)
+                lines[op.y] += op.text;
+            if (op.kind == testing::DrawOp::Picture && op.text == "check") check = op.y;
+        }
+        ASSERT_EQ(lines.size(), 2U);
+        EXPECT_EQ(lines.begin()->second, "04");
+        EXPECT_EQ(lines.rbegin()->second, "4");
+        EXPECT_GT(check, lines.begin()->first);
+        EXPECT_EQ(StepExplains(2), "Zeros in front of a number do not change its value.");
+        frmPaper::Form_Unload();
+    }
 }
 
 TEST_F(Solve, ThePointTopicsHandTheirPointsToTheGraph) {
