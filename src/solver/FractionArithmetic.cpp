@@ -233,7 +233,11 @@ void AddFractionsLCD(int16_t& Term) {
                 w += (signs(m).empty() ? "+" : signs(m)) + nums(m) + (dens(m) == "1" ? "" : "/" + dens(m));
         NextStepExplain = "0 divided by any number equals 0.";
         Record(prefix + (w.empty() ? "+0" : w) + suffix);
-        if (TermCount(CurLevel, Term) > 1) AddFractionsLCD(Term);
+        // With only whole numbers left (1-11) they are added up, not put over a denominator of 1.
+        if (TermCount(CurLevel, Term) > 1 && SlashTokensOfGroup(Term) == 0)
+            ReduceTerm(Term, false, false);
+        else if (TermCount(CurLevel, Term) > 1)
+            AddFractionsLCD(Term);
         return;
     }
     if (common > kLongest) Raise(kOverflow);

@@ -1089,6 +1089,19 @@ TEST(WholeSolve, NumbersOnTheWayKeepTheValueWithinTheNumberTexts) {
            "multiply the fractions."},
           {"#0/343#-#5/6301016#", "Multiply the numerators and denominators to form the new fraction."},
           {"-#5/6301016#", "0 divided by any number equals 0."}}},
+        // With only whole numbers left after the 0 fractions are dropped, they are added up.
+        {kTopicFractionArithmetic,
+         "0/319+2*2/4+0/4101/8-11",
+         {{"#0/319#+#4/4#+#0/4101#{8-11",
+           "Multiply the numerators and denominators to form the new fraction."},
+          {"#0/319#+#4/4#+#0/4101#*#1/8#-11",
+           "To divide two fractions, flip the numerator and denominator of one of the fractions, then "
+           "multiply the fractions."},
+          {"#0/319#+#4/4#+#0/32808#-11",
+           "Multiply the numerators and denominators to form the new fraction."},
+          {"#0/319#+1+#0/32808#-11", "Reduce fractions."},
+          {"1-11", "0 divided by any number equals 0."},
+          {"-10", "Subtract 11 from 1 to form the new term (-10)."}}},
         // A decimal written out as a fraction leaves the sum of the others as it was.
         {kTopicArithmetic,
          "911-6+27*4.9",
