@@ -163,6 +163,7 @@ class SideParser {
     void LeaveGroup() {
         term_ = nullptr;
         count_ = nullptr;
+        termLeft_ = false;
     }
     GroupRec& Group() { return Levels(ParseLevel).Groups(ParseGroup); }
     // Cell i follows a closed group or that group's power.
@@ -173,6 +174,7 @@ class SideParser {
         // polynomials), and a group's count can step back and open a term again: a term opened
         // there must not read what was written before.
         term_ = count_ ? &Open(++*count_) : &OpenFirst();
+        termLeft_ = false;
         TermRec& term = *term_;
         SetCharCell(term.Op, op);
         return term;
@@ -270,6 +272,13 @@ class SideParser {
     long denNumberAt_ = -1;    // token index of the denominator's number read last
     long groupPowerEnd_ = -1;  // token index of the last cell of the power of the group closed last
     TermRec* term_ = nullptr;
+    // The open term left the enclosing group as the factor of the group just closed, 2(x)/3: the
+    // number below the bar divides it, and a group after that number takes it for its factor
+    // without its leaving the count again.
+    bool termLeft_ = false;
+    // Per level, whether the group opened there last took the term before it out of the enclosing
+    // group as its coefficient.
+    Array<bool, 0, TermTable::kLevels - 1> coefLeft_;
     // The count of the group being read, for the terms it opens; null until it opens one.
     int16_t* count_ = nullptr;
     // The open term's NumVarText reads as the part text: the letters and powers both take are
@@ -410,6 +419,12 @@ void SideParser::Equals(long i) {
 
 void SideParser::Slash(long i) {
     WriteNumVarText();
+    // A group over a number, 2(x)/3: the number divides the term that left as the group's
+    // coefficient, not the term before it.
+    if (IsChar(Cell(i - 1), ')') && coefLeft_(ParseLevel + 1)) {
+        term_ = &TermAt(static_cast<int16_t>(TermCount(ParseLevel, ParseGroup) + 1));
+        termLeft_ = true;
+    }
     TermRec& term = Term();
     // A second bar divides the denominator again: the numerator's letters stay the numerator's
     // (y/2/2 is y over 4, not 1 over 4).
@@ -458,12 +473,14 @@ void SideParser::OpenParen(long i) {
     // Right after a group, or after its power, (2)^2(3): a product of groups, with no term
     // between them to give this one a factor.
     const bool afterGroup = AfterGroup(i);
+    const bool afterGroupOverNumber = termLeft_;
     // "/" clears the running sign for the denominator's number; a fraction in front of the group
     // keeps its own sign in its numerator: -x/3(5) is minus a third of x times 5.
     int sign = termSign_;
     if (!afterGroup) {
         const TermRec& term = Term();
-        if (term.VarText.find('/') != std::string::npos && term.Num < 0) sign = -1;
+        // After a group over a number the sign is the first group's coefficient's already.
+        if (!afterGroupOverNumber && term.VarText.find('/') != std::string::npos && term.Num < 0) sign = -1;
         SetCoefVarAcc(term.NumVarText);
         savedNum_ = term.Num;
         prevPartText_ = term.DenVarText;
@@ -504,8 +521,10 @@ void SideParser::OpenParen(long i) {
     // A group after a closing highlight, ](, follows a group as one after ")" does: no coefficient
     // term stood before it to leave the enclosing group.
     const std::string& before = Cell(i - 1);
-    if (!afterGroup && !IsChar(before, '[') && !IsChar(before, ']') && !IsOperator(before))
-        --TermCount(ParseLevel - 1, outerGroup_);
+    const bool coefLeaves = !afterGroup && !afterGroupOverNumber && !IsChar(before, '[') &&
+                            !IsChar(before, ']') && !IsOperator(before);
+    if (coefLeaves) --TermCount(ParseLevel - 1, outerGroup_);
+    coefLeft_(ParseLevel) = coefLeaves;
     coefValue_ = 1.0f;
     termSign_ = 1;
 }

@@ -180,6 +180,29 @@ TEST_F(EngineTest, ParsesPowersOfGroupsAndNegativeExponents) {
     EXPECT_EQ(T0(0, 0, 1).Exps(1), 1.0f);
 }
 
+// A group over a number, 2(4)/3: the factor before the group left the enclosing group for it, and the
+// number below the bar divides that factor, not the term before it; a group after the number takes
+// that factor, which does not leave the count a second time: two such terms in a row parse.
+TEST_F(EngineTest, TheNumberBelowAGroupDividesTheGroupsFactor) {
+    Parse({"+", "5", "+", "2", "(", "+", "4", ")", "/", "3"});
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(T0(0, 0, 1).Num, 5.0f);
+    EXPECT_EQ(T0(0, 0, 1).Den, 1.0f);
+
+    Parse({"+", "5", "-", "2", "(", "+", "4", ")", "/", "3", "(", "+", "1", ")"});
+    EXPECT_EQ(TermCount(0, 0), 1);
+    EXPECT_EQ(T0(0, 0, 1).Den, 1.0f);
+    EXPECT_EQ(G(1, 0).Coef, -2.0f);
+    EXPECT_EQ(G(1, 1).Coef, ToSingle(1.0 / 3));
+    EXPECT_EQ(G(1, 1).CoefNum, -2.0f);
+    EXPECT_EQ(G(1, 1).CoefDen, 3.0f);
+
+    Parse({"+", "1", "(", "+", "1", ")", "/", "2", "(", "+", "1", ")",
+           "+", "1", "(", "+", "1", ")", "/", "2", "(", "+", "1", ")"});
+    EXPECT_EQ(TermCount(0, 0), 0);
+    EXPECT_EQ(Levels(1).GroupCount, 3);
+}
+
 // Only a substitution writes a letter right after a group: it is a factor of its own, so that the
 // group after it takes the letter, not a term before, for its factor: 6(0)[(3)]y(0)y.
 TEST_F(EngineTest, ALetterAfterAGroupIsAFactorOfItsOwn) {

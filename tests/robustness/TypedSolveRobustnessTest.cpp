@@ -219,8 +219,9 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
 // to their answer, a line that ends in the division sign leaves Solve off, a radicand typed with
 // leading zeros is worked as its number, a fraction times a number's power in a group after the
 // first ends on its value or on the overflow of the power written out, never in recursion that runs
-// out of stack, 0 to a negative power ends in the division by 0, never on a number, and decimal values
-// put in while fractions are wanted end on the exact value. The ending and the line each ends on;
+// out of stack, 0 to a negative power ends in the division by 0, never on a number, decimal values put
+// in while fractions are wanted end on the exact value, and numbers' powers written out into numerators
+// between a factor and a group, two in one line, end on their value. The ending and the line each ends on;
 // tests/solver/WholeSolveTest.cpp holds the steps of most.
 TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter) {
     const struct {
@@ -298,6 +299,15 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
          kOverflow,
          "",
          {".5", "-.5"}},
+        // Numbers' powers written out into numerators between a factor and a group, two in one line.
+        {kTopicComplexArithmetic, "0*1^2/2*(1)+1*3^1/2*(1^0)", false, End::Solved, 0, "1.5"},
+        {kTopicComplexArithmetic, "1*1^1/2*1(0)+0*1^1/2*(1)", true, End::Solved, 0, "0"},
+        {kTopicComplexArithmetic, "-(1)*1^1/2*((1^1))+((1))*1^1/2*(1^2)", true, End::Solved, 0, "0"},
+        {kTopicComplexArithmetic, "-3*2^3/5*2(1)-4*3^2/7*(2)-5*2^2/3*(1)", true, End::Solved, 0,
+         "-#2788/105#"},
+        {kTopicComplexArithmetic, "1*1^1/2*1(1)+1*1^1/2*(1)", false, End::Solved, 0, "1"},
+        {kTopicSimplifyingPolynomials, "1*1^1/2*1(x)+1*1^1/2*(x)", true, End::Solved, 0, "x"},
+        {kTopicSimplifyingPolynomials, "x*1^1/2*1(1)+1*1^1/2*(x)", false, End::Solved, 0, "x"},
     };
     for (const auto& c : cases) {
         Case typing;
