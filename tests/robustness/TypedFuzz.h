@@ -327,6 +327,10 @@ inline std::optional<std::string> FormatMessageFault(const Case& c, const Outcom
     if (out.end != End::RuntimeError || !ShowsFormatMessage(out.error)) return std::nullopt;
     if (out.error == kSubscriptOutOfRange && FractionsOfTypedLine(c.topic, out.typed) > kFractionsInASum)
         return std::nullopt;
+    // A product of groups multiplied out can make a sum of more fractions than were typed.
+    if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
+        std::count(out.lines.back().begin(), out.lines.back().end(), '#') / 2 > kFractionsInASum)
+        return std::nullopt;
     if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
         GroupsWrittenOut(out.lines.back()) > kGroupsInALine)
         return std::nullopt;
