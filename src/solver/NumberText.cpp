@@ -102,6 +102,16 @@ double DecimalSum(float a, float b) {
     return Round(x.value + y.value, std::max(x.places, y.places));
 }
 
+float DecimalSumAsWritten(float a, float b) {
+    const float sum = a + b;
+    const double texts = DecimalSum(a, b);
+    // Within a unit of its seventh digit the float sum is the texts' sum as a float holds it; further
+    // off, the binary errors of two close numbers show in their difference.
+    const double unit = texts == 0 ? 0 : std::pow(10.0, std::floor(std::log10(std::fabs(texts))) - 6);
+    if (std::fabs(sum - texts) <= unit) return sum;
+    return ToSingle(ToDouble(TrimmedText(texts, kSingleDigits)));
+}
+
 namespace {
 
 double ExactDecimalProduct(const DecimalText& x, const DecimalText& y) {

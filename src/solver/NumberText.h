@@ -30,6 +30,11 @@ std::string Dt64(double value);
 // that 77.45*853 is 66064.85 and -.75+1 is .25, not the float error of their binary values.
 double DecimalSum(float a, float b);
 double DecimalProduct(float a, float b);
+// The float sum of two decimal numbers where it keeps the seven digits of their texts' sum. Where a
+// difference of two close numbers shows the float's binary error instead (9111.1 is 9111.0996 in
+// binary, and 9111.1-9111 would be .09961 at five places), the texts' sum as the number texts write
+// it: its seven digits read back into a float.
+float DecimalSumAsWritten(float a, float b);
 // Whether DecimalProduct of the two forms a number the number texts write: while fractions are wanted
 // a product whose places pass their seven digits is an overflow.
 bool DecimalProductFits(float a, float b);

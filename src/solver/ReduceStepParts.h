@@ -86,11 +86,14 @@ struct ExactSum {
     }
 
     // Moves the float sum by n/d, and takes it from the exact fraction while that is known: float
-    // steps there and back would leave a neighbour (8/7-8281+8281 as 585/512).
+    // steps there and back would leave a neighbour (8/7-8281+8281 as 585/512). A decimal answer adds
+    // the numbers as their texts write them.
     void Add(float& sum, float n, float d) {
-        sum = sum + Quotient(n, d);
         Fold(n, d);
-        if (known) sum = static_cast<float>(num / den);
+        if (known)
+            sum = static_cast<float>(num / den);
+        else
+            sum = UseFraction ? sum + Quotient(n, d) : DecimalSumAsWritten(sum, Quotient(n, d));
     }
 
     // The magnitude of sum as the number text writes it, from the exact fraction when that is known

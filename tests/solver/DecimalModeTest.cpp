@@ -5,6 +5,7 @@
 
 #include "SolveFixture.h"
 #include "StepTexts.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 #include "solver/AbsoluteValues.h"
 #include "solver/GroupReduction.h"
@@ -325,6 +326,91 @@ TEST(DecimalMode, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
         }
         EXPECT_EQ(RecordedSteps(), c.before);
     }
+}
+
+// A difference of two close decimals is the difference of the numbers as written: the float of
+// 9111.1 is 9111.0996, and its difference with 9111 would show .09961 at five places. Products,
+// quotients and absolute values of such a difference go on from the value written.
+TEST(DecimalMode, DifferencesOfCloseDecimalsKeepTheirValue) {
+    const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
+    const Settings fivePlaces{.useFraction = false, .roundDigits = 5};
+    ExpectSolves({
+        {kTopicArithmetic,
+         "9111.1-9111",
+         {{".1", "Subtract 9111 from 9111.1 to form the new term (.1)."}},
+         fivePlaces},
+        {kTopicArithmetic,
+         "-9111.1+9111",
+         {{"-.1", "Add 9111 and -9111.1 to form the new term (-.1)."}},
+         fourPlaces},
+        {kTopicArithmetic,
+         "9111-9111.6",
+         {{"-.6", "Subtract 9111.6 from 9111 to form the new term (-.6)."}},
+         fourPlaces},
+        {kTopicArithmetic,
+         ".1-9111+9111+1",
+         {{"-9110.9+9111+1", "Subtract 9111 from .1 to form the new term (-9110.9)."},
+          {".1+1", "Add 9111 and -9110.9 to form the new term (.1)."},
+          {"1.1", "Add 1 and .1 to form the new term (1.1)."}},
+         fourPlaces},
+        {kTopicArithmetic,
+         "9111.1*1-9111",
+         {{"9111.1-9111", Multiplied("9111.1", "1")},
+          {".1", "Subtract 9111 from 9111.1 to form the new term (.1)."}},
+         fivePlaces},
+        {kTopicArithmetic,
+         "4*6111/3-.1+9*3111-6*6101-1",
+         {{"#24444/3#-.1+9*3111-6*6101-1", Multiplied("4", "#6111/3#")},
+          {"#24444/3#-.1+27999-6*6101-1", Multiplied("9", "3111")},
+          {"#24444/3#-.1+27999-36606-1", Multiplied("6", "6101")},
+          {"8148-.1+27999-36606-1",
+           "Convert #24444/3# to decimal notation by dividing the numerator by the denominator. (8148)."},
+          {"8147.9+27999-36606-1", "Subtract .1 from 8148 to form the new term (8147.9)."},
+          {"36146.9-36606-1", "Add 27999 and 8147.9 to form the new term (36146.9)."},
+          {"-459.1-1", "Subtract 36606 from 36146.9 to form the new term (-459.1)."},
+          {"-460.1", "Subtract 1 from -459.1 to form the new term (-460.1)."}},
+         fourPlaces},
+        {kTopicAbsoluteValues,
+         "|9111.1-9111|",
+         {{"|.1|", "Subtract 9111 from 9111.1 to form the new term (.1)."},
+          {".1", "Since .1 > 0, the absolute value of .1 is .1."}},
+         fivePlaces},
+        {kTopicComplexArithmetic,
+         "(9112/5-1822)*3",
+         {{"(#27336/5#-5466)", "Multiply the polynomial inside the parenthesis by 3."},
+          {"#27336/5#-5466", "Remove the parenthesis."},
+          {"5467.2-5466",
+           "Convert #27336/5# to decimal notation by dividing the numerator by the denominator (5467.2)."},
+          {"1.2", "Subtract 5466 from 5467.2 to form the new term (1.2)."}},
+         fivePlaces},
+        {kTopicComplexArithmetic,
+         "(9111.1-9111)/3",
+         {{"#(.1)/3#", "Subtract 9111 from 9111.1 to form the new term (.1)."},
+          {"#.1/3#", "Remove the parenthesis."},
+          {".03333",
+           "Convert #.1/3# to decimal notation by dividing the numerator by the denominator (.03333)."}},
+         fivePlaces},
+        // A sum of seven digits and more is written with its own seven digits: the float nearest
+        // 9745.7223 is 9745.72266, which would write 9745.723.
+        {kTopicArithmetic,
+         "9753.889-8.1667",
+         {{"9745.722", "Subtract 8.1667 from 9753.889 to form the new term (9745.722)."}},
+         fourPlaces},
+        // Like terms add the same way, and an equation divides by the sum written.
+        {kTopicSimplifyingPolynomials,
+         "9111.1x-9111x",
+         {{".1x", "Subtract 9111x from 9111.1x to form the new term (.1x)."}},
+         fivePlaces},
+        {kTopicSolvingEquations,
+         "9111.1x=9111x+1",
+         {{"9111.1x[-9111x]=9111x[-9111x]+1",
+           "Solve the right-hand side of the equation for [x] by moving all terms containing [x] to the "
+           "left-hand side."},
+          {".1x=1", "Subtract 9111x from 9111.1x to form the new term (.1x)."},
+          {"+#.1x/[.1]#=#1/[.1]#", "Solve for x by dividing both sides of the equation by  .1."},
+          {"x=10", "Simplify the fractions to solve for [x]."}},
+         fivePlaces},
+    });
 }
 
 }  // namespace
