@@ -367,44 +367,46 @@ TEST(TypedSolveRobustness, NumbersTypedWithZerosInFrontEndAsTheirNumbers) {
             EXPECT_EQ(out.lines.empty() ? "" : out.lines.back(), c.last);
             EXPECT_EQ(out.explains.empty() ? "" : out.explains.back(), c.explain);
         }
+    }
+}
 
-        // Typed key by key in decimals: a difference of two close numbers ends on the value of the numbers
-        // as written, at four and five places, and so does what multiplies or takes the absolute value of
-        // it (a float's difference would end on .09961 for 9111.1-9111). tests/solver/DecimalModeTest.cpp
-        // holds the steps.
-        TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFilter) {
-            const struct {
-                int16_t topic;
-                std::string keys;
-                int16_t places;
-                std::vector<std::string> values;
-                std::string last;
-            } cases[] = {
-                {kTopicArithmetic, "9111.1-9111", 5, {}, ".1"},
-                {kTopicArithmetic, ".1-9111+9111+1", 4, {}, "1.1"},
-                {kTopicArithmetic, "9111-9111.6", 4, {}, "-.6"},
-                {kTopicArithmetic, "4*6111/3-.1+9*3111-6*6101-1", 4, {}, "-460.1"},
-                {kTopicAbsoluteValues, "|9111.1-9111|", 5, {}, ".1"},
-                {kTopicAbsoluteValues, "|-9111.1+9111|+1", 4, {}, "1.1"},
-                {kTopicComplexArithmetic, "(9112/5-1822)*3", 5, {}, "1.2"},
-                {kTopicNegativeExponents, "9112/5-1822", 5, {}, ".4"},
-                {kTopicEvaluatingPolynomials, "x-1822", 5, {"1822.4"}, ".4"},
-            };
-            for (const auto& c : cases) {
-                SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
-                Case typing;
-                typing.topic = c.topic;
-                typing.keys = c.keys;
-                typing.useFraction = false;
-                typing.roundDigits = c.places;
-                typing.answers.assign(c.values.begin(), c.values.end());
-                const Outcome out = RunCase(typing);
-                EXPECT_EQ(out.typed, c.keys);
-                ASSERT_EQ(out.end, End::Solved) << out.fault;
-                ASSERT_FALSE(out.lines.empty());
-                EXPECT_EQ(out.lines.back(), c.last);
-            }
-        }
+// Typed key by key in decimals: a difference of two close numbers ends on the value of the numbers
+// as written, at four and five places, and so does what multiplies or takes the absolute value of
+// it (a float's difference would end on .09961 for 9111.1-9111). tests/solver/DecimalModeTest.cpp
+// holds the steps.
+TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFilter) {
+    const struct {
+        int16_t topic;
+        std::string keys;
+        int16_t places;
+        std::vector<std::string> values;
+        std::string last;
+    } cases[] = {
+        {kTopicArithmetic, "9111.1-9111", 5, {}, ".1"},
+        {kTopicArithmetic, ".1-9111+9111+1", 4, {}, "1.1"},
+        {kTopicArithmetic, "9111-9111.6", 4, {}, "-.6"},
+        {kTopicArithmetic, "4*6111/3-.1+9*3111-6*6101-1", 4, {}, "-460.1"},
+        {kTopicAbsoluteValues, "|9111.1-9111|", 5, {}, ".1"},
+        {kTopicAbsoluteValues, "|-9111.1+9111|+1", 4, {}, "1.1"},
+        {kTopicComplexArithmetic, "(9112/5-1822)*3", 5, {}, "1.2"},
+        {kTopicNegativeExponents, "9112/5-1822", 5, {}, ".4"},
+        {kTopicEvaluatingPolynomials, "x-1822", 5, {"1822.4"}, ".4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
+        Case typing;
+        typing.topic = c.topic;
+        typing.keys = c.keys;
+        typing.useFraction = false;
+        typing.roundDigits = c.places;
+        typing.answers.assign(c.values.begin(), c.values.end());
+        const Outcome out = RunCase(typing);
+        EXPECT_EQ(out.typed, c.keys);
+        ASSERT_EQ(out.end, End::Solved) << out.fault;
+        ASSERT_FALSE(out.lines.empty());
+        EXPECT_EQ(out.lines.back(), c.last);
+    }
+}
 
-    }  // namespace
+}  // namespace
 }  // namespace oz::fuzz
