@@ -118,7 +118,13 @@ void ExpandPowers(int16_t Group) {
             put(above > 0 ? top : bottom, c, above);
             put(below > 0 ? bottom : top, den, below);
             if (above == 0 || below == 0) zeroPower = true;
-            w += "(" + (top.empty() ? "1" : top) + ")/(" + (bottom.empty() ? "1" : bottom) + ")";
+            // A part that is one plain number stands bare: 10/2^1, a fraction that kept the power 1 of
+            // the parentheses it came out of, is 10/2 again; (10)/(2) would open two groups of its own.
+            auto part = [](const std::string& text) {
+                if (text.empty()) return std::string("1");
+                return text.find_first_of("*/") == std::string::npos ? text : "(" + text + ")";
+            };
+            w += part(top) + "/" + part(bottom);
         } else if (BeginsWith(t.DenVarText, "^")) {
             // Letters over a number with its own power, x/2^2: that power raises the denominator only,
             // x/(2*2); a power of the numerator's number stays its own.

@@ -221,8 +221,9 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
 // first ends on its value or on the overflow of the power written out, never in recursion that runs
 // out of stack, 0 to a negative power ends in the division by 0, never on a number, decimal values put
 // in while fractions are wanted end on the exact value, and numbers' powers written out into numerators
-// between a factor and a group, two in one line, end on their value. The ending and the line each ends on;
-// tests/solver/WholeSolveTest.cpp holds the steps of most.
+// between a factor and a group, two in one line, and a value's fraction with the power 1 of its
+// parentheses in the last of many groups end on their value. The ending and the line each ends on;
+// tests/solver/WholeSolveTest.cpp and EvaluationTest.cpp hold the steps of most.
 TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter) {
     const struct {
         int16_t topic;
@@ -308,6 +309,28 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
         {kTopicComplexArithmetic, "1*1^1/2*1(1)+1*1^1/2*(1)", false, End::Solved, 0, "1"},
         {kTopicSimplifyingPolynomials, "1*1^1/2*1(x)+1*1^1/2*(x)", true, End::Solved, 0, "x"},
         {kTopicSimplifyingPolynomials, "x*1^1/2*1(1)+1*1^1/2*(x)", false, End::Solved, 0, "x"},
+        // A value's fraction that keeps the power 1 of its parentheses, in the last of many groups.
+        {kTopicEvaluatingPolynomials,
+         "y(1^1)+axy-yax^9(2x^1)",
+         true,
+         End::Solved,
+         0,
+         "-#9763833/2048#",
+         {".25", "1", "2.5"}},
+        {kTopicEvaluatingPolynomials,
+         "y(1^1)+axy-yax^9(2x^1)",
+         true,
+         End::Solved,
+         0,
+         "-#57769/2048#",
+         {".25", "1", "1.5"}},
+        {kTopicEvaluatingPolynomials,
+         "y(2^1)+axy+yax^9(2x^1)",
+         true,
+         End::Solved,
+         0,
+         "#1281/512#",
+         {"1", "1", ".5"}},
     };
     for (const auto& c : cases) {
         Case typing;
