@@ -3,7 +3,8 @@
 //   OZ_FUZZ_CASE='76:2x+5=11' build/test/typed_case
 //   OZ_FUZZ_CASE='76,1,2,1,0:x=|3|'     settings after the topic: fraction, round, detail, step by step;
 //                                       answers for input boxes after the keys, each after a "|"
-//                                       ("|" alone is Cancel)
+//                                       ("|" alone is Cancel); Absolute Values asks for none and
+//                                       types its bars, so there every character after ":" is a key
 // The case may also be the program's first argument.
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/TopicIds.h"
 #include "robustness/TypedFuzz.h"
 
 namespace oz::tools {
@@ -36,6 +38,10 @@ std::optional<fuzz::Case> ReadCase(const std::string& text) {
         c.stepByStep = head[4] != 0;
     }
     const std::string rest = text.substr(colon + 1);
+    if (c.topic == kTopicAbsoluteValues) {
+        c.keys = rest;
+        return c;
+    }
     c.keys = rest.substr(0, rest.find('|'));
     for (auto bar = rest.find('|'); bar != std::string::npos; bar = rest.find('|', bar + 1)) {
         const std::string answer = rest.substr(bar + 1, rest.find('|', bar + 1) - bar - 1);

@@ -37,7 +37,7 @@ void CombineCommonDenominators(int16_t& Term) {
                 // numbers (fractions off) add with their places: -.75 and 1 make .25, not 0.
                 const double sum = DecimalSum(a.Num, b.Num);
                 const bool whole = sum == std::floor(sum);
-                if (double total = 0; !UseFraction && count > 2 && PlainGroupSum(Term, total))
+                if (double total = 0; !UseFraction && DecimalSumWorkedOn(Term, count, total))
                     CheckDecimalWithinNumberTexts(sum, total);
                 const std::string magnitude = whole ? TrimmedText(std::abs(static_cast<int64_t>(ToLong(sum))))
                                                     : Dt(ToSingle(std::fabs(sum)));

@@ -73,14 +73,35 @@ void TrimInPlace(std::string& text) {
     text.erase(0, text.find_first_not_of(' '));
 }
 
-bool PlainGroupSum(int16_t group, double& total) {
+namespace {
+
+// The value of group `group`'s numbers and number fractions into `total`: its letter terms aside, as
+// the answer writes its number apart from them. False for a number with a power or over 0.
+bool NumbersOfGroup(int16_t group, double& total) {
     total = 0;
     for (int16_t i = 1; i <= TermCount(CurLevel, group); ++i) {
         const TermRec& t = Terms(CurSide, CurLevel, group, i);
-        if (!RemovePowerOne(t.NumVarText).empty() || !t.DenVarText.empty() || t.Den == 0) return false;
+        const std::string above = RemovePowerOne(t.NumVarText);
+        if (!t.DenVarText.empty() || (!above.empty() && !above.starts_with('^'))) continue;
+        if (!above.empty() || t.Den == 0) return false;
         total += static_cast<double>(t.Num) / t.Den;
     }
     return true;
+}
+
+}  // namespace
+
+bool DecimalSumWorkedOn(int16_t group, int16_t numbers, double& total) {
+    total = 0;
+    if (CurLevel > 0) {
+        // Bars or parentheses with only a sign before them and nothing after them hold the answer.
+        const GroupRec& g = Levels(CurLevel).Groups(group);
+        const std::string before = TokenText(0, g.StartTok - 1);
+        const bool wholeLine =
+            (before.empty() || before == "+" || before == "-") && TokenText(g.EndTok + 1, TokenCount).empty();
+        if (!wholeLine) return true;
+    }
+    return numbers > 2 && NumbersOfGroup(group, total);
 }
 
 bool IsRaisedWrittenFraction(const TermRec& t) {

@@ -52,9 +52,13 @@ bool IsRaisedWrittenFraction(const TermRec& t);
 // A 0 with a negative power of its own (0^-2, (0/3)^-2): 1 over 0, no value, and no 0 to drop.
 bool ZeroToNegativePower(const TermRec& t);
 
-// The value of group `group`'s terms at the current level into `total`, when each is a plain number
-// or fraction.
-bool PlainGroupSum(int16_t group, double& total);
+// Whether a decimal sum formed in group `group` (at the current level), which holds `numbers` number
+// terms, is worked on further, and into `total` the value whose places it must keep when the number
+// texts cut it to seven digits. Inside bars or parentheses that the line works on, every sum is, and
+// that work may bring the answer down to the places the cut loses: 0 (-|9111+1/3011|+9111 is about
+// -.0003). In the line's own sum, or in a group that is the whole line, a sum that another number
+// takes on is, towards the value of the group's numbers.
+bool DecimalSumWorkedOn(int16_t group, int16_t numbers, double& total);
 
 // A number over a number, each written with its own power (3^3/2^2): the two powers, read from the
 // numerator's and the denominator's exponent texts; false unless the denominator carries a power of

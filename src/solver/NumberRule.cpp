@@ -85,9 +85,9 @@ void SingleStep::NumberRule(TermRec& t) {
     const float sumBefore = acc.Sum;
     const ExactSum exactBefore = acc.Exact;
     if (acc.Den != 0) {
-        // A decimal sum that another term takes on must keep the places the answer shows.
-        if (double total = 0; !UseFraction && constantsFolded_ == 1 && exactDen == 1 && numberTerms_ > 2 &&
-                              PlainGroupSum(part_, total))
+        // A decimal sum that more working takes on must keep the places the answer shows.
+        if (double total = 0; !UseFraction && constantsFolded_ == 1 && exactDen == 1 &&
+                              DecimalSumWorkedOn(part_, numberTerms_, total))
             CheckDecimalWithinNumberTexts(DecimalSum(acc.Sum, exactNum), total);
         acc.Exact.Add(acc.Sum, exactNum, exactDen);
         ++constantsFolded_;

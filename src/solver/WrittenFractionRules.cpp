@@ -117,6 +117,11 @@ void SingleStep::WrittenFraction(TermRec& t) {
                 acc.Exact.Add(acc.Sum, acc.Num, acc.Den);
                 ++constantsFolded_;
             }
+            // Decimals write the sum at the places chosen, which must fit the number texts where more
+            // working takes it on: 1(9111+1/3011)-9111+x is not x.
+            if (double total = 0; !UseFraction && constantsFolded_ == 2 && acc.Exact.known &&
+                                  DecimalSumWorkedOn(part_, numberTerms_, total))
+                CheckDecimalWithinNumberTexts(Round(acc.Exact.num / acc.Exact.den, RoundDigits), total);
             if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
             return;
         }

@@ -393,6 +393,18 @@ TEST(TypedSolveRobustness, NumbersTypedWithZerosInFrontEndAsTheirNumbers) {
     }
 }
 
+// The keys typed and Solved in decimals to `places` places, `values` put in the boxes.
+Outcome RunInDecimals(int16_t topic, const std::string& keys, int16_t places,
+                      const std::vector<std::string>& values = {}) {
+    Case typing;
+    typing.topic = topic;
+    typing.keys = keys;
+    typing.useFraction = false;
+    typing.roundDigits = places;
+    typing.answers.assign(values.begin(), values.end());
+    return RunCase(typing);
+}
+
 // Typed key by key in decimals: a difference of two close numbers ends on the value of the numbers
 // as written, at four and five places, and so does what multiplies or takes the absolute value of
 // it (a float's difference would end on .09961 for 9111.1-9111). tests/solver/DecimalModeTest.cpp
@@ -417,17 +429,51 @@ TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
-        Case typing;
-        typing.topic = c.topic;
-        typing.keys = c.keys;
-        typing.useFraction = false;
-        typing.roundDigits = c.places;
-        typing.answers.assign(c.values.begin(), c.values.end());
-        const Outcome out = RunCase(typing);
+        const Outcome out = RunInDecimals(c.topic, c.keys, c.places, c.values);
         EXPECT_EQ(out.typed, c.keys);
         ASSERT_EQ(out.end, End::Solved) << out.fault;
         ASSERT_FALSE(out.lines.empty());
         EXPECT_EQ(out.lines.back(), c.last);
+    }
+}
+
+// Typed key by key in decimals: a sum past the seven digits of the number texts inside bars or
+// parentheses that the line works on ends in the overflow, of two terms or three, never on the
+// value cut to seven digits that the rest of the line would take on (0 for -|1/3011+9111|+9111,
+// about -.0003). Sums that fit, and bars that hold the whole line, end on their value.
+// tests/solver/NumberLimitsTest.cpp holds the steps.
+TEST(TypedSolveRobustness, SumsPastSevenDigitsInsideAGroupEndInTheOverflowThroughTheFilter) {
+    const struct {
+        int16_t topic;
+        std::string keys;
+        int16_t places;
+        std::string last;  // the answer, or nothing for the overflow
+    } cases[] = {
+        {kTopicAbsoluteValues, "-|1/3011+9111|+9111", 4, ""},
+        {kTopicAbsoluteValues, "-|1/3011+9111|+9111", 5, ""},
+        {kTopicAbsoluteValues, "-6111+|77+9924-4/1010|", 4, ""},
+        {kTopicAbsoluteValues, "9111-|4111+5111+1/2223|", 5, ""},
+        {kTopicAbsoluteValues, "|9111.1+1/3011|-9111", 4, ""},
+        {kTopicComplexArithmetic, "-6111+1(77+9924-4/1010)", 4, ""},
+        {kTopicComplexArithmetic, "1(9111+1/3011)-9111", 5, ""},
+        {kTopicSimplifyingPolynomials, "x+1(9111+1/3011)-9111", 4, ""},
+        {kTopicAbsoluteValues, "|1/3011+9111|", 4, "9111"},
+        {kTopicAbsoluteValues, "-|911+1/3011|+911", 4, "-.0003"},
+        {kTopicComplexArithmetic, "-6111+(77+9924-4/1010)", 4, "3889.996"},
+        {kTopicSimplifyingPolynomials, "x+1(911+1/3011)-911", 4, "x+.0003"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
+        const Outcome out = RunInDecimals(c.topic, c.keys, c.places);
+        EXPECT_EQ(out.typed, c.keys);
+        if (c.last.empty()) {
+            EXPECT_EQ(out.end, End::RuntimeError) << out.fault;
+            EXPECT_EQ(out.error, kOverflow);
+        } else {
+            ASSERT_EQ(out.end, End::Solved) << "run-time error " << out.error << out.fault;
+            ASSERT_FALSE(out.lines.empty());
+            EXPECT_EQ(out.lines.back(), c.last);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "SolveFixture.h"
 #include "StepTexts.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 #include "solver/AbsoluteValues.h"
 #include "solver/GroupReduction.h"
@@ -281,20 +282,25 @@ TEST(NumberLimits, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
 
 // A decimal sum past the seven digits of the number texts that more working takes on is an
 // overflow when the answer would show the places it loses: cut, 39366-.875 would be 39365.12 and
-// the answer 263.1211, not 263.125. As the answer itself, or on the way to an answer as long, it
-// keeps the float's seven digits.
+// the answer 263.1211, not 263.125. Inside bars or parentheses the line works on, any such sum is,
+// of two terms too: whatever comes after may bring the answer down to those places (cut, the
+// 9111.0003 of -|1/3011+9111|+9111 would end on 0). As the answer itself, or on the way to an answer
+// as long, it keeps the float's seven digits.
 TEST(NumberLimits, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
     const struct {
+        int16_t topic;
         std::string typed;
         int16_t places;
         std::vector<Step> before;
     } overflows[] = {
-        {"39366-7/8-39102",
+        {kTopicComplexArithmetic,
+         "39366-7/8-39102",
          4,
          {{"-.875+39366-39102",
            "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."}}},
         // Combined before the fraction left beside them: 8.28125+92 is 100.28125.
-        {"(1/4-3)*1325/40+92",
+        {kTopicComplexArithmetic,
+         "(1/4-3)*1325/40+92",
          5,
          {{"(#1325/160#-#3975/40#)+92", "Multiply the polynomial inside the parenthesis by #1325/40#."},
           {"#1325/160#-#3975/40#+92", "Remove the parenthesis."},
@@ -303,25 +309,63 @@ TEST(NumberLimits, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
           {"#265/32#-#795/8#+92", "Reduce fractions."},
           {"8.28125-#795/8#+92",
            "Convert #265/32# to decimal notation by dividing the numerator by the denominator (8.28125)."}}},
+        {kTopicAbsoluteValues,
+         "-|1/3011+9111|+9111",
+         4,
+         {{"-|.0003+9111|+9111",
+           "Convert #1/3011# to decimal notation by dividing the numerator by the denominator (.0003)."}}},
+        {kTopicAbsoluteValues,
+         "9111-|4111+5111+1/2223|",
+         4,
+         {{"9111-|9222+#1/2223#|", "Add 5111 and 4111 to form the new term (9222)."},
+          {"9111-|.0004+9222|",
+           "Convert #1/2223# to decimal notation by dividing the numerator by the denominator (.0004)."}}},
+        // Combined as numbers over a common denominator: 10001-.004 is 10000.996.
+        {kTopicAbsoluteValues,
+         "-6111+|77+9924-4/1010|",
+         4,
+         {{"-6111+|10001-#4/1010#|", "Add 9924 and 77 to form the new term (10001)."},
+          {"-6111+|10001-#2/505#|", "Reduce fractions."},
+          {"-6111+|-.004+10001|",
+           "Convert #-2/505# to decimal notation by dividing the numerator by the denominator (-.004)."}}},
+        {kTopicComplexArithmetic,
+         "-6111+1(77+9924-4/1010)",
+         4,
+         {{"-6111+1(10001-#4/1010#)", "Add 9924 and 77 to form the new term (10001)."},
+          {"-6111+1(-#2/505#+10001)",
+           "Convert #-4/1010# to decimal notation by dividing the numerator by the denominator. (-.004)."},
+          {"-6111+1(-.004+10001)",
+           "Convert #-2/505# to decimal notation by dividing the numerator by the denominator (-.004)."}}},
+        // Fractions added exactly beside a letter, then written at the places: 9111.0003.
+        {kTopicSimplifyingPolynomials, "x+1(9111+1/3011)-9111", 4, {}},
+        // The number of a sum with a letter: -4555+.0003 is -4554.9997, and the answer x+.5003.
+        {kTopicSimplifyingPolynomials,
+         "x+1/3011+9111/2-4555",
+         4,
+         {{"x+#9111/2#-4555+.0003",
+           "Convert #1/3011# to decimal notation by dividing the numerator by the denominator (.0003)."},
+          {"x-4555+.0003+4555.5",
+           "Convert #9111/2# to decimal notation by dividing the numerator by the denominator (4555.5)."}}},
     };
     for (const auto& c : overflows) {
         SCOPED_TRACE(c.typed);
         try {
-            Solve(121, c.typed, {.useFraction = false, .roundDigits = c.places});
+            Solve(c.topic, c.typed, {.useFraction = false, .roundDigits = c.places});
             ADD_FAILURE() << "no error";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.Number(), kOverflow);
         }
         EXPECT_EQ(RecordedSteps(), c.before);
     }
+    const Settings fourPlaces{.useFraction = false, .roundDigits = 4};
     ExpectSolves(
-        {{121,
+        {{kTopicComplexArithmetic,
           "39366-7/8",
           {{"-.875+39366",
             "Convert #-7/8# to decimal notation by dividing the numerator by the denominator (-.875)."},
            {"39365.12", "Add 39366 and -.875 to form the new term (39365.12)."}},
-          {.useFraction = false, .roundDigits = 4}},
-         {81,
+          fourPlaces},
+         {kTopicExponents,
           "7/3-32^2+1",
           {{"#7/3#-32*32+1", kRemoveExponents},
            {"#7/3#-1024+1", Multiplied("32", "32")},
@@ -329,7 +373,31 @@ TEST(NumberLimits, ADecimalSumCutToSevenDigitsIsNotWorkedOn) {
             "Convert #7/3# to decimal notation by dividing the numerator by the denominator (2.3333)."},
            {"-1021.667+1", "Subtract 1024 from 2.3333 to form the new term (-1021.667)."},
            {"-1020.667", "Add 1 and -1021.667 to form the new term (-1020.667)."}},
-          {.useFraction = false, .roundDigits = 4}}});
+          fourPlaces},
+         // Bars that hold the whole line hold its answer.
+         {kTopicAbsoluteValues,
+          "|1/3011+9111|",
+          {{"|.0003+9111|",
+            "Convert #1/3011# to decimal notation by dividing the numerator by the denominator (.0003)."},
+           {"|9111|", "Add 9111 and .0003 to form the new term (9111)."},
+           {"9111", "Since 9111 > 0, the absolute value of 9111 is 9111."}},
+          fourPlaces},
+         // Sums that the number texts write go on as before.
+         {kTopicAbsoluteValues,
+          "-|911+1/3011|+911",
+          {{"-|.0003+911|+911",
+            "Convert #1/3011# to decimal notation by dividing the numerator by the denominator (.0003)."},
+           {"-|911.0003|+911", "Add 911 and .0003 to form the new term (911.0003)."},
+           {"-911.0003+911", "Since 911.0003 > 0, the absolute value of 911.0003 is 911.0003."},
+           {"-.0003", "Add 911 and -911.0003 to form the new term (-.0003)."}},
+          fourPlaces},
+         {kTopicSimplifyingPolynomials,
+          "x+1(911+1/3011)-911",
+          {{"x+1(911.0003)-911", "Combine fractions using fraction arithmetic."},
+           {"x+(911.0003)-911", "Multiply the 1 by the term inside the parenthesis."},
+           {"x+911.0003-911", "Remove the parenthesis."},
+           {"x+.0003", "Subtract 911 from 911.0003 to form the new term (.0003)."}},
+          fourPlaces}});
 }
 
 }  // namespace
