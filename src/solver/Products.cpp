@@ -127,10 +127,17 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
             if (Contains(JoinTokens(), "|")) {
                 // Between bars the numbers are multiplied at once. A slash straight after the
                 // second factor is a fraction without its denominator ("3/"), which is no number:
-                // its numerator alone would leave the slash hanging in the step.
-                if (Tokens(i + 2) == "/") Raise(kTypeMismatch);
+                // its numerator alone would leave the slash hanging in the step. A decimal below 1
+                // after it is that denominator, a cell of its own (2*6/.4): the factor takes it.
+                const bool over = Tokens(i + 2) == "/";
+                if (over && !IsNumeric(Tokens(i + 3))) Raise(kTypeMismatch);
                 Factor a = ReadFactor(Tokens(i - 1));
-                const Factor b = ReadFactor(Tokens(i + 1));
+                Factor b = ReadFactor(Tokens(i + 1));
+                if (over) {
+                    const Factor under = ReadFactor(Tokens(i + 3));
+                    b = {static_cast<float>(static_cast<double>(b.num) * under.den),
+                         static_cast<float>(static_cast<double>(b.den) * under.num)};
+                }
                 std::size_t factorLength = lastLength;
                 // A number after a bar is the denominator of the factor before it: a decimal below 1
                 // stays a cell of its own there (1/.1), and the product takes the whole fraction.
@@ -147,11 +154,11 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
                 const bool zero = (a.num == 0.0F || b.num == 0.0F) && !DecimalProductFits(a.den, b.den);
                 if (!(a.den == 1.0F && b.den == 1.0F) && !zero)
                     out += "/" + Dt(ToSingle(DecimalProduct(a.den, b.den)));
-                pair = Tokens(i - 1) + "," + Tokens(i + 1);
+                pair = Tokens(i - 1) + "," + Tokens(i + 1) + (over ? "/" + Tokens(i + 3) : "");
                 if (Tokens(i - 2) == "/")
                     for (long k = i - 2; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;
                 done = true;
-                ++i;
+                i += over ? 3 : 1;
             } else {
                 out += "(+";
                 long j = i;

@@ -1246,6 +1246,14 @@ TEST(WholeSolve, NumbersOnTheWayKeepTheValueWithinTheNumberTexts) {
           {"|#2/.1#|", "Multiply #1/.1# by 2 using the order of operations."},
           {"|20|", "Convert the decimal number to a fraction."},
           {"20", "Since 20 > 0, the absolute value of 20 is 20."}}},
+        // And so is one after the second factor, in bars worked after others.
+        {kTopicAbsoluteValues,
+         "|-93|-|2*6/0.4|",
+         {{"93-|2*#6/.4#|", "Since -93 < 0, the absolute value of -93 is 93."},
+          {"93-|#12/.4#|", "Multiply 2 by #6/.4# using the order of operations."},
+          {"93-|30|", "Convert the decimal number to a fraction."},
+          {"93-30", "Since 30 > 0, the absolute value of 30 is 30."},
+          {"63", "Subtract 30 from 93 to form the new term (63)."}}},
         // The only number with its own power is written out where the line shows it otherwise.
         {kTopicNegativeExponents, "2^1/1", {{"2", "Convert the decimal number to a fraction."}}},
         {kTopicNegativeExponents, "0^1/2", {{"0", "0 divided by any number equals 0."}}},
