@@ -598,12 +598,11 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
         if (count[before.substr(n.at, n.size)] > 0) gone.push_back(n);
     const double half = 0.5 * std::pow(10.0, -std::min<int>(j.c.roundDigits, 4));
     const std::vector<NumberAt> away = PartsRoundedAway(before, line, half);
-    // Fractions without letters that a step works into fewer numbers than there were of them may have been
-    // written as their decimals rounded to the places first (#1/3#+#1/3# is .6 at one place: .3 and .3
-    // added); one replaced by one decimal is that decimal's rounding.
-    std::vector<NumberAt> rounded;
-    for (const NumberAt& n : FractionsGone(before, line))
-        if (!HasLetter(before.substr(n.at, n.size))) rounded.push_back(n);
+    // Fractions that a step works into fewer numbers than there were of them may have been written as
+    // their decimals rounded to the places first (#1/3#+#1/3# is .6 at one place: .3 and .3 added), a
+    // fraction with letters as its coefficient so rounded (#5111x/5211# is x at one place); one replaced
+    // by one decimal is that decimal's rounding.
+    std::vector<NumberAt> rounded = FractionsGone(before, line);
     if (rounded.size() <= fresh.size()) rounded.clear();
     Kept kept = Kept::kExactly;
     try {
@@ -618,7 +617,11 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 allowed += *weight;
             }
             for (const NumberAt& n : rounded) {
-                const auto weight = Weight(before, n, half, v);
+                // A coefficient's rounding moves the fraction by the rounding times its letters.
+                const std::string part = before.substr(n.at, n.size);
+                const auto value = ReadMarkup(part), coefficient = NumberOfPart(part);
+                if (!value || !coefficient || coefficient->is_zero()) return Kept::kUnweighed;
+                const auto weight = Weight(before, n, half * Size(Substitute(*value / *coefficient, v)), v);
                 if (!weight) return Kept::kUnweighed;
                 allowed += *weight;
             }
