@@ -181,6 +181,14 @@ TEST(TypedSolveRobustness, FractionsWithPowersAndProductsOfGroupsTypeAndSolve) {
     }
 }
 
+// Every key landed and the Solve ran to its end on `last`.
+void ExpectSolvedTo(const Outcome& out, const std::string& keys, const std::string& last) {
+    EXPECT_EQ(out.typed, keys);
+    ASSERT_EQ(out.end, End::Solved) << "run-time error " << out.error << out.fault;
+    ASSERT_FALSE(out.lines.empty());
+    EXPECT_EQ(out.lines.back(), last);
+}
+
 // A negative power that a product brings back over its own letter: typed key by key, the Solve ends
 // on the quotient reduced, in fractions and in decimals, and every explanation on the way is drawn
 // (a line the window cannot draw ends the case as a fault).
@@ -207,11 +215,7 @@ TEST(TypedSolveRobustness, ALetterOverItselfEndsReduced) {
         typing.topic = kTopicNegativeExponents;
         typing.keys = c.keys;
         typing.useFraction = c.useFraction;
-        const Outcome out = RunCase(typing);
-        EXPECT_EQ(out.typed, c.keys);
-        ASSERT_EQ(out.end, End::Solved) << out.fault;
-        ASSERT_FALSE(out.lines.empty());
-        EXPECT_EQ(out.lines.back(), c.last);
+        ExpectSolvedTo(RunCase(typing), c.keys, c.last);
     }
 }
 
@@ -429,11 +433,7 @@ TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFi
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
-        const Outcome out = RunInDecimals(c.topic, c.keys, c.places, c.values);
-        EXPECT_EQ(out.typed, c.keys);
-        ASSERT_EQ(out.end, End::Solved) << out.fault;
-        ASSERT_FALSE(out.lines.empty());
-        EXPECT_EQ(out.lines.back(), c.last);
+        ExpectSolvedTo(RunInDecimals(c.topic, c.keys, c.places, c.values), c.keys, c.last);
     }
 }
 
@@ -465,14 +465,12 @@ TEST(TypedSolveRobustness, SumsPastSevenDigitsInsideAGroupEndInTheOverflowThroug
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
         const Outcome out = RunInDecimals(c.topic, c.keys, c.places);
-        EXPECT_EQ(out.typed, c.keys);
         if (c.last.empty()) {
+            EXPECT_EQ(out.typed, c.keys);
             EXPECT_EQ(out.end, End::RuntimeError) << out.fault;
             EXPECT_EQ(out.error, kOverflow);
         } else {
-            ASSERT_EQ(out.end, End::Solved) << "run-time error " << out.error << out.fault;
-            ASSERT_FALSE(out.lines.empty());
-            EXPECT_EQ(out.lines.back(), c.last);
+            ExpectSolvedTo(out, c.keys, c.last);
         }
     }
 }
