@@ -115,6 +115,8 @@ std::string ReadNumber(const std::string& text) {
     if (bar != std::string::npos)
         return ReadNumber(text.substr(0, bar)) + "/" + ReadNumber(text.substr(bar + 1));
     if (!IsNumberText(text)) return text;
+    // A point with no digit after it writes nothing: 3. is 3.
+    if (text.size() > 1 && text.back() == '.') return ReadNumber(text.substr(0, text.size() - 1));
     const std::size_t lead = text.find_first_not_of('0');
     if (lead == 0) return text;
     if (lead == std::string::npos) return "0";
@@ -125,18 +127,29 @@ std::string ReadNumber(const std::string& text) {
     return text.substr(lead);
 }
 
-bool TypedNumbersReadAsTyped() {
+TypedNumbers HowTypedNumbersRead() {
+    TypedNumbers how = TypedNumbers::kAsTyped;
     std::string number;
+    auto read = [&] {
+        if (ReadNumber(number) == number) return;
+        const bool pointAtEnd = number.size() > 1 && number.back() == '.';
+        const std::string before = pointAtEnd ? number.substr(0, number.size() - 1) : number;
+        if (ReadNumber(before) != before)
+            how = TypedNumbers::kZerosInFront;
+        else if (how == TypedNumbers::kAsTyped)
+            how = TypedNumbers::kPointAtEnd;
+    };
     for (long k = 0; k <= InputCharCount; ++k) {
         const std::string& c = InputChars(k);
         if (IsDigitChar(c) || c == ".") {
             number += c;
             continue;
         }
-        if (ReadNumber(number) != number) return false;
+        read();
         number.clear();
     }
-    return ReadNumber(number) == number;
+    read();
+    return how;
 }
 
 }  // namespace oz

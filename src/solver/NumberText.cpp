@@ -96,6 +96,40 @@ DecimalText ReadDecimal(float number) {
 
 }  // namespace
 
+double WrittenValue(float value) {
+    return ReadDecimal(value).value;
+}
+
+double WrittenQuotient(float num, float den) {
+    const DecimalText n = ReadDecimal(num);
+    const DecimalText d = ReadDecimal(den);
+    // Moved past their points first: the digits of both are whole numbers a double holds exactly.
+    const double top = std::round(n.value * std::pow(10.0, n.places));
+    const double bottom = std::round(d.value * std::pow(10.0, d.places));
+    return Divide(top, bottom) * std::pow(10.0, d.places - n.places);
+}
+
+void WrittenDigits(float value, double& digits, double& scale) {
+    // A whole float is its own digits, past the seven of the texts too.
+    if (value == std::floor(value)) {
+        digits = value;
+        scale = 1;
+        return;
+    }
+    const DecimalText d = ReadDecimal(value);
+    scale = std::pow(10.0, d.places);
+    digits = std::round(d.value * scale);
+}
+
+std::string DecimalAnswerText(double exact) {
+    // The places seven significant digits leave beside the whole part, the chosen places at most.
+    int places = RoundDigits;
+    if (const double size = std::fabs(exact); size >= 1)
+        places = std::min(places,
+                          std::max(0, kSingleDigits - (static_cast<int>(std::floor(std::log10(size))) + 1)));
+    return TrimmedText(Round(exact, places), kSingleDigits);
+}
+
 double DecimalSum(float a, float b) {
     const DecimalText x = ReadDecimal(a);
     const DecimalText y = ReadDecimal(b);
@@ -136,6 +170,12 @@ double DecimalProduct(float a, float b) {
     const double product = ExactDecimalProduct(ReadDecimal(a), ReadDecimal(b));
     if (UseFraction && PastNumberTexts(product)) Raise(kOverflow);
     return product;
+}
+
+std::string DecimalProductText(float a, float b) {
+    const double product = DecimalProduct(a, b);
+    ToSingle(product);  // past the float range it is an overflow, as its float was
+    return TrimmedText(product, kSingleDigits);
 }
 
 bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, double& Num, double& Den) {
@@ -287,7 +327,7 @@ void CheckDecimalWithinNumberTexts(double value, double total) {
     // The places seven digits leave beside the whole part.
     auto kept = [](double v) {
         const double size = std::fabs(v);
-        return 7 - (size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0);
+        return kSingleDigits - (size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0);
     };
     if (PastNumberTexts(value) && std::min<int>(RoundDigits, kept(total)) > kept(value)) Raise(kOverflow);
 }
@@ -413,14 +453,32 @@ bool IsExactQuotient(float value, float refNum, float refDen) {
 
 }  // namespace
 
+namespace {
+
+// Whether the value is the quotient of the two numbers as written, up to a float's rounding of it.
+bool IsWrittenQuotient(float value, float num, float den) {
+    const double quotient = std::fabs(WrittenQuotient(num, den));
+    return std::fabs(quotient - std::abs(value)) <= 4 * static_cast<double>(FLT_EPSILON) * quotient;
+}
+
+}  // namespace
+
 std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float RefNum, float RefDen) {
     // Written only where it is the answer: an exact fraction has no use for it.
-    auto rounded = [Value] { return Dt(static_cast<float>(Round(Value, RoundDigits))); };
+    // A decimal is the number as written rounded once: a float's binary neighbour of it would round
+    // the other way (2.675 is 2.67499995 in binary).
+    auto rounded = [Value] { return DecimalAnswerText(WrittenValue(Value)); };
     if (TryRadicalText > 0) {
         const std::string radical = ValueToRadical(Value);
         if (RadicalFound) return Trim(radical);
     }
-    if (!UseFraction) return rounded();
+    if (!UseFraction) {
+        // A quotient of the numbers written is rounded from its exact value, not from its float
+        // (3125/53 is 58.962264..., its float 58.962265).
+        if (RefDen != 0 && RefNum != kNoReference && IsWrittenQuotient(Value, RefNum, RefDen))
+            return DecimalAnswerText(std::copysign(std::fabs(WrittenQuotient(RefNum, RefDen)), Value));
+        return rounded();
+    }
     // A value that is the quotient of two whole numbers is known exactly: the search would find a
     // nearby fraction with a smaller denominator (9967/9973 as 1661/1662), and the value's own seven
     // digits may show no fraction at all (2023132/1821 as 1111),
@@ -465,6 +523,14 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
         if (hit) return FractionForm(Value, p, n, ForceFraction);
     }
     return rounded();
+}
+
+std::string AbsDecimalText(float value, double exact) {
+    if (TryRadicalText > 0) {
+        const std::string radical = ValueToRadical(std::abs(value));
+        if (RadicalFound) return Trim(radical);
+    }
+    return DecimalAnswerText(std::fabs(exact));
 }
 
 std::string NumberText(float Value, float RefNum, float RefDen) {

@@ -26,10 +26,27 @@ inline bool SmallWhole(float value) {
 // The same for a value formed in 64-bit floats.
 std::string Dt64(double value);
 
+// The exact value of a number as its text writes it: a float holds the seven digits of a decimal it
+// was read from, not its value (9111.1 is 9111.0996 in binary).
+double WrittenValue(float value);
+// The quotient of two numbers as their texts write them (4709.16/94.31 is 470916/9431 over 100).
+double WrittenQuotient(float num, float den);
+// A decimal answer: the exact value rounded once, half to even, to the chosen places and to the seven
+// significant digits of the number texts (64356.7848 is 64356.78 at any places from two on).
+std::string DecimalAnswerText(double exact);
+
+// A number as written, as its digits over a power of ten (9111.1 is 91111 over 10).
+void WrittenDigits(float value, double& digits, double& scale);
+// The magnitude of an exact value as the number text writes it in decimal mode: a root's radical
+// form first where the topic looks for one, else the decimal answer.
+std::string AbsDecimalText(float value, double exact);
+
 // Sums and products of the decimal numbers the student sees: worked on their decimal texts, so
 // that 77.45*853 is 66064.85 and -.75+1 is .25, not the float error of their binary values.
 double DecimalSum(float a, float b);
 double DecimalProduct(float a, float b);
+// DecimalProduct as the number texts write it: its seven significant digits, rounded once.
+std::string DecimalProductText(float a, float b);
 // The float sum of two decimal numbers where it keeps the seven digits of their texts' sum. Where a
 // difference of two close numbers shows the float's binary error instead (9111.1 is 9111.0996 in
 // binary, and 9111.1-9111 would be .09961 at five places), the texts' sum as the number texts write

@@ -28,6 +28,9 @@ namespace {
 struct NewTerm {
     float Num = 0;
     float Den = 0;
+    // The product as formed, written from these: its float would round the seventh digit again.
+    double ExactNum = 0;
+    double ExactDen = 0;
     float Value = 0;
     std::string NumVarText;
     std::string DenVarText;
@@ -323,6 +326,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         }
         e.Num = ToSingle(num);
         e.Den = ToSingle(den);
+        e.ExactNum = num;
+        e.ExactDen = den;
         e.NumVarText = MultiplyMonomialVars(t.NumVarText, g().CoefText);
         // Letters below the factor's bar go below each product's bar: 1/a times 3 is 3/a, not 3.
         e.DenVarText =
@@ -342,8 +347,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     for (int16_t m = 0; m <= k; ++m) {
         const NewTerm& e = entries(m);
         if (e.Value == 0.0F) continue;
-        std::string d = Dt(std::fabs(e.Num));
-        if (!(e.Den == 1.0F || e.Num == 0.0F)) d += "/" + Dt(e.Den);
+        std::string d = TrimmedText(std::fabs(e.ExactNum), kSingleDigits);
+        if (!(e.Den == 1.0F || e.Num == 0.0F)) d += "/" + TrimmedText(e.ExactDen, kSingleDigits);
         const auto slash = d.find('/');
         const std::string whole = d.substr(0, slash);
         std::string mark;

@@ -148,12 +148,12 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
                     factorLength += Tokens(i - 3).size() + 1;
                 }
                 out.erase(out.size() - std::min(factorLength, out.size()));
-                out += Dt(ToSingle(DecimalProduct(a.num, b.num)));
+                // Written from the exact product: its float would round the seventh digit again.
+                out += DecimalProductText(a.num, b.num);
                 // A zero numerator makes the product 0 whatever the denominators: one whose places
                 // the number texts cannot write is not formed.
                 const bool zero = (a.num == 0.0F || b.num == 0.0F) && !DecimalProductFits(a.den, b.den);
-                if (!(a.den == 1.0F && b.den == 1.0F) && !zero)
-                    out += "/" + Dt(ToSingle(DecimalProduct(a.den, b.den)));
+                if (!(a.den == 1.0F && b.den == 1.0F) && !zero) out += "/" + DecimalProductText(a.den, b.den);
                 pair = Tokens(i - 1) + "," + Tokens(i + 1) + (over ? "/" + Tokens(i + 3) : "");
                 if (Tokens(i - 2) == "/")
                     for (long k = i - 2; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;

@@ -106,35 +106,31 @@ std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, boo
         Has(g.NumVarText, '~'))
         return rounded;
     if (!g.Exact.known) return Dt(std::fabs(g.Sum));
+    if (g.Exact.decimal) return TrimmedText(std::fabs(g.Exact.num / g.Exact.den), kSingleDigits);
     if (g.Exact.den == 1) return rounded;
     return Dt(static_cast<float>(std::fabs(g.Exact.num))) + "/" + Dt(static_cast<float>(g.Exact.den));
 }
 
-// The digits after the point of a number text; none for a text in exponent form.
-int DecimalPlaces(const std::string& text) {
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos || text.find('E') != std::string::npos) return 0;
-    return static_cast<int>(text.size() - point - 1);
-}
-
 // The magnitude of num/den as the number text writes it, with both parts moved past their decimal
-// points as the exact fraction to write: 512.53 is 51253/100 and .66/718 is 66/71800, where the
-// search alone would find a nearby fraction.
+// points as the exact fraction to write: 512.53 is 51253/100, .66/718 is 66/71800 and 2E-05 is
+// 2/100000, where the search alone would find a nearby fraction (or none below 1E-04).
 std::string ExactText(float value, float num, float den) {
+    double top = std::fabs(num);
+    double bottom = std::fabs(den);
     // Small whole numbers are written without a point: their texts need not be read for places.
     const bool whole = SmallWhole(num) && SmallWhole(den);
-    const int places = whole ? 0 : std::max(DecimalPlaces(Dt(num)), DecimalPlaces(Dt(den)));
-    const double scale = std::pow(10.0, places);
-    // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
-    auto scaled = [&](float part) {
-        return std::round(places > 0 ? std::fabs(ToDouble(Dt(part))) * scale : std::fabs(part));
-    };
-    double top = scaled(num);
-    double bottom = scaled(den);
+    if (!whole) {
+        // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
+        double scales[2] = {1, 1};
+        WrittenDigits(std::fabs(num), top, scales[0]);
+        WrittenDigits(std::fabs(den), bottom, scales[1]);
+        top *= scales[1];
+        bottom *= scales[0];
+    }
     // While fractions are wanted the exact fraction is the one written, in lowest terms so that the
     // parts stay within a float's whole numbers (1368704/718.54 is 1849600/971); past the number
     // texts (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.
-    if (UseFraction && places > 0 && bottom != 0) {
+    if (UseFraction && !whole && bottom != 0 && top < 9007199254740992.0 && bottom < 9007199254740992.0) {
         const double common =
             static_cast<double>(std::gcd(static_cast<int64_t>(top), static_cast<int64_t>(bottom)));
         top /= common;

@@ -60,17 +60,34 @@ struct ExactSum {
     double num = 0;
     double den = 1;
     bool known = true;
+    bool decimal = false;  // a decimal of decimal mode was folded in, as its digits over a power of ten
 
     void Fold(float n, float d) {
         constexpr double kExactWhole =
             9007199254740992.0;  // 2^53: a double's whole numbers are exact below it
-        if (!known || n != std::floor(n) || d != std::floor(d) || d == 0 || std::fabs(n) >= 16777216.0F ||
-            std::fabs(d) >= 16777216.0F) {
+        if (!known || d == 0) {
             known = false;
             return;
         }
-        const double top = num * d + static_cast<double>(n) * den;
-        const double bottom = den * d;
+        double parts[2] = {n, d};
+        if (n != std::floor(n) || d != std::floor(d)) {
+            // A decimal answer adds the numbers as written: 9111.1 is 91111/10, not its float.
+            if (UseFraction) {
+                known = false;
+                return;
+            }
+            double scales[2] = {1, 1};
+            WrittenDigits(n, parts[0], scales[0]);
+            WrittenDigits(d, parts[1], scales[1]);
+            parts[0] *= scales[1];
+            parts[1] *= scales[0];
+            decimal = true;
+        } else if (std::fabs(n) >= 16777216.0F || std::fabs(d) >= 16777216.0F) {
+            known = false;
+            return;
+        }
+        const double top = num * parts[1] + parts[0] * den;
+        const double bottom = den * parts[1];
         if (std::fabs(top) >= kExactWhole || std::fabs(bottom) >= kExactWhole) {
             known = false;
             return;
@@ -86,8 +103,7 @@ struct ExactSum {
     }
 
     // Moves the float sum by n/d, and takes it from the exact fraction while that is known: float
-    // steps there and back would leave a neighbour (8/7-8281+8281 as 585/512). A decimal answer adds
-    // the numbers as their texts write them.
+    // steps there and back would leave a neighbour (8/7-8281+8281 as 585/512).
     void Add(float& sum, float n, float d) {
         Fold(n, d);
         if (known)
@@ -104,6 +120,7 @@ struct ExactSum {
         if (known && UseFraction && den > 1 &&
             (std::fabs(num) > kLargestWholeText || den > kLargestWholeText))
             Raise(kOverflow);
+        if (known && !UseFraction) return AbsDecimalText(sum, num / den);
         if (known) return AbsNumberText(sum, static_cast<float>(std::fabs(num)), static_cast<float>(den));
         return AbsNumberText(sum);
     }

@@ -78,9 +78,13 @@ const EngineChain kChains[] = {
 // nothing more is to be worked, the problem as read is shown once, so that the answer on the paper
 // is the number and not the line as typed.
 void ShowProblemAsRead() {
-    if (StepCount != 2 || TypedNumbersReadAsTyped()) return;
+    if (StepCount != 2) return;
+    const TypedNumbers how = HowTypedNumbersRead();
+    if (how == TypedNumbers::kAsTyped) return;
     Steps(2) = Steps(1);
-    StepExplains(2) = "Zeros in front of a number do not change its value.";
+    StepExplains(2) = how == TypedNumbers::kZerosInFront
+                          ? "Zeros in front of a number do not change its value."
+                          : "A decimal point with no digits after it does not change the value.";
     StepTags(2) = 1;
     StepCount = 3;
 }

@@ -62,7 +62,7 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
         else
             NextStepExplain = kZeroOver;
     } else {
-        NextStepExplain = ConvertSentence(t, NumberText(v), false);
+        NextStepExplain = ConvertSentence(t, NumberText(v, t.Num, t.Den), false);
     }
     MarkChange();
 }
@@ -81,7 +81,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
         newText_ += t.Op + WithLettersBelow(w, t);
         const Fraction f = SplitFraction(w);
         if (!UseFraction)
-            NextStepExplain = ConvertSentence(t, NumberText(v), false);
+            NextStepExplain = ConvertSentence(t, NumberText(v, t.Num, t.Den), false);
         else if (decimalText(t.SourceText))
             NextStepExplain = kToFraction;
         else if (f.top == "0")
@@ -141,7 +141,9 @@ void SingleStep::WrittenFraction(TermRec& t) {
             return;
         }
         // The decimal form is always written; it is a change only when it differs from the term's text.
-        const std::string decimal = AbsNumberText(Quotient(t.Num, t.Den));
+        // Decimals round the quotient of the numbers written, not its float.
+        const std::string decimal = UseFraction ? AbsNumberText(Quotient(t.Num, t.Den))
+                                                : AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den);
         std::string own = Dt(std::abs(t.Num));
         if (t.Den != 1) own += "/" + Dt(t.Den);
         newText_ += t.Op + WithLettersBelow(decimal, t);
@@ -166,7 +168,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
         else
             NextStepExplain = kZeroOver;
     } else {
-        NextStepExplain = ConvertSentence(t, NumberText(Quotient(t.Num, t.Den)), true);
+        NextStepExplain = ConvertSentence(t, NumberText(Quotient(t.Num, t.Den), t.Num, t.Den), true);
     }
     MarkChange();
 }

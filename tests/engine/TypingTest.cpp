@@ -83,7 +83,8 @@ TEST_F(EngineTest, LayoutToTokensReadsEveryNumberAsItsNumber) {
         {"0400-10*100", {"+", "400", "-", "10", "*", "100"}},
         {"0+00", {"+", "0", "+", "0"}},
         {"00.5+0.5-.5+0.05", {"+", ".5", "+", ".5", "-", ".5", "+", ".05"}},
-        {"0.0+00.00+0.+00.", {"+", "0.0", "+", "0.00", "+", "0.", "+", "0."}},
+        {"0.0+00.00+0.+00.", {"+", "0.0", "+", "0.00", "+", "0", "+", "0"}},
+        {"3.-1234.*05.", {"+", "3", "-", "1234", "*", "5"}},
         {"1.50+01.05+10.0", {"+", "1.50", "+", "1.05", "+", "10.0"}},
         {"03/04+00.5/02+0/05", {"+", "3/4", "+", ".5/2", "+", "0/5"}},
         {"x^10*05x", {"+", "x", "^", "10", "*", "5", "x"}},
@@ -97,16 +98,19 @@ TEST_F(EngineTest, LayoutToTokensReadsEveryNumberAsItsNumber) {
     }
 }
 
-// Whether the typed line reads as typed decides the step that shows the problem as read.
-TEST_F(EngineTest, ATypedLineReadsAsTypedUnlessANumberHasZerosInFront) {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"2~3", true},   {"0", true},     {"0.0-0.", true}, {".5+10.05", true}, {"x^10/100", true},
-        {"04", false},   {"2~03", false}, {"-048", false},  {"0.5", false},     {"00", false},
-        {"1/02", false}, {"03/4", false}, {"00.0", false},
+// How the typed line reads decides the step that shows the problem as read.
+TEST_F(EngineTest, ATypedLineReadsAsTypedUnlessANumberHasZerosInFrontOrEndsOnItsPoint) {
+    using enum TypedNumbers;
+    const std::vector<std::pair<std::string, TypedNumbers>> cases = {
+        {"2~3", kAsTyped},        {"0", kAsTyped},          {"0.0-.5", kAsTyped},    {".5+10.05", kAsTyped},
+        {"x^10/100", kAsTyped},   {"04", kZerosInFront},    {"2~03", kZerosInFront}, {"-048", kZerosInFront},
+        {"0.5", kZerosInFront},   {"00", kZerosInFront},    {"1/02", kZerosInFront}, {"03/4", kZerosInFront},
+        {"00.0", kZerosInFront},  {"3.", kPointAtEnd},      {"1234.", kPointAtEnd},  {"0.", kPointAtEnd},
+        {"3.+04", kZerosInFront}, {"04+3.", kZerosInFront}, {"03.", kZerosInFront},  {"1/2.", kPointAtEnd},
     };
-    for (const auto& [typed, asTyped] : cases) {
+    for (const auto& [typed, how] : cases) {
         SetTyped(typed);
-        EXPECT_EQ(TypedNumbersReadAsTyped(), asTyped) << typed;
+        EXPECT_EQ(HowTypedNumbersRead(), how) << typed;
     }
 }
 

@@ -350,10 +350,12 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
     }
 }
 
-// Typed key by key, a number with zeros in front ends as its number in every engine topic that
-// takes the number alone, also step by step; the line it ends on and that line's explanation.
+// Typed key by key, a number with zeros in front, or with a point at its end, ends as its number in
+// every engine topic that takes the number alone, also step by step; the line it ends on and that
+// line's explanation.
 TEST(TypedSolveRobustness, NumbersTypedWithZerosInFrontEndAsTheirNumbers) {
     const std::string zeros = "Zeros in front of a number do not change its value.";
+    const std::string point = "A decimal point with no digits after it does not change the value.";
     const struct {
         int16_t topic;
         std::string keys;
@@ -370,6 +372,10 @@ TEST(TypedSolveRobustness, NumbersTypedWithZerosInFrontEndAsTheirNumbers) {
         {kTopicExponentialNotation, "03", "3", zeros},
         {kTopicArithmetic, "04", "4", zeros},
         {kTopicArithmetic, "0.5", ".5", zeros, false},
+        {kTopicArithmetic, "3.", "3", point},
+        {kTopicArithmetic, "1234.", "1234", point, false},
+        {kTopicArithmetic, "03.", "3", zeros},
+        {kTopicArithmetic, "3.+1", "4", "Add 1 and 3 to form the new term (4)."},
         {kTopicArithmetic, "08*1", "8", "Multiply 8 by 1 using the order of operations."},
         {kTopicSolvingEquations, "x=03", "x=3", zeros},
         {kTopicSimplifyingPolynomials, "055", "55", zeros},
@@ -434,6 +440,51 @@ TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFi
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
         ExpectSolvedTo(RunInDecimals(c.topic, c.keys, c.places, c.values), c.keys, c.last);
+    }
+}
+
+// Typed key by key in decimals: every number a line writes is the exact value of the numbers written
+// before it, rounded once to the places and to seven significant digits, whatever their floats hold
+// (9111.1 is 9111.0996 in binary, and 9111.1+.05 would end on 9111.149). Halves round to even.
+TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
+    const struct {
+        int16_t topic;
+        std::string keys;
+        int16_t places;
+        std::vector<std::string> values;
+        std::string last;
+    } cases[] = {
+        {kTopicArithmetic, "9111.1+.05", 4, {}, "9111.15"},
+        {kTopicArithmetic, "9052.1+.6", 3, {}, "9052.7"},
+        {kTopicArithmetic, "5475.26+2139.93", 5, {}, "7615.19"},
+        {kTopicArithmetic, "86.48+78.51-91.56", 5, {}, "73.43"},
+        {kTopicArithmetic, "2016.19*31.92", 2, {}, "64356.78"},
+        {kTopicArithmetic, "4709.16/94.31", 5, {}, "49.93277"},
+        {kTopicArithmetic, "3125/53", 5, {}, "58.96226"},
+        {kTopicExponents, "5^5/53", 5, {}, "58.96226"},
+        {kTopicAbsoluteValues, "|9111.1+.05|", 4, {}, "9111.15"},
+        {kTopicEvaluatingPolynomials, "x+y", 4, {"9111.1", ".05"}, "9111.15"},
+        {kTopicEvaluatingPolynomials, "x*y", 2, {"2016.19", "31.92"}, "64356.78"},
+        // Seven digits at most, and halves to even.
+        {kTopicArithmetic, "5305.19*50.83", 2, {}, "269662.8"},
+        {kTopicArithmetic, "1/8", 2, {}, ".12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
+        ExpectSolvedTo(RunInDecimals(c.topic, c.keys, c.places, c.values), c.keys, c.last);
+    }
+}
+
+// Typed key by key in fractions: a product of decimals below 1E-04 keeps its exact value.
+TEST(TypedSolveRobustness, ASmallDecimalProductKeepsItsValueInFractions) {
+    for (const auto& [topic, keys, last] : {std::tuple{kTopicArithmetic, "0.02*0.01*0.1", "#1/50000#"},
+                                            std::tuple{kTopicAbsoluteValues, "|0.02*0.01*0.1|", "#1/50000#"},
+                                            std::tuple{kTopicArithmetic, "0.03*0.02*0.01", "#3/500000#"}}) {
+        Case typing;
+        typing.topic = topic;
+        typing.keys = keys;
+        SCOPED_TRACE(keys);
+        ExpectSolvedTo(RunCase(typing), keys, last);
     }
 }
 

@@ -1231,8 +1231,9 @@ TEST(WholeSolve, NumbersOnTheWayKeepTheValueWithinTheNumberTexts) {
           {"9E-05(#1/2#)", "Reduce the term in front of the parenthesis before multiplying."},
           {"(#9E-05/2#)", "Multiply the 9E-05 by the term inside the parenthesis."},
           {"#9E-05/2#", "Remove the parenthesis."},
-          {"5E-05",
-           "Convert #9E-05/2# to decimal notation by dividing the numerator by the denominator (5E-05)."}},
+          // Half of 9E-05 is a tie at five places, which rounds to even.
+          {"4E-05",
+           "Convert #9E-05/2# to decimal notation by dividing the numerator by the denominator (4E-05)."}},
          {.useFraction = false, .roundDigits = 5}},
         // A 0 over a number makes the product 0 without a denominator the number texts cannot write.
         {kTopicAbsoluteValues,
