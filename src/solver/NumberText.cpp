@@ -121,6 +121,14 @@ void WrittenDigits(float value, double& digits, double& scale) {
     digits = std::round(d.value * scale);
 }
 
+std::string SevenDigitText(double value) {
+    if (value == std::floor(value) || !std::isfinite(value)) return TrimmedText(value, kSingleDigits);
+    // Rounded half to even at the seventh digit first, as every rounding of the program is: the text
+    // alone would round the binary value of a tie (37623.885 is 37623.8850000000020 in binary).
+    const int places = kSingleDigits - (static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1);
+    return TrimmedText(places >= 0 ? Round(value, places) : value, kSingleDigits);
+}
+
 std::string DecimalAnswerText(double exact) {
     // The places seven significant digits leave beside the whole part, the chosen places at most.
     int places = RoundDigits;
@@ -175,7 +183,7 @@ double DecimalProduct(float a, float b) {
 std::string DecimalProductText(float a, float b) {
     const double product = DecimalProduct(a, b);
     ToSingle(product);  // past the float range it is an overflow, as its float was
-    return TrimmedText(product, kSingleDigits);
+    return SevenDigitText(product);
 }
 
 bool WholeFractionOfProducts(float Num1, float Num2, float Den1, float Den2, double& Num, double& Den) {

@@ -31,6 +31,9 @@ std::string Dt64(double value);
 double WrittenValue(float value);
 // The quotient of two numbers as their texts write them (4709.16/94.31 is 470916/9431 over 100).
 double WrittenQuotient(float num, float den);
+// A value formed in 64-bit floats as the number texts write it: seven significant digits, rounded
+// half to even.
+std::string SevenDigitText(double value);
 // A decimal answer: the exact value rounded once, half to even, to the chosen places and to the seven
 // significant digits of the number texts (64356.7848 is 64356.78 at any places from two on).
 std::string DecimalAnswerText(double exact);

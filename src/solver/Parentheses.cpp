@@ -347,8 +347,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     for (int16_t m = 0; m <= k; ++m) {
         const NewTerm& e = entries(m);
         if (e.Value == 0.0F) continue;
-        std::string d = TrimmedText(std::fabs(e.ExactNum), kSingleDigits);
-        if (!(e.Den == 1.0F || e.Num == 0.0F)) d += "/" + TrimmedText(e.ExactDen, kSingleDigits);
+        std::string d = SevenDigitText(std::fabs(e.ExactNum));
+        if (!(e.Den == 1.0F || e.Num == 0.0F)) d += "/" + SevenDigitText(e.ExactDen);
         const auto slash = d.find('/');
         const std::string whole = d.substr(0, slash);
         std::string mark;

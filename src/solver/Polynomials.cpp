@@ -18,6 +18,8 @@ namespace {
 struct Product {
     float Num = 0;
     float Den = 0;
+    double ExactNum = 0;
+    double ExactDen = 0;
     std::string NumVarText;
     std::string DenVarText;
 };
@@ -36,8 +38,18 @@ void MultiplyParts(const TermRec& a, const TermRec& b, double& num, double& den)
     }
     if (UseFraction && WholeFractionOfProducts(b.Num, a.Num, b.Den, a.Den, num, den)) return;
     if (!DecimalProductFits(b.Num, a.Num) || (!zero && !DecimalProductFits(b.Den, a.Den))) Raise(kOverflow);
-    num = static_cast<double>(b.Num) * a.Num;
-    den = static_cast<double>(b.Den) * a.Den;
+    // Whole numbers multiply exactly in a double; decimals as they are written, not as their floats
+    // (936.43 times 15.5 is 14514.665, a tie that rounds to even).
+    if (a.Num == std::floor(a.Num) && b.Num == std::floor(b.Num)) {
+        num = static_cast<double>(b.Num) * a.Num;
+    } else {
+        num = DecimalProduct(b.Num, a.Num);
+    }
+    if (a.Den == std::floor(a.Den) && b.Den == std::floor(b.Den)) {
+        den = static_cast<double>(b.Den) * a.Den;
+    } else {
+        den = DecimalProduct(b.Den, a.Den);
+    }
     CancelPastNumberTexts(num, den);
 }
 
@@ -57,8 +69,8 @@ std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int1
             double num = 0;
             double den = 1;
             MultiplyParts(a, b, num, den);
-            std::string product = Dt(static_cast<float>(num));
-            if (den != 1.0) product = "#" + product + "/" + Dt(static_cast<float>(den)) + "#";
+            std::string product = SevenDigitText(num);
+            if (den != 1.0) product = "#" + product + "/" + SevenDigitText(den) + "#";
             return "Multiply the " + Quoted(a) + " by " + Quoted(b) + " to form the new term (" + product +
                    ").";
         }
@@ -91,7 +103,7 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
             double num = 0;
             double den = 1;
             MultiplyParts(a, b, num, den);
-            products.push_back({static_cast<float>(num), static_cast<float>(den),
+            products.push_back({static_cast<float>(num), static_cast<float>(den), num, den,
                                 MultiplyMonomialVars(a.NumVarText, b.NumVarText),
                                 MultiplyMonomialVars(a.DenVarText, b.DenVarText)});
         }
@@ -103,11 +115,18 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
         if (p.Num == 0.0F) continue;
         TrimInPlace(s);
         s += p.Num > 0 ? '+' : '-';
-        AppendDt(s, std::fabs(p.Num));
+        // Written from the product as formed: its float would round the seventh digit again.
+        auto append = [&s](float single, double exact) {
+            if (SmallWhole(single))
+                AppendDt(s, single);
+            else
+                s += SevenDigitText(exact);
+        };
+        append(std::fabs(p.Num), std::fabs(p.ExactNum));
         s += p.NumVarText;
         if (p.Den != 1.0F) {
             s += '/';
-            AppendDt(s, p.Den);
+            append(p.Den, p.ExactDen);
             s += p.DenVarText;
         } else if (!p.DenVarText.empty()) {
             s += '/';

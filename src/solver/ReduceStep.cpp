@@ -106,7 +106,7 @@ std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, boo
         Has(g.NumVarText, '~'))
         return rounded;
     if (!g.Exact.known) return Dt(std::fabs(g.Sum));
-    if (g.Exact.decimal) return TrimmedText(std::fabs(g.Exact.num / g.Exact.den), kSingleDigits);
+    if (g.Exact.decimal) return SevenDigitText(std::fabs(g.Exact.num / g.Exact.den));
     if (g.Exact.den == 1) return rounded;
     return Dt(static_cast<float>(std::fabs(g.Exact.num))) + "/" + Dt(static_cast<float>(g.Exact.den));
 }
