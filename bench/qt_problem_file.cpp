@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <filesystem>
@@ -41,7 +42,8 @@ oz::MainWindow& Main() {
 
 void BM_LoadProblemFileToTheDrawnSolution(benchmark::State& state) {
     Main();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "oz-bench-problem.qzv";
+    const QTemporaryDir dir;  // a folder of this run's own: another run may go on beside it
+    const std::filesystem::path path = dir.filePath(QStringLiteral("problem.qzv")).toStdString();
     std::ofstream(path, std::ios::binary)
         << "Solving Equations BB 6x+15-4=2x+19 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n";
     for (auto _ : state) {
@@ -58,7 +60,6 @@ void BM_LoadProblemFileToTheDrawnSolution(benchmark::State& state) {
         oz::bench::RunPostedEvents();
     }
     oz::CmdLineFile.clear();
-    std::filesystem::remove(path);
 }
 BENCHMARK(BM_LoadProblemFileToTheDrawnSolution)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +85,8 @@ class ChosenFile : public oz::Dialogs {
 // rest, "#" is a key no topic takes.
 void BM_LoadALongLineToTheIdleWindow(benchmark::State& state, const std::string& unit) {
     oz::MainWindow& main = Main();
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "oz-bench-long-line.qzv";
+    const QTemporaryDir dir;
+    const std::filesystem::path path = dir.filePath(QStringLiteral("long-line.qzv")).toStdString();
     std::string line;
     while (line.size() < 60000) line += unit;
     std::ofstream(path, std::ios::binary)
@@ -100,7 +102,6 @@ void BM_LoadALongLineToTheIdleWindow(benchmark::State& state, const std::string&
         }
     }
     oz::SetDialogs(nullptr);
-    std::filesystem::remove(path);
 }
 BENCHMARK_CAPTURE(BM_LoadALongLineToTheIdleWindow, sum, std::string("1+"))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadALongLineToTheIdleWindow, refused, std::string("#"))->Unit(benchmark::kMillisecond);
@@ -139,8 +140,8 @@ double PrivateResidentKb() {
 // do; the counter is the memory each load kept, which stays near nothing however many loads run.
 void BM_LoadThroughTheFileDialog(benchmark::State& state) {
     oz::MainWindow& main = Main();
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "oz-bench-problems";
-    std::filesystem::create_directories(folder);
+    const QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
     const std::filesystem::path path = folder / "equation.qzv";
     std::ofstream(path, std::ios::binary)
         << "Solving Equations BB 2x+3=7 BB  BB  BB  BB  BB  BB  BB -1 BB -1 BB 0 BB 101\r\n";
@@ -159,7 +160,6 @@ void BM_LoadThroughTheFileDialog(benchmark::State& state) {
         (PrivateResidentKb() - before) / static_cast<double>(state.iterations());
     oz::SetDialogs(nullptr);
     oz::SavedProblemsFolder.clear();
-    std::filesystem::remove_all(folder);
 }
 // A hundred loads, so that what each keeps adds up to be seen.
 BENCHMARK(BM_LoadThroughTheFileDialog)->Iterations(100)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fakes/FailingFiles.h"
+#include "fakes/TempFolder.h"
 #include "platform/Files.h"
 
 namespace oz::testing {
@@ -19,16 +20,7 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("oz-files-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        SetFileCalls(nullptr);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { SetFileCalls(nullptr); }
     static std::string Read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
@@ -44,7 +36,8 @@ class FilesTest : public ::testing::Test {
         std::ofstream(folder / name, std::ios::binary) << text;
     }
 
-    fs::path folder;
+    const TempFolder temp{"oz-files"};
+    const fs::path& folder = temp.path;
     const std::string big = std::string(100000, 'x');
 };
 

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "engine/EngineTest.h"
 #include "engine/TopicIds.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/TempFolder.h"
 #include "platform/Printer.h"
 #include "platform/Windows.h"
 #include "platform/qt/QtPrinterSurface.h"
@@ -37,9 +37,8 @@ TEST(PrintFromTheMainWindow, CtrlPShowsTheWorkspaceHeadingsAndOkWritesAPdf) {
     test::ResetEngineState();
     frmMain::ResetCommands();
     ScriptedDialogs& dialogs = ScriptedDialogs::Install();
-    const QString dir = QStringLiteral(OZ_TEST_OUTPUT_DIR) + "/printing/main-window";
-    QDir(dir).removeRecursively();
-    auto pdf = std::make_unique<qt::QtPrinterSurface>(dir.toStdString(), true);
+    const TempFolder folder("oz-print");
+    auto pdf = std::make_unique<qt::QtPrinterSurface>(folder.path.string(), true);
     qt::QtPrinterSurface& printer = *pdf;
     SetPrinter(std::move(pdf));
     qt::InstallPrintingWindows();

@@ -15,6 +15,7 @@
 #include "engine/State.h"
 #include "engine/TopicIds.h"
 #include "fakes/FailingFiles.h"
+#include "fakes/TempFolder.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "printing/frmPrintPreview.h"
 #include "printing/frmPrintSetup.h"
@@ -27,11 +28,11 @@
 namespace oz::testing {
 namespace {
 
-std::string OutputDir(const std::string& name) {
-    std::string dir = std::string(OZ_TEST_OUTPUT_DIR) + "/printing/" + name;
-    QDir(QString::fromStdString(dir)).removeRecursively();
-    QDir().mkpath(QString::fromStdString(dir));
-    return dir;
+// A picture of a window, kept under the build tree for a look.
+QString PictureFile(const char* name) {
+    const QString dir = QStringLiteral(OZ_TEST_OUTPUT_DIR "/printing");
+    QDir().mkpath(dir);
+    return dir + "/" + name;
 }
 
 // A practice test as the builder leaves it, one line of the file a line of the test.
@@ -91,7 +92,8 @@ class PrintDialogsTest : public PrintingTest {
 };
 
 TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
-    std::string dir = OutputDir("solution");
+    const TempFolder folder("oz-print");
+    const std::string dir = folder.path.string();
     qt::QtPrinterSurface& pdf = PdfPrinter(dir);
     test::Solve(kTopicFractionArithmetic, "1/2+1/3");
     frmPrintSetup::Show(false);
@@ -105,7 +107,7 @@ TEST_F(PrintDialogsTest, PrintOptionsAfterASolveWriteAPdf) {
     EXPECT_EQ(Child<QLineEdit>(dialog, "Text2")->text(), "Fraction Arithmetic");
     EXPECT_EQ(Child<QLineEdit>(dialog, "Text3")->text(), "12/13/2026");
     dialog->repaint();
-    dialog->grab().save(QString::fromStdString(dir + "/../print-options.png"));
+    dialog->grab().save(PictureFile("print-options.png"));
     EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text().toStdString(), pdf.DeviceName());
     QTest::mouseClick(Child<QPushButton>(dialog, "Command3"), Qt::LeftButton);
     EXPECT_EQ(printerSetup.shown, 1) << "Setup... opens the printer set-up";
@@ -162,7 +164,8 @@ TEST_F(PrintDialogsTest, ModalFromTheMainWindowCancelPrintsNothing) {
 // A printer that cannot start its document: nothing is left behind, the user is told, and the
 // dialog stays open for another try.
 TEST_F(PrintDialogsTest, AFailedPrintLeavesNoFileAndKeepsTheDialog) {
-    std::string dir = OutputDir("unwritable");
+    const TempFolder folder("oz-print");
+    const std::string dir = folder.path.string();
     QFile blocker(QString::fromStdString(dir + "/folder"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));  // a file where the PDF folder should be
     blocker.close();
@@ -183,7 +186,8 @@ QStringList FilesIn(const std::string& dir) {
 TEST_F(PrintDialogsTest, APdfThatCannotBeWrittenIsReportedWithItsFolderAndLeavesNoFile) {
     for (FileFault fault : {FileFault::DiskFull, FileFault::FolderGone, FileFault::CloseFails}) {
         SCOPED_TRACE(Describe(fault));
-        const std::string dir = OutputDir("failed-write");
+        const TempFolder folder("oz-print");
+        const std::string dir = folder.path.string();
         PdfPrinter(dir);
         FailingFiles::Install(fault, dir);
         dialogs->messages.clear();
@@ -210,8 +214,8 @@ TEST_F(PrintDialogsTest, APdfThatCannotBeWrittenIsReportedWithItsFolderAndLeaves
 }
 
 TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {
-    std::string dir = OutputDir("test");
-    qt::QtPrinterSurface& pdf = PdfPrinter(dir);
+    const TempFolder folder("oz-print");
+    qt::QtPrinterSurface& pdf = PdfPrinter(folder.path.string());
     LoadTest("practice-test.txt");
     QString seen;
     // The preview is modal: look at it and page through it from inside its own event loop.
@@ -221,12 +225,12 @@ TEST_F(PrintDialogsTest, PreviewPagesThroughAndPrints) {
         auto* page = Child<QLabel>(preview, "Label4");
         auto* count = Child<QLabel>(preview, "Label3");
         seen += page->text() + " of " + count->text() + ";";
-        preview->grab().save(QString::fromStdString(dir + "/../preview.png"));
+        preview->grab().save(PictureFile("preview.png"));
         QTest::mouseClick(Child<QPushButton>(preview, "Command4"), Qt::LeftButton);
         seen += page->text() + ";";
         QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);
         seen += page->text() + " " + QString::number(preview->Pages->currentIndex()) + ";";
-        preview->grab().save(QString::fromStdString(dir + "/../preview-page2.png"));
+        preview->grab().save(PictureFile("preview-page2.png"));
         for (int i = 0; i < 30; ++i)
             QTest::mouseClick(Child<QPushButton>(preview, "Command5"), Qt::LeftButton);
         seen += page->text() + " of " + count->text() + ";";

@@ -1,8 +1,7 @@
-// Renders markup with the real fonts onto sheet images and a PDF, writes them under the build
+// Renders markup with the real fonts onto sheet images and a PDF, writes the images under the build
 // tree for a look, and checks the pixels that show whether a construct is drawn right.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -11,6 +10,7 @@
 #include <queue>
 
 #include "QtSupport.h"
+#include "fakes/TempFolder.h"
 #include "platform/qt/QtPrinterSurface.h"
 #include "platform/qt/QtSurface.h"
 
@@ -226,12 +226,11 @@ TEST(RealFont, PrintedPagesAsPng) {
 }
 
 TEST(RealFont, EachPrintJobIsANewPdf) {
-    std::string dir = OutputDir() + "/pdf";
-    QDir(QString::fromStdString(dir)).removeRecursively();
+    const TempFolder folder("oz-render-pdf");
     auto dialogs = std::make_unique<MessageLog>();
     MessageLog* log = dialogs.get();
     SetDialogs(std::move(dialogs));
-    qt::QtPrinterSurface printer(dir, true);
+    qt::QtPrinterSurface printer(folder.path.string(), true);
     std::vector<std::string> files;
     QByteArray first;
     for (int job = 0; job < 2; ++job) {

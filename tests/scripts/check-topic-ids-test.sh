@@ -5,19 +5,21 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 check="$root/scripts/check-topic-ids.sh"
 data="$root/tests/data/topic-ids"
 failed=0
+# The reports go into a folder of this run's own, removed however the script ends.
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
 
-if ! "$check" "$data/clean" 2>/tmp/topic-ids-clean.$$; then
-    echo "clean code was reported:"; cat /tmp/topic-ids-clean.$$; failed=1
+if ! "$check" "$data/clean" 2>"$out/clean"; then
+    echo "clean code was reported:"; cat "$out/clean"; failed=1
 fi
-if "$check" "$data/offender" 2>/tmp/topic-ids-offender.$$; then
+if "$check" "$data/offender" 2>"$out/offender"; then
     echo "the planted offenders passed"; failed=1
 fi
-reported=$(grep -oE '^[^:]+:[0-9]+' /tmp/topic-ids-offender.$$ | sed 's/.*://' | sort -n | tr '\n' ' ')
+reported=$(grep -oE '^[^:]+:[0-9]+' "$out/offender" | sed 's/.*://' | sort -n | tr '\n' ' ')
 marked=$(grep -n '// fault' "$data/offender/Offender.cpp" | cut -d: -f1 | sort -n | tr '\n' ' ')
 if [ "$reported" != "$marked" ]; then
     echo "reported lines: $reported"; echo "marked lines:   $marked"; failed=1
 fi
 # The sources themselves hold no bare topic number.
 "$check" "$root/src" || failed=1
-rm -f /tmp/topic-ids-clean.$$ /tmp/topic-ids-offender.$$
 exit $failed

@@ -17,6 +17,7 @@
 #include "engine/State.h"
 #include "engine/Tokens.h"
 #include "fakes/FailingFiles.h"
+#include "fakes/TempFolder.h"
 #include "shell/ProblemFile.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
@@ -86,16 +87,10 @@ class ProblemFileFlow : public WorkspaceTest {
   protected:
     void SetUp() override {
         WorkspaceTest::SetUp();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("oz-problems-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         SavedProblemsFolder = folder.string();
         controls.listIndex = {-1, -1, -1, 0};
     }
     void TearDown() override {
-        std::filesystem::remove_all(folder);
         SavedProblemsFolder.clear();
         CmdLineFile.clear();
         WorkspaceTest::TearDown();
@@ -135,7 +130,8 @@ class ProblemFileFlow : public WorkspaceTest {
         Type(keys);
     }
 
-    std::filesystem::path folder;
+    const testing::TempFolder temp{"oz-problems"};
+    const std::filesystem::path& folder = temp.path;
     PaperWindow window;
 };
 

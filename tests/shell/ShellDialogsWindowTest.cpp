@@ -20,6 +20,7 @@
 #include "engine/Tokens.h"
 #include "engine/TopicIds.h"
 #include "fakes/ScriptedDialogs.h"
+#include "fakes/TempFolder.h"
 #include "platform/Windows.h"
 #include "shell/Commands.h"
 #include "shell/ProblemFile.h"
@@ -53,12 +54,6 @@ class ShellWindows : public ::testing::Test {
         main.show();
         QApplication::setActiveWindow(&main);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        // A folder of each test's own: the test program runs in shards side by side.
-        folder = std::filesystem::temp_directory_path() /
-                 ("oz-shell-windows-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
         SavedProblemsFolder = folder.string();
     }
     void TearDown() override {
@@ -69,7 +64,6 @@ class ShellWindows : public ::testing::Test {
         Hooks().SetSolveEnabled = nullptr;
         SetDialogs(nullptr);
         SavedProblemsFolder.clear();
-        std::filesystem::remove_all(folder);
     }
     void Open(const std::string& topic) {
         frmPaper::Unload();
@@ -100,7 +94,8 @@ class ShellWindows : public ::testing::Test {
 
     MainWindow main;
     ScriptedDialogs* dialogs = nullptr;
-    std::filesystem::path folder;
+    const testing::TempFolder temp{"oz-shell-windows"};
+    const std::filesystem::path& folder = temp.path;
 };
 
 TEST_F(ShellWindows, SaveThenLoadThroughTheMenus) {

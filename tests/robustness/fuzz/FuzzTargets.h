@@ -2,8 +2,6 @@
 // The fuzz targets' checks, shared by the libFuzzer programs and the corpus test: each takes one
 // input and says what went wrong with it, nothing when all went well. A crash or a sanitizer
 // report ends the process on its own.
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "fakes/RecordingSurface.h"
+#include "fakes/TempFolder.h"
 #include "robustness/TypedFuzz.h"
 #include "shell/Commands.h"
 #include "shell/ProblemFile.h"
@@ -92,9 +91,8 @@ class LoadDialogs : public FuzzDialogs {
 // A problem file: the input is the file, loaded as File > Load Problem loads it (retyped through
 // the key filter, then Solved and drawn).
 inline std::optional<std::string> ProblemFileFault(const uint8_t* data, std::size_t size) {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() / ("oz-fuzz-" + std::to_string(::getpid()) + ".qzv"))
-            .string();
+    static const testing::TempFolder folder("oz-fuzz");
+    static const std::string path = (folder.path / "input.qzv").string();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     test::ResetEngineState();
