@@ -15,7 +15,7 @@ namespace oz {
 namespace {
 
 // The factoring searches its fractions with no reference fraction of its own.
-constexpr float kSearchReference = 9999999.0f;
+constexpr auto kSearchReference = static_cast<float>(kLargestWholeText);
 const char* const kImaginary = " has imaginary solutions...cannot factor.";
 
 // The quadratic's coefficients by the degree of each term, 0 for a missing degree, so that

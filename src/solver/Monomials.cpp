@@ -118,10 +118,11 @@ std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::
     const std::string written = Dt(std::abs(Num)) + "/" + Dt(Den);
     int32_t maxDen = 0;
     // Whole parts are the exact fraction to reduce: the search alone would write 1592/8513 as the
-    // nearby 1497/8005.
-    const bool whole = Num == std::floor(Num) && Den == std::floor(Den);
+    // nearby 1497/8005. A decimal answer rounds the quotient of the parts as written.
+    const bool exact = !UseFraction || (Num == std::floor(Num) && Den == std::floor(Den));
+    constexpr auto kNone = static_cast<float>(kLargestWholeText);
     std::string reduced = NumberToText(static_cast<float>(Divide(std::abs(Num), Den)), maxDen, true,
-                                       whole ? std::abs(Num) : 9999999.0F, whole ? Den : 9999999.0F);
+                                       exact ? std::abs(Num) : kNone, exact ? Den : kNone);
     if (InStr(reduced, "/") == 0 && !RadicalFound) reduced += "/1";
     if (InStr(NumText, "~") > 0 || RadicalFound) return Dt(Num) + NumText;
 

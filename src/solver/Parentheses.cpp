@@ -104,7 +104,7 @@ bool BarsOpenAt(long tok) {
 }
 
 bool IsWholeText(const std::string& t) {
-    return !t.empty() && t.size() <= 7 &&
+    return !t.empty() && t.size() <= static_cast<std::size_t>(kSingleDigits) &&
            std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
