@@ -137,10 +137,12 @@ struct Shape {
     const char* pattern;
     int floor;                       // problems of a thousand in the quick pass, at least
     std::vector<int16_t> only = {};  // the topics it is drawn in, where the classes alone do not say
+    bool manyPlaces = false;         // counted only when worked in decimals to three places or more
 };
 
 constexpr int16_t kDigits = 1, kSigns = 1 << 1, kTimes = 1 << 2, kBars = 1 << 3, kPowers = 1 << 4,
-                  kGroups = 1 << 5, kEquals = 1 << 6, kLetters = 1 << 7, kPoints = 1 << 10;
+                  kGroups = 1 << 5, kEquals = 1 << 6, kLetters = 1 << 7, kRoots = 1 << 8, kAbsolute = 1 << 9,
+                  kPoints = 1 << 10;
 
 // The topics that take a minus after "^".
 const std::vector<int16_t> kNegativePowerTopics = {kTopicExponents, kTopicComplexArithmetic,
@@ -191,6 +193,33 @@ const std::vector<Shape>& Shapes() {
         {"ends on an operator", kSigns | kTimes, R"([-+*/](@|$))", 10},
         {"five or more terms a side", kEquals, R"((^|=)-?([^-+=]+[-+]){4,}[^-+=]+(=|$))", 90},
         {"letter terms that cancel", kEquals, R"(\+(\d+[a-z])(-\1([^\d]|$)|[^=]*=.*\+\1([^\d]|$)))", 100},
+        {"a root", kRoots, R"(~)", 10},
+        {"absolute-value bars", kAbsolute, R"(\|)", 10},
+        {"division sign", kBars, R"(/\d+/)", 10, {kTopicFractionArithmetic}},
+        {"four digits and places, three to five places",
+         kPoints,
+         R"((^|[^\d.])\d{4}\.\d\d?([^\d]|$))",
+         10,
+         {},
+         true},
+        {"close decimals added, three to five places",
+         kPoints | kSigns,
+         R"((^|[^\d.])(\d\d\.\d+[-+]\d\d\.|\d{3}\.\d+[-+]\d{3}\.|\d{4}\.\d+[-+]\d{4}\.)\d)",
+         10,
+         {},
+         true},
+        {"two decimals multiplied or divided, three to five places",
+         kPoints | kTimes | kBars,
+         R"(\d\.\d+[*/]\d*\.\d)",
+         10,
+         {},
+         true},
+        {"three small decimals multiplied, three to five places",
+         kPoints | kTimes,
+         R"(0?\.0\d\*0?\.0\d\*0?\.0?\d)",
+         10,
+         {},
+         true},
     };
     return shapes;
 }
@@ -256,8 +285,10 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
                        2 * static_cast<long>(std::count(c.keys.begin(), c.keys.end(), fuzz::kBackspace));
         run.refused += out.refused;
         const std::string text = ShapeText(c, out);
+        const bool manyPlaces = !c.useFraction && c.roundDigits >= 3;
         for (std::size_t s = 0; s < patterns.size(); ++s)
-            if (std::regex_search(text, patterns[s])) ++run.shapes[s];
+            if ((manyPlaces || !Shapes()[s].manyPlaces) && std::regex_search(text, patterns[s]))
+                ++run.shapes[s];
     }
     return run;
 }
@@ -300,6 +331,9 @@ bool TopicChosen(int16_t topic) {
     const std::string list = "," + std::string(text) + ",";
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
+
+// The most problems of a hundred a topic may leave unjudged.
+constexpr int kSkippedPercent = 15;
 
 // One topic a test, so that the topics can run side by side.
 class TypedTopic : public testing::TestWithParam<int16_t> {};
@@ -348,6 +382,11 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     }
     // Nearly every key lands: the problems are typed as the checker takes them.
     EXPECT_LE(run.refused * 100, run.pressed) << "keys refused";
+    // What is not judged stays a small share: a skip that grows hides what the judge would see.
+    const long skipped = run.counts[static_cast<int>(Verdict::SkippedProblem)] +
+                         run.counts[static_cast<int>(Verdict::SkippedAnswer)];
+    EXPECT_LE(skipped * 100, static_cast<long>(kSkippedPercent) * count)
+        << "topic " << topic << " skips " << skipped << " problems of " << count;
     for (std::size_t s = 0; s < Shapes().size(); ++s) {
         if (!DrawnIn(Shapes()[s], topic)) continue;
         EXPECT_GE(run.shapes[s] * 1000, static_cast<long>(Shapes()[s].floor) * count)
@@ -560,6 +599,41 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         // A float's difference of two numbers of four digits is no rounding at five places.
         {kTopicArithmetic, "9111.1-9111", 5, {}, {"9111.1-9111", ".09961"}, Verdict::WrongValue},
         {kTopicComplexArithmetic, "1/3-2/3", 2, {}, {"#1/3#-#2/3#", ".33-.68", "-.35"}, Verdict::WrongStep},
+        // A decimal answer is held to the problem: rounded on the way or at the end, never further.
+        {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".6"}, Verdict::Right},
+        {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".7"}, Verdict::Right},
+        {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".8"}, Verdict::WrongValue},
+        // Halves round to even.
+        {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".12"}, Verdict::Right},
+        {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".13"}, Verdict::WrongValue},
+        // A fresh number lies within half a unit of the last place seven digits leave it.
+        {kTopicArithmetic, "9111.1+.05", 4, {}, {"9111.1+.05", "9111.15"}, Verdict::Right},
+        {kTopicArithmetic, "9111.1+.05", 4, {}, {"9111.1+.05", "9111.149"}, Verdict::WrongValue},
+        {kTopicArithmetic,
+         "86.48+78.51-91.56",
+         5,
+         {},
+         {"86.48+78.51-91.56", "164.99-91.56", "73.43001"},
+         Verdict::WrongValue},
+        {kTopicArithmetic, "2016.19*31.92", 2, {}, {"2016.19*31.92", "64356.78"}, Verdict::Right},
+        {kTopicArithmetic, "2016.19*31.92", 2, {}, {"2016.19*31.92", "64356.79"}, Verdict::WrongValue},
+        {kTopicArithmetic, "4709.16/94.31", 5, {}, {"#4709.16/94.31#", "49.93277"}, Verdict::Right},
+        {kTopicArithmetic, "4709.16/94.31", 5, {}, {"#4709.16/94.31#", "49.93278"}, Verdict::WrongValue},
+        {kTopicArithmetic, "5305.19*50.83", 2, {}, {"5305.19*50.83", "269662.8"}, Verdict::Right},
+        // A decimal solution is the exact one rounded to the places.
+        {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "x=1.5"}, Verdict::Right},
+        {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "x=1.8"}, Verdict::WrongValue},
+        // An answer with letters is unfinished while like terms, a letter times itself or a fraction
+        // that reduces remain.
+        {kTopicSimplifyingPolynomials, "x+4x", 0, {}, {"x+4x", "5x"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x+4x", 0, {}, {"x+4x"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "12x/2", 0, {}, {"#12x/2#", "6x"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "12x/2", 0, {}, {"#12x/2#"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x*x", 0, {}, {"x*x", "x^2^"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x*x", 0, {}, {"x*x"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "3x/2+1", 0, {}, {"#3x/2#+1"}, Verdict::Right},
+        {kTopicGraphLinearEquation, "y=4x/2+1", 0, {}, {"y=#4x/2#+1", "y=2x+1"}, Verdict::Right},
+        {kTopicGraphLinearEquation, "y=4x/2+1", 0, {}, {"y=#4x/2#+1"}, Verdict::Unfinished},
     };
     for (const auto& row : cases) {
         Case c;
@@ -573,7 +647,9 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         out.markup = row.lines.front();
         out.lines = row.lines;
         out.explains.assign(out.lines.size(), "");
-        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.keys << " ending " << row.lines.back();
+        const Judgement j = Judge(c, out);
+        EXPECT_EQ(std::string(VerdictName(j.verdict)), VerdictName(row.verdict))
+            << row.keys << " ending " << row.lines.back() << ": " << j.detail << " " << j.kind;
     }
 }
 
@@ -609,6 +685,9 @@ TEST(Differential, OnlyTheRightEndingOfAProblemWithoutAnAnswerIsSkipped) {
         {kTopicArithmetic, "4+5", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
         {kTopicSolvingEquations, "2x=", End::NotSolvable, 0, {}, Verdict::SkippedProblem},
         {kTopicSolvingEquations, "2x=4", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+        // A complete line is a problem whatever its value: Solve shows why it has none.
+        {kTopicArithmetic, "4+#1/0#", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+        {kTopicNegativeExponents, "2^2^+0^-1^", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
     };
     for (const auto& row : cases) {
         Case c;
@@ -705,6 +784,9 @@ TEST(Differential, AnOverflowIsRightOnlyWhereADecimalOutgrowsTheNumberTexts) {
         // A line that lost the value before the overflow is a wrong step.
         {"6^-1^-111+11", ".16667-111+12", 5, Verdict::WrongStep},
         {"6^-1^-111+11", ".16667-111", 5, Verdict::WrongStep},
+        // A line that writes a number past seven digits is no reason unless it keeps the value.
+        {"6^-1^-111+11", "12345678-111+11", 4, Verdict::WrongStep},
+        {"#1/8#+1", "1.125", 2, Verdict::ErrorMessage},
     };
     for (const auto& row : cases) {
         Case c;
@@ -720,6 +802,18 @@ TEST(Differential, AnOverflowIsRightOnlyWhereADecimalOutgrowsTheNumberTexts) {
         out.error = kOverflow;
         EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.last;
     }
+    // An equation's lines are not read for their values: one past seven digits does not make the
+    // overflow right.
+    Case c;
+    c.topic = kTopicSolvingEquations;
+    c.keys = "2x+3=5";
+    Outcome out;
+    out.markup = "2x+3=5";
+    out.lines = {"2x+3=5", "2x=12345678-12345676"};
+    out.explains = {"", ""};
+    out.end = fuzz::End::RuntimeError;
+    out.error = kOverflow;
+    EXPECT_EQ(Judge(c, out).verdict, Verdict::ErrorMessage);
 }
 
 }  // namespace
