@@ -2,7 +2,8 @@
 // GiNaC's exact value of what was typed (Evaluating Polynomials at the values entered in its boxes).
 // The keys follow the key checker's own rules (ProblemKeys.h), so that nearly every key lands and every
 // shape a student can type comes up; each topic's run fails when more than one key in a hundred does
-// not land or a shape is typed less often than its floor (the table at the end of this comment).
+// not land, a shape is typed less often than its floor (the table at the end of this comment) or more
+// than 15 problems in a hundred go unjudged.
 //
 // The quick pass runs in CI, the topics in six shards side by side: ctest -R differential in build/test.
 // A long run: OZ_DIFF_PROBLEMS=n runs n problems per topic and shrinks each kind of failure to the
@@ -14,50 +15,67 @@
 //   GTEST_SHARD_INDEX=0 build/rel/test_differential --gtest_filter='*TypedTopic*'   (and 1, 2)
 //
 // Not judged, and counted apart in each topic's output ("skipped"): a line Solve stays off for that is
-// no problem yet (the student cannot press Solve; Solve off for a whole problem is a fault); a problem
+// no problem yet (the student cannot press Solve; Solve off for a line whose markup is whole, even one
+// with no value, is a fault); a problem
 // with no value (a division by 0, 0 to a negative power, a root of a negative number) that ends in the
 // division-by-zero, overflow or invalid-argument error (an answer to it, or the format message, is a
 // fault); the format message past the bounds the engine keeps (more than 20 fractions in one sum, more
 // than 51 groups in one line). Every other ending of a
 // Solve is judged: a run-time error other than a true overflow and every fault of the harness (a
 // runaway recursion, a line the paper cannot draw) are faults, and the lines before an overflow are
-// held to the problem's value as every line is.
+// held to the problem's value as every line is. An overflow is true only where the problem's own
+// values, or those a line that keeps the value meets on the way, pass seven digits.
+//
+// In decimals each number a line writes anew is the value of the line before rounded half to even to
+// the places and the seven digits of the number texts (a product may keep four places); a decimal
+// answer without letters lies in the range the typed problem gives worked each way the program may
+// round (a fraction or typed decimal to the places, a product to four, any step rewritten in another
+// order), and a decimal solution is the exact one rounded. An answer with letters is unfinished while
+// like terms, a letter times itself or a fraction that reduces remain.
 //
 // The quick pass's problems of each topic that were typed with each shape (a "-": the topic's keys do not
 // take it), as its output prints them; the floors are in Shapes():
-// topic                                          76   81   82   83   91  101  102  103  105  120  121  150
-// problems                                      500  250  500  500  400  350  250  150  250  350  250  350
-// seven to ten terms                            117   64  110    -   86    -  101   75    -  115  116   91
-// largest number                                336  116  314  201  202  205  106   60  121  201   87  155
-// 0 alone                                       126  105  228  275   72  132  123  114   87   94  145  125
-// 1 alone                                       195  145  220  275  115  118  190  124   85  140  179  209
-// leading zero                                   57   16  106   47   46   58   32   23   31   57   26   26
-// sum with a term past seven digits              68   23    -    -   50    -   13    -    -   36    7   43
-// ends on an operator                            46   15   24    -   12    -   13    6    -   11   17   10
-// exponent 9                                      -   26    -   52    -    -   43   41    -    -   32   65
-// power 0 or 1                                    -  120    -  274    -    -  153  112    -    -  144  174
-// many powers before a power over a number        -   23    -    -    -    -   14    -    -    -   12   31
-// product of reciprocal powers                    -   17    -    -    -    -    -    -    -    -    5   17
-// 0 to the power 0                                -   24    -   49    -    -   12    6    -    -   14   25
-// two decimal places                              -    -    -    -  140    -    -    -    -  128    -    -
-// number over a decimal after a minus             -    -    -    -   43    -    -    -    -   48    -    -
-// sum of three or more decimals                   -    -    -    -   48    -    -    -    -   36    -    -
-// five or more terms a side                       -    -    -    -    -  104    -    -   74    -    -    -
-// letter terms that cancel                        -    -    -    -    -  100    -    -   99    -    -    -
-// minus before a group                            -    -    -    -    -    -   59   38    -    -   55    -
-// group opening with a minus                      -    -    -    -    -    -   64   60    -    -   71    -
-// group holding a power 0 or 1                    -    -    -    -    -    -   20    4    -    -   50    -
-// power 0 or 1 beside a fraction in a group       -    -    -    -    -    -   11    -    -    -    8    -
-// product of two groups of two or more terms      -    -    -    -    -    -   38   34    -    -   40    -
-// nested groups                                   -    -    -    -    -    -   32   24    -    -   23    -
-// group right after a number or a letter          -    -    -    -    -    -   75   68    -    -   70    -
-// group right after a letter's power              -    -    -    -    -    -   41   25    -    -    -    -
-// group after a fraction and a times              -    -    -    -    -    -   22    -    -    -   31    -
-// power in a group, power over a number, group    -    -    -    -    -    -   15    -    -    -   10    -
-// power times 1 times a letter to the power 1     -    -    -    -    -    -    5    2    -    -    -    2
-// decimal value in a box                          -    -    -    -    -    -    -  129    -    -    -    -
-// negative power over a number next to a group    -    -    -    -    -    -    -    -    -    -   22    -
-// letter^-n times a power 1 times a letter        -    -    -    -    -    -    -    -    -    -    -    4
+// topic                                                      76   81   82   83   91  101  102  103  105  120
+// 121  150 problems                                                  500  250  500  500  400  350  250  150
+// 250  350  250  350 seven to ten terms                                        117   64  110    -   78    -
+// 101   75    -   88  116   91 largest number                                            336  116  314  201
+// 207  205  106   60  121  168   87  155 0 alone                                                   126  105
+// 228  275   68  132  123  114   87   62  145  125 1 alone 195  145  220  275  113  118  190  124   85   95
+// 179  209 leading zero                                               57   16  106   47   40   58   32   23
+// 31   51   26   26 sum with a term past seven digits                          68   23    -    -   41    - 13
+// -    -   33    7   43 ends on an operator                                        46   15   24    -   11 -
+// 13    6    -   10   17   10 division sign                                              87    -    -    - -
+// -    -    -    -    -    -    - exponent 9                                                  -   26    - 52
+// -    -   43   41    -    -   32   65 power 0 or 1                                                -  120 -
+// 274    -    -  153  112    -    -  144  174 many powers before a power over a number                    -
+// 23    -    -    -    -   14    -    -    -   12   31 product of reciprocal powers -   17    -    -    - -
+// -    -    -    -    5   17 0 to the power 0                                            -   24    -   49 -
+// -   12    6    -    -   14   25 a root                                                      -    -  429 -
+// -    -    -    -    -    -    -    - two decimal places                                          -    - -
+// -  159    -    -    -    -  163    -    - number over a decimal after a minus                         - -
+// -    -   45    -    -    -    -   39    -    - sum of three or more decimals -    -    -    -   36    - -
+// -    -   47    -    - four digits and places, three to five places                -    -    -    -   23 -
+// -    -    -   22    -    - close decimals added, three to five places                  -    -    -    - 16
+// -    -    -    -   13    -    - two decimals multiplied or divided, three to five places    -    -    - -
+// 23    -    -    -    -   26    -    - three small decimals multiplied, three to five places       -    - -
+// -    7    -    -    -    -   16    -    - five or more terms a side                                   - -
+// -    -    -  104    -    -   74    -    -    - letter terms that cancel -    -    -    -    -  100    - -
+// 99    -    -    - minus before a group                                        -    -    -    -    -    - 59
+// 38    -    -   55    - group opening with a minus                                  -    -    -    -    - -
+// 64   60    -    -   71    - group holding a power 0 or 1                                -    -    -    - -
+// -   20    4    -    -   50    - power 0 or 1 beside a fraction in a group                   -    -    - -
+// -    -   11    -    -    -    8    - product of two groups of two or more terms                  -    - -
+// -    -    -   38   34    -    -   40    - nested groups                                               - -
+// -    -    -    -   32   24    -    -   23    - group right after a number or a letter -    -    -    -    -
+// -   75   68    -    -   70    - group right after a letter's power                          -    -    - -
+// -    -   41   25    -    -    -    - group after a fraction and a times                          -    - -
+// -    -    -   22    -    -    -   31    - power in a group, power over a number, group                - -
+// -    -    -    -   15    -    -    -   10    - power times 1 times a letter to the power 1 -    -    -    -
+// -    -    5    2    -    -    -    2 decimal value in a box                                      -    - -
+// -    -    -    -  129    -    -    -    - absolute-value bars                                         - -
+// -    -    -    -    -    -    -  120    -    - negative power over a number next to a group -    -    - -
+// -    -    -    -    -    -   22    - letter^-n times a power 1 times a letter                    -    - -
+// -    -    -    -    -    -    -    -    4
 #include <gtest/gtest.h>
 
 #include <array>
