@@ -2,7 +2,8 @@
 // GiNaC's exact value of what was typed (Evaluating Polynomials at the values entered in its boxes).
 // The keys follow the key checker's own rules (ProblemKeys.h), so that nearly every key lands and every
 // shape a student can type comes up; each topic's run fails when more than one key in a hundred does
-// not land or a shape is typed less often than its floor (the table at the end of this comment).
+// not land, a shape is typed less often than its floor (the table at the end of this comment) or more
+// than 15 problems in a hundred go unjudged.
 //
 // The quick pass runs in CI, the topics in six shards side by side: ctest -R differential in build/test.
 // A long run: OZ_DIFF_PROBLEMS=n runs n problems per topic and shrinks each kind of failure to the
@@ -14,50 +15,67 @@
 //   GTEST_SHARD_INDEX=0 build/rel/test_differential --gtest_filter='*TypedTopic*'   (and 1, 2)
 //
 // Not judged, and counted apart in each topic's output ("skipped"): a line Solve stays off for that is
-// no problem yet (the student cannot press Solve; Solve off for a whole problem is a fault); a problem
+// no problem yet (the student cannot press Solve; Solve off for a line whose markup is whole, even one
+// with no value, is a fault); a problem
 // with no value (a division by 0, 0 to a negative power, a root of a negative number) that ends in the
 // division-by-zero, overflow or invalid-argument error (an answer to it, or the format message, is a
 // fault); the format message past the bounds the engine keeps (more than 20 fractions in one sum, more
 // than 51 groups in one line). Every other ending of a
 // Solve is judged: a run-time error other than a true overflow and every fault of the harness (a
 // runaway recursion, a line the paper cannot draw) are faults, and the lines before an overflow are
-// held to the problem's value as every line is.
+// held to the problem's value as every line is. An overflow is true only where the problem's own
+// values, or those a line that keeps the value meets on the way, pass seven digits.
+//
+// In decimals each number a line writes anew is the value of the line before rounded half to even to
+// the places and the seven digits of the number texts (a product may keep four places); a decimal
+// answer without letters lies in the range the typed problem gives worked each way the program may
+// round (a fraction or typed decimal to the places, a product to four, any step rewritten in another
+// order), and a decimal solution is the exact one rounded. An answer with letters is unfinished while
+// like terms, a letter times itself or a fraction that reduces remain.
 //
 // The quick pass's problems of each topic that were typed with each shape (a "-": the topic's keys do not
 // take it), as its output prints them; the floors are in Shapes():
-// topic                                          76   81   82   83   91  101  102  103  105  120  121  150
-// problems                                      500  250  500  500  400  350  250  150  250  350  250  350
-// seven to ten terms                            117   64  110    -   86    -  101   75    -  115  116   91
-// largest number                                336  116  314  201  202  205  106   60  121  201   87  155
-// 0 alone                                       126  105  228  275   72  132  123  114   87   94  145  125
-// 1 alone                                       195  145  220  275  115  118  190  124   85  140  179  209
-// leading zero                                   57   16  106   47   46   58   32   23   31   57   26   26
-// sum with a term past seven digits              68   23    -    -   50    -   13    -    -   36    7   43
-// ends on an operator                            46   15   24    -   12    -   13    6    -   11   17   10
-// exponent 9                                      -   26    -   52    -    -   43   41    -    -   32   65
-// power 0 or 1                                    -  120    -  274    -    -  153  112    -    -  144  174
-// many powers before a power over a number        -   23    -    -    -    -   14    -    -    -   12   31
-// product of reciprocal powers                    -   17    -    -    -    -    -    -    -    -    5   17
-// 0 to the power 0                                -   24    -   49    -    -   12    6    -    -   14   25
-// two decimal places                              -    -    -    -  140    -    -    -    -  128    -    -
-// number over a decimal after a minus             -    -    -    -   43    -    -    -    -   48    -    -
-// sum of three or more decimals                   -    -    -    -   48    -    -    -    -   36    -    -
-// five or more terms a side                       -    -    -    -    -  104    -    -   74    -    -    -
-// letter terms that cancel                        -    -    -    -    -  100    -    -   99    -    -    -
-// minus before a group                            -    -    -    -    -    -   59   38    -    -   55    -
-// group opening with a minus                      -    -    -    -    -    -   64   60    -    -   71    -
-// group holding a power 0 or 1                    -    -    -    -    -    -   20    4    -    -   50    -
-// power 0 or 1 beside a fraction in a group       -    -    -    -    -    -   11    -    -    -    8    -
-// product of two groups of two or more terms      -    -    -    -    -    -   38   34    -    -   40    -
-// nested groups                                   -    -    -    -    -    -   32   24    -    -   23    -
-// group right after a number or a letter          -    -    -    -    -    -   75   68    -    -   70    -
-// group right after a letter's power              -    -    -    -    -    -   41   25    -    -    -    -
-// group after a fraction and a times              -    -    -    -    -    -   22    -    -    -   31    -
-// power in a group, power over a number, group    -    -    -    -    -    -   15    -    -    -   10    -
-// power times 1 times a letter to the power 1     -    -    -    -    -    -    5    2    -    -    -    2
-// decimal value in a box                          -    -    -    -    -    -    -  129    -    -    -    -
-// negative power over a number next to a group    -    -    -    -    -    -    -    -    -    -   22    -
-// letter^-n times a power 1 times a letter        -    -    -    -    -    -    -    -    -    -    -    4
+// topic                                                      76   81   82   83   91  101  102  103  105  120
+// 121  150 problems                                                  500  250  500  500  400  350  250  150
+// 250  350  250  350 seven to ten terms                                        117   64  110    -   78    -
+// 101   75    -   88  116   91 largest number                                            336  116  314  201
+// 207  205  106   60  121  168   87  155 0 alone                                                   126  105
+// 228  275   68  132  123  114   87   62  145  125 1 alone 195  145  220  275  113  118  190  124   85   95
+// 179  209 leading zero                                               57   16  106   47   40   58   32   23
+// 31   51   26   26 sum with a term past seven digits                          68   23    -    -   41    - 13
+// -    -   33    7   43 ends on an operator                                        46   15   24    -   11 -
+// 13    6    -   10   17   10 division sign                                              87    -    -    - -
+// -    -    -    -    -    -    - exponent 9                                                  -   26    - 52
+// -    -   43   41    -    -   32   65 power 0 or 1                                                -  120 -
+// 274    -    -  153  112    -    -  144  174 many powers before a power over a number                    -
+// 23    -    -    -    -   14    -    -    -   12   31 product of reciprocal powers -   17    -    -    - -
+// -    -    -    -    5   17 0 to the power 0                                            -   24    -   49 -
+// -   12    6    -    -   14   25 a root                                                      -    -  429 -
+// -    -    -    -    -    -    -    - two decimal places                                          -    - -
+// -  159    -    -    -    -  163    -    - number over a decimal after a minus                         - -
+// -    -   45    -    -    -    -   39    -    - sum of three or more decimals -    -    -    -   36    - -
+// -    -   47    -    - four digits and places, three to five places                -    -    -    -   23 -
+// -    -    -   22    -    - close decimals added, three to five places                  -    -    -    - 16
+// -    -    -    -   13    -    - two decimals multiplied or divided, three to five places    -    -    - -
+// 23    -    -    -    -   26    -    - three small decimals multiplied, three to five places       -    - -
+// -    7    -    -    -    -   16    -    - five or more terms a side                                   - -
+// -    -    -  104    -    -   74    -    -    - letter terms that cancel -    -    -    -    -  100    - -
+// 99    -    -    - minus before a group                                        -    -    -    -    -    - 59
+// 38    -    -   55    - group opening with a minus                                  -    -    -    -    - -
+// 64   60    -    -   71    - group holding a power 0 or 1                                -    -    -    - -
+// -   20    4    -    -   50    - power 0 or 1 beside a fraction in a group                   -    -    - -
+// -    -   11    -    -    -    8    - product of two groups of two or more terms                  -    - -
+// -    -    -   38   34    -    -   40    - nested groups                                               - -
+// -    -    -    -   32   24    -    -   23    - group right after a number or a letter -    -    -    -    -
+// -   75   68    -    -   70    - group right after a letter's power                          -    -    - -
+// -    -   41   25    -    -    -    - group after a fraction and a times                          -    - -
+// -    -    -   22    -    -    -   31    - power in a group, power over a number, group                - -
+// -    -    -    -   15    -    -    -   10    - power times 1 times a letter to the power 1 -    -    -    -
+// -    -    5    2    -    -    -    2 decimal value in a box                                      -    - -
+// -    -    -    -  129    -    -    -    - absolute-value bars                                         - -
+// -    -    -    -    -    -    -  120    -    - negative power over a number next to a group -    -    - -
+// -    -    -    -    -    -   22    - letter^-n times a power 1 times a letter                    -    - -
+// -    -    -    -    -    -    -    -    4
 #include <gtest/gtest.h>
 
 #include <array>
@@ -137,10 +155,12 @@ struct Shape {
     const char* pattern;
     int floor;                       // problems of a thousand in the quick pass, at least
     std::vector<int16_t> only = {};  // the topics it is drawn in, where the classes alone do not say
+    bool manyPlaces = false;         // counted only when worked in decimals to three places or more
 };
 
 constexpr int16_t kDigits = 1, kSigns = 1 << 1, kTimes = 1 << 2, kBars = 1 << 3, kPowers = 1 << 4,
-                  kGroups = 1 << 5, kEquals = 1 << 6, kLetters = 1 << 7, kPoints = 1 << 10;
+                  kGroups = 1 << 5, kEquals = 1 << 6, kLetters = 1 << 7, kRoots = 1 << 8, kAbsolute = 1 << 9,
+                  kPoints = 1 << 10;
 
 // The topics that take a minus after "^".
 const std::vector<int16_t> kNegativePowerTopics = {kTopicExponents, kTopicComplexArithmetic,
@@ -191,6 +211,33 @@ const std::vector<Shape>& Shapes() {
         {"ends on an operator", kSigns | kTimes, R"([-+*/](@|$))", 10},
         {"five or more terms a side", kEquals, R"((^|=)-?([^-+=]+[-+]){4,}[^-+=]+(=|$))", 90},
         {"letter terms that cancel", kEquals, R"(\+(\d+[a-z])(-\1([^\d]|$)|[^=]*=.*\+\1([^\d]|$)))", 100},
+        {"a root", kRoots, R"(~)", 10},
+        {"absolute-value bars", kAbsolute, R"(\|)", 10},
+        {"division sign", kBars, R"(/\d+/)", 10, {kTopicFractionArithmetic}},
+        {"four digits and places, three to five places",
+         kPoints,
+         R"((^|[^\d.])\d{4}\.\d\d?([^\d]|$))",
+         10,
+         {},
+         true},
+        {"close decimals added, three to five places",
+         kPoints | kSigns,
+         R"((^|[^\d.])(\d\d\.\d+[-+]\d\d\.|\d{3}\.\d+[-+]\d{3}\.|\d{4}\.\d+[-+]\d{4}\.)\d)",
+         10,
+         {},
+         true},
+        {"two decimals multiplied or divided, three to five places",
+         kPoints | kTimes | kBars,
+         R"(\d\.\d+[*/]\d*\.\d)",
+         10,
+         {},
+         true},
+        {"three small decimals multiplied, three to five places",
+         kPoints | kTimes,
+         R"(0?\.0\d\*0?\.0\d\*0?\.0?\d)",
+         10,
+         {},
+         true},
     };
     return shapes;
 }
@@ -256,8 +303,10 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
                        2 * static_cast<long>(std::count(c.keys.begin(), c.keys.end(), fuzz::kBackspace));
         run.refused += out.refused;
         const std::string text = ShapeText(c, out);
+        const bool manyPlaces = !c.useFraction && c.roundDigits >= 3;
         for (std::size_t s = 0; s < patterns.size(); ++s)
-            if (std::regex_search(text, patterns[s])) ++run.shapes[s];
+            if ((manyPlaces || !Shapes()[s].manyPlaces) && std::regex_search(text, patterns[s]))
+                ++run.shapes[s];
     }
     return run;
 }
@@ -300,6 +349,9 @@ bool TopicChosen(int16_t topic) {
     const std::string list = "," + std::string(text) + ",";
     return list.find("," + std::to_string(topic) + ",") != std::string::npos;
 }
+
+// The most problems of a hundred a topic may leave unjudged.
+constexpr int kSkippedPercent = 15;
 
 // One topic a test, so that the topics can run side by side.
 class TypedTopic : public testing::TestWithParam<int16_t> {};
@@ -348,6 +400,11 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     }
     // Nearly every key lands: the problems are typed as the checker takes them.
     EXPECT_LE(run.refused * 100, run.pressed) << "keys refused";
+    // What is not judged stays a small share: a skip that grows hides what the judge would see.
+    const long skipped = run.counts[static_cast<int>(Verdict::SkippedProblem)] +
+                         run.counts[static_cast<int>(Verdict::SkippedAnswer)];
+    EXPECT_LE(skipped * 100, static_cast<long>(kSkippedPercent) * count)
+        << "topic " << topic << " skips " << skipped << " problems of " << count;
     for (std::size_t s = 0; s < Shapes().size(); ++s) {
         if (!DrawnIn(Shapes()[s], topic)) continue;
         EXPECT_GE(run.shapes[s] * 1000, static_cast<long>(Shapes()[s].floor) * count)
@@ -560,6 +617,41 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         // A float's difference of two numbers of four digits is no rounding at five places.
         {kTopicArithmetic, "9111.1-9111", 5, {}, {"9111.1-9111", ".09961"}, Verdict::WrongValue},
         {kTopicComplexArithmetic, "1/3-2/3", 2, {}, {"#1/3#-#2/3#", ".33-.68", "-.35"}, Verdict::WrongStep},
+        // A decimal answer is held to the problem: rounded on the way or at the end, never further.
+        {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".6"}, Verdict::Right},
+        {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".7"}, Verdict::Right},
+        {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".8"}, Verdict::WrongValue},
+        // Halves round to even.
+        {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".12"}, Verdict::Right},
+        {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".13"}, Verdict::WrongValue},
+        // A fresh number lies within half a unit of the last place seven digits leave it.
+        {kTopicArithmetic, "9111.1+.05", 4, {}, {"9111.1+.05", "9111.15"}, Verdict::Right},
+        {kTopicArithmetic, "9111.1+.05", 4, {}, {"9111.1+.05", "9111.149"}, Verdict::WrongValue},
+        {kTopicArithmetic,
+         "86.48+78.51-91.56",
+         5,
+         {},
+         {"86.48+78.51-91.56", "164.99-91.56", "73.43001"},
+         Verdict::WrongValue},
+        {kTopicArithmetic, "2016.19*31.92", 2, {}, {"2016.19*31.92", "64356.78"}, Verdict::Right},
+        {kTopicArithmetic, "2016.19*31.92", 2, {}, {"2016.19*31.92", "64356.79"}, Verdict::WrongValue},
+        {kTopicArithmetic, "4709.16/94.31", 5, {}, {"#4709.16/94.31#", "49.93277"}, Verdict::Right},
+        {kTopicArithmetic, "4709.16/94.31", 5, {}, {"#4709.16/94.31#", "49.93278"}, Verdict::WrongValue},
+        {kTopicArithmetic, "5305.19*50.83", 2, {}, {"5305.19*50.83", "269662.8"}, Verdict::Right},
+        // A decimal solution is the exact one rounded to the places.
+        {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "x=1.5"}, Verdict::Right},
+        {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "x=1.8"}, Verdict::WrongValue},
+        // An answer with letters is unfinished while like terms, a letter times itself or a fraction
+        // that reduces remain.
+        {kTopicSimplifyingPolynomials, "x+4x", 0, {}, {"x+4x", "5x"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x+4x", 0, {}, {"x+4x"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "12x/2", 0, {}, {"#12x/2#", "6x"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "12x/2", 0, {}, {"#12x/2#"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x*x", 0, {}, {"x*x", "x^2^"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x*x", 0, {}, {"x*x"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "3x/2+1", 0, {}, {"#3x/2#+1"}, Verdict::Right},
+        {kTopicGraphLinearEquation, "y=4x/2+1", 0, {}, {"y=#4x/2#+1", "y=2x+1"}, Verdict::Right},
+        {kTopicGraphLinearEquation, "y=4x/2+1", 0, {}, {"y=#4x/2#+1"}, Verdict::Unfinished},
     };
     for (const auto& row : cases) {
         Case c;
@@ -573,7 +665,9 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         out.markup = row.lines.front();
         out.lines = row.lines;
         out.explains.assign(out.lines.size(), "");
-        EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.keys << " ending " << row.lines.back();
+        const Judgement j = Judge(c, out);
+        EXPECT_EQ(std::string(VerdictName(j.verdict)), VerdictName(row.verdict))
+            << row.keys << " ending " << row.lines.back() << ": " << j.detail << " " << j.kind;
     }
 }
 
@@ -609,6 +703,9 @@ TEST(Differential, OnlyTheRightEndingOfAProblemWithoutAnAnswerIsSkipped) {
         {kTopicArithmetic, "4+5", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
         {kTopicSolvingEquations, "2x=", End::NotSolvable, 0, {}, Verdict::SkippedProblem},
         {kTopicSolvingEquations, "2x=4", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+        // A complete line is a problem whatever its value: Solve shows why it has none.
+        {kTopicArithmetic, "4+#1/0#", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+        {kTopicNegativeExponents, "2^2^+0^-1^", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
     };
     for (const auto& row : cases) {
         Case c;
@@ -705,6 +802,9 @@ TEST(Differential, AnOverflowIsRightOnlyWhereADecimalOutgrowsTheNumberTexts) {
         // A line that lost the value before the overflow is a wrong step.
         {"6^-1^-111+11", ".16667-111+12", 5, Verdict::WrongStep},
         {"6^-1^-111+11", ".16667-111", 5, Verdict::WrongStep},
+        // A line that writes a number past seven digits is no reason unless it keeps the value.
+        {"6^-1^-111+11", "12345678-111+11", 4, Verdict::WrongStep},
+        {"#1/8#+1", "1.125", 2, Verdict::ErrorMessage},
     };
     for (const auto& row : cases) {
         Case c;
@@ -720,6 +820,18 @@ TEST(Differential, AnOverflowIsRightOnlyWhereADecimalOutgrowsTheNumberTexts) {
         out.error = kOverflow;
         EXPECT_EQ(Judge(c, out).verdict, row.verdict) << row.last;
     }
+    // An equation's lines are not read for their values: one past seven digits does not make the
+    // overflow right.
+    Case c;
+    c.topic = kTopicSolvingEquations;
+    c.keys = "2x+3=5";
+    Outcome out;
+    out.markup = "2x+3=5";
+    out.lines = {"2x+3=5", "2x=12345678-12345676"};
+    out.explains = {"", ""};
+    out.end = fuzz::End::RuntimeError;
+    out.error = kOverflow;
+    EXPECT_EQ(Judge(c, out).verdict, Verdict::ErrorMessage);
 }
 
 }  // namespace

@@ -282,6 +282,66 @@ bool LetterOverItself(const std::string& answer) {
     return false;
 }
 
+// What is left to do in an answer with letters: like terms (two terms of the same letters and powers, or
+// two numbers), a letter multiplied by itself in one product, a stacked fraction whose numbers share a
+// factor (#12x/2#); nothing when it is finished.
+std::string LetterWorkLeft(const std::string& answer) {
+    std::vector<GiNaC::ex> monomials;
+    for (const std::string& term : TopTerms(answer)) {
+        // A letter twice in one product, outside its exponents and groups; a bar starts another product.
+        std::map<char, int> seen;
+        int depth = 0;
+        bool raised = false;
+        for (char ch : term) {
+            if (ch == '^') raised = !raised;
+            if (raised) continue;
+            depth += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+            if (ch == '#' || ch == '/') seen.clear();
+            if (depth == 0 && std::islower(static_cast<unsigned char>(ch)) && ++seen[ch] > 1)
+                return "a letter times itself";
+        }
+        const auto value = ReadMarkup(term);
+        if (!value) continue;
+        const GiNaC::ex e = GiNaC::expand(*value);
+        if (GiNaC::is_a<GiNaC::add>(e)) continue;
+        GiNaC::ex monomial = 1;
+        if (GiNaC::is_a<GiNaC::mul>(e)) {
+            for (std::size_t k = 0; k < e.nops(); ++k)
+                if (!GiNaC::is_a<GiNaC::numeric>(e.op(k))) monomial *= e.op(k);
+        } else if (!GiNaC::is_a<GiNaC::numeric>(e)) {
+            monomial = e;
+        }
+        for (const GiNaC::ex& other : monomials)
+            if (other.is_equal(monomial)) return "like terms";
+        monomials.push_back(monomial);
+    }
+    for (std::size_t open = answer.find('#'); open != std::string::npos;) {
+        const std::size_t close = answer.find('#', open + 1);
+        if (close == std::string::npos) break;
+        const std::string inner = answer.substr(open + 1, close - open - 1);
+        int depth = 0;
+        std::size_t bar = std::string::npos;
+        for (std::size_t k = 0; k < inner.size(); ++k) {
+            depth += inner[k] == '(' ? 1 : inner[k] == ')' ? -1 : 0;
+            if (inner[k] == '/' && depth == 0) bar = k;
+        }
+        if (bar != std::string::npos && HasLetter(inner)) {
+            const auto num = ReadMarkup(inner.substr(0, bar)), den = ReadMarkup(inner.substr(bar + 1));
+            try {
+                if (num && den) {
+                    const GiNaC::numeric a = GiNaC::expand(*num).integer_content();
+                    const GiNaC::numeric b = GiNaC::expand(*den).integer_content();
+                    if (a.is_integer() && b.is_integer() && GiNaC::gcd(a, b) > 1)
+                        return "a fraction that reduces";
+                }
+            } catch (const std::exception&) {  // no polynomial: roots in it
+            }
+        }
+        open = answer.find('#', close + 1);
+    }
+    return {};
+}
+
 // A number written with a leading zero, as 2~03~ keeps the radicand typed (an exponent form's 08 aside).
 bool LeadingZero(const std::string& answer) {
     auto digit = [&answer](std::size_t k) {
@@ -324,28 +384,6 @@ bool PrimePowerProduct(const std::string& answer) {
         at = end + 1;
     }
     return true;
-}
-
-// Whether the engine's own working wrote a whole number of more than seven digits (its unreduced
-// products can outgrow the number texts where the problem's value does not).
-bool WritesLongNumber(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-        if (line.find("E+") != std::string::npos) return true;
-        int run = 0;
-        bool fraction = false;  // digits after a decimal point are not the whole part
-        for (char ch : line) {
-            if (ch == '.') {
-                fraction = true;
-                run = 0;
-            } else if (std::isdigit(static_cast<unsigned char>(ch))) {
-                if (!fraction && ++run > 7) return true;
-            } else {
-                fraction = false;
-                run = 0;
-            }
-        }
-    }
-    return false;
 }
 
 // Decimal mode adds two numbers of a line as decimals at the chosen places: when the sum of two
@@ -419,6 +457,25 @@ Judgement Make(Verdict v, std::string detail = {}, std::string kind = {}) {
     return {v, std::move(detail), std::move(kind)};
 }
 
+// Half a unit of the last place a number written anew can show: the places asked, fewer where seven
+// significant digits end first; a number of four places or fewer may be a product, which keeps four.
+double Half(double value, int places, int written = -1) {
+    if (places > 4 && written >= 0 && written <= 4) places = 4;
+    const double size = std::fabs(value);
+    const int whole = size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0;
+    return 0.5 * std::pow(10.0, -std::min(places, 7 - whole));
+}
+
+// The places written after a number text's point (an exponent form's own).
+int PlacesWritten(const std::string& number) {
+    const std::size_t e = number.find('E');
+    const std::string digits = number.substr(0, e);
+    const std::size_t point = digits.find('.');
+    int places = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+    if (e != std::string::npos) places -= std::stoi(number.substr(e + 1));
+    return std::max(places, 0);
+}
+
 // Whether `decimal` is `fraction` rounded to the places the settings round to: the letters the same,
 // the number within that rounding (and a float's digits).
 bool RoundedToThePlaces(const fuzz::Case& c, const GiNaC::ex& fraction, const GiNaC::ex& decimal) {
@@ -430,8 +487,7 @@ bool RoundedToThePlaces(const fuzz::Case& c, const GiNaC::ex& fraction, const Gi
     if (!GiNaC::is_a<GiNaC::numeric>(f) || !GiNaC::is_a<GiNaC::numeric>(d)) return false;
     const double exact = GiNaC::ex_to<GiNaC::numeric>(f).to_double();
     const double rounded = GiNaC::ex_to<GiNaC::numeric>(d).to_double();
-    return std::fabs(rounded - exact) <=
-           0.5 * std::pow(10.0, -c.roundDigits) * (1 + 1e-6) + 1e-6 * std::fabs(exact);
+    return std::fabs(rounded - exact) <= Half(rounded, c.roundDigits) * (1 + 1e-9);
 }
 
 // Whether `after` is `before` with one of its fractions replaced by its rounded decimal and the rest
@@ -609,10 +665,14 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
         for (const Values& v : j.sets) {
             const double distance = Size(Substitute(now, v) - Substitute(was, v));
             if (distance == 0) continue;
-            double allowed = 1e-6 * TermSizes(now, v).terms;
+            // What doubles lose in weighing, far below any place a number shows.
+            double allowed = 1e-12 * TermSizes(now, v).terms;
             for (const NumberAt& n : fresh) {
-                const auto value = ReadMarkup(line.substr(n.at, n.size));
-                const auto weight = value ? Weight(line, n, half + 5e-7 * Size(*value), v) : std::nullopt;
+                const std::string text = line.substr(n.at, n.size);
+                const auto value = ReadMarkup(text);
+                const auto weight =
+                    value ? Weight(line, n, Half(Size(*value), j.c.roundDigits, PlacesWritten(text)), v)
+                          : std::nullopt;
                 if (!weight) return Kept::kUnweighed;
                 allowed += *weight;
             }
@@ -631,9 +691,13 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 if (!weight) return Kept::kUnweighed;
                 allowed += *weight;
             }
-            double rounded = 0;
+            // A line that writes no number anew may have written its value rounded as one it held
+            // already: 132651+#1/20# is 132651 at three places, seven digits.
+            double rounded = fresh.empty() ? Half(Size(Substitute(now, v)), j.c.roundDigits) : 0;
             for (const NumberAt& n : fresh.empty() ? gone : std::vector<NumberAt>{}) {
-                const auto weight = Weight(before, n, half, v);
+                const auto value = ReadMarkup(before.substr(n.at, n.size));
+                const auto weight =
+                    value ? Weight(before, n, Half(Size(*value), j.c.roundDigits), v) : std::nullopt;
                 if (!weight) return Kept::kUnweighed;
                 rounded = std::max(rounded, *weight);
             }
@@ -702,6 +766,13 @@ const fuzz::Outcome& EveryStep(const fuzz::Case& c, const fuzz::Outcome& out, fu
     return !every.lines.empty() && every.lines.back() == out.lines.back() ? every : out;
 }
 
+// A number text alone: -170720, .0001, 2E-05.
+bool PlainNumber(const std::string& text) {
+    const std::vector<NumberAt> numbers = NumbersOf(text);
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    return numbers.size() == 1 && numbers[0].at == sign && numbers[0].size + sign == text.size();
+}
+
 Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
     const fuzz::Case& c = j.c;
     const std::string& last = out.lines.back();
@@ -714,6 +785,19 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
     const bool decimal = !c.useFraction || HasDecimalNumber(last);
     if (!Equal(j, decimal, *answer, held.value) && !Equal(j, decimal, *answer, problem))
         return Make(Verdict::WrongValue, last);
+    // A decimal answer without letters is held to the problem itself, worked each way the program may
+    // round on the way: #1/3#+#1/3# at one place ends .6 or .7, never .8.
+    if (!c.useFraction && PlainNumber(last) && GiNaC::is_a<GiNaC::numeric>(*answer)) {
+        const std::string typed = c.topic == kTopicEvaluatingPolynomials
+                                      ? SubstitutedMarkup(out.markup, j.sets.front())
+                                      : out.markup;
+        if (const auto range = RoundedRange(typed, c.roundDigits)) {
+            const GiNaC::numeric& a = GiNaC::ex_to<GiNaC::numeric>(*answer);
+            if (a < RoundedNumber(range->lo, c.roundDigits) || a > RoundedNumber(range->hi, c.roundDigits))
+                return Make(Verdict::WrongValue, last,
+                            "a decimal answer the problem's roundings do not give");
+        }
+    }
     // Evaluating Polynomials ends on a number: letters left were never given their values. An answer
     // with letters is finished when no fraction of one term holds a letter above and below its bar.
     if (c.topic == kTopicEvaluatingPolynomials && HasLetter(last))
@@ -722,6 +806,10 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
         return Make(Verdict::Unfinished, last, "no product of prime powers");
     if (c.topic != kTopicExponentialNotation && HasLetter(last) && LetterOverItself(last))
         return Make(Verdict::Unfinished, last, "a letter above and below a bar");
+    if (c.topic != kTopicExponentialNotation && HasLetter(last)) {
+        const std::string left = LetterWorkLeft(last);
+        if (!left.empty()) return Make(Verdict::Unfinished, last, left);
+    }
     if (c.topic != kTopicExponentialNotation && !HasLetter(last) && Unfinished(last))
         return Make(Verdict::Unfinished, last, "arithmetic left");
     if (LeadingZero(last)) return Make(Verdict::Unfinished, last, "a leading zero");
@@ -775,6 +863,42 @@ std::optional<Judgement> WrongEquationStep(const Judging& j, const Ending& endin
     return std::nullopt;
 }
 
+// The typed markup with each typed decimal rounded to the places, as the program works it.
+std::string TypedDecimalsRounded(const std::string& markup, int places) {
+    std::string text;
+    std::size_t at = 0;
+    for (const NumberAt& n : NumbersOf(markup)) {
+        const std::string number = markup.substr(n.at, n.size);
+        const auto value = ReadMarkup(number);
+        text += markup.substr(at, n.at - at);
+        text += number.find('.') != std::string::npos && value && GiNaC::is_a<GiNaC::numeric>(*value)
+                    ? "(" + DecimalText(RoundedNumber(GiNaC::ex_to<GiNaC::numeric>(*value), places)) + ")"
+                    : number;
+        at = n.at + n.size;
+    }
+    return text + markup.substr(at);
+}
+
+// Whether a decimal solution is the exact one rounded: within half a unit of the last place it can show.
+bool SolutionRounds(const fuzz::Case& c, const std::string& markup, const GiNaC::symbol& letter,
+                    const GiNaC::numeric& value) {
+    const int places = c.useFraction ? 15 : c.roundDigits;
+    for (const std::string& typed : {markup, TypedDecimalsRounded(markup, places)}) {
+        const Relation r = SplitRelation(typed);
+        const auto left = ReadMarkup(r.left), right = ReadMarkup(r.right);
+        if (!left || !right) continue;
+        try {
+            const GiNaC::ex solved = GiNaC::lsolve(*left == *right, letter);
+            if (!GiNaC::is_a<GiNaC::numeric>(solved)) return true;  // other letters in it: not judged here
+            const GiNaC::numeric exact = GiNaC::ex_to<GiNaC::numeric>(solved);
+            if (GiNaC::abs(value - exact) <= HalfUnit(exact, places)) return true;
+        } catch (const std::exception&) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex& right,
                         const fuzz::Outcome& out) {
     const fuzz::Case& c = j.c;
@@ -824,6 +948,11 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
                 return Make(Verdict::SkippedAnswer, "an equation not linear in its letter");
             }
             if (!Equal(j, true, *value, ending.value)) return Make(Verdict::WrongValue, last);
+            // Without letters on its right the answer is the exact solution rounded to the places (the
+            // typed decimals rounded to them first, or not).
+            if (GiNaC::is_a<GiNaC::numeric>(*value) && !HasLetter(r.right) &&
+                !SolutionRounds(c, out.markup, v, GiNaC::ex_to<GiNaC::numeric>(*value)))
+                return Make(Verdict::WrongValue, last, "a decimal solution past its rounding");
         } else {
             const GiNaC::ex put = difference.subs(v == *value);
             for (const Values& set : j.sets)
@@ -831,6 +960,8 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
         }
         if (!HasLetter(r.right) && Unfinished(r.right))
             return Make(Verdict::Unfinished, last, "arithmetic left");
+        if (HasLetter(r.right) && (LetterOverItself(r.right) || !LetterWorkLeft(r.right).empty()))
+            return Make(Verdict::Unfinished, last, "letters left to work");
         if (LeadingZero(r.right)) return Make(Verdict::Unfinished, last, "a leading zero");
     }
     if (const auto wrong = WrongEquationStep(j, ending, difference, out)) return *wrong;
@@ -868,9 +999,10 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
     using fuzz::End;
     if (out.end == End::NotSolvable) {
         const Relation r = SplitRelation(out.markup);
+        // Complete by its grammar: a division by 0 is a problem too, whose Solve ends in its error.
         const bool complete = IsEquationTopic(c.topic)
-                                  ? r.mark == '=' && ReadMarkup(r.left) && ReadMarkup(r.right)
-                                  : !out.markup.empty() && ReadMarkup(out.markup).has_value();
+                                  ? r.mark == '=' && WellFormed(r.left) && WellFormed(r.right)
+                                  : !out.markup.empty() && WellFormed(out.markup);
         // Only a line that is no problem yet may keep Solve off: one the student could not finish.
         if (complete) return Make(Verdict::ErrorMessage, out.markup, "Solve off for a whole problem");
         return Make(Verdict::SkippedProblem, "Solve off");
@@ -922,17 +1054,6 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
         }
     }
     if (out.end == End::RuntimeError) {
-        // The lines the Solve wrote meet their values as the problem does: the last one may be the
-        // product that outgrows the number texts ((-1271808)(8-1)).
-        for (const std::string& line : out.lines) {
-            bool bigLine = false;
-            ReadMarkup(line, &bigLine);
-            big = big || bigLine;
-        }
-        const bool outgrows =
-            out.error == kOverflow &&
-            (big || WritesLongNumber(out.lines) ||
-             (!c.useFraction && !out.lines.empty() && AddsPastSevenDigits(out.lines.back(), c.roundDigits)));
         // The format message is the answer past the bounds the engine keeps: more than 51 groups in one
         // line, more than 20 fractions in one sum.
         if (out.error == kSubscriptOutOfRange && !out.lines.empty() &&
@@ -940,15 +1061,30 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
             return Make(Verdict::SkippedAnswer, "more than 51 groups in a line");
         if (fuzz::ShowsFormatMessage(out.error) && !fuzz::FormatMessageFault(c, out))
             return Make(Verdict::SkippedAnswer, "more than 20 fractions in a sum");
-        if (!outgrows)
+        if (out.error != kOverflow)
             return Make(Verdict::ErrorMessage, "error " + std::to_string(out.error),
                         "error " + std::to_string(out.error));
-        // The lines before the overflow hold the problem's value as every step does.
+        // The lines before the overflow hold the problem's value as every step does; then a value one
+        // of them meets on the way (the last may be the product that outgrows the number texts:
+        // (-1271808)(8-1)), or the sum of two of the last one's numbers at the places, may outgrow
+        // the number texts where the problem's own values do not. The program's own lines count only
+        // when they are right.
+        bool outgrows = big;
         if (problem) {
             fuzz::Outcome every;
             const HeldValue held = WalkSteps(j, *problem, EveryStep(c, out, every), false);
             if (held.wrong) return *held.wrong;
+            for (const std::string& line : out.lines) {
+                bool bigLine = false;
+                ReadMarkup(line, &bigLine);
+                outgrows = outgrows || bigLine;
+            }
+            outgrows = outgrows || (!c.useFraction && !out.lines.empty() &&
+                                    AddsPastSevenDigits(out.lines.back(), c.roundDigits));
         }
+        if (!outgrows)
+            return Make(Verdict::ErrorMessage, "error 6 within seven digits",
+                        "an overflow within seven digits");
         return Make(Verdict::Right);
     }
     if (out.lines.empty()) return Make(Verdict::SkippedAnswer, "no lines");

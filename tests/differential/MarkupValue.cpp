@@ -1,5 +1,6 @@
 #include "MarkupValue.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -18,8 +19,9 @@ constexpr int kLargestExponent = 400;
 
 class Reader {
   public:
-    Reader(std::string text, int places) : s_(std::move(text)) {
+    Reader(std::string text, int places, bool syntaxOnly = false) : s_(std::move(text)) {
         places_ = places;
+        syntaxOnly_ = syntaxOnly;
         decimals_ = s_.find('.') != std::string::npos;
     }
 
@@ -155,7 +157,8 @@ class Reader {
                 factors.push_back(f);
             } else if (c == '/' || c == '{') {
                 ++p_;
-                const GiNaC::ex d = Power();
+                GiNaC::ex d = Power();
+                if (d.is_zero() && syntaxOnly_) d = 1;
                 if (d.is_zero()) throw BadMarkup{};
                 value /= d;
                 Note(value);
@@ -185,6 +188,7 @@ class Reader {
         }
         while (Peek() == '^') {
             const GiNaC::ex exponent = Inner('^');
+            if (syntaxOnly_) continue;
             if (exponent.info(GiNaC::info_flags::integer) &&
                 GiNaC::abs(GiNaC::ex_to<GiNaC::numeric>(exponent)) > kLargestExponent &&
                 !(base.is_zero() || base.is_equal(1) || base.is_equal(-1)))
@@ -202,7 +206,7 @@ class Reader {
     }
 
     GiNaC::ex Part(const std::string& text) {
-        Reader inner(text, places_);
+        Reader inner(text, places_, syntaxOnly_);
         const GiNaC::ex e = inner.All();
         big = big || inner.big;
         return e;
@@ -249,8 +253,9 @@ class Reader {
         return scaled >= bound;
     }
 
-    int places_ = -1;        // the places decimals are written to, -1 while fractions are wanted
-    bool decimals_ = false;  // the markup writes a number with a decimal point
+    int places_ = -1;          // the places decimals are written to, -1 while fractions are wanted
+    bool syntaxOnly_ = false;  // the grammar alone: a division by 0 is read as one by 1
+    bool decimals_ = false;    // the markup writes a number with a decimal point
 
     // The text of a construct opened at p_ by mark, up to the next same mark, read on its own.
     GiNaC::ex Inner(char mark) {
@@ -269,7 +274,8 @@ class Reader {
         }
         if (split == std::string::npos) throw BadMarkup{};
         const GiNaC::ex num = Part(text.substr(0, split));
-        const GiNaC::ex den = Part(text.substr(split + 1));
+        GiNaC::ex den = Part(text.substr(split + 1));
+        if (den.is_zero() && syntaxOnly_) den = 1;
         if (den.is_zero()) throw BadMarkup{};
         numerator_ = num;
         denominator_ = den;
@@ -347,6 +353,267 @@ class Reader {
     int bars_ = 0;
 };
 
+GiNaC::numeric TenTo(int n) {
+    return n >= 0 ? GiNaC::numeric(10).power(n) : GiNaC::numeric(1) / GiNaC::numeric(10).power(-n);
+}
+
+// The places a number near `value` keeps: those asked, fewer where seven significant digits end first.
+int PlacesShown(const GiNaC::numeric& value, int places) {
+    int whole = 0;
+    for (GiNaC::numeric n = GiNaC::abs(value); n >= 1; n /= 10) ++whole;
+    return std::min(places, 7 - whole);
+}
+
+GiNaC::numeric RoundedTo(const GiNaC::numeric& value, int places) {
+    const GiNaC::numeric scaled = GiNaC::abs(value) * TenTo(places);
+    GiNaC::numeric whole = GiNaC::iquo(scaled.numer(), scaled.denom());
+    const GiNaC::numeric rest = scaled - whole;
+    if (rest > GiNaC::numeric(1, 2) || (rest == GiNaC::numeric(1, 2) && !whole.is_even())) whole += 1;
+    const GiNaC::numeric rounded = whole / TenTo(places);
+    return value < 0 ? -rounded : rounded;
+}
+
+// Letter-free markup read as the range of values the program's roundings may give (see RoundedRange).
+class RangeReader {
+  public:
+    RangeReader(std::string text, int places) : s_(std::move(text)), places_(places) {}
+
+    Range All() {
+        Range r = Sum();
+        Skip();
+        if (p_ != s_.size()) throw BadMarkup{};
+        return r;
+    }
+
+  private:
+    void Skip() {
+        while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '[' || s_[p_] == ']')) ++p_;
+    }
+    char Peek() {
+        Skip();
+        return p_ < s_.size() ? s_[p_] : '\0';
+    }
+
+    static Range Hull(const Range& a, const GiNaC::numeric& lo, const GiNaC::numeric& hi) {
+        return {std::min(a.lo, lo), std::max(a.hi, hi), a.worked};
+    }
+    // A worked value (a product, a quotient, a power, a sum) that another operation takes: the program
+    // may have worked it in another order and written it rounded to the places, or to four places as a
+    // product, on a line of its own, so it may lie half a unit either side. A typed number or a stacked
+    // fraction rounds one known way.
+    Range Operand(const Range& r) const {
+        if (!r.worked) return r;
+        const GiNaC::numeric size = std::max(GiNaC::abs(r.lo), GiNaC::abs(r.hi));
+        const GiNaC::numeric half = std::max(HalfUnit(size, places_), HalfUnit(size, std::min(places_, 4)));
+        if (r.lo == r.hi && RoundedNumber(r.lo, places_) == r.lo) return r;
+        return {r.lo - half, r.hi + half, true};
+    }
+    // Kept exact, or written as a decimal: rounded to the places (and a product first to four).
+    Range Written(const Range& r, bool product = false) const {
+        Range out = Hull(r, RoundedNumber(r.lo, places_), RoundedNumber(r.hi, places_));
+        if (product)
+            out = Hull(out, RoundedNumber(r.lo, std::min(places_, 4)),
+                       RoundedNumber(r.hi, std::min(places_, 4)));
+        return out;
+    }
+    static Range Times(const Range& a, const Range& b) {
+        const GiNaC::numeric p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+        return {std::min({p[0], p[1], p[2], p[3]}), std::max({p[0], p[1], p[2], p[3]}), true};
+    }
+    static Range Over(const Range& a, const Range& b) {
+        if (b.lo <= 0 && b.hi >= 0) throw BadMarkup{};
+        return Times(a, {1 / b.hi, 1 / b.lo});
+    }
+    Range TimesOperands(const Range& a, const Range& b) const { return Times(Operand(a), Operand(b)); }
+    Range OverOperands(const Range& a, const Range& b) const { return Over(Operand(a), Operand(b)); }
+
+    Range Sum() {
+        Range total{0, 0};
+        bool first = true;
+        for (;;) {
+            const char c = Peek();
+            int sign = 1;
+            if (c == '+' || c == '-') {
+                sign = c == '-' ? -1 : 1;
+                ++p_;
+            } else if (!first) {
+                return total;
+            }
+            if (first) {
+                const Range term = Product();
+                total = sign > 0 ? term : Range{-term.hi, -term.lo, term.worked};
+            } else {
+                const Range a = Operand(total), term = Operand(Product());
+                total = sign > 0 ? Range{a.lo + term.lo, a.hi + term.hi, true}
+                                 : Range{a.lo - term.hi, a.hi - term.lo, true};
+                total = Written(total);
+            }
+            first = false;
+        }
+    }
+
+    bool OpensFactor(char c) const {
+        return std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '(' || c == '#' || c == '~' ||
+               c == '`' || (c == '|' && bars_ == 0);
+    }
+
+    Range Product() {
+        Range value = Power();
+        std::vector<Range> factors{Operand(value)};
+        for (;;) {
+            const char c = Peek();
+            if (c == '*' || (c != '/' && c != '{' && OpensFactor(c))) {
+                if (c == '*') ++p_;
+                const Range f = Power();
+                factors.push_back(Operand(f));
+                value = Written(TimesOperands(value, f), true);
+            } else if (c == '/' || c == '{') {
+                ++p_;
+                const Range d = Power();
+                factors.push_back(Over({1, 1, false}, Operand(d)));
+                value = Written(OverOperands(value, d), true);
+            } else {
+                return Reordered(value, factors);
+            }
+        }
+    }
+
+    // The program may multiply three or more factors in another order, rounding a product of some of
+    // them that this order never forms (6*1.5*.75 as 6*1.12): each such product moves the value by at
+    // most half a unit times the other factors, most where the product is smallest.
+    Range Reordered(const Range& value, const std::vector<Range>& factors) const {
+        if (factors.size() < 3) return value;
+        std::vector<GiNaC::numeric> sizes;
+        GiNaC::numeric largest = 1;
+        for (const Range& f : factors) {
+            if (f.lo <= 0 && f.hi >= 0) throw BadMarkup{};
+            sizes.push_back(std::min(GiNaC::abs(f.lo), GiNaC::abs(f.hi)));
+            largest *= std::max(GiNaC::abs(f.lo), GiNaC::abs(f.hi));
+        }
+        std::sort(sizes.begin(), sizes.end());
+        GiNaC::numeric smallest = sizes[0] * sizes[1];
+        for (std::size_t k = 2; k < sizes.size() && sizes[k] < 1; ++k) smallest *= sizes[k];
+        const GiNaC::numeric half =
+            std::max({HalfUnit(largest, places_), HalfUnit(largest, std::min(places_, 4)),
+                      HalfUnit(smallest, std::min(places_, 4))});
+        const GiNaC::numeric by = half * largest / smallest * static_cast<int>(factors.size() - 2);
+        return {value.lo - by, value.hi + by, true};
+    }
+
+    Range Power() {
+        const char c = Peek();
+        if (c == '-' || c == '+') {
+            ++p_;
+            const Range r = Power();
+            return c == '-' ? Range{-r.hi, -r.lo, r.worked} : r;
+        }
+        Range base = Primary();
+        while (Peek() == '^') {
+            const std::size_t close = s_.find('^', p_ + 1);
+            if (close == std::string::npos) throw BadMarkup{};
+            const auto exponent = ReadMarkup(s_.substr(p_ + 1, close - p_ - 1));
+            p_ = close + 1;
+            if (!exponent || !GiNaC::is_a<GiNaC::numeric>(*exponent) ||
+                !GiNaC::ex_to<GiNaC::numeric>(*exponent).is_integer())
+                throw BadMarkup{};
+            const int n = GiNaC::ex_to<GiNaC::numeric>(*exponent).to_int();
+            if (n == 0) {
+                base = {1, 1, false};
+                continue;
+            }
+            base = Operand(base);
+            if (std::abs(n) > 400) throw BadMarkup{};
+            // The program writes a power out as a product of its factors and multiplies them one by one,
+            // each product a step that may round.
+            Range raised = base;
+            for (int k = 1; k < std::abs(n); ++k) raised = Written(TimesOperands(raised, base), true);
+            if (std::abs(n) % 2 == 0 && base.lo < 0 && base.hi > 0)
+                raised.lo = std::max(raised.lo, GiNaC::numeric(0));
+            if (n < 0) raised = Over({1, 1, false}, Operand(raised));
+            base = Written(raised);
+            base.worked = true;
+        }
+        return base;
+    }
+
+    // A square root's bounds: exact for a square, else within 1E-12.
+    static Range Root(const Range& r) {
+        if (r.lo < 0) throw BadMarkup{};
+        auto bound = [](const GiNaC::numeric& x, bool up) {
+            const GiNaC::numeric scale = TenTo(12);
+            const GiNaC::numeric big = x * scale * scale;
+            GiNaC::numeric root = GiNaC::isqrt(GiNaC::iquo(big.numer(), big.denom()));
+            if (up && !(root * root == big)) root += 1;
+            return root / scale;
+        };
+        return {bound(r.lo, false), bound(r.hi, true), true};
+    }
+
+    Range Primary() {
+        const char c = Peek();
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            const std::size_t start = p_;
+            while (p_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[p_])) || s_[p_] == '.'))
+                ++p_;
+            if (p_ + 2 < s_.size() && s_[p_] == 'E' && (s_[p_ + 1] == '+' || s_[p_ + 1] == '-'))
+                for (p_ += 2; p_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[p_]));) ++p_;
+            const auto value = ReadMarkup(s_.substr(start, p_ - start));
+            if (!value || !GiNaC::is_a<GiNaC::numeric>(*value)) throw BadMarkup{};
+            const GiNaC::numeric& n = GiNaC::ex_to<GiNaC::numeric>(*value);
+            return Written({n, n, false});
+        }
+        if (c == '`') {
+            ++p_;
+            return {GiNaC::numeric(314159265358979LL) / TenTo(14),
+                    GiNaC::numeric(314159265358980LL) / TenTo(14), true};
+        }
+        if (c == '(') {
+            ++p_;
+            const Range r = Sum();
+            if (Peek() != ')') throw BadMarkup{};
+            ++p_;
+            return r;
+        }
+        if (c == '|') {
+            ++p_;
+            ++bars_;
+            const Range r = Sum();
+            if (Peek() != '|') throw BadMarkup{};
+            ++p_;
+            --bars_;
+            if (r.lo >= 0) return r;
+            if (r.hi <= 0) return {-r.hi, -r.lo, r.worked};
+            return {0, std::max(-r.lo, r.hi), r.worked};
+        }
+        if (c == '#' || c == '~') {
+            const std::size_t close = s_.find(c, p_ + 1);
+            if (close == std::string::npos) throw BadMarkup{};
+            const std::string text = s_.substr(p_ + 1, close - p_ - 1);
+            p_ = close + 1;
+            if (c == '~') return Written(Root(Operand(RangeReader(text, places_).All())));
+            int depth = 0;
+            std::size_t split = std::string::npos;
+            for (std::size_t k = 0; k < text.size(); ++k) {
+                if (text[k] == '(') ++depth;
+                if (text[k] == ')') --depth;
+                if (text[k] == '/' && depth == 0) split = k;
+            }
+            if (split == std::string::npos) throw BadMarkup{};
+            // Its value is rounded one way, from the parts as written.
+            Range q = Written(OverOperands(RangeReader(text.substr(0, split), places_).All(),
+                                           RangeReader(text.substr(split + 1), places_).All()));
+            q.worked = false;
+            return q;
+        }
+        throw BadMarkup{};
+    }
+
+    std::string s_;
+    std::size_t p_ = 0;
+    int places_;
+    int bars_ = 0;
+};
+
 }  // namespace
 
 const GiNaC::symbol& Letter(char name) {
@@ -365,6 +632,36 @@ std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFlo
     } catch (const BadMarkup&) {
         return std::nullopt;
     } catch (const std::exception&) {  // GiNaC's division by zero and undefined powers
+        return std::nullopt;
+    }
+}
+
+bool WellFormed(const std::string& markup) {
+    try {
+        Reader reader(markup, -1, true);
+        reader.All();
+        return true;
+    } catch (const BadMarkup&) {
+        return false;
+    } catch (const std::exception&) {
+        return true;  // GiNaC's own refusal of a value: the grammar held
+    }
+}
+
+GiNaC::numeric RoundedNumber(const GiNaC::numeric& value, int places) {
+    return RoundedTo(value, PlacesShown(value, places));
+}
+
+GiNaC::numeric HalfUnit(const GiNaC::numeric& value, int places) {
+    return TenTo(-PlacesShown(RoundedNumber(value, places), places)) / 2;
+}
+
+std::optional<Range> RoundedRange(const std::string& markup, int places) {
+    try {
+        return RangeReader(markup, places).All();
+    } catch (const BadMarkup&) {
+        return std::nullopt;
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

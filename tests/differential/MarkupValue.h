@@ -22,6 +22,28 @@ const GiNaC::symbol& Letter(char name);
 std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat = nullptr,
                                     int places = -1);
 
+// Whether the text is markup of the grammar, whatever its value: a division by 0 or 0 to a negative
+// power is still a complete line.
+bool WellFormed(const std::string& markup);
+
+// The values a letter-free line can end on in decimal mode at `places`, each way the program may round
+// on the way: a number written as a decimal is the exact one rounded half to even to the places and to
+// the seven significant digits of the number texts, and a product may keep four places first. Every
+// typed number, stacked fraction, power, root, bar, product and partial sum may be so rounded or kept
+// exact, and the range is the hull of both. Nothing for letters or where a divisor's range holds 0.
+struct Range {
+    GiNaC::numeric lo, hi;
+    bool worked = false;  // worked from other values, in an order the program may change
+};
+std::optional<Range> RoundedRange(const std::string& markup, int places);
+
+// The number rounded half to even to `places` and to seven significant digits.
+GiNaC::numeric RoundedNumber(const GiNaC::numeric& value, int places);
+
+// Half a unit of the last place a number near `value` can show at `places`: seven significant digits
+// leave fewer places to a number of many whole digits.
+GiNaC::numeric HalfUnit(const GiNaC::numeric& value, int places);
+
 // An equation "left=right" or "left$right" split at its relation mark.
 struct Relation {
     std::string left, right;

@@ -44,7 +44,7 @@ class ProblemKeys {
         c.topic = topic_;
         keys_.clear();
         ChooseLetters();
-        bool decimalShape = false;
+        Decimals decimalShape = Decimals::kNone;
         if (equations_) {
             Equation();
         } else {
@@ -69,9 +69,13 @@ class ProblemKeys {
             }
         }
         // Decimals in three problems of ten, at one place in two of five of them; a decimal sum in
-        // decimals at one place most often.
-        c.useFraction = decimalShape ? Pick(3) == 0 : Pick(10) >= 3;
-        c.roundDigits = static_cast<int16_t>(decimalShape || Pick(5) < 2 ? 1 : 2 + Pick(4));
+        // decimals at one place most often, and the numbers whose last digits a float cannot hold at
+        // three to five places.
+        c.useFraction = decimalShape != Decimals::kNone ? Pick(3) == 0 : Pick(10) >= 3;
+        c.roundDigits =
+            static_cast<int16_t>(decimalShape == Decimals::kManyPlaces                ? 3 + Pick(3)
+                                 : decimalShape == Decimals::kOnePlace || Pick(5) < 2 ? 1
+                                                                                      : 2 + Pick(4));
         c.detail = static_cast<int16_t>(1 + Pick(3));
         c.stepByStep = Pick(5) == 0;
         return c;
@@ -325,9 +329,11 @@ class ProblemKeys {
         }
     }
 
-    // One problem of the shapes the topic's keys allow; true for a decimal sum, worked in decimals most
-    // often.
-    bool Shape() {
+    // The decimals a shape is worked in most often.
+    enum class Decimals { kNone, kOnePlace, kManyPlaces };
+
+    // One problem of the shapes the topic's keys allow, and the decimals it is worked in most often.
+    Decimals Shape() {
         enum Kind {
             kChain,
             kTwoGroups,
@@ -341,6 +347,7 @@ class ProblemKeys {
             kPastSevenDigits,
             kDecimalSum,
             kPowersAndMonomials,
+            kWideDecimals,
         };
         std::vector<Kind> kinds(6, kChain);
         const bool fractions = times_ && bars_;
@@ -355,6 +362,7 @@ class ProblemKeys {
         if (fractions && signs_) kinds.push_back(kPastSevenDigits);
         if (points_ && signs_) kinds.push_back(kDecimalSum);
         if (powers_ && times_) kinds.insert(kinds.end(), 2, kPowersAndMonomials);
+        if (points_ && signs_ && times_ && bars_) kinds.insert(kinds.end(), 2, kWideDecimals);
         lastEnds_ = Ends::kDigitOrLetter;
         term_.clear();
         switch (kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))]) {
@@ -390,12 +398,60 @@ class ProblemKeys {
                 break;
             case kDecimalSum:
                 DecimalSum();
-                return true;
+                return Decimals::kOnePlace;
             case kPowersAndMonomials:
                 PowersAndMonomials();
                 break;
+            case kWideDecimals:
+                WideDecimals();
+                return Decimals::kManyPlaces;
         }
-        return false;
+        return Decimals::kNone;
+    }
+
+    // A decimal of `whole` digits (none: it starts with its point) and one or two places.
+    std::string WideDecimal(int whole) {
+        std::string d;
+        for (int k = 0; k < whole; ++k) d += k == 0 ? Digit('1') : Digit();
+        d += '.';
+        d += Digit();
+        if (Pick(2) == 0 || d.back() == '0') d += Digit('1');
+        return d;
+    }
+
+    // Decimals whose sum, product or quotient a float holds only to about seven digits, for the places
+    // the seven digits leave: a number of four digits and places with another (9111.1+.05,
+    // 5475.26+2139.93), close decimals (86.48+78.51-91.56, 9111.1-9111.05), two decimals multiplied or
+    // divided (2016.19*31.92, 4709.16/94.31), three small ones multiplied (0.02*0.01*0.1).
+    void WideDecimals() {
+        switch (Pick(4)) {
+            case 0:
+                keys_ += WideDecimal(4);
+                keys_ += "+-"[Pick(2)];
+                keys_ += WideDecimal(Pick(5));
+                break;
+            case 1: {
+                const int whole = 2 + Pick(3);
+                keys_ += WideDecimal(whole);
+                for (int k = 0, more = 1 + Pick(2); k < more; ++k) {
+                    keys_ += "+-"[Pick(2)];
+                    keys_ += WideDecimal(whole);
+                }
+                break;
+            }
+            case 2:
+                keys_ += WideDecimal(2 + Pick(3));
+                keys_ += Pick(2) == 0 ? '*' : '/';
+                keys_ += WideDecimal(1 + Pick(2));
+                break;
+            default:
+                for (int k = 0; k < 3; ++k) {
+                    if (k > 0) keys_ += '*';
+                    keys_ += k == 2 && Pick(2) == 0 ? "0." : "0.0";
+                    keys_ += Digit('1');
+                }
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
     }
 
     // A term of a group in a product of groups: a monomial, a number (0 and 1 often) or both.
