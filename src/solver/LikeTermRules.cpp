@@ -30,21 +30,17 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     LikeTermRec& g = like_(k);
     if (!SameLetters(g, t)) return;
     if (t.NumVarText.empty() && t.DenVarText.empty()) return;
+    // A term as the sentence names it; letters below its bar make it a stacked fraction (#1/x^2^#).
+    const std::string below = Shown(g.DenVarText);
+    auto named = [&below](float num, float den, const std::string& letters) {
+        if (den == 1 && below.empty()) return Dt(num) + letters;
+        return "#" + Dt(num) + letters + "/" + (den == 1 ? "" : Dt(den)) + below + "#";
+    };
     const std::string p = Shown(t.NumVarText);
-    std::string explain;
-    if (t.Den == 1) {
-        explain =
-            t.Num < 0 ? "Subtract " + Dt(std::abs(t.Num)) + p + " from " : "Add " + Dt(t.Num) + p + " and ";
-    } else {
-        const std::string d = "/" + Dt(t.Den);
-        explain = t.Num < 0 ? "Subtract #" + Dt(std::abs(t.Num)) + p + d + "# from "
-                            : "Add #" + Dt(t.Num) + p + d + "# and ";
-    }
+    std::string explain = t.Num < 0 ? "Subtract " + named(std::abs(t.Num), t.Den, p) + " from "
+                                    : "Add " + named(t.Num, t.Den, p) + " and ";
     std::string q = Shown(g.NumVarText);
-    if (g.Den == 1)
-        explain += Dt(g.Num) + q + " to form the new term (";
-    else
-        explain += "#" + Dt(g.Num) + q + "/" + Dt(g.Den) + "# to form the new term (";
+    explain += named(g.Num, g.Den, q) + " to form the new term (";
     g.Exact.Add(g.Sum, t.Num, t.Den);
     g.Num = g.Sum;
     g.Den = t.Den;
@@ -53,7 +49,9 @@ void SingleStep::LikeTermRule(TermRec& t, int16_t k) {
     const std::string s =
         (g.Sum < 0 ? "-" : "") + ShownUnrounded(g, g.Exact.AbsText(g.Sum), ToBeDistributed());
     if (const long bar = InStr(s, "/"); bar > 0)
-        explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + "#).";
+        explain += "#" + Left(s, bar - 1) + q + Mid(s, bar) + (g.Sum == 0 ? "" : below) + "#).";
+    else if (g.Sum != 0 && !below.empty())
+        explain += "#" + s + q + "/" + below + "#).";
     else
         explain += s + q + ").";
     NextStepExplain = explain;

@@ -94,7 +94,11 @@ float Raised(float base, float exponent) {
 
 // Whether a term goes with a like group: the same letters above and below its bar.
 bool SameLetters(const LikeTermRec& g, const TermRec& t) {
-    return g.NumVarText == t.NumVarText && g.DenVarText == t.DenVarText;
+    if (g.DenVarText != t.DenVarText) return false;
+    // A number over letters (1/x^2, left by a negative exponent) opens its group with no letters
+    // above its bar; a later one carries there the power 1 the term loop gives every number.
+    return g.NumVarText == t.NumVarText ||
+           (g.NumVarText.empty() && t.NumVarText == "^1" && !t.DenVarText.empty());
 }
 
 // A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:

@@ -6,6 +6,7 @@
 
 #include "SolveFixture.h"
 #include "StepTexts.h"
+#include "engine/TopicIds.h"
 #include "runtime/RuntimeError.h"
 #include "solver/AbsoluteValues.h"
 #include "solver/GroupReduction.h"
@@ -137,7 +138,16 @@ TEST(FractionWorking, LettersBelowTheBarStayWithTheirTerm) {
         {102,
          "2/4x+2/4x",
          {{"#2/4x#+#1/2x#", reduceTwoFourths},
-          {"#1/2x#+#1/2x#", "Reduce fraction by dividing the numerator and denominator by 2."}}},
+          {"#1/2x#+#1/2x#", "Reduce fraction by dividing the numerator and denominator by 2."},
+          // Numbers over the same letters are like terms.
+          {"#1/x#", "Add #1/2x# and #1/2x# to form the new term (#1/x#)."}}},
+        {kTopicNegativeExponents,
+         "t^-1-t^-1-1",
+         {{"#1/t#-t^-1^-1",
+           "Remove the negative exponent by moving the term to the denominator (ex. t^-1^=#1/t^1^#)."},
+          {"#1/t#-#1/t#-1",
+           "Remove the negative exponent by moving the term to the denominator (ex. t^-1^=#1/t^1^#)."},
+          {"-1", "Subtract #1/t# from #1/t# to form the new term (0)."}}},
         {102,
          "1/3x+1",
          {{"1+#.33/x#",
