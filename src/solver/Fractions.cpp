@@ -40,7 +40,7 @@ void CombineCommonDenominators(int16_t& Term) {
                 if (double total = 0; !UseFraction && DecimalSumWorkedOn(Term, count, total))
                     CheckDecimalWithinNumberTexts(sum, total);
                 const std::string magnitude = whole ? TrimmedText(std::abs(static_cast<int64_t>(ToLong(sum))))
-                                                    : Dt(ToSingle(std::fabs(sum)));
+                                                    : SevenDigitText(std::fabs(sum));
                 const std::string sumText = (sum < 0 ? "-" : "") + magnitude;
                 used(i) = used(j) = true;
                 changed = true;

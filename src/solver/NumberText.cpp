@@ -100,15 +100,6 @@ double WrittenValue(float value) {
     return ReadDecimal(value).value;
 }
 
-double WrittenQuotient(float num, float den) {
-    const DecimalText n = ReadDecimal(num);
-    const DecimalText d = ReadDecimal(den);
-    // Moved past their points first: the digits of both are whole numbers a double holds exactly.
-    const double top = std::round(n.value * std::pow(10.0, n.places));
-    const double bottom = std::round(d.value * std::pow(10.0, d.places));
-    return Divide(top, bottom) * std::pow(10.0, d.places - n.places);
-}
-
 void WrittenDigits(float value, double& digits, double& scale) {
     // A whole float is its own digits, past the seven of the texts too.
     if (value == std::floor(value)) {
@@ -119,6 +110,15 @@ void WrittenDigits(float value, double& digits, double& scale) {
     const DecimalText d = ReadDecimal(value);
     scale = std::pow(10.0, d.places);
     digits = std::round(d.value * scale);
+}
+
+double WrittenQuotient(float num, float den) {
+    // Moved past their points first: the digits of both are whole numbers a double holds exactly, a
+    // whole float past seven digits its own (6^9 is 10077696, not the 1.00777E+07 of its text).
+    double top = 0, bottom = 0, topScale = 1, bottomScale = 1;
+    WrittenDigits(num, top, topScale);
+    WrittenDigits(den, bottom, bottomScale);
+    return Divide(top, bottom) * bottomScale / topScale;
 }
 
 std::string SevenDigitText(double value) {

@@ -323,6 +323,13 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
             num = kept(DecimalProduct(t.Num, g().CoefNum));
             den = kept(DecimalProduct(t.Den, g().CoefDen));
             CancelPastNumberTexts(num, den);
+            // A decimal part past the seven digits of the number texts would be cut before it is
+            // divided (111/2 times 1011.12 is 56117.16, not 112234.3/2): the quotient is written.
+            if (!UseFraction && den != 1 && den != 0 &&
+                (SevenDigitText(num) != Dt64(num) || SevenDigitText(den) != Dt64(den))) {
+                num = kept(num / den);
+                den = 1;
+            }
         }
         e.Num = ToSingle(num);
         e.Den = ToSingle(den);

@@ -291,10 +291,13 @@ void SingleStep::TermLoop() {
         PassChanged = false;
         const int16_t open = likeCount_;
         for (int16_t k = 1; k <= open - 1 && !stepDone_; ++k) {
-            if (!t.NumVarText.empty() && !t.SourceText.empty())
-                WrittenFractionInLikePass(t);
-            else if (SameLetters(like_(k), t))
+            if (!t.NumVarText.empty() && !t.SourceText.empty()) {
+                // A number over letters in lowest terms is a like term all the same: 1/(11x^2) and 1/x^2.
+                if (!WrittenFractionInLikePass(t) && !t.DenVarText.empty() && SameLetters(like_(k), t))
+                    LikeTermRule(t, k);
+            } else if (SameLetters(like_(k), t)) {
                 LikeTermRule(t, k);
+            }
         }
         if (stepDone_) continue;
         if (Has(t.NumVarText, "^0")) {

@@ -187,7 +187,8 @@ class SingleStep {
     void NumberRule(TermRec& t);
     void NewGroupRule(TermRec& t);
     void ZerothPower(TermRec& t);
-    void WrittenFractionInLikePass(TermRec& t);
+    // Whether it rewrote the term (a fraction not in lowest terms, or a decimal conversion).
+    bool WrittenFractionInLikePass(TermRec& t);
     void WrittenFraction(TermRec& t);
     std::string DivisorText(const TermRec& t, const Fraction& f) const;
     std::string ReduceSentence(const TermRec& t, const Fraction& f) const;

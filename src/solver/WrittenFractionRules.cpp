@@ -48,10 +48,10 @@ std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& val
     return Replace(sentence, "()", "(0)");
 }
 
-void SingleStep::WrittenFractionInLikePass(TermRec& t) {
+bool SingleStep::WrittenFractionInLikePass(TermRec& t) {
     const float v = Quotient(t.Num, t.Den);
     const std::string w = ExactText(v, t.Num, t.Den);
-    if (w == t.SourceText || ConvertedAfterProduct(t)) return;
+    if (w == t.SourceText || ConvertedAfterProduct(t)) return false;
     newText_ += t.Op + KeepingRaise(t, WithLettersBelow(w, t));
     const Fraction f = SplitFraction(w);
     if (UseFraction) {
@@ -65,6 +65,7 @@ void SingleStep::WrittenFractionInLikePass(TermRec& t) {
         NextStepExplain = ConvertSentence(t, NumberText(v, t.Num, t.Den), false);
     }
     MarkChange();
+    return true;
 }
 
 void SingleStep::WrittenFraction(TermRec& t) {
@@ -92,12 +93,12 @@ void SingleStep::WrittenFraction(TermRec& t) {
         return;
     }
 
-    // 0 over a number is 0, even when no like group is open to take it. Decimals convert it below,
-    // where the line's letters are this term's; beside letters it would be written as 0 unexplained,
-    // and the step lost.
+    // 0 over a number is 0, even when no like group is open to take it, and so is 0 over letters
+    // (0/(11y), left by a negative exponent). Decimals convert it below, where the line's letters are
+    // this term's; beside letters it would be written as 0 unexplained, and the step lost.
     const bool variableInText = VarNames(1).empty() || Has(entryText_, VarNames(1));
     if ((UseFraction || !variableInText) && t.Num == 0 && RemovePowerOne(t.NumVarText).empty() &&
-        t.DenVarText.empty() && !IsRaisedWrittenFraction(t)) {
+        (t.DenVarText.empty() || UseFraction) && !IsRaisedWrittenFraction(t)) {
         newText_ += t.Op + "0";
         NextStepExplain = kZeroOver;
         MarkChange();

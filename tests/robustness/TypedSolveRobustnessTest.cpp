@@ -465,6 +465,11 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicAbsoluteValues, "|9111.1+.05|", 4, {}, "9111.15"},
         {kTopicEvaluatingPolynomials, "x+y", 4, {"9111.1", ".05"}, "9111.15"},
         {kTopicEvaluatingPolynomials, "x*y", 2, {"2016.19", "31.92"}, "64356.78"},
+        // A sum, a product's numerator or a whole past seven digits is rounded once, not cut.
+        {kTopicExponents, "3/9+0/2-4^-1-5^7", 3, {}, "-78124.92"},
+        {kTopicAbsoluteValues, "9+3111*678+8/20", 3, {}, "2109267"},
+        {kTopicArithmetic, "111/2*1011.12", 3, {}, "56117.16"},
+        {kTopicNegativeExponents, "6^9/5", 3, {}, "2015539"},
         // Seven digits at most, and halves to even.
         {kTopicArithmetic, "5305.19*50.83", 2, {}, "269662.8"},
         {kTopicArithmetic, "1/8", 2, {}, ".12"},
@@ -475,11 +480,16 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
     }
 }
 
-// Typed key by key in fractions: a product of decimals below 1E-04 keeps its exact value.
-TEST(TypedSolveRobustness, ASmallDecimalProductKeepsItsValueInFractions) {
-    for (const auto& [topic, keys, last] : {std::tuple{kTopicArithmetic, "0.02*0.01*0.1", "#1/50000#"},
-                                            std::tuple{kTopicAbsoluteValues, "|0.02*0.01*0.1|", "#1/50000#"},
-                                            std::tuple{kTopicArithmetic, "0.03*0.02*0.01", "#3/500000#"}}) {
+// Typed key by key in fractions: a product of decimals below 1E-04 keeps its exact value, and numbers
+// over the same letters, which negative exponents leave, are added like terms (0 over letters is 0).
+TEST(TypedSolveRobustness, FractionAnswersKeepSmallProductsAndAddNumbersOverLetters) {
+    for (const auto& [topic, keys, last] :
+         {std::tuple{kTopicArithmetic, "0.02*0.01*0.1", "#1/50000#"},
+          std::tuple{kTopicAbsoluteValues, "|0.02*0.01*0.1|", "#1/50000#"},
+          std::tuple{kTopicArithmetic, "0.03*0.02*0.01", "#3/500000#"},
+          std::tuple{kTopicNegativeExponents, "x^-2/11+x^-2", "#12/11x^2^#"},
+          std::tuple{kTopicNegativeExponents, "t^-1-t^-1-1", "-1"},
+          std::tuple{kTopicNegativeExponents, "0y^-1/11+y", "y"}}) {
         Case typing;
         typing.topic = topic;
         typing.keys = keys;
