@@ -273,6 +273,12 @@ struct TopicRun {
     long refused = 0;  // and those of them that did not land
 };
 
+// Whether a run whose problems all take the settings OZ_DIFF_PLACES names (unset: each its own) can
+// draw the shape: one counted only at three places or more is never drawn in fractions or at fewer.
+bool SettingsDraw(const Shape& shape, const char* places) {
+    return !shape.manyPlaces || !places || std::atoi(places) >= 3;
+}
+
 // The settings OZ_DIFF_PLACES asks for; unset, each problem keeps the ones it drew.
 void ChosenSettings(Case& c) {
     const char* text = std::getenv("OZ_DIFF_PLACES");
@@ -406,7 +412,8 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     EXPECT_LE(skipped * 100, static_cast<long>(kSkippedPercent) * count)
         << "topic " << topic << " skips " << skipped << " problems of " << count;
     for (std::size_t s = 0; s < Shapes().size(); ++s) {
-        if (!DrawnIn(Shapes()[s], topic)) continue;
+        if (!DrawnIn(Shapes()[s], topic) || !SettingsDraw(Shapes()[s], std::getenv("OZ_DIFF_PLACES")))
+            continue;
         EXPECT_GE(run.shapes[s] * 1000, static_cast<long>(Shapes()[s].floor) * count)
             << "topic " << topic << " draws \"" << Shapes()[s].name << "\" " << run.shapes[s] << " times in "
             << count;
@@ -414,6 +421,23 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Differential, TypedTopic, testing::ValuesIn(kTopics));
+
+// A floor holds only where the run's settings can draw the shape: one of three to five places never
+// comes up in fractions or at one or two places.
+TEST(Differential, AShapesFloorHoldsOnlyWhereTheSettingsDrawIt) {
+    const Shape& many = Shapes().back();
+    const Shape& any = Shapes().front();
+    ASSERT_TRUE(many.manyPlaces);
+    ASSERT_FALSE(any.manyPlaces);
+    const struct {
+        const char* places;
+        bool many;
+    } cases[] = {{nullptr, true}, {"0", false}, {"1", false}, {"2", false}, {"3", true}, {"5", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsDraw(many, c.places), c.many) << (c.places ? c.places : "unset");
+        EXPECT_TRUE(SettingsDraw(any, c.places)) << (c.places ? c.places : "unset");
+    }
+}
 
 // The oracle itself, on markup whose value is known.
 TEST(Differential, MarkupReadsAsMathematics) {
