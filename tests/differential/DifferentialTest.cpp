@@ -645,6 +645,9 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".6"}, Verdict::Right},
         {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".7"}, Verdict::Right},
         {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".8"}, Verdict::WrongValue},
+        // The exact value is right past seven digits where the topic keeps long whole numbers.
+        {kTopicFractionArithmetic, "1111*9111/1", 3, {}, {"1111*#9111/1#", "10122321"}, Verdict::Right},
+        {kTopicFractionArithmetic, "1111*9111/1", 3, {}, {"1111*#9111/1#", "10122322"}, Verdict::WrongValue},
         // Halves round to even.
         {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".12"}, Verdict::Right},
         {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".13"}, Verdict::WrongValue},

@@ -786,8 +786,10 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
     if (!Equal(j, decimal, *answer, held.value) && !Equal(j, decimal, *answer, problem))
         return Make(Verdict::WrongValue, last);
     // A decimal answer without letters is held to the problem itself, worked each way the program may
-    // round on the way: #1/3#+#1/3# at one place ends .6 or .7, never .8.
-    if (!c.useFraction && PlainNumber(last) && GiNaC::is_a<GiNaC::numeric>(*answer)) {
+    // round on the way: #1/3#+#1/3# at one place ends .6 or .7, never .8. The problem's exact value is
+    // right however long it is (Fraction Arithmetic keeps 10122321 whole).
+    if (!c.useFraction && PlainNumber(last) && GiNaC::is_a<GiNaC::numeric>(*answer) &&
+        !ExactlyEqual(*answer, problem)) {
         const std::string typed = c.topic == kTopicEvaluatingPolynomials
                                       ? SubstitutedMarkup(out.markup, j.sets.front())
                                       : out.markup;
