@@ -131,20 +131,39 @@ struct Sizes {
     double terms = 0;
 };
 
+// A term of an expanded value split into its number and its letters (roots among them).
+struct Term {
+    GiNaC::numeric coefficient = 1;
+    GiNaC::ex letters = 1;
+};
+
+std::vector<Term> TermsOf(const GiNaC::ex& value) {
+    const GiNaC::ex sum = GiNaC::expand(value);
+    const bool several = GiNaC::is_a<GiNaC::add>(sum);
+    std::vector<Term> terms;
+    for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
+        const GiNaC::ex term = several ? sum.op(k) : sum;
+        Term t;
+        const bool product = GiNaC::is_a<GiNaC::mul>(term);
+        for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
+            const GiNaC::ex factor = product ? term.op(f) : term;
+            if (GiNaC::is_a<GiNaC::numeric>(factor))
+                t.coefficient *= GiNaC::ex_to<GiNaC::numeric>(factor);
+            else
+                t.letters *= factor;
+        }
+        terms.push_back(t);
+    }
+    return terms;
+}
+
 Sizes TermSizes(const GiNaC::ex& exact, const Values& v) {
     Sizes sizes;
     try {
-        const GiNaC::ex sum = GiNaC::expand(exact);
-        const bool several = GiNaC::is_a<GiNaC::add>(sum);
         double letterSum = 0;
-        for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
-            const GiNaC::ex term = several ? sum.op(k) : sum;
-            GiNaC::ex letters = 1;
-            const bool product = GiNaC::is_a<GiNaC::mul>(term);
-            for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
-                const GiNaC::ex factor = product ? term.op(f) : term;
-                if (!GiNaC::is_a<GiNaC::numeric>(factor)) letters *= factor;
-            }
+        for (const Term& t : TermsOf(exact)) {
+            const GiNaC::ex term = t.coefficient * t.letters;
+            const GiNaC::ex& letters = t.letters;
             auto size = [&v](const GiNaC::ex& e) {
                 const GiNaC::ex value = GiNaC::evalf(Substitute(e, v));
                 return GiNaC::is_a<GiNaC::numeric>(value) && GiNaC::ex_to<GiNaC::numeric>(value).is_real()
@@ -626,6 +645,19 @@ std::vector<NumberAt> PartsRoundedAway(const std::string& before, const std::str
     return away;
 }
 
+// The most a term of the value moves when its coefficient is rounded to the places and seven digits:
+// half a unit of the last place the coefficient can show, times its letters at their values.
+double CoefficientsHalf(const GiNaC::ex& value, int places, const Values& v) {
+    double most = 0;
+    for (const Term& t : TermsOf(value)) {
+        const double size = Size(Substitute(t.letters, v));
+        most = std::max(most, t.coefficient.is_real()
+                                  ? HalfUnit(t.coefficient, places).to_double() * size
+                                  : Half(Size(Substitute(t.coefficient * t.letters, v)), places));
+    }
+    return most;
+}
+
 // How a line in decimal mode keeps the value of the line before it.
 enum class Kept { kExactly, kRounding, kNot, kUnweighed };
 
@@ -692,8 +724,9 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 allowed += *weight;
             }
             // A line that writes no number anew may have written its value rounded as one it held
-            // already: 132651+#1/20# is 132651 at three places, seven digits.
-            double rounded = fresh.empty() ? Half(Size(Substitute(now, v)), j.c.roundDigits) : 0;
+            // already: 132651+#1/20# is 132651 at three places, seven digits, and a part that joins a
+            // coefficient of seven digits may drop out (1015625y+#2y/11# is 1015625y).
+            double rounded = fresh.empty() ? CoefficientsHalf(now, j.c.roundDigits, v) : 0;
             for (const NumberAt& n : fresh.empty() ? gone : std::vector<NumberAt>{}) {
                 const auto value = ReadMarkup(before.substr(n.at, n.size));
                 const auto weight =
