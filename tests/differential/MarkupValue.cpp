@@ -427,8 +427,19 @@ class RangeReader {
     Range TimesOperands(const Range& a, const Range& b) const { return Times(Operand(a), Operand(b)); }
     Range OverOperands(const Range& a, const Range& b) const { return Over(Operand(a), Operand(b)); }
 
+    // The terms a value is multiplied out into, and a bound on their sizes summed: 2.5^3(5+2.5) is
+    // 39.0625+78.125, each term a product the program may round to the places before it adds them.
+    struct Spread {
+        int terms = 1;
+        GiNaC::numeric size = 0;
+    };
+    static GiNaC::numeric Largest(const Range& r) { return std::max(GiNaC::abs(r.lo), GiNaC::abs(r.hi)); }
+    // The spread of the value read last by Sum, Product and Power.
+    Spread spread_;
+
     Range Sum() {
         Range total{0, 0};
+        Spread spread{0, 0};
         bool first = true;
         for (;;) {
             const char c = Peek();
@@ -437,13 +448,17 @@ class RangeReader {
                 sign = c == '-' ? -1 : 1;
                 ++p_;
             } else if (!first) {
+                spread_ = spread;
                 return total;
             }
+            const Range product = Product();
+            spread.terms = std::min(spread.terms + spread_.terms, 4096);
+            spread.size += spread_.size;
             if (first) {
-                const Range term = Product();
+                const Range term = product;
                 total = sign > 0 ? term : Range{-term.hi, -term.lo, term.worked};
             } else {
-                const Range a = Operand(total), term = Operand(Product());
+                const Range a = Operand(total), term = Operand(product);
                 total = sign > 0 ? Range{a.lo + term.lo, a.hi + term.hi, true}
                                  : Range{a.lo - term.hi, a.hi - term.lo, true};
                 total = Written(total);
@@ -459,6 +474,7 @@ class RangeReader {
 
     Range Product() {
         Range value = Power();
+        Spread spread = spread_;
         std::vector<Range> factors{Operand(value)};
         for (;;) {
             const char c = Peek();
@@ -467,15 +483,29 @@ class RangeReader {
                 const Range f = Power();
                 factors.push_back(Operand(f));
                 value = Written(TimesOperands(value, f), true);
+                spread.terms = std::min(spread.terms * spread_.terms, 4096);
+                spread.size *= spread_.size;
             } else if (c == '/' || c == '{') {
                 ++p_;
                 const Range d = Power();
                 factors.push_back(Over({1, 1, false}, Operand(d)));
                 value = Written(OverOperands(value, d), true);
+                spread.size = Largest(value);
             } else {
-                return Reordered(value, factors);
+                spread_ = spread;
+                return MultipliedOut(Reordered(value, factors), spread, factors.size());
             }
         }
+    }
+
+    // A product with a group may be multiplied out, and each of its terms rounded to the places (or
+    // kept to four as a product) before they are added: half a unit of each term's last place.
+    Range MultipliedOut(const Range& value, const Spread& spread, std::size_t factors) const {
+        if (factors < 2 || spread.terms < 2) return value;
+        const GiNaC::numeric half =
+            std::max(HalfUnit(spread.size, places_), HalfUnit(spread.size, std::min(places_, 4)));
+        const GiNaC::numeric by = half * spread.terms;
+        return {value.lo - by, value.hi + by, true};
     }
 
     // The program may multiply three or more factors in another order, rounding a product of some of
@@ -508,6 +538,7 @@ class RangeReader {
             return c == '-' ? Range{-r.hi, -r.lo, r.worked} : r;
         }
         Range base = Primary();
+        Spread spread = spread_;
         while (Peek() == '^') {
             const std::size_t close = s_.find('^', p_ + 1);
             if (close == std::string::npos) throw BadMarkup{};
@@ -519,6 +550,7 @@ class RangeReader {
             const int n = GiNaC::ex_to<GiNaC::numeric>(*exponent).to_int();
             if (n == 0) {
                 base = {1, 1, false};
+                spread = {1, 1};
                 continue;
             }
             base = Operand(base);
@@ -532,7 +564,16 @@ class RangeReader {
             if (n < 0) raised = Over({1, 1, false}, Operand(raised));
             base = Written(raised);
             base.worked = true;
+            // A group raised to a power multiplies out into the products of its terms.
+            if (n > 0 && spread.terms > 1) {
+                int terms = 1;
+                for (int k = 0; k < n && terms < 4096; ++k) terms *= spread.terms;
+                spread = {std::min(terms, 4096), spread.size.power(n)};
+            } else {
+                spread = {1, Largest(base)};
+            }
         }
+        spread_ = spread;
         return base;
     }
 
@@ -549,7 +590,15 @@ class RangeReader {
         return {bound(r.lo, false), bound(r.hi, true), true};
     }
 
+    // A value read whole; a group keeps the spread its sum left.
     Range Primary() {
+        const bool group = Peek() == '(';
+        const Range r = Whole();
+        if (!group) spread_ = {1, Largest(r)};
+        return r;
+    }
+
+    Range Whole() {
         const char c = Peek();
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
             const std::size_t start = p_;
