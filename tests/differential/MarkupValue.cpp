@@ -436,6 +436,9 @@ class RangeReader {
     static GiNaC::numeric Largest(const Range& r) { return std::max(GiNaC::abs(r.lo), GiNaC::abs(r.hi)); }
     // The spread of the value read last by Sum, Product and Power.
     Spread spread_;
+    // The factors of the product read last, and of the group read last when it is one product: the
+    // program multiplies them in any order, (3*.75^2)*.75 as 3*(.75^2*.75).
+    std::vector<Range> productFactors_, groupFactors_;
 
     Range Sum() {
         Range total{0, 0};
@@ -449,6 +452,7 @@ class RangeReader {
                 ++p_;
             } else if (!first) {
                 spread_ = spread;
+                if (spread.terms > 1) productFactors_.clear();
                 return total;
             }
             const Range product = Product();
@@ -475,13 +479,20 @@ class RangeReader {
     Range Product() {
         Range value = Power();
         Spread spread = spread_;
-        std::vector<Range> factors{Operand(value)};
+        std::vector<Range> factors;
+        auto add = [&](const Range& f) {
+            if (groupFactors_.size() > 1)
+                factors.insert(factors.end(), groupFactors_.begin(), groupFactors_.end());
+            else
+                factors.push_back(Operand(f));
+        };
+        add(value);
         for (;;) {
             const char c = Peek();
             if (c == '*' || (c != '/' && c != '{' && OpensFactor(c))) {
                 if (c == '*') ++p_;
                 const Range f = Power();
-                factors.push_back(Operand(f));
+                add(f);
                 value = Written(TimesOperands(value, f), true);
                 spread.terms = std::min(spread.terms * spread_.terms, 4096);
                 spread.size *= spread_.size;
@@ -493,6 +504,7 @@ class RangeReader {
                 spread.size = Largest(value);
             } else {
                 spread_ = spread;
+                productFactors_ = factors;
                 return MultipliedOut(Reordered(value, factors), spread, factors.size());
             }
         }
@@ -539,6 +551,7 @@ class RangeReader {
         }
         Range base = Primary();
         Spread spread = spread_;
+        if (Peek() == '^') groupFactors_.clear();
         while (Peek() == '^') {
             const std::size_t close = s_.find('^', p_ + 1);
             if (close == std::string::npos) throw BadMarkup{};
@@ -595,6 +608,10 @@ class RangeReader {
         const bool group = Peek() == '(';
         const Range r = Whole();
         if (!group) spread_ = {1, Largest(r)};
+        if (group)
+            groupFactors_ = productFactors_;
+        else
+            groupFactors_.clear();
         return r;
     }
 
@@ -648,9 +665,16 @@ class RangeReader {
                 if (text[k] == '/' && depth == 0) split = k;
             }
             if (split == std::string::npos) throw BadMarkup{};
-            // Its value is rounded one way, from the parts as written.
-            Range q = Written(OverOperands(RangeReader(text.substr(0, split), places_).All(),
-                                           RangeReader(text.substr(split + 1), places_).All()));
+            // Its value is rounded one way, from the parts as written; a reciprocal power above the bar
+            // is a fraction of its own, #2^-1^/9# is #1/2#*#1/9#, and the second may be rounded alone.
+            const std::string above = text.substr(0, split);
+            const Range num = RangeReader(above, places_).All();
+            const Range den = RangeReader(text.substr(split + 1), places_).All();
+            Range q = Written(OverOperands(num, den));
+            if (above.find("^-") != std::string::npos) {
+                const Range apart = Times(Written(Operand(num)), Written(Over({1, 1, false}, Operand(den))));
+                q = {std::min(q.lo, apart.lo), std::max(q.hi, apart.hi)};
+            }
             q.worked = false;
             return q;
         }
