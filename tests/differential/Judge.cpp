@@ -806,6 +806,20 @@ bool PlainNumber(const std::string& text) {
     return numbers.size() == 1 && numbers[0].at == sign && numbers[0].size + sign == text.size();
 }
 
+// Evaluating Polynomials multiplies out and gathers its terms before it puts the values in (b(2b)(b+11)
+// is 2b^3+22b^2), so it rounds powers and products the typed line never forms: the first line with
+// the values in holds the problem's value exactly, and the program rounds from there.
+std::optional<Range> ValuesPutInRange(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+    const GiNaC::ex value = Substitute(problem, j.sets.front());
+    for (const std::string& line : out.lines) {
+        if (HasLetter(line)) continue;
+        const auto now = ReadMarkup(line);
+        if (!now || !ExactlyEqual(*now, value)) return std::nullopt;
+        return RoundedRange(line, j.c.roundDigits);
+    }
+    return std::nullopt;
+}
+
 Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
     const fuzz::Case& c = j.c;
     const std::string& last = out.lines.back();
@@ -828,7 +842,12 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
                                       : out.markup;
         if (const auto range = RoundedRange(typed, c.roundDigits)) {
             const GiNaC::numeric& a = GiNaC::ex_to<GiNaC::numeric>(*answer);
-            if (a < RoundedNumber(range->lo, c.roundDigits) || a > RoundedNumber(range->hi, c.roundDigits))
+            auto within = [&a, &c](const Range& r) {
+                return a >= RoundedNumber(r.lo, c.roundDigits) && a <= RoundedNumber(r.hi, c.roundDigits);
+            };
+            const auto putIn =
+                c.topic == kTopicEvaluatingPolynomials ? ValuesPutInRange(j, problem, out) : std::nullopt;
+            if (!within(*range) && !(putIn && within(*putIn)))
                 return Make(Verdict::WrongValue, last,
                             "a decimal answer the problem's roundings do not give");
         }
