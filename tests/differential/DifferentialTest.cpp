@@ -717,6 +717,22 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
          {"(b+b)*b(b+11)", "(2b^3^+22b^2^)", "2[(2.25)]^3^+22[(2.25)]^2^", "22.782+22(5.0625)",
           "22.782+22(5.062)", "22.782+(111.364)", "134.147"},
          Verdict::WrongValue},
+        // A power is multiplied out factor by factor with the number in front, each product kept to four
+        // places: .5*2.25^5 as 2.5312*2.25*2.25*2.25.
+        {kTopicEvaluatingPolynomials,
+         "ba^5+x",
+         4,
+         {".5", "2.25", "-.5"},
+         {"ba^5^+x", "(.5)(2.25)^5^+[(-.5)]", "(.5)(2.25)(2.25)(2.25)(2.25)(2.25)-.5",
+          "(2.53125)(2.25)(2.25)(2.25)-.5", "(2.5312)(2.25)(2.25)(2.25)-.5", "(5.6952)(2.25)(2.25)-.5",
+          "(12.8142)(2.25)-.5", "(28.83195)-.5", "28.832-.5", "28.332"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "ba^5+x",
+         4,
+         {".5", "2.25", "-.5"},
+         {"ba^5^+x", "(.5)(2.25)^5^+[(-.5)]", "28.331"},
+         Verdict::WrongValue},
         // A reciprocal power above a bar is a fraction of its own, rounded alone before a parenthesis.
         {kTopicNegativeExponents,
          "2^-1/9*(26+1/9)",

@@ -551,7 +551,10 @@ class RangeReader {
         }
         Range base = Primary();
         Spread spread = spread_;
-        if (Peek() == '^') groupFactors_.clear();
+        // A power is written out as its factors, which the product around it multiplies in any order:
+        // .5*2.25^5 as (.5*2.25*2.25)*2.25*2.25*2.25.
+        std::vector<Range> written;
+        const bool raising = Peek() == '^';
         while (Peek() == '^') {
             const std::size_t close = s_.find('^', p_ + 1);
             if (close == std::string::npos) throw BadMarkup{};
@@ -564,9 +567,12 @@ class RangeReader {
             if (n == 0) {
                 base = {1, 1, false};
                 spread = {1, 1};
+                written.clear();
                 continue;
             }
             base = Operand(base);
+            written = n > 1 && n <= 12 ? std::vector<Range>(static_cast<std::size_t>(n), base)
+                                       : std::vector<Range>{};
             if (std::abs(n) > 400) throw BadMarkup{};
             // The program writes a power out as a product of its factors and multiplies them one by one,
             // each product a step that may round.
@@ -587,6 +593,7 @@ class RangeReader {
             }
         }
         spread_ = spread;
+        if (raising) groupFactors_ = written;
         return base;
     }
 
