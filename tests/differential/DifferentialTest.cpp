@@ -273,6 +273,12 @@ struct TopicRun {
     long refused = 0;  // and those of them that did not land
 };
 
+// Whether a run whose problems all take the settings OZ_DIFF_PLACES names (unset: each its own) can
+// draw the shape: one counted only at three places or more is never drawn in fractions or at fewer.
+bool SettingsDraw(const Shape& shape, const char* places) {
+    return !shape.manyPlaces || !places || std::atoi(places) >= 3;
+}
+
 // The settings OZ_DIFF_PLACES asks for; unset, each problem keeps the ones it drew.
 void ChosenSettings(Case& c) {
     const char* text = std::getenv("OZ_DIFF_PLACES");
@@ -406,7 +412,8 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
     EXPECT_LE(skipped * 100, static_cast<long>(kSkippedPercent) * count)
         << "topic " << topic << " skips " << skipped << " problems of " << count;
     for (std::size_t s = 0; s < Shapes().size(); ++s) {
-        if (!DrawnIn(Shapes()[s], topic)) continue;
+        if (!DrawnIn(Shapes()[s], topic) || !SettingsDraw(Shapes()[s], std::getenv("OZ_DIFF_PLACES")))
+            continue;
         EXPECT_GE(run.shapes[s] * 1000, static_cast<long>(Shapes()[s].floor) * count)
             << "topic " << topic << " draws \"" << Shapes()[s].name << "\" " << run.shapes[s] << " times in "
             << count;
@@ -414,6 +421,23 @@ TEST_P(TypedTopic, EveryStepOfTypedProblemsHoldsTheirExactValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Differential, TypedTopic, testing::ValuesIn(kTopics));
+
+// A floor holds only where the run's settings can draw the shape: one of three to five places never
+// comes up in fractions or at one or two places.
+TEST(Differential, AShapesFloorHoldsOnlyWhereTheSettingsDrawIt) {
+    const Shape& many = Shapes().back();
+    const Shape& any = Shapes().front();
+    ASSERT_TRUE(many.manyPlaces);
+    ASSERT_FALSE(any.manyPlaces);
+    const struct {
+        const char* places;
+        bool many;
+    } cases[] = {{nullptr, true}, {"0", false}, {"1", false}, {"2", false}, {"3", true}, {"5", true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SettingsDraw(many, c.places), c.many) << (c.places ? c.places : "unset");
+        EXPECT_TRUE(SettingsDraw(any, c.places)) << (c.places ? c.places : "unset");
+    }
+}
 
 // The oracle itself, on markup whose value is known.
 TEST(Differential, MarkupReadsAsMathematics) {
@@ -595,6 +619,57 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         {kTopicArithmetic, "51^3+1/20", 3, {}, {"132651+#1/20#", "132651"}, Verdict::Right},
         {kTopicSimplifyingPolynomials, "x^2+3x^2/6111", 3, {}, {"x^2^+#3x^2^/6111#", "x^2^"}, Verdict::Right},
         {kTopicComplexArithmetic, "0+30^-3", 4, {}, {"0+30^-3^", "0"}, Verdict::Right},
+        // A part joins a coefficient of seven digits and drops out at its last place, weighed by the
+        // coefficient's letters; a part past that place does not.
+        {kTopicSimplifyingPolynomials,
+         "y(1015625+2/11)",
+         3,
+         {},
+         {"y(1015625+#2/11#)", "1015625y+#2y/11#", "1015625y"},
+         Verdict::Right},
+        {kTopicSimplifyingPolynomials,
+         "y(1015625+7/11)",
+         3,
+         {},
+         {"y(1015625+#7/11#)", "1015625y+#7y/11#", "1015625y"},
+         Verdict::WrongValue},
+        {kTopicNegativeExponents,
+         "1012121y+1111y/3011+y",
+         3,
+         {},
+         {"1012121y+#1111y/3011#+y", "1012121y+y", "1012122y"},
+         Verdict::Right},
+        {kTopicSimplifyingPolynomials,
+         "8x^10/3815+10222x^10+7x^9/3815",
+         3,
+         {},
+         {"#8x^10^/3815#+10222x^10^+#7x^9^/3815#", "10222x^10^+#7x^9^/3815#", "10222x^10^+#x^9^/545#"},
+         Verdict::Right},
+        {kTopicSimplifyingPolynomials,
+         "80x^10/3815+10222x^10+7x^9/3815",
+         3,
+         {},
+         {"#80x^10^/3815#+10222x^10^+#7x^9^/3815#", "10222x^10^+#7x^9^/3815#", "10222x^10^+#x^9^/545#"},
+         Verdict::WrongStep},
+        // A product multiplied out may round each of its terms to the places before they are added.
+        {kTopicEvaluatingPolynomials,
+         "b^3(5+b)",
+         3,
+         {"2.5"},
+         {"b^3^(5+b)", "b^4^+5b^3^", "39.0625+78.125", "39.062+78.125", "117.187"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "b^3(5+b)",
+         3,
+         {"2.5"},
+         {"b^3^(5+b)", "b^4^+5b^3^", "39.0625+78.125", "117.188"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "b^3(5+b)",
+         3,
+         {"2.5"},
+         {"b^3^(5+b)", "b^4^+5b^3^", "39.0625+78.125", "39.062+78.125", "117.186"},
+         Verdict::WrongValue},
         {kTopicNegativeExponents, "5111x/5211+4/3", 1, {}, {"#5111x/5211#+#4/3#", "x+1.3"}, Verdict::Right},
         {kTopicNegativeExponents,
          "5111x/5211+4/3",
@@ -614,6 +689,63 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
          {},
          {"#0^0^/3#-1+#0^0^/3#", ".5-1", "-.5"},
          Verdict::WrongStep},
+        // A product in another order rounds another partial product: 3*.75^3 as 3(.4219).
+        {kTopicEvaluatingPolynomials,
+         "(3y^2)*y",
+         4,
+         {".75"},
+         {"(3y^2^)*y", "3y^3^", "3(.75)(.75)(.75)", "3(.421875)", "3(.4219)", "1.2657"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "(3y^2)*y",
+         4,
+         {".75"},
+         {"(3y^2^)*y", "3y^3^", "3(.75)(.75)(.75)", "3(.421875)", "3(.4219)", "1.2658"},
+         Verdict::WrongValue},
+        // Evaluating Polynomials rounds from the line the values are put in: b^2 before it is 22b^2.
+        {kTopicEvaluatingPolynomials,
+         "(b+b)*b(b+11)",
+         3,
+         {"2.25"},
+         {"(b+b)*b(b+11)", "(2b^3^+22b^2^)", "2[(2.25)]^3^+22[(2.25)]^2^", "22.782+22(5.0625)",
+          "22.782+22(5.062)", "22.782+(111.364)", "134.146"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "(b+b)*b(b+11)",
+         3,
+         {"2.25"},
+         {"(b+b)*b(b+11)", "(2b^3^+22b^2^)", "2[(2.25)]^3^+22[(2.25)]^2^", "22.782+22(5.0625)",
+          "22.782+22(5.062)", "22.782+(111.364)", "134.147"},
+         Verdict::WrongValue},
+        // A power is multiplied out factor by factor with the number in front, each product kept to four
+        // places: .5*2.25^5 as 2.5312*2.25*2.25*2.25.
+        {kTopicEvaluatingPolynomials,
+         "ba^5+x",
+         4,
+         {".5", "2.25", "-.5"},
+         {"ba^5^+x", "(.5)(2.25)^5^+[(-.5)]", "(.5)(2.25)(2.25)(2.25)(2.25)(2.25)-.5",
+          "(2.53125)(2.25)(2.25)(2.25)-.5", "(2.5312)(2.25)(2.25)(2.25)-.5", "(5.6952)(2.25)(2.25)-.5",
+          "(12.8142)(2.25)-.5", "(28.83195)-.5", "28.832-.5", "28.332"},
+         Verdict::Right},
+        {kTopicEvaluatingPolynomials,
+         "ba^5+x",
+         4,
+         {".5", "2.25", "-.5"},
+         {"ba^5^+x", "(.5)(2.25)^5^+[(-.5)]", "28.331"},
+         Verdict::WrongValue},
+        // A reciprocal power above a bar is a fraction of its own, rounded alone before a parenthesis.
+        {kTopicNegativeExponents,
+         "2^-1/9*(26+1/9)",
+         3,
+         {},
+         {"#2^-1^/9#(26+#1/9#)", "#1/2#*#1/9#(26+#1/9#)", "(#.111/18#+#2.886/2#)", "1.443+.006", "1.449"},
+         Verdict::Right},
+        {kTopicNegativeExponents,
+         "2^-1/9*(26+1/9)",
+         3,
+         {},
+         {"#2^-1^/9#(26+#1/9#)", "#1/2#*#1/9#(26+#1/9#)", "(#.111/18#+#2.886/2#)", "1.443+.006", "1.448"},
+         Verdict::WrongValue},
         // A float's difference of two numbers of four digits is no rounding at five places.
         {kTopicArithmetic, "9111.1-9111", 5, {}, {"9111.1-9111", ".09961"}, Verdict::WrongValue},
         {kTopicComplexArithmetic, "1/3-2/3", 2, {}, {"#1/3#-#2/3#", ".33-.68", "-.35"}, Verdict::WrongStep},
@@ -621,6 +753,9 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".6"}, Verdict::Right},
         {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".7"}, Verdict::Right},
         {kTopicComplexArithmetic, "1/3+1/3", 1, {}, {"#1/3#+#1/3#", ".8"}, Verdict::WrongValue},
+        // The exact value is right past seven digits where the topic keeps long whole numbers.
+        {kTopicFractionArithmetic, "1111*9111/1", 3, {}, {"1111*#9111/1#", "10122321"}, Verdict::Right},
+        {kTopicFractionArithmetic, "1111*9111/1", 3, {}, {"1111*#9111/1#", "10122322"}, Verdict::WrongValue},
         // Halves round to even.
         {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".12"}, Verdict::Right},
         {kTopicComplexArithmetic, "1/8", 2, {}, {"#1/8#", ".13"}, Verdict::WrongValue},

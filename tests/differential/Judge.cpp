@@ -131,20 +131,39 @@ struct Sizes {
     double terms = 0;
 };
 
+// A term of an expanded value split into its number and its letters (roots among them).
+struct Term {
+    GiNaC::numeric coefficient = 1;
+    GiNaC::ex letters = 1;
+};
+
+std::vector<Term> TermsOf(const GiNaC::ex& value) {
+    const GiNaC::ex sum = GiNaC::expand(value);
+    const bool several = GiNaC::is_a<GiNaC::add>(sum);
+    std::vector<Term> terms;
+    for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
+        const GiNaC::ex term = several ? sum.op(k) : sum;
+        Term t;
+        const bool product = GiNaC::is_a<GiNaC::mul>(term);
+        for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
+            const GiNaC::ex factor = product ? term.op(f) : term;
+            if (GiNaC::is_a<GiNaC::numeric>(factor))
+                t.coefficient *= GiNaC::ex_to<GiNaC::numeric>(factor);
+            else
+                t.letters *= factor;
+        }
+        terms.push_back(t);
+    }
+    return terms;
+}
+
 Sizes TermSizes(const GiNaC::ex& exact, const Values& v) {
     Sizes sizes;
     try {
-        const GiNaC::ex sum = GiNaC::expand(exact);
-        const bool several = GiNaC::is_a<GiNaC::add>(sum);
         double letterSum = 0;
-        for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
-            const GiNaC::ex term = several ? sum.op(k) : sum;
-            GiNaC::ex letters = 1;
-            const bool product = GiNaC::is_a<GiNaC::mul>(term);
-            for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
-                const GiNaC::ex factor = product ? term.op(f) : term;
-                if (!GiNaC::is_a<GiNaC::numeric>(factor)) letters *= factor;
-            }
+        for (const Term& t : TermsOf(exact)) {
+            const GiNaC::ex term = t.coefficient * t.letters;
+            const GiNaC::ex& letters = t.letters;
             auto size = [&v](const GiNaC::ex& e) {
                 const GiNaC::ex value = GiNaC::evalf(Substitute(e, v));
                 return GiNaC::is_a<GiNaC::numeric>(value) && GiNaC::ex_to<GiNaC::numeric>(value).is_real()
@@ -626,6 +645,19 @@ std::vector<NumberAt> PartsRoundedAway(const std::string& before, const std::str
     return away;
 }
 
+// The most a term of the value moves when its coefficient is rounded to the places and seven digits:
+// half a unit of the last place the coefficient can show, times its letters at their values.
+double CoefficientsHalf(const GiNaC::ex& value, int places, const Values& v) {
+    double most = 0;
+    for (const Term& t : TermsOf(value)) {
+        const double size = Size(Substitute(t.letters, v));
+        most = std::max(most, t.coefficient.is_real()
+                                  ? HalfUnit(t.coefficient, places).to_double() * size
+                                  : Half(Size(Substitute(t.coefficient * t.letters, v)), places));
+    }
+    return most;
+}
+
 // How a line in decimal mode keeps the value of the line before it.
 enum class Kept { kExactly, kRounding, kNot, kUnweighed };
 
@@ -692,8 +724,9 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 allowed += *weight;
             }
             // A line that writes no number anew may have written its value rounded as one it held
-            // already: 132651+#1/20# is 132651 at three places, seven digits.
-            double rounded = fresh.empty() ? Half(Size(Substitute(now, v)), j.c.roundDigits) : 0;
+            // already: 132651+#1/20# is 132651 at three places, seven digits, and a part that joins a
+            // coefficient of seven digits may drop out (1015625y+#2y/11# is 1015625y).
+            double rounded = fresh.empty() ? CoefficientsHalf(now, j.c.roundDigits, v) : 0;
             for (const NumberAt& n : fresh.empty() ? gone : std::vector<NumberAt>{}) {
                 const auto value = ReadMarkup(before.substr(n.at, n.size));
                 const auto weight =
@@ -773,6 +806,20 @@ bool PlainNumber(const std::string& text) {
     return numbers.size() == 1 && numbers[0].at == sign && numbers[0].size + sign == text.size();
 }
 
+// Evaluating Polynomials multiplies out and gathers its terms before it puts the values in (b(2b)(b+11)
+// is 2b^3+22b^2), so it rounds powers and products the typed line never forms: the first line with
+// the values in holds the problem's value exactly, and the program rounds from there.
+std::optional<Range> ValuesPutInRange(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
+    const GiNaC::ex value = Substitute(problem, j.sets.front());
+    for (const std::string& line : out.lines) {
+        if (HasLetter(line)) continue;
+        const auto now = ReadMarkup(line);
+        if (!now || !ExactlyEqual(*now, value)) return std::nullopt;
+        return RoundedRange(line, j.c.roundDigits);
+    }
+    return std::nullopt;
+}
+
 Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
     const fuzz::Case& c = j.c;
     const std::string& last = out.lines.back();
@@ -786,14 +833,21 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
     if (!Equal(j, decimal, *answer, held.value) && !Equal(j, decimal, *answer, problem))
         return Make(Verdict::WrongValue, last);
     // A decimal answer without letters is held to the problem itself, worked each way the program may
-    // round on the way: #1/3#+#1/3# at one place ends .6 or .7, never .8.
-    if (!c.useFraction && PlainNumber(last) && GiNaC::is_a<GiNaC::numeric>(*answer)) {
+    // round on the way: #1/3#+#1/3# at one place ends .6 or .7, never .8. The problem's exact value is
+    // right however long it is (Fraction Arithmetic keeps 10122321 whole).
+    if (!c.useFraction && PlainNumber(last) && GiNaC::is_a<GiNaC::numeric>(*answer) &&
+        !ExactlyEqual(*answer, problem)) {
         const std::string typed = c.topic == kTopicEvaluatingPolynomials
                                       ? SubstitutedMarkup(out.markup, j.sets.front())
                                       : out.markup;
         if (const auto range = RoundedRange(typed, c.roundDigits)) {
             const GiNaC::numeric& a = GiNaC::ex_to<GiNaC::numeric>(*answer);
-            if (a < RoundedNumber(range->lo, c.roundDigits) || a > RoundedNumber(range->hi, c.roundDigits))
+            auto within = [&a, &c](const Range& r) {
+                return a >= RoundedNumber(r.lo, c.roundDigits) && a <= RoundedNumber(r.hi, c.roundDigits);
+            };
+            const auto putIn =
+                c.topic == kTopicEvaluatingPolynomials ? ValuesPutInRange(j, problem, out) : std::nullopt;
+            if (!within(*range) && !(putIn && within(*putIn)))
                 return Make(Verdict::WrongValue, last,
                             "a decimal answer the problem's roundings do not give");
         }

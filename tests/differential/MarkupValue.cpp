@@ -427,8 +427,22 @@ class RangeReader {
     Range TimesOperands(const Range& a, const Range& b) const { return Times(Operand(a), Operand(b)); }
     Range OverOperands(const Range& a, const Range& b) const { return Over(Operand(a), Operand(b)); }
 
+    // The terms a value is multiplied out into, and a bound on their sizes summed: 2.5^3(5+2.5) is
+    // 39.0625+78.125, each term a product the program may round to the places before it adds them.
+    struct Spread {
+        int terms = 1;
+        GiNaC::numeric size = 0;
+    };
+    static GiNaC::numeric Largest(const Range& r) { return std::max(GiNaC::abs(r.lo), GiNaC::abs(r.hi)); }
+    // The spread of the value read last by Sum, Product and Power.
+    Spread spread_;
+    // The factors of the product read last, and of the group read last when it is one product: the
+    // program multiplies them in any order, (3*.75^2)*.75 as 3*(.75^2*.75).
+    std::vector<Range> productFactors_, groupFactors_;
+
     Range Sum() {
         Range total{0, 0};
+        Spread spread{0, 0};
         bool first = true;
         for (;;) {
             const char c = Peek();
@@ -437,13 +451,18 @@ class RangeReader {
                 sign = c == '-' ? -1 : 1;
                 ++p_;
             } else if (!first) {
+                spread_ = spread;
+                if (spread.terms > 1) productFactors_.clear();
                 return total;
             }
+            const Range product = Product();
+            spread.terms = std::min(spread.terms + spread_.terms, 4096);
+            spread.size += spread_.size;
             if (first) {
-                const Range term = Product();
+                const Range term = product;
                 total = sign > 0 ? term : Range{-term.hi, -term.lo, term.worked};
             } else {
-                const Range a = Operand(total), term = Operand(Product());
+                const Range a = Operand(total), term = Operand(product);
                 total = sign > 0 ? Range{a.lo + term.lo, a.hi + term.hi, true}
                                  : Range{a.lo - term.hi, a.hi - term.lo, true};
                 total = Written(total);
@@ -459,23 +478,46 @@ class RangeReader {
 
     Range Product() {
         Range value = Power();
-        std::vector<Range> factors{Operand(value)};
+        Spread spread = spread_;
+        std::vector<Range> factors;
+        auto add = [&](const Range& f) {
+            if (groupFactors_.size() > 1)
+                factors.insert(factors.end(), groupFactors_.begin(), groupFactors_.end());
+            else
+                factors.push_back(Operand(f));
+        };
+        add(value);
         for (;;) {
             const char c = Peek();
             if (c == '*' || (c != '/' && c != '{' && OpensFactor(c))) {
                 if (c == '*') ++p_;
                 const Range f = Power();
-                factors.push_back(Operand(f));
+                add(f);
                 value = Written(TimesOperands(value, f), true);
+                spread.terms = std::min(spread.terms * spread_.terms, 4096);
+                spread.size *= spread_.size;
             } else if (c == '/' || c == '{') {
                 ++p_;
                 const Range d = Power();
                 factors.push_back(Over({1, 1, false}, Operand(d)));
                 value = Written(OverOperands(value, d), true);
+                spread.size = Largest(value);
             } else {
-                return Reordered(value, factors);
+                spread_ = spread;
+                productFactors_ = factors;
+                return MultipliedOut(Reordered(value, factors), spread, factors.size());
             }
         }
+    }
+
+    // A product with a group may be multiplied out, and each of its terms rounded to the places (or
+    // kept to four as a product) before they are added: half a unit of each term's last place.
+    Range MultipliedOut(const Range& value, const Spread& spread, std::size_t factors) const {
+        if (factors < 2 || spread.terms < 2) return value;
+        const GiNaC::numeric half =
+            std::max(HalfUnit(spread.size, places_), HalfUnit(spread.size, std::min(places_, 4)));
+        const GiNaC::numeric by = half * spread.terms;
+        return {value.lo - by, value.hi + by, true};
     }
 
     // The program may multiply three or more factors in another order, rounding a product of some of
@@ -508,6 +550,11 @@ class RangeReader {
             return c == '-' ? Range{-r.hi, -r.lo, r.worked} : r;
         }
         Range base = Primary();
+        Spread spread = spread_;
+        // A power is written out as its factors, which the product around it multiplies in any order:
+        // .5*2.25^5 as (.5*2.25*2.25)*2.25*2.25*2.25.
+        std::vector<Range> written;
+        const bool raising = Peek() == '^';
         while (Peek() == '^') {
             const std::size_t close = s_.find('^', p_ + 1);
             if (close == std::string::npos) throw BadMarkup{};
@@ -519,9 +566,13 @@ class RangeReader {
             const int n = GiNaC::ex_to<GiNaC::numeric>(*exponent).to_int();
             if (n == 0) {
                 base = {1, 1, false};
+                spread = {1, 1};
+                written.clear();
                 continue;
             }
             base = Operand(base);
+            written = n > 1 && n <= 12 ? std::vector<Range>(static_cast<std::size_t>(n), base)
+                                       : std::vector<Range>{};
             if (std::abs(n) > 400) throw BadMarkup{};
             // The program writes a power out as a product of its factors and multiplies them one by one,
             // each product a step that may round.
@@ -532,7 +583,17 @@ class RangeReader {
             if (n < 0) raised = Over({1, 1, false}, Operand(raised));
             base = Written(raised);
             base.worked = true;
+            // A group raised to a power multiplies out into the products of its terms.
+            if (n > 0 && spread.terms > 1) {
+                int terms = 1;
+                for (int k = 0; k < n && terms < 4096; ++k) terms *= spread.terms;
+                spread = {std::min(terms, 4096), spread.size.power(n)};
+            } else {
+                spread = {1, Largest(base)};
+            }
         }
+        spread_ = spread;
+        if (raising) groupFactors_ = written;
         return base;
     }
 
@@ -549,7 +610,19 @@ class RangeReader {
         return {bound(r.lo, false), bound(r.hi, true), true};
     }
 
+    // A value read whole; a group keeps the spread its sum left.
     Range Primary() {
+        const bool group = Peek() == '(';
+        const Range r = Whole();
+        if (!group) spread_ = {1, Largest(r)};
+        if (group)
+            groupFactors_ = productFactors_;
+        else
+            groupFactors_.clear();
+        return r;
+    }
+
+    Range Whole() {
         const char c = Peek();
         if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
             const std::size_t start = p_;
@@ -599,9 +672,16 @@ class RangeReader {
                 if (text[k] == '/' && depth == 0) split = k;
             }
             if (split == std::string::npos) throw BadMarkup{};
-            // Its value is rounded one way, from the parts as written.
-            Range q = Written(OverOperands(RangeReader(text.substr(0, split), places_).All(),
-                                           RangeReader(text.substr(split + 1), places_).All()));
+            // Its value is rounded one way, from the parts as written; a reciprocal power above the bar
+            // is a fraction of its own, #2^-1^/9# is #1/2#*#1/9#, and the second may be rounded alone.
+            const std::string above = text.substr(0, split);
+            const Range num = RangeReader(above, places_).All();
+            const Range den = RangeReader(text.substr(split + 1), places_).All();
+            Range q = Written(OverOperands(num, den));
+            if (above.find("^-") != std::string::npos) {
+                const Range apart = Times(Written(Operand(num)), Written(Over({1, 1, false}, Operand(den))));
+                q = {std::min(q.lo, apart.lo), std::max(q.hi, apart.hi)};
+            }
             q.worked = false;
             return q;
         }
