@@ -35,47 +35,48 @@
 //
 // The quick pass's problems of each topic that were typed with each shape (a "-": the topic's keys do not
 // take it), as its output prints them; the floors are in Shapes():
-// topic                                                      76   81   82   83   91  101  102  103  105  120
-// 121  150 problems                                                  500  250  500  500  400  350  250  150
-// 250  350  250  350 seven to ten terms                                        117   64  110    -   78    -
-// 101   75    -   88  116   91 largest number                                            336  116  314  201
-// 207  205  106   60  121  168   87  155 0 alone                                                   126  105
-// 228  275   68  132  123  114   87   62  145  125 1 alone 195  145  220  275  113  118  190  124   85   95
-// 179  209 leading zero                                               57   16  106   47   40   58   32   23
-// 31   51   26   26 sum with a term past seven digits                          68   23    -    -   41    - 13
-// -    -   33    7   43 ends on an operator                                        46   15   24    -   11 -
-// 13    6    -   10   17   10 division sign                                              87    -    -    - -
-// -    -    -    -    -    -    - exponent 9                                                  -   26    - 52
-// -    -   43   41    -    -   32   65 power 0 or 1                                                -  120 -
-// 274    -    -  153  112    -    -  144  174 many powers before a power over a number                    -
-// 23    -    -    -    -   14    -    -    -   12   31 product of reciprocal powers -   17    -    -    - -
-// -    -    -    -    5   17 0 to the power 0                                            -   24    -   49 -
-// -   12    6    -    -   14   25 a root                                                      -    -  429 -
-// -    -    -    -    -    -    -    - two decimal places                                          -    - -
-// -  159    -    -    -    -  163    -    - number over a decimal after a minus                         - -
-// -    -   45    -    -    -    -   39    -    - sum of three or more decimals -    -    -    -   36    - -
-// -    -   47    -    - four digits and places, three to five places                -    -    -    -   23 -
-// -    -    -   22    -    - close decimals added, three to five places                  -    -    -    - 16
-// -    -    -    -   13    -    - two decimals multiplied or divided, three to five places    -    -    - -
-// 23    -    -    -    -   26    -    - three small decimals multiplied, three to five places       -    - -
-// -    7    -    -    -    -   16    -    - five or more terms a side                                   - -
-// -    -    -  104    -    -   74    -    -    - letter terms that cancel -    -    -    -    -  100    - -
-// 99    -    -    - minus before a group                                        -    -    -    -    -    - 59
-// 38    -    -   55    - group opening with a minus                                  -    -    -    -    - -
-// 64   60    -    -   71    - group holding a power 0 or 1                                -    -    -    - -
-// -   20    4    -    -   50    - power 0 or 1 beside a fraction in a group                   -    -    - -
-// -    -   11    -    -    -    8    - product of two groups of two or more terms                  -    - -
-// -    -    -   38   34    -    -   40    - nested groups                                               - -
-// -    -    -    -   32   24    -    -   23    - group right after a number or a letter -    -    -    -    -
-// -   75   68    -    -   70    - group right after a letter's power                          -    -    - -
-// -    -   41   25    -    -    -    - group after a fraction and a times                          -    - -
-// -    -    -   22    -    -    -   31    - power in a group, power over a number, group                - -
-// -    -    -    -   15    -    -    -   10    - power times 1 times a letter to the power 1 -    -    -    -
-// -    -    5    2    -    -    -    2 decimal value in a box                                      -    - -
-// -    -    -    -  129    -    -    -    - absolute-value bars                                         - -
-// -    -    -    -    -    -    -  120    -    - negative power over a number next to a group -    -    - -
-// -    -    -    -    -    -   22    - letter^-n times a power 1 times a letter                    -    - -
-// -    -    -    -    -    -    -    -    4
+// clang-format off
+// topic                                                     76  81  82  83  91 101 102 103 105 120 121 150
+// problems                                                 500 250 500 500 400 350 250 150 250 350 250 350
+// minus before a group                                       -   -   -   -   -   -  59  38   -   -  55   -
+// group opening with a minus                                 -   -   -   -   -   -  64  60   -   -  71   -
+// seven to ten terms                                       117  64 110   -  61   - 101  75   -  76 116  91
+// largest number                                           336 116 314 201 181 205 106  60 121 187  87 155
+// two decimal places                                         -   -   -   - 211   -   -   -   - 195   -   -
+// exponent 9                                                 -  26   -  52   -   -  43  41   -   -  32  65
+// 0 alone                                                  126 105 228 275  50 132 123 114  87  59 145 125
+// 1 alone                                                  195 145 220 275  80 118 190 124  85  89 179 209
+// leading zero                                              57  16 106  47  25  58  32  23  31  33  26  26
+// power 0 or 1                                               - 120   - 274   -   - 153 112   -   - 144 174
+// group holding a power 0 or 1                               -   -   -   -   -   -  20   4   -   -  50   -
+// power 0 or 1 beside a fraction in a group                  -   -   -   -   -   -  11   -   -   -   8   -
+// negative power over a number next to a group               -   -   -   -   -   -   -   -   -   -  22   -
+// product of two groups of two or more terms                 -   -   -   -   -   -  38  34   -   -  40   -
+// nested groups                                              -   -   -   -   -   -  32  24   -   -  23   -
+// group right after a number or a letter                     -   -   -   -   -   -  75  68   -   -  70   -
+// group right after a letter's power                         -   -   -   -   -   -  41  25   -   -   -   -
+// group after a fraction and a times                         -   -   -   -   -   -  22   -   -   -  31   -
+// many powers before a power over a number                   -  23   -   -   -   -  14   -   -   -  12  31
+// product of reciprocal powers                               -  17   -   -   -   -   -   -   -   -   5  17
+// power in a group, power over a number, group               -   -   -   -   -   -  15   -   -   -  10   -
+// number over a decimal after a minus                        -   -   -   -  23   -   -   -   -  28   -   -
+// sum with a term past seven digits                         68  23   -   -  30   -  13   -   -  25   7  43
+// sum of three or more decimals                              -   -   -   -  47   -   -   -   -  36   -   -
+// 0 to the power 0                                           -  24   -  49   -   -  12   6   -   -  14  25
+// letter^-n times a power 1 times a letter                   -   -   -   -   -   -   -   -   -   -   -   4
+// power times 1 times a letter to the power 1                -   -   -   -   -   -   5   2   -   -   -   2
+// decimal value in a box                                     -   -   -   -   -   -   - 129   -   -   -   -
+// ends on an operator                                       46  15  24   -  18   -  13   6   -  17  17  10
+// five or more terms a side                                  -   -   -   -   - 104   -   -  74   -   -   -
+// letter terms that cancel                                   -   -   -   -   - 100   -   -  99   -   -   -
+// a root                                                     -   - 429   -   -   -   -   -   -   -   -   -
+// absolute-value bars                                        -   -   -   -   -   -   -   -   -  93   -   -
+// division sign                                             87   -   -   -   -   -   -   -   -   -   -   -
+// four digits and places, three to five places               -   -   -   -  37   -   -   -   -  36   -   -
+// close decimals added, three to five places                 -   -   -   -  29   -   -   -   -  24   -   -
+// two decimals multiplied or divided, three to five places   -   -   -   -  45   -   -   -   -  49   -   -
+// three small decimals multiplied, three to five places      -   -   -   -  21   -   -   -   -  29   -   -
+// clang-format on
 #include <gtest/gtest.h>
 
 #include <array>
@@ -211,31 +212,31 @@ const std::vector<Shape>& Shapes() {
         {"ends on an operator", kSigns | kTimes, R"([-+*/](@|$))", 10},
         {"five or more terms a side", kEquals, R"((^|=)-?([^-+=]+[-+]){4,}[^-+=]+(=|$))", 90},
         {"letter terms that cancel", kEquals, R"(\+(\d+[a-z])(-\1([^\d]|$)|[^=]*=.*\+\1([^\d]|$)))", 100},
-        {"a root", kRoots, R"(~)", 10},
-        {"absolute-value bars", kAbsolute, R"(\|)", 10},
-        {"division sign", kBars, R"(/\d+/)", 10, {kTopicFractionArithmetic}},
+        {"a root", kRoots, R"(~)", 20},
+        {"absolute-value bars", kAbsolute, R"(\|)", 30},
+        {"division sign", kBars, R"(/\d+/)", 20, {kTopicFractionArithmetic}},
         {"four digits and places, three to five places",
          kPoints,
          R"((^|[^\d.])\d{4}\.\d\d?([^\d]|$))",
-         10,
+         30,
          {},
          true},
         {"close decimals added, three to five places",
          kPoints | kSigns,
          R"((^|[^\d.])(\d\d\.\d+[-+]\d\d\.|\d{3}\.\d+[-+]\d{3}\.|\d{4}\.\d+[-+]\d{4}\.)\d)",
-         10,
+         30,
          {},
          true},
         {"two decimals multiplied or divided, three to five places",
          kPoints | kTimes | kBars,
          R"(\d\.\d+[*/]\d*\.\d)",
-         10,
+         30,
          {},
          true},
         {"three small decimals multiplied, three to five places",
          kPoints | kTimes,
          R"(0?\.0\d\*0?\.0\d\*0?\.0?\d)",
-         10,
+         30,
          {},
          true},
     };

@@ -362,7 +362,7 @@ class ProblemKeys {
         if (fractions && signs_) kinds.push_back(kPastSevenDigits);
         if (points_ && signs_) kinds.push_back(kDecimalSum);
         if (powers_ && times_) kinds.insert(kinds.end(), 2, kPowersAndMonomials);
-        if (points_ && signs_ && times_ && bars_) kinds.insert(kinds.end(), 2, kWideDecimals);
+        if (points_ && signs_ && times_ && bars_) kinds.insert(kinds.end(), 6, kWideDecimals);
         lastEnds_ = Ends::kDigitOrLetter;
         term_.clear();
         switch (kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))]) {

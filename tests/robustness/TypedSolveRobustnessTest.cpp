@@ -461,6 +461,7 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicArithmetic, "2016.19*31.92", 2, {}, "64356.78"},
         {kTopicArithmetic, "4709.16/94.31", 5, {}, "49.93277"},
         {kTopicArithmetic, "3125/53", 5, {}, "58.96226"},
+        {kTopicAbsoluteValues, "9615.95/99.73", 5, {}, "96.41983"},
         {kTopicExponents, "5^5/53", 5, {}, "58.96226"},
         {kTopicAbsoluteValues, "|9111.1+.05|", 4, {}, "9111.15"},
         {kTopicEvaluatingPolynomials, "x+y", 4, {"9111.1", ".05"}, "9111.15"},
