@@ -129,13 +129,16 @@ std::string SevenDigitText(double value) {
     return TrimmedText(places >= 0 ? Round(value, places) : value, kSingleDigits);
 }
 
-std::string DecimalAnswerText(double exact) {
-    // The places seven significant digits leave beside the whole part, the chosen places at most.
-    int places = RoundDigits;
+double RoundedOnce(double exact, int places) {
+    // The places seven significant digits leave beside the whole part, `places` at most.
     if (const double size = std::fabs(exact); size >= 1)
         places = std::min(places,
                           std::max(0, kSingleDigits - (static_cast<int>(std::floor(std::log10(size))) + 1)));
-    return TrimmedText(Round(exact, places), kSingleDigits);
+    return Round(exact, places);
+}
+
+std::string DecimalAnswerText(double exact) {
+    return TrimmedText(RoundedOnce(exact, RoundDigits), kSingleDigits);
 }
 
 double DecimalSum(float a, float b) {

@@ -34,6 +34,8 @@ double WrittenQuotient(float num, float den);
 // A value formed in 64-bit floats as the number texts write it: seven significant digits, rounded
 // half to even.
 std::string SevenDigitText(double value);
+// The exact value rounded once, half to even, to `places` and to seven significant digits.
+double RoundedOnce(double exact, int places);
 // A decimal answer: the exact value rounded once, half to even, to the chosen places and to the seven
 // significant digits of the number texts (64356.7848 is 64356.78 at any places from two on).
 std::string DecimalAnswerText(double exact);

@@ -327,7 +327,7 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
             // divided (111/2 times 1011.12 is 56117.16, not 112234.3/2): the quotient is written.
             if (!UseFraction && den != 1 && den != 0 &&
                 (SevenDigitText(num) != Dt64(num) || SevenDigitText(den) != Dt64(den))) {
-                num = kept(num / den);
+                num = RoundedOnce(num / den, places);
                 den = 1;
             }
         }

@@ -149,11 +149,24 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
                 }
                 out.erase(out.size() - std::min(factorLength, out.size()));
                 // Written from the exact product: its float would round the seventh digit again.
-                out += DecimalProductText(a.num, b.num);
+                const std::string top = DecimalProductText(a.num, b.num);
                 // A zero numerator makes the product 0 whatever the denominators: one whose places
                 // the number texts cannot write is not formed.
                 const bool zero = (a.num == 0.0F || b.num == 0.0F) && !DecimalProductFits(a.den, b.den);
-                if (!(a.den == 1.0F && b.den == 1.0F) && !zero) out += "/" + DecimalProductText(a.den, b.den);
+                const bool hasBar = !(a.den == 1.0F && b.den == 1.0F) && !zero;
+                const std::string bottom = hasBar ? DecimalProductText(a.den, b.den) : "";
+                const double topValue = DecimalProduct(a.num, b.num);
+                const double bottomValue = hasBar ? DecimalProduct(a.den, b.den) : 1;
+                if (!UseFraction && hasBar && bottomValue != 0 &&
+                    (top != Dt64(topValue) || bottom != Dt64(bottomValue))) {
+                    // A decimal part past the seven digits of the number texts would be cut before it
+                    // is divided (121/4 times 8325.1 is 251834.3, not 1007337/4): the quotient is
+                    // written, keeping the places a product keeps.
+                    out += SevenDigitText(RoundedOnce(topValue / bottomValue, std::max<int>(4, RoundDigits)));
+                } else {
+                    out += top;
+                    if (hasBar) out += "/" + bottom;
+                }
                 pair = Tokens(i - 1) + "," + Tokens(i + 1) + (over ? "/" + Tokens(i + 3) : "");
                 if (Tokens(i - 2) == "/")
                     for (long k = i - 2; !IsSign(Tokens(k)); --k) pair = Tokens(k) + pair;

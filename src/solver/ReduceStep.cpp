@@ -269,6 +269,15 @@ bool IsNumberTerm(const TermRec& t) {
            (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) && !t.ParseFlagB;
 }
 
+// A written fraction of whole numbers in lowest terms with letters below its bar only, while
+// fractions are wanted.
+bool OverLettersInLowestTerms(const TermRec& t) {
+    return UseFraction && !t.DenVarText.empty() && !t.DenVarText.starts_with('^') &&
+           (t.NumVarText.empty() || t.NumVarText == "^1") && !IsRaisedWrittenFraction(t) &&
+           t.Num == std::floor(t.Num) && t.Den == std::floor(t.Den) &&
+           ReduceFraction(std::abs(t.Num), t.Den) == t.SourceText;
+}
+
 void SingleStep::TermLoop() {
     const int16_t count = TermCount(CurLevel, part_);
     // A 0 that is the group's only number has nothing to be added to: it goes in a step of its own,
@@ -310,6 +319,9 @@ void SingleStep::TermLoop() {
                 NumberRule(t);
             else
                 NewGroupRule(t);
+        } else if (OverLettersInLowestTerms(t)) {
+            // A like group of its own, which the same letters below a bar join: 1/(11a^2)-1/(11a^2).
+            NewGroupRule(t);
         } else {
             WrittenFraction(t);
         }

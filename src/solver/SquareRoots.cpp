@@ -45,6 +45,9 @@ RadicalChange WorkRadical(float n, const std::string& v, const std::string& sign
     if (const long second = InStr(radicand, "~"); second > 0) radicand = Left(radicand, second - 1);
 
     std::string r = radicand == "0" ? "0" : RadicalOf(radicand);
+    // The root itself, for the sentence: taken back from its product with a coefficient past seven
+    // digits it would be a float's neighbour (~1225~ as 34.99998 beside 287727).
+    const double root = LeadingValue(r);
     const std::vector<std::string> pieces = Split(r, "~");
     if (InStr(r, "~") == 0) {
         r = Dt(std::abs(static_cast<float>(LeadingValue(r) * n)));
@@ -64,7 +67,7 @@ RadicalChange WorkRadical(float n, const std::string& v, const std::string& sign
             NextStepExplain = zeroSentence;
             return out;
         }
-        const std::string q = Dt(std::abs(static_cast<float>(Divide(LeadingValue(r), n))));
+        const std::string q = Dt(std::abs(static_cast<float>(root)));
         out.newTerm =
             n == 1 ? sign + Dt(static_cast<float>(LeadingValue(r))) : sign + Dt(std::abs(n)) + "*" + q;
         NextStepExplain =

@@ -251,6 +251,18 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
         {kTopicRoots, "2~03", true, End::Solved, 0, "2~3~"},
         {kTopicRoots, "2~00", true, End::Solved, 0, "0"},
         {kTopicRoots, "~0", true, End::Solved, 0, "0"},
+        // A root taken out beside a coefficient whose product passes seven digits: the overflow, not
+        // a float's neighbour of the root (287727*34.99998).
+        {kTopicRoots, "33~35*8719~35", false, End::RuntimeError, kOverflow, ""},
+        // A sum of fractions past the seven digits outside Fraction Arithmetic: the overflow, not the
+        // fraction multiplied on as its float.
+        {kTopicEvaluatingPolynomials,
+         "3y*9bx(y-y(88b*3^7)+y)*1b",
+         true,
+         End::RuntimeError,
+         kOverflow,
+         "",
+         {".25", "1.5", ".5", "-85"}},
         {kTopicComplexArithmetic, "(3^1)*(2/1*5^1)-(7^1)", true, End::Solved, 0, "23"},
         {kTopicComplexArithmetic, "-(7*4)-(1/1*9^1)+((7))", true, End::Solved, 0, "-30"},
         {kTopicComplexArithmetic, "(1^1)*(2/1*1^1)-(1^1)", true, End::Solved, 0, "1"},
@@ -462,6 +474,8 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicArithmetic, "4709.16/94.31", 5, {}, "49.93277"},
         {kTopicArithmetic, "3125/53", 5, {}, "58.96226"},
         {kTopicAbsoluteValues, "9615.95/99.73", 5, {}, "96.41983"},
+        {kTopicAbsoluteValues, "|121/4*8325.1|", 4, {}, "251834.3"},
+        {kTopicArithmetic, "9999/6917*4457", 4, {}, "6442.901"},
         {kTopicExponents, "5^5/53", 5, {}, "58.96226"},
         {kTopicAbsoluteValues, "|9111.1+.05|", 4, {}, "9111.15"},
         {kTopicEvaluatingPolynomials, "x+y", 4, {"9111.1", ".05"}, "9111.15"},
@@ -492,7 +506,8 @@ TEST(TypedSolveRobustness, FractionAnswersKeepSmallProductsAndAddNumbersOverLett
           std::tuple{kTopicArithmetic, "0.03*0.02*0.01", "#3/500000#"},
           std::tuple{kTopicNegativeExponents, "x^-2/11+x^-2", "#12/11x^2^#"},
           std::tuple{kTopicNegativeExponents, "t^-1-t^-1-1", "-1"},
-          std::tuple{kTopicNegativeExponents, "0y^-1/11+y", "y"}}) {
+          std::tuple{kTopicNegativeExponents, "0y^-1/11+y", "y"},
+          std::tuple{kTopicNegativeExponents, "a^-2/11-a^-2/11", "0"}}) {
         Case typing;
         typing.topic = topic;
         typing.keys = keys;
