@@ -691,7 +691,18 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
     // fraction with letters as its coefficient so rounded (#5111x/5211# is x at one place); one replaced
     // by one decimal is that decimal's rounding.
     std::vector<NumberAt> rounded = FractionsGone(before, line);
-    if (rounded.size() <= fresh.size()) rounded.clear();
+    // Numbers outside those fractions that the step takes away count among the numbers worked: a
+    // fraction added to a number in one step was rounded first (-120+#110592/9815# is -108.7324 at five
+    // places, from 11.26765).
+    std::map<std::string, int> inFractions;  // the numbers the gone fractions write
+    for (const NumberAt& f : rounded) {
+        const std::string fraction = before.substr(f.at, f.size);
+        for (const NumberAt& n : NumbersOf(fraction)) ++inFractions[fraction.substr(n.at, n.size)];
+    }
+    std::size_t goneOutside = 0;
+    for (const auto& [text, more] : count)
+        if (more > 0) goneOutside += static_cast<std::size_t>(std::max(0, more - inFractions[text]));
+    if (rounded.size() + goneOutside <= fresh.size()) rounded.clear();
     Kept kept = Kept::kExactly;
     try {
         for (const Values& v : j.sets) {
@@ -731,6 +742,22 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 const auto value = ReadMarkup(before.substr(n.at, n.size));
                 const auto weight =
                     value ? Weight(before, n, Half(Size(*value), j.c.roundDigits), v) : std::nullopt;
+                if (!weight) return Kept::kUnweighed;
+                rounded = std::max(rounded, *weight);
+            }
+            // Beside numbers written anew, a part may still drop out at the seventh digit of a
+            // coefficient the line held already (#x^2^/2#+10222x+#x/211# is .5x^2^+10222x at four
+            // places); a number written anew has only its own rounding.
+            for (const NumberAt& n : fresh.empty() ? std::vector<NumberAt>{} : NumbersOf(line)) {
+                bool isFresh = false;
+                for (const NumberAt& f : fresh) isFresh = isFresh || f.at == n.at;
+                if (isFresh) continue;
+                const auto value = ReadMarkup(line.substr(n.at, n.size));
+                if (!value) return Kept::kUnweighed;
+                // Only where seven digits leave fewer places than the settings ask.
+                const double seventh = Half(Size(*value), j.c.roundDigits);
+                if (seventh <= 0.5 * std::pow(10.0, -j.c.roundDigits) * (1 + 1e-9)) continue;
+                const auto weight = Weight(line, n, seventh, v);
                 if (!weight) return Kept::kUnweighed;
                 rounded = std::max(rounded, *weight);
             }
