@@ -114,9 +114,10 @@ void SingleStep::NumberRule(TermRec& t) {
             newText_ += t.Op + Dt(std::fabs(exactNum)) + "/" + Dt(exactDen);
         else
             newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
+        // The sum comes back as it stood, with no float error to clear: a number it held below 1E-04
+        // (.00002 of .00002-.000015 at five places) is still there to be written.
         acc.Sum = sumBefore;
         acc.Exact = exactBefore;
-        if (Round(acc.Sum, 4) == 0) acc.Sum = 0;
         PassChanged = true;
         stepDone_ = true;
         constantsFolded_ = 3;

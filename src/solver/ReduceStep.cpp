@@ -144,6 +144,9 @@ std::string ExactText(float value, float num, float den) {
         bottom /= common;
         CheckWithinNumberTexts(ToSingle(top), ToSingle(bottom));
     }
+    // A decimal answer is the quotient of the parts as they are: through floats, parts past 2^24
+    // would be neighbours of themselves (8696625/1.6 is 5435391, not 5435390).
+    if (!UseFraction && bottom != 0) return AbsDecimalText(value, top / bottom);
     return AbsNumberText(value, static_cast<float>(top), static_cast<float>(bottom));
 }
 

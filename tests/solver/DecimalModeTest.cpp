@@ -249,6 +249,12 @@ TEST(DecimalMode, DecimalNumbersAddAndMultiplyWithTheirPlaces) {
          {{"66064.85", Multiplied("77.45", "853")},
           {"#1321297/20#", "Convert the decimal number to a fraction."}}},
         {91, "77.45*853", {{"66064.85", Multiplied("77.45", "853")}}, twoPlaces},
+        // A number below 1E-04 that starts the sum is written, not lost, when the next one is rounded.
+        {91,
+         ".00002-.000015",
+         {{"-2E-05+2E-05", "Convert the decimal number to a fraction."},
+          {"0", "Add 2E-05 and -2E-05 to form the new term (0)."}},
+         fivePlaces},
         {91,
          "|77.45*853|",
          {{"|66064.85|", Multiplied("77.45", "853")},
