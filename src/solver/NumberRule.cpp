@@ -60,6 +60,10 @@ void SingleStep::NumberRule(TermRec& t) {
     // digits of the number texts overflows (311^3/4 is not the float's 7520058).
     float exactNum = acc.Num;
     float exactDen = acc.Den;
+    // The raised parts in whole numbers a double holds, where a float cannot: a decimal answer is
+    // their quotient (58^5/73 is 8991189, not the 8991188 of 58^5's float).
+    double wholeTop = 0;
+    double wholeBottom = 0;
     if ((above != 1 || below != 1) && t.Num != 0 && t.Den != 0 && t.Num == std::floor(t.Num) &&
         t.Den == std::floor(t.Den) && above == std::floor(above) && below == std::floor(below)) {
         const double n = std::fabs(t.Num);
@@ -72,6 +76,8 @@ void SingleStep::NumberRule(TermRec& t) {
             top /= common;
             bottom /= common;
             if (UseFraction && (top > kLargestWholeText || bottom > kLargestWholeText)) Raise(kOverflow);
+            wholeTop = top;
+            wholeBottom = bottom;
             if (top < 16777216.0 && bottom < 16777216.0) {
                 exactNum = static_cast<float>(std::copysign(top, static_cast<double>(t.Num) * t.Den));
                 exactDen = static_cast<float>(bottom);
@@ -112,6 +118,8 @@ void SingleStep::NumberRule(TermRec& t) {
         if (!UseFraction && ToBeDistributed() && exactDen != 1 && exactNum == std::floor(exactNum) &&
             exactDen == std::floor(exactDen))
             newText_ += t.Op + Dt(std::fabs(exactNum)) + "/" + Dt(exactDen);
+        else if (!UseFraction && wholeBottom != 0)
+            newText_ += t.Op + AbsDecimalText(Quotient(acc.Num, acc.Den), wholeTop / wholeBottom);
         else
             newText_ += t.Op + ExactText(Quotient(acc.Num, acc.Den), exactNum, exactDen);
         // The sum comes back as it stood, with no float error to clear: a number it held below 1E-04

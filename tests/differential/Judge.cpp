@@ -745,10 +745,11 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 if (!weight) return Kept::kUnweighed;
                 rounded = std::max(rounded, *weight);
             }
-            // Beside numbers written anew, a part may still drop out at the seventh digit of a
-            // coefficient the line held already (#x^2^/2#+10222x+#x/211# is .5x^2^+10222x at four
-            // places); a number written anew has only its own rounding.
-            for (const NumberAt& n : fresh.empty() ? std::vector<NumberAt>{} : NumbersOf(line)) {
+            // A part may drop out at the seventh digit of a coefficient the line held already, beside
+            // numbers written anew too (#x^2^/2#+10222x+#x/211# is .5x^2^+10222x at four places, and
+            // -105231a-#11a/221#+6010a is -105231a+6010a at three); a number written anew has only its
+            // own rounding.
+            for (const NumberAt& n : NumbersOf(line)) {
                 bool isFresh = false;
                 for (const NumberAt& f : fresh) isFresh = isFresh || f.at == n.at;
                 if (isFresh) continue;

@@ -486,6 +486,7 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicAbsoluteValues, "9+3111*678+8/20", 3, {}, "2109267"},
         {kTopicArithmetic, "111/2*1011.12", 3, {}, "56117.16"},
         {kTopicNegativeExponents, "6^9/5", 3, {}, "2015539"},
+        {kTopicNegativeExponents, "58^5/73", 3, {}, "8991189"},
         // A letter term too small to show at the places keeps its fraction, as 2x/4111 does alone.
         {kTopicGraphLinearEquation, "4111y=2x-1", 3, {}, "y=#2x/4111#"},
         // Seven digits at most, and halves to even.
