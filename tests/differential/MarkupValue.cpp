@@ -453,7 +453,7 @@ class RangeReader {
             } else if (!first) {
                 spread_ = spread;
                 if (spread.terms > 1) productFactors_.clear();
-                return total;
+                return SevenDigitPartials(total, spread);
             }
             const Range product = Product();
             spread.terms = std::min(spread.terms + spread_.terms, 4096);
@@ -518,6 +518,18 @@ class RangeReader {
             std::max(HalfUnit(spread.size, places_), HalfUnit(spread.size, std::min(places_, 4)));
         const GiNaC::numeric by = half * spread.terms;
         return {value.lo - by, value.hi + by, true};
+    }
+
+    // The program adds a sum's terms two at a time, its groups' terms among them once the parentheses
+    // go, and writes each partial sum on a line of its own: where seven digits leave fewer places than
+    // the settings ask, each partial sum but the last may lie half a unit of its seventh digit off
+    // (1111-.33333+.00463 at five places is 1110.667+.00463, then 1110.672).
+    Range SevenDigitPartials(const Range& total, const Spread& spread) const {
+        if (spread.terms < 3) return total;
+        const GiNaC::numeric half = HalfUnit(spread.size, places_);
+        if (!(half > TenTo(-places_) / 2)) return total;
+        const GiNaC::numeric by = half * (spread.terms - 2);
+        return {total.lo - by, total.hi + by, true};
     }
 
     // The program may multiply three or more factors in another order, rounding a product of some of
