@@ -753,12 +753,18 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 bool isFresh = false;
                 for (const NumberAt& f : fresh) isFresh = isFresh || f.at == n.at;
                 if (isFresh) continue;
-                const auto value = ReadMarkup(line.substr(n.at, n.size));
+                const std::string text = line.substr(n.at, n.size);
+                const auto value = ReadMarkup(text);
                 if (!value) return Kept::kUnweighed;
-                // Only where seven digits leave fewer places than the settings ask.
+                // Only where seven digits leave fewer places than the settings ask; or where the step
+                // worked more numbers than it wrote anew, one of which may be written as a number the
+                // line held already (2.25*11.39062 as 25.6289 beside 25.6289 at five places).
                 const double seventh = Half(Size(*value), j.c.roundDigits);
-                if (seventh <= 0.5 * std::pow(10.0, -j.c.roundDigits) * (1 + 1e-9)) continue;
-                const auto weight = Weight(line, n, seventh, v);
+                const bool combined = !fresh.empty() && goneOutside > fresh.size();
+                if (!combined && seventh <= 0.5 * std::pow(10.0, -j.c.roundDigits) * (1 + 1e-9)) continue;
+                const auto weight =
+                    Weight(line, n,
+                           combined ? Half(Size(*value), j.c.roundDigits, PlacesWritten(text)) : seventh, v);
                 if (!weight) return Kept::kUnweighed;
                 rounded = std::max(rounded, *weight);
             }
