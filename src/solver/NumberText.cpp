@@ -137,6 +137,15 @@ double RoundedOnce(double exact, int places) {
     return Round(exact, places);
 }
 
+bool CutQuotientMoves(double num, double den) {
+    if (den == 0 || den == 1) return false;
+    const std::string top = SevenDigitText(num);
+    const std::string bottom = SevenDigitText(den);
+    if (top == Dt64(num) && bottom == Dt64(den)) return false;
+    return RoundedOnce(LeadingValue(top) / LeadingValue(bottom), RoundDigits) !=
+           RoundedOnce(num / den, RoundDigits);
+}
+
 std::string DecimalAnswerText(double exact) {
     return TrimmedText(RoundedOnce(exact, RoundDigits), kSingleDigits);
 }

@@ -36,6 +36,9 @@ double WrittenQuotient(float num, float den);
 std::string SevenDigitText(double value);
 // The exact value rounded once, half to even, to `places` and to seven significant digits.
 double RoundedOnce(double exact, int places);
+// Whether num/den, with a part past the seven digits of the number texts, written as those parts cut to
+// seven digits and then divided, rounds to another answer at the chosen places than num/den itself.
+bool CutQuotientMoves(double num, double den);
 // A decimal answer: the exact value rounded once, half to even, to the chosen places and to the seven
 // significant digits of the number texts (64356.7848 is 64356.78 at any places from two on).
 std::string DecimalAnswerText(double exact);

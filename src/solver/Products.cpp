@@ -157,11 +157,10 @@ std::string MultiplyNextPair(int16_t Level, int16_t Group) {
                 const std::string bottom = hasBar ? DecimalProductText(a.den, b.den) : "";
                 const double topValue = DecimalProduct(a.num, b.num);
                 const double bottomValue = hasBar ? DecimalProduct(a.den, b.den) : 1;
-                if (!UseFraction && hasBar && bottomValue != 0 &&
-                    (top != Dt64(topValue) || bottom != Dt64(bottomValue))) {
-                    // A decimal part past the seven digits of the number texts would be cut before it
-                    // is divided (121/4 times 8325.1 is 251834.3, not 1007337/4): the quotient is
-                    // written, keeping the places a product keeps.
+                if (!UseFraction && hasBar && CutQuotientMoves(topValue, bottomValue)) {
+                    // A decimal part past the seven digits of the number texts, cut before it is
+                    // divided, would move the quotient's last place (121/4 times 8325.1 is 251834.3,
+                    // not 1007337/4): the quotient is written, keeping the places a product keeps.
                     out += SevenDigitText(RoundedOnce(topValue / bottomValue, std::max<int>(4, RoundDigits)));
                 } else {
                     out += top;

@@ -476,6 +476,8 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicAbsoluteValues, "9615.95/99.73", 5, {}, "96.41983"},
         {kTopicAbsoluteValues, "|121/4*8325.1|", 4, {}, "251834.3"},
         {kTopicArithmetic, "9999/6917*4457", 4, {}, "6442.901"},
+        // Where the cut leaves the answer as it is, the fraction stays and the sum after it fits.
+        {kTopicComplexArithmetic, "9649+(4^4)*8*3^1/7*(9^1*6^-3-1^2)", 5, {}, "8807.857"},
         {kTopicAbsoluteValues, "1+875/1.6*9939", 4, {}, "5435392"},
         {kTopicExponents, "5^5/53", 5, {}, "58.96226"},
         {kTopicAbsoluteValues, "|9111.1+.05|", 4, {}, "9111.15"},

@@ -263,11 +263,14 @@ TEST(NumberLimits, ADecimalProductPastSevenDigitsIsWrittenInLowestTerms) {
           {"#(1554774-264675)/88225#",
            "Combine the numerators of each fraction and place over the common denominator."},
           {"#1290099/88225#", "Combine all the terms in the numerator using arithmetic."}}},
-        // A decimal answer is the quotient itself: its numerator 100016.22 would be cut to seven digits
-        // before it is divided (111/2*1011.12 would end on 56117.15).
+        // Decimal answers keep the rounded product where cutting it leaves the answer as it is, and
+        // write the quotient at once where it would not (111/2*1011.12 would end on 56117.15).
         {91,
          "123*813.14/6",
-         {{"16669.37", "Multiply 123 by #813.14/6# using the order of operations."}},
+         {{"#100016.2/6#", "Multiply 123 by #813.14/6# using the order of operations."},
+          {"16669.37",
+           "Convert #100016.2/6# to decimal notation by dividing the numerator by the denominator "
+           "(16669.37)."}},
          {.useFraction = false}},
         {91,
          "111/2*1011.12",
