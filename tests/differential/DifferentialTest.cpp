@@ -40,13 +40,13 @@
 // problems                                                 500 250 500 500 400 350 250 150 250 350 250 350
 // minus before a group                                       -   -   -   -   -   -  59  38   -   -  55   -
 // group opening with a minus                                 -   -   -   -   -   -  64  60   -   -  71   -
-// seven to ten terms                                       117  64 110   -  61   - 101  75   -  76 116  91
-// largest number                                           336 116 314 201 181 205 106  60 121 187  87 155
-// two decimal places                                         -   -   -   - 211   -   -   -   - 195   -   -
+// seven to ten terms                                       117  64 110   -  50   - 101  75   -  77 116  91
+// largest number                                           336 116 314 201 194 205 106  60 121 168  87 155
+// two decimal places                                         -   -   -   - 222   -   -   -   - 208   -   -
 // exponent 9                                                 -  26   -  52   -   -  43  41   -   -  32  65
-// 0 alone                                                  126 105 228 275  50 132 123 114  87  59 145 125
-// 1 alone                                                  195 145 220 275  80 118 190 124  85  89 179 209
-// leading zero                                              57  16 106  47  25  58  32  23  31  33  26  26
+// 0 alone                                                  126 105 228 275  50 132 123 114  87  58 145 125
+// 1 alone                                                  195 145 220 275  75 118 190 124  85  83 179 209
+// leading zero                                              57  16 106  47  29  58  32  23  31  44  26  26
 // power 0 or 1                                               - 120   - 274   -   - 153 112   -   - 144 174
 // group holding a power 0 or 1                               -   -   -   -   -   -  20   4   -   -  50   -
 // power 0 or 1 beside a fraction in a group                  -   -   -   -   -   -  11   -   -   -   8   -
@@ -59,23 +59,23 @@
 // many powers before a power over a number                   -  23   -   -   -   -  14   -   -   -  12  31
 // product of reciprocal powers                               -  17   -   -   -   -   -   -   -   -   5  17
 // power in a group, power over a number, group               -   -   -   -   -   -  15   -   -   -  10   -
-// number over a decimal after a minus                        -   -   -   -  23   -   -   -   -  28   -   -
-// sum with a term past seven digits                         68  23   -   -  30   -  13   -   -  25   7  43
-// sum of three or more decimals                              -   -   -   -  47   -   -   -   -  36   -   -
+// number over a decimal after a minus                        -   -   -   -  29   -   -   -   -  20   -   -
+// sum with a term past seven digits                         68  23   -   -  24   -  13   -   -  11   7  43
+// sum of three or more decimals                              -   -   -   -  36   -   -   -   -  49   -   -
 // 0 to the power 0                                           -  24   -  49   -   -  12   6   -   -  14  25
 // letter^-n times a power 1 times a letter                   -   -   -   -   -   -   -   -   -   -   -   4
 // power times 1 times a letter to the power 1                -   -   -   -   -   -   5   2   -   -   -   2
 // decimal value in a box                                     -   -   -   -   -   -   - 129   -   -   -   -
-// ends on an operator                                       46  15  24   -  18   -  13   6   -  17  17  10
+// ends on an operator                                       46  15  24   -  10   -  13   6   -  13  17  10
 // five or more terms a side                                  -   -   -   -   - 104   -   -  74   -   -   -
 // letter terms that cancel                                   -   -   -   -   - 100   -   -  99   -   -   -
 // a root                                                     -   - 429   -   -   -   -   -   -   -   -   -
-// absolute-value bars                                        -   -   -   -   -   -   -   -   -  93   -   -
+// absolute-value bars                                        -   -   -   -   -   -   -   -   -  98   -   -
 // division sign                                             87   -   -   -   -   -   -   -   -   -   -   -
-// four digits and places, three to five places               -   -   -   -  37   -   -   -   -  36   -   -
-// close decimals added, three to five places                 -   -   -   -  29   -   -   -   -  24   -   -
-// two decimals multiplied or divided, three to five places   -   -   -   -  45   -   -   -   -  49   -   -
-// three small decimals multiplied, three to five places      -   -   -   -  21   -   -   -   -  29   -   -
+// four digits and places, three to five places               -   -   -   -  39   -   -   -   -  31   -   -
+// close decimals added, three to five places                 -   -   -   -  32   -   -   -   -  34   -   -
+// two decimals multiplied or divided, three to five places   -   -   -   -  51   -   -   -   -  46   -   -
+// three small decimals multiplied, three to five places      -   -   -   -  23   -   -   -   -  24   -   -
 // clang-format on
 #include <gtest/gtest.h>
 

@@ -444,12 +444,20 @@ class ProblemKeys {
                 keys_ += Pick(2) == 0 ? '*' : '/';
                 keys_ += WideDecimal(1 + Pick(2));
                 break;
-            default:
+            default: {
+                // Half of them with odd digits and a last factor .5: the product ends on a 5 past four
+                // places (0.03*0.03*0.5 is .00045), a tie that the four places of a product round to even.
+                const bool tie = Pick(2) == 0;
                 for (int k = 0; k < 3; ++k) {
                     if (k > 0) keys_ += '*';
+                    if (tie && k == 2) {
+                        keys_ += "0.5";
+                        continue;
+                    }
                     keys_ += k == 2 && Pick(2) == 0 ? "0." : "0.0";
-                    keys_ += Digit('1');
+                    keys_ += tie ? "13579"[Pick(5)] : Digit('1');
                 }
+            }
         }
         lastEnds_ = Ends::kDigitOrLetter;
     }
