@@ -775,6 +775,10 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
          {},
          {"#x^2^/2#+10222x+#x/211#", ".5x^2^+10223x"},
          Verdict::WrongValue},
+        // A tie rounds to even: .00045 is .0004 at four places, never .0005; 1/8 is .12 at two.
+        {kTopicArithmetic, "0.03*0.03*0.5", 4, {}, {".03*.03*.5", ".0009*.5", ".0004"}, Verdict::Right},
+        {kTopicArithmetic, "0.03*0.03*0.5", 4, {}, {".03*.03*.5", ".0009*.5", ".0005"}, Verdict::WrongValue},
+        {kTopicArithmetic, "1/8", 2, {}, {"#1/8#", ".13"}, Verdict::WrongValue},
         // Two products of one step, one written as a number the line held already.
         {kTopicEvaluatingPolynomials,
          "ay(a^3-a^4)",

@@ -537,6 +537,19 @@ class RangeReader {
     // most half a unit times the other factors, most where the product is smallest.
     Range Reordered(const Range& value, const std::vector<Range>& factors) const {
         if (factors.size() < 3) return value;
+        // Known factors whose every partial product keeps its places round in no order: .03*.03*.5 is
+        // .00045 whichever way, a tie that rounds to even.
+        bool exact = factors.size() <= 10;
+        for (const Range& f : factors) exact = exact && f.lo == f.hi;
+        const unsigned all = (1U << factors.size()) - 1;
+        for (unsigned subset = 1; exact && subset < all; ++subset) {
+            if ((subset & (subset - 1)) == 0) continue;  // one factor alone
+            GiNaC::numeric p = 1;
+            for (std::size_t k = 0; k < factors.size(); ++k)
+                if (subset & (1U << k)) p *= factors[k].lo;
+            exact = RoundedNumber(p, std::min(places_, 4)) == p;
+        }
+        if (exact) return value;
         std::vector<GiNaC::numeric> sizes;
         GiNaC::numeric largest = 1;
         for (const Range& f : factors) {
