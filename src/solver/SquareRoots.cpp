@@ -91,7 +91,9 @@ RadicalChange WorkRadical(float n, const std::string& v, const std::string& sign
     out.changed = twoPieces && Divide(aValue, n) != 1 &&
                   (b != Replace(v, "~", "") || static_cast<float>(std::abs(n)) != aValue);
     if (!out.changed) return out;
-    const std::string q = Dt(std::abs(static_cast<float>(Divide(aValue, n))));
+    // The factor taken out is the root's own, not its product with a long coefficient divided back.
+    const std::string q = pieces.size() == 2 ? Dt(std::abs(static_cast<float>(LeadingValue(pieces[0]))))
+                                             : Dt(std::abs(static_cast<float>(Divide(aValue, n))));
     const std::string f = Dt(static_cast<float>(Divide(LeadingValue(radicand), LeadingValue(b))));
     out.newTerm = n == 1 ? sign + q + "~" + b : sign + Dt(std::abs(n)) + "*" + q + "~" + b;
     NextStepExplain =

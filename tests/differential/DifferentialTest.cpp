@@ -775,6 +775,20 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
          {},
          {"#x^2^/2#+10222x+#x/211#", ".5x^2^+10223x"},
          Verdict::WrongValue},
+        // A fraction rounded to seven digits before its group is multiplied: 15969.5/7 is 2281.357, and
+        // 2281.357*5 is 11406.785, which rounds to even.
+        {kTopicSimplifyingPolynomials,
+         "9.5(1681x/7+1)*5",
+         5,
+         {},
+         {"9.5(#1681x/7#+1)*5", "(#15969.5x/7#+9.5)*5", "(11406.78x+47.5)"},
+         Verdict::Right},
+        {kTopicSimplifyingPolynomials,
+         "9.5(1681x/7+1)*5",
+         5,
+         {},
+         {"9.5(#1681x/7#+1)*5", "(#15969.5x/7#+9.5)*5", "(11406.75x+47.5)"},
+         Verdict::WrongValue},
         // A tie rounds to even: .00045 is .0004 at four places, never .0005; 1/8 is .12 at two.
         {kTopicArithmetic, "0.03*0.03*0.5", 4, {}, {".03*.03*.5", ".0009*.5", ".0004"}, Verdict::Right},
         {kTopicArithmetic, "0.03*0.03*0.5", 4, {}, {".03*.03*.5", ".0009*.5", ".0005"}, Verdict::WrongValue},

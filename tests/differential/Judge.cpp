@@ -724,7 +724,11 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
                 const std::string part = before.substr(n.at, n.size);
                 const auto value = ReadMarkup(part), coefficient = NumberOfPart(part);
                 if (!value || !coefficient || coefficient->is_zero()) return Kept::kUnweighed;
-                const auto weight = Weight(before, n, half * Size(Substitute(*value / *coefficient, v)), v);
+                // Rounded to the places, or to seven digits where those leave fewer (2281.357 for
+                // 15969.5/7 at five places).
+                const double rounding = std::max(half, Half(Size(*coefficient), j.c.roundDigits));
+                const auto weight =
+                    Weight(before, n, rounding * Size(Substitute(*value / *coefficient, v)), v);
                 if (!weight) return Kept::kUnweighed;
                 allowed += *weight;
             }

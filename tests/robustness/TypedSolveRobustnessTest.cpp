@@ -254,6 +254,7 @@ TEST(TypedSolveRobustness, FamiliesOnceCutShortEndOnTheirAnswerThroughTheFilter)
         // A root taken out beside a coefficient whose product passes seven digits: the overflow, not
         // a float's neighbour of the root (287727*34.99998).
         {kTopicRoots, "33~35*8719~35", false, End::RuntimeError, kOverflow, ""},
+        {kTopicRoots, "~9976*84~9*979~1189", false, End::RuntimeError, kOverflow, ""},
         // A sum of fractions past the seven digits outside Fraction Arithmetic: the overflow, not the
         // fraction multiplied on as its float.
         {kTopicEvaluatingPolynomials,
