@@ -301,14 +301,6 @@ void AddFractionsLCD(int16_t& Term) {
         NextStepExplain = "Simplify the fraction.";
         Record(prefix + sign + reduced + suffix);
     }
-    // Only Fraction Arithmetic keeps a fraction past the seven digits of the number texts: elsewhere
-    // the working takes it on through its float (11691621/32 would be multiplied as 1.169162E+07/32).
-    if (TopicId != kTopicFractionArithmetic) {
-        const std::size_t bar = reduced.find('/');
-        CheckWithinNumberTexts(
-            static_cast<float>(LeadingValue(reduced.substr(0, bar))),
-            bar == std::string::npos ? 1.0F : static_cast<float>(LeadingValue(reduced.substr(bar + 1))));
-    }
 }
 
 }  // namespace oz

@@ -309,6 +309,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         // multiplied: read back through its text (18161345/32 as 1.816134E+07/32) it would be taken
         // for the exact value. A zero factor makes the product 0 all the same.
         if (UseFraction && g().CoefNum != 0.0F) CheckWithinNumberTexts(t.Num, t.Den);
+        // Nor is a factor past them (a sum of fractions outside Fraction Arithmetic, 11691621/32).
+        if (UseFraction && t.Num != 0.0F) CheckWithinNumberTexts(g().CoefNum, g().CoefDen);
         const float quotient = static_cast<float>(Divide(t.Num, t.Den));
         // A product past the float range is an overflow, never a term worth infinity. A term too
         // small to show at four places is still there: only a zero product drops out, as every
