@@ -505,18 +505,21 @@ class RangeReader {
             } else {
                 spread_ = spread;
                 productFactors_ = factors;
-                return MultipliedOut(Reordered(value, factors), spread, factors.size());
+                return MultipliedOut(Reordered(value, factors), spread, factors);
             }
         }
     }
 
     // A product with a group may be multiplied out, and each of its terms rounded to the places (or
     // kept to four as a product) before they are added: half a unit of each term's last place.
-    Range MultipliedOut(const Range& value, const Spread& spread, std::size_t factors) const {
-        if (factors < 2 || spread.terms < 2) return value;
+    // The rounded terms may be multiplied on by the factors left (.125(.5+.5)*2 as (.062+.062)*2).
+    Range MultipliedOut(const Range& value, const Spread& spread, const std::vector<Range>& factors) const {
+        if (factors.size() < 2 || spread.terms < 2) return value;
         const GiNaC::numeric half =
             std::max(HalfUnit(spread.size, places_), HalfUnit(spread.size, std::min(places_, 4)));
-        const GiNaC::numeric by = half * spread.terms;
+        GiNaC::numeric scale = 1;
+        for (const Range& f : factors) scale = std::max(scale, Largest(f));
+        const GiNaC::numeric by = half * spread.terms * scale;
         return {value.lo - by, value.hi + by, true};
     }
 
