@@ -100,6 +100,9 @@ double WrittenValue(float value) {
     return ReadDecimal(value).value;
 }
 
+namespace {
+
+// A number as written, as its digits over a power of ten (9111.1 is 91111 over 10).
 void WrittenDigits(float value, double& digits, double& scale) {
     // A whole float is its own digits, past the seven of the texts too.
     if (value == std::floor(value)) {
@@ -112,13 +115,23 @@ void WrittenDigits(float value, double& digits, double& scale) {
     digits = std::round(d.value * scale);
 }
 
-double WrittenQuotient(float num, float den) {
-    // Moved past their points first: the digits of both are whole numbers a double holds exactly, a
-    // whole float past seven digits its own (6^9 is 10077696, not the 1.00777E+07 of its text).
-    double top = 0, bottom = 0, topScale = 1, bottomScale = 1;
+}  // namespace
+
+void WrittenParts(float num, float den, double& top, double& bottom) {
+    // Over the same power of ten, the smaller one taken out: 9615.95/99.73 is 961595/9973, whole
+    // numbers a double holds exactly, where 96159500/997300 would be needlessly long.
+    double topScale = 1, bottomScale = 1;
     WrittenDigits(num, top, topScale);
     WrittenDigits(den, bottom, bottomScale);
-    return Divide(top, bottom) * bottomScale / topScale;
+    const double common = std::min(topScale, bottomScale);
+    top *= bottomScale / common;
+    bottom *= topScale / common;
+}
+
+double WrittenQuotient(float num, float den) {
+    double top = 0, bottom = 0;
+    WrittenParts(num, den, top, bottom);
+    return Divide(top, bottom);
 }
 
 std::string SevenDigitText(double value) {
@@ -129,12 +142,18 @@ std::string SevenDigitText(double value) {
     return TrimmedText(places >= 0 ? Round(value, places) : value, kSingleDigits);
 }
 
+namespace {
+
+// The places seven significant digits leave beside the whole part of a value.
+int PlacesBesideWhole(double value) {
+    const double size = std::fabs(value);
+    return kSingleDigits - (size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0);
+}
+
+}  // namespace
+
 double RoundedOnce(double exact, int places) {
-    // The places seven significant digits leave beside the whole part, `places` at most.
-    if (const double size = std::fabs(exact); size >= 1)
-        places = std::min(places,
-                          std::max(0, kSingleDigits - (static_cast<int>(std::floor(std::log10(size))) + 1)));
-    return Round(exact, places);
+    return Round(exact, std::min(places, std::max(0, PlacesBesideWhole(exact))));
 }
 
 bool CutQuotientMoves(double num, double den) {
@@ -344,12 +363,9 @@ std::string ReduceFraction(double Num, double Den) {
 }
 
 void CheckDecimalWithinNumberTexts(double value, double total) {
-    // The places seven digits leave beside the whole part.
-    auto kept = [](double v) {
-        const double size = std::fabs(v);
-        return kSingleDigits - (size >= 1 ? static_cast<int>(std::floor(std::log10(size))) + 1 : 0);
-    };
-    if (PastNumberTexts(value) && std::min<int>(RoundDigits, kept(total)) > kept(value)) Raise(kOverflow);
+    if (PastNumberTexts(value) &&
+        std::min<int>(RoundDigits, PlacesBesideWhole(total)) > PlacesBesideWhole(value))
+        Raise(kOverflow);
 }
 
 void CancelPastNumberTexts(double& Num, double& Den) {
@@ -471,14 +487,23 @@ bool IsExactQuotient(float value, float refNum, float refDen) {
     return std::fabs(quotient - std::abs(value)) <= 4 * static_cast<double>(FLT_EPSILON) * quotient;
 }
 
-}  // namespace
-
-namespace {
-
 // Whether the value is the quotient of the two numbers as written, up to a float's rounding of it.
 bool IsWrittenQuotient(float value, float num, float den) {
     const double quotient = std::fabs(WrittenQuotient(num, den));
     return std::fabs(quotient - std::abs(value)) <= 4 * static_cast<double>(FLT_EPSILON) * quotient;
+}
+
+}  // namespace
+
+namespace {
+
+// A root's value written as its radical, where the topic looks for one (Calculating Roots).
+bool RadicalText(float value, std::string& text) {
+    if (TryRadicalText <= 0) return false;
+    const std::string radical = ValueToRadical(value);
+    if (!RadicalFound) return false;
+    text = Trim(radical);
+    return true;
 }
 
 }  // namespace
@@ -488,10 +513,7 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
     // A decimal is the number as written rounded once: a float's binary neighbour of it would round
     // the other way (2.675 is 2.67499995 in binary).
     auto rounded = [Value] { return DecimalAnswerText(WrittenValue(Value)); };
-    if (TryRadicalText > 0) {
-        const std::string radical = ValueToRadical(Value);
-        if (RadicalFound) return Trim(radical);
-    }
+    if (std::string radical; RadicalText(Value, radical)) return radical;
     if (!UseFraction) {
         // A quotient of the numbers written is rounded from its exact value, not from its float
         // (3125/53 is 58.962264..., its float 58.962265).
@@ -546,10 +568,7 @@ std::string NumberToText(float Value, int32_t& MaxDen, bool ForceFraction, float
 }
 
 std::string AbsDecimalText(float value, double exact) {
-    if (TryRadicalText > 0) {
-        const std::string radical = ValueToRadical(std::abs(value));
-        if (RadicalFound) return Trim(radical);
-    }
+    if (std::string radical; RadicalText(std::abs(value), radical)) return radical;
     return DecimalAnswerText(std::fabs(exact));
 }
 

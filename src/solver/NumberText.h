@@ -29,7 +29,10 @@ std::string Dt64(double value);
 // The exact value of a number as its text writes it: a float holds the seven digits of a decimal it
 // was read from, not its value (9111.1 is 9111.0996 in binary).
 double WrittenValue(float value);
-// The quotient of two numbers as their texts write them (4709.16/94.31 is 470916/9431 over 100).
+// Two numbers as their texts write them, as whole numbers over a common power of ten, the smaller
+// one taken out (4709.16/94.31 is 470916/9431).
+void WrittenParts(float num, float den, double& top, double& bottom);
+// Their quotient.
 double WrittenQuotient(float num, float den);
 // A value formed in 64-bit floats as the number texts write it: seven significant digits, rounded
 // half to even.
@@ -43,8 +46,6 @@ bool CutQuotientMoves(double num, double den);
 // significant digits of the number texts (64356.7848 is 64356.78 at any places from two on).
 std::string DecimalAnswerText(double exact);
 
-// A number as written, as its digits over a power of ten (9111.1 is 91111 over 10).
-void WrittenDigits(float value, double& digits, double& scale);
 // The magnitude of an exact value as the number text writes it in decimal mode: a root's radical
 // form first where the topic looks for one, else the decimal answer.
 std::string AbsDecimalText(float value, double exact);

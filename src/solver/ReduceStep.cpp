@@ -123,17 +123,8 @@ std::string ExactText(float value, float num, float den) {
     double bottom = std::fabs(den);
     // Small whole numbers are written without a point: their texts need not be read for places.
     const bool whole = SmallWhole(num) && SmallWhole(den);
-    if (!whole) {
-        // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
-        // Over the same power of ten, the smaller one taken out: 9615.95/99.73 is 961595/9973, whose
-        // parts a float holds exactly where 96159500/997300 would be a float's neighbour.
-        double scales[2] = {1, 1};
-        WrittenDigits(std::fabs(num), top, scales[0]);
-        WrittenDigits(std::fabs(den), bottom, scales[1]);
-        const double common = std::min(scales[0], scales[1]);
-        top *= scales[1] / common;
-        bottom *= scales[0] / common;
-    }
+    // Moved past the point from the texts: the float of 272213.4 is 272213.40625, a unit off.
+    if (!whole) WrittenParts(std::fabs(num), std::fabs(den), top, bottom);
     // While fractions are wanted the exact fraction is the one written, in lowest terms so that the
     // parts stay within a float's whole numbers (1368704/718.54 is 1849600/971); past the number
     // texts (1792750/1.1 is 17927500/11) it is an overflow, not the fraction nearest its float.

@@ -76,11 +76,7 @@ struct ExactSum {
                 known = false;
                 return;
             }
-            double scales[2] = {1, 1};
-            WrittenDigits(n, parts[0], scales[0]);
-            WrittenDigits(d, parts[1], scales[1]);
-            parts[0] *= scales[1];
-            parts[1] *= scales[0];
+            WrittenParts(n, d, parts[0], parts[1]);
             decimal = true;
         } else if (std::fabs(n) >= 16777216.0F || std::fabs(d) >= 16777216.0F) {
             known = false;

@@ -279,8 +279,14 @@ bool OneTerm(const std::string& text) {
     return true;
 }
 
-// A stacked fraction over a product with a letter above and below its bar: #6x/x^2^# is 6/x still.
-bool LetterOverItself(const std::string& answer) {
+// A stacked fraction of a line: its text between the marks and where its bar stands outside groups.
+struct Stacked {
+    std::string inner;
+    std::size_t bar;
+};
+
+std::vector<Stacked> StackedFractions(const std::string& answer) {
+    std::vector<Stacked> fractions;
     for (std::size_t open = answer.find('#'); open != std::string::npos;) {
         const std::size_t close = answer.find('#', open + 1);
         if (close == std::string::npos) break;
@@ -291,12 +297,20 @@ bool LetterOverItself(const std::string& answer) {
             depth += inner[k] == '(' ? 1 : inner[k] == ')' ? -1 : 0;
             if (inner[k] == '/' && depth == 0) bar = k;
         }
-        if (bar != std::string::npos && OneTerm(inner.substr(0, bar)))
-            for (std::size_t k = 0; k < bar; ++k)
-                if (std::islower(static_cast<unsigned char>(inner[k])) &&
-                    inner.find(inner[k], bar) != std::string::npos)
-                    return true;
+        if (bar != std::string::npos) fractions.push_back({inner, bar});
         open = answer.find('#', close + 1);
+    }
+    return fractions;
+}
+
+// A stacked fraction over a product with a letter above and below its bar: #6x/x^2^# is 6/x still.
+bool LetterOverItself(const std::string& answer) {
+    for (const auto& [inner, bar] : StackedFractions(answer)) {
+        if (!OneTerm(inner.substr(0, bar))) continue;
+        for (std::size_t k = 0; k < bar; ++k)
+            if (std::islower(static_cast<unsigned char>(inner[k])) &&
+                inner.find(inner[k], bar) != std::string::npos)
+                return true;
     }
     return false;
 }
@@ -334,29 +348,18 @@ std::string LetterWorkLeft(const std::string& answer) {
             if (other.is_equal(monomial)) return "like terms";
         monomials.push_back(monomial);
     }
-    for (std::size_t open = answer.find('#'); open != std::string::npos;) {
-        const std::size_t close = answer.find('#', open + 1);
-        if (close == std::string::npos) break;
-        const std::string inner = answer.substr(open + 1, close - open - 1);
-        int depth = 0;
-        std::size_t bar = std::string::npos;
-        for (std::size_t k = 0; k < inner.size(); ++k) {
-            depth += inner[k] == '(' ? 1 : inner[k] == ')' ? -1 : 0;
-            if (inner[k] == '/' && depth == 0) bar = k;
-        }
-        if (bar != std::string::npos && HasLetter(inner)) {
-            const auto num = ReadMarkup(inner.substr(0, bar)), den = ReadMarkup(inner.substr(bar + 1));
-            try {
-                if (num && den) {
-                    const GiNaC::numeric a = GiNaC::expand(*num).integer_content();
-                    const GiNaC::numeric b = GiNaC::expand(*den).integer_content();
-                    if (a.is_integer() && b.is_integer() && GiNaC::gcd(a, b) > 1)
-                        return "a fraction that reduces";
-                }
-            } catch (const std::exception&) {  // no polynomial: roots in it
+    for (const auto& [inner, bar] : StackedFractions(answer)) {
+        if (!HasLetter(inner)) continue;
+        const auto num = ReadMarkup(inner.substr(0, bar)), den = ReadMarkup(inner.substr(bar + 1));
+        try {
+            if (num && den) {
+                const GiNaC::numeric a = GiNaC::expand(*num).integer_content();
+                const GiNaC::numeric b = GiNaC::expand(*den).integer_content();
+                if (a.is_integer() && b.is_integer() && GiNaC::gcd(a, b) > 1)
+                    return "a fraction that reduces";
             }
+        } catch (const std::exception&) {  // no polynomial: roots in it
         }
-        open = answer.find('#', close + 1);
     }
     return {};
 }

@@ -428,18 +428,28 @@ Outcome RunInDecimals(int16_t topic, const std::string& keys, int16_t places,
     return RunCase(typing);
 }
 
+// A problem typed key by key and Solved in decimals, and the line it ends on.
+struct DecimalCase {
+    int16_t topic;
+    std::string keys;
+    int16_t places;
+    std::vector<std::string> values;
+    std::string last;
+};
+
+void ExpectDecimalsEndOn(const std::vector<DecimalCase>& cases) {
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
+        ExpectSolvedTo(RunInDecimals(c.topic, c.keys, c.places, c.values), c.keys, c.last);
+    }
+}
+
 // Typed key by key in decimals: a difference of two close numbers ends on the value of the numbers
 // as written, at four and five places, and so does what multiplies or takes the absolute value of
 // it (a float's difference would end on .09961 for 9111.1-9111). tests/solver/DecimalModeTest.cpp
 // holds the steps.
 TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFilter) {
-    const struct {
-        int16_t topic;
-        std::string keys;
-        int16_t places;
-        std::vector<std::string> values;
-        std::string last;
-    } cases[] = {
+    ExpectDecimalsEndOn({
         {kTopicArithmetic, "9111.1-9111", 5, {}, ".1"},
         {kTopicArithmetic, ".1-9111+9111+1", 4, {}, "1.1"},
         {kTopicArithmetic, "9111-9111.6", 4, {}, "-.6"},
@@ -449,24 +459,14 @@ TEST(TypedSolveRobustness, DifferencesOfCloseDecimalsEndOnTheirValueThroughTheFi
         {kTopicComplexArithmetic, "(9112/5-1822)*3", 5, {}, "1.2"},
         {kTopicNegativeExponents, "9112/5-1822", 5, {}, ".4"},
         {kTopicEvaluatingPolynomials, "x-1822", 5, {"1822.4"}, ".4"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
-        ExpectSolvedTo(RunInDecimals(c.topic, c.keys, c.places, c.values), c.keys, c.last);
-    }
+    });
 }
 
 // Typed key by key in decimals: every number a line writes is the exact value of the numbers written
 // before it, rounded once to the places and to seven significant digits, whatever their floats hold
 // (9111.1 is 9111.0996 in binary, and 9111.1+.05 would end on 9111.149). Halves round to even.
 TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
-    const struct {
-        int16_t topic;
-        std::string keys;
-        int16_t places;
-        std::vector<std::string> values;
-        std::string last;
-    } cases[] = {
+    ExpectDecimalsEndOn({
         {kTopicArithmetic, "9111.1+.05", 4, {}, "9111.15"},
         {kTopicArithmetic, "9052.1+.6", 3, {}, "9052.7"},
         {kTopicArithmetic, "5475.26+2139.93", 5, {}, "7615.19"},
@@ -495,11 +495,7 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         // Seven digits at most, and halves to even.
         {kTopicArithmetic, "5305.19*50.83", 2, {}, "269662.8"},
         {kTopicArithmetic, "1/8", 2, {}, ".12"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.keys + " at " + std::to_string(c.places) + " places");
-        ExpectSolvedTo(RunInDecimals(c.topic, c.keys, c.places, c.values), c.keys, c.last);
-    }
+    });
 }
 
 // Typed key by key in fractions: a product of decimals below 1E-04 keeps its exact value, and numbers
