@@ -94,6 +94,12 @@ inline bool IsSign(const Text& S) {
 inline bool IsLetterChar(char C) {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z');
 }
+// Whether a text holds a letter anywhere (a letter text's own, not a number's power).
+inline bool HoldsLetter(const std::string& S) {
+    for (const char c : S)
+        if (IsLetterChar(c)) return true;
+    return false;
+}
 bool IsNumericFraction(const std::string& S);
 // S read as base 2, leftmost character highest; raises 6 past 32767.
 int16_t BinStrToInt(const std::string& S);

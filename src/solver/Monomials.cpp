@@ -1,6 +1,5 @@
 #include "solver/Monomials.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -125,9 +124,9 @@ std::string DivideMonomials(const std::string& NumTextIn, float Num, const std::
     std::string reduced = NumberToText(static_cast<float>(Divide(std::abs(Num), Den)), maxDen, true,
                                        exact ? std::abs(Num) : kNone, exact ? Den : kNone);
     // A letter term too small to show at the chosen places keeps its fraction: rounded, 2x/4111 at
-    // three places would be 0x, its letter kept and its value lost.
+    // three places would be 0x, its letter kept and its value lost, and 1/(999x) would be 0/x.
     if (!UseFraction && !RadicalFound && Num != 0 && LeadingValue(reduced) == 0 &&
-        std::any_of(NumText.begin(), NumText.end(), [](char c) { return IsLetterChar(c); }))
+        (HoldsLetter(NumText) || HoldsLetter(DenText)))
         reduced =
             Num == std::floor(Num) && Den == std::floor(Den) ? ReduceFraction(std::abs(Num), Den) : written;
     if (InStr(reduced, "/") == 0 && !RadicalFound) reduced += "/1";

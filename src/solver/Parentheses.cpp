@@ -297,10 +297,12 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
     const int16_t count = TermCount(Level, Group);
     // Four places clear the float noise of a product's value; decimal terms keep every place the
     // student chose to round to, or a third place of a product like 3*.00292 would be rounded away.
+    // The product is rounded once, from its exact value, to those places or to fewer where the seven
+    // digits of the number texts leave fewer: rounded to four places and then to seven digits, a tie
+    // made by the first rounding would go to even (1218.22947 would end 1218.23, not 1218.229).
     // Numerators and denominators are multiplied as the decimals they are written as, and keep all
     // their places while fractions are wanted: 1.11*1.11*1.11 is 1.367631, not 3419/2500.
     const int places = std::max<int>(4, RoundDigits);
-    auto kept = [places](double product) { return UseFraction ? product : Round(product, places); };
     for (int16_t i = 1; i <= count; ++i) {
         const TermRec& t = Terms(CurSide, Level, Group, i);
         if (g().CoefText.empty() && minusOne) bareMinus = true;
@@ -322,8 +324,8 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
         double num = 0;
         double den = 1;
         if (!UseFraction || !WholeFractionOfProducts(t.Num, g().CoefNum, t.Den, g().CoefDen, num, den)) {
-            num = kept(DecimalProduct(t.Num, g().CoefNum));
-            den = kept(DecimalProduct(t.Den, g().CoefDen));
+            num = DecimalProduct(t.Num, g().CoefNum);
+            den = DecimalProduct(t.Den, g().CoefDen);
             CancelPastNumberTexts(num, den);
             // A decimal part past the seven digits of the number texts would be cut before it is
             // divided: where that moves the quotient's last place (111/2 times 1011.12 is 56117.16, not
@@ -331,6 +333,9 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
             if (!UseFraction && CutQuotientMoves(num, den)) {
                 num = RoundedOnce(num / den, places);
                 den = 1;
+            } else if (!UseFraction) {
+                num = RoundedOnce(num, places);
+                den = RoundedOnce(den, places);
             }
         }
         e.Num = ToSingle(num);

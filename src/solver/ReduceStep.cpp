@@ -102,12 +102,12 @@ bool SameLetters(const LikeTermRec& g, const TermRec& t) {
 }
 
 // A letter term too small to show at the chosen places keeps its exact fraction, or its own decimal:
-// rounded, a^2/201 at two places would be 0a^2 and vanish. So does one that a factor multiplies next
-// (`beforeProduct`): 2(x/6) is .33x, not 2(.17x). `rounded` is the sum's magnitude as the number
-// text writes it.
+// rounded, a^2/201 at two places would be 0a^2 and vanish, and 1/(201a^2) would be 0. So does one
+// that a factor multiplies next (`beforeProduct`): 2(x/6) is .33x, not 2(.17x). `rounded` is the
+// sum's magnitude as the number text writes it.
 std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, bool beforeProduct) {
-    if (UseFraction || g.Sum == 0 || (LeadingValue(rounded) != 0 && !beforeProduct) || g.NumVarText.empty() ||
-        Has(g.NumVarText, '~'))
+    if (UseFraction || g.Sum == 0 || (LeadingValue(rounded) != 0 && !beforeProduct) ||
+        (g.NumVarText.empty() && g.DenVarText.empty()) || Has(g.NumVarText, '~'))
         return rounded;
     if (!g.Exact.known) return Dt(std::fabs(g.Sum));
     if (g.Exact.decimal) return SevenDigitText(std::fabs(g.Exact.num / g.Exact.den));
@@ -263,13 +263,19 @@ bool IsNumberTerm(const TermRec& t) {
            (t.DenVarText.empty() || ReadPowersAboveAndBelow(t, above, below)) && !t.ParseFlagB;
 }
 
+bool RoundsAway(const TermRec& t) {
+    return !UseFraction && t.Num != 0 &&
+           LeadingValue(AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den)) == 0;
+}
+
 // A written fraction of whole numbers in lowest terms with letters below its bar only, while
-// fractions are wanted.
+// fractions are wanted, or in decimals where its number rounds to 0: it keeps its fraction then (see
+// ShownUnrounded), and like terms over the same letters still join it (1/(999x)-1/(999x) is 0).
 bool OverLettersInLowestTerms(const TermRec& t) {
-    return UseFraction && !t.DenVarText.empty() && !t.DenVarText.starts_with('^') &&
+    return !t.DenVarText.empty() && !t.DenVarText.starts_with('^') &&
            (t.NumVarText.empty() || t.NumVarText == "^1") && !IsRaisedWrittenFraction(t) &&
            t.Num == std::floor(t.Num) && t.Den == std::floor(t.Den) &&
-           ReduceFraction(std::abs(t.Num), t.Den) == t.SourceText;
+           ReduceFraction(std::abs(t.Num), t.Den) == t.SourceText && (UseFraction || RoundsAway(t));
 }
 
 void SingleStep::TermLoop() {
@@ -281,6 +287,7 @@ void SingleStep::TermLoop() {
     for (int16_t j = 1; j <= count; ++j) {
         records_[static_cast<std::size_t>(j)] = &TermAt(j);
         const TermRec& t = Record(j);
+        if (t.DenVarText.empty() && !HoldsLetter(t.NumVarText)) ++letterFree_;
         if (!IsNumberTerm(t)) continue;
         ++numbers;
         zero = t.Num == 0 && !ZeroToNegativePower(t);

@@ -140,6 +140,8 @@ std::string ShownUnrounded(const LikeTermRec& g, const std::string& rounded, boo
 std::string ExactText(float value, float num, float den);
 // A term that the number rule takes: a number, with a power of its own or over a number.
 bool IsNumberTerm(const TermRec& t);
+// In decimals, a term whose number is not 0 but rounds to 0 at the chosen places.
+bool RoundsAway(const TermRec& t);
 
 // One call of the step: its working state and its sections.
 class SingleStep {
@@ -186,6 +188,9 @@ class SingleStep {
     // Whether it rewrote the term (a fraction not in lowest terms, or a decimal conversion).
     bool WrittenFractionInLikePass(TermRec& t);
     void WrittenFraction(TermRec& t);
+    // The conversion sentence for a fraction written as its decimal with no change marked, where the
+    // step has no other change to explain.
+    void ExplainSilentDecimal(const TermRec& t, const std::string& decimal);
     std::string DivisorText(const TermRec& t, const Fraction& f) const;
     std::string ReduceSentence(const TermRec& t, const Fraction& f) const;
     std::string ConvertSentence(const TermRec& t, const std::string& value, bool periodInside) const;
@@ -213,6 +218,8 @@ class SingleStep {
     int16_t exitTerm_ = 0;
     bool loneZero_ = false;
     int16_t numberTerms_ = 0;
+    // The terms without letters: numbers, written fractions and their powers.
+    int16_t letterFree_ = 0;
 };
 
 }  // namespace oz::reduce

@@ -48,7 +48,19 @@ std::string SingleStep::ConvertSentence(const TermRec& t, const std::string& val
     return Replace(sentence, "()", "(0)");
 }
 
+void SingleStep::ExplainSilentDecimal(const TermRec& t, const std::string& decimal) {
+    // A fraction that decimals write as its decimal without marking a change is still a step when it
+    // is the group's only number and nothing else in the step changes: unexplained, the line would
+    // not be recorded, and x-x+1/3 would end on the fraction 1/3 where a decimal answer is asked for.
+    // Beside other numbers the step that adds them shows it.
+    if (UseFraction || letterFree_ != 1 || NextStepExplain.Kind() != StepKind::kReorderPolynomial) return;
+    if (decimal == Dt(std::abs(t.Num)) + (t.Den != 1 ? "/" + Dt(t.Den) : "")) return;
+    NextStepExplain = ConvertSentence(t, (t.Num < 0 ? "-" : "") + decimal, false);
+}
+
 bool SingleStep::WrittenFractionInLikePass(TermRec& t) {
+    // A letter term whose number rounds to 0 keeps its fraction: 1/(25x^3) beside x at one place.
+    if (RoundsAway(t) && !t.DenVarText.empty()) return false;
     const float v = Quotient(t.Num, t.Den);
     const std::string w = ExactText(v, t.Num, t.Den);
     if (w == t.SourceText || ConvertedAfterProduct(t)) return false;
@@ -124,6 +136,7 @@ void SingleStep::WrittenFraction(TermRec& t) {
                                   DecimalSumWorkedOn(part_, numberTerms_, total))
                 CheckDecimalWithinNumberTexts(Round(acc.Exact.num / acc.Exact.den, RoundDigits), total);
             if (constantsFolded_ == 2) NextStepExplain = "Combine fractions using fraction arithmetic.";
+            if (constantsFolded_ == 1) ExplainSilentDecimal(t, SumText());
             return;
         }
         if (IsRaisedWrittenFraction(t)) {
@@ -132,12 +145,17 @@ void SingleStep::WrittenFraction(TermRec& t) {
             return;
         }
         if (!decimalParts && !variableInText) {
-            newText_ += t.Op + WithLettersBelow(AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den), t);
+            const std::string decimal = AbsNumberText(Quotient(t.Num, t.Den), t.Num, t.Den);
+            newText_ += t.Op + WithLettersBelow(decimal, t);
+            ExplainSilentDecimal(t, decimal);
             return;
         }
-        if (variableInText && UseFraction) {
+        // A letter term too small to show at the chosen places keeps its fraction, as one with its
+        // letters above the bar does: rounded, 2/(999x) at two places would be 0 and its letter lost.
+        const bool lettersKept = (!t.DenVarText.empty() || HoldsLetter(t.NumVarText)) && RoundsAway(t);
+        if (variableInText && (UseFraction || lettersKept)) {
             newText_ += t.Op + Dt(std::abs(t.Num));
-            if (HasFirstVariable(t.NumVarText)) newText_ += t.NumVarText;
+            if (HasFirstVariable(t.NumVarText) || lettersKept) newText_ += t.NumVarText;
             if (!(t.Den == 1 && t.DenVarText.empty())) newText_ += "/" + Dt(t.Den) + t.DenVarText;
             return;
         }

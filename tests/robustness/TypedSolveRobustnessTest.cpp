@@ -490,8 +490,32 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicArithmetic, "111/2*1011.12", 3, {}, "56117.16"},
         {kTopicNegativeExponents, "6^9/5", 3, {}, "2015539"},
         {kTopicNegativeExponents, "58^5/73", 3, {}, "8991189"},
-        // A letter term too small to show at the places keeps its fraction, as 2x/4111 does alone.
+        // A product of three decimals is rounded once from its exact value: 1218.22947 kept to four
+        // places first would be a tie, 1218.2295, and end 1218.23.
+        {kTopicArithmetic, "4.57*32.91*8.1", 3, {}, "1218.229"},
+        {kTopicArithmetic, "30.43*0.78*4.51", 5, {}, "107.0467"},
+        {kTopicArithmetic, "56.73*6.69*8.46", 5, {}, "3210.771"},
+        {kTopicArithmetic, "6.77*0.73*724.24+0.62", 5, {}, "3579.887"},
+        {kTopicArithmetic, "69.14*6.3*5.97", 1, {}, "2600.4"},
+        {kTopicAbsoluteValues, "|4.57*32.91*8.1|", 3, {}, "1218.229"},
+        // A letter term too small to show at the places keeps its fraction, above or below its bar.
         {kTopicGraphLinearEquation, "4111y=2x-1", 3, {}, "y=#2x/4111#"},
+        {kTopicNegativeExponents, "3^-7*x", 3, {}, "#x/2187#"},
+        {kTopicNegativeExponents, "x^-1*3^-7", 3, {}, "#1/2187x#"},
+        {kTopicNegativeExponents, "2x^-1/999", 2, {}, "#2/999x#"},
+        {kTopicNegativeExponents, "x^-3/25", 1, {}, "#1/25x^3^#"},
+        {kTopicNegativeExponents, "x^-3/25+x", 1, {}, "x+#1/25x^3^#"},
+        {kTopicNegativeExponents, "a^2/27-a^-7/43", 1, {}, "#a^2^/27#-#1/43a^7^#"},
+        {kTopicNegativeExponents, "x^-1/999+1/999", 2, {}, "#1/999x#"},
+        {kTopicNegativeExponents, "x^-1/999-x^-1/999", 2, {}, "0"},
+        // A number left when the letters cancel is a decimal too.
+        {kTopicSimplifyingPolynomials, "x-x+1/3", 2, {}, ".33"},
+        {kTopicSimplifyingPolynomials, "x+1/3-x", 2, {}, ".33"},
+        {kTopicSimplifyingPolynomials, "1/3+x-x", 2, {}, ".33"},
+        {kTopicSimplifyingPolynomials, "x-x+5/8", 2, {}, ".62"},
+        {kTopicSimplifyingPolynomials, "3(x-1/6)-3x", 3, {}, "-.5"},
+        {kTopicSimplifyingPolynomials, "2x/3-2x/3+1/7", 2, {}, ".14"},
+        {kTopicNegativeExponents, "1/3+x^-1", 2, {}, "#1/x#+.33"},
         // Seven digits at most, and halves to even.
         {kTopicArithmetic, "5305.19*50.83", 2, {}, "269662.8"},
         {kTopicArithmetic, "1/8", 2, {}, ".12"},

@@ -419,5 +419,66 @@ TEST(DecimalMode, DifferencesOfCloseDecimalsKeepTheirValue) {
     });
 }
 
+// Each number a line writes is the exact value of the line before rounded once: a product of three
+// decimals kept to four places and then to seven digits would round 1218.22947 through the tie
+// 1218.2295 to 1218.23. A rounding that is a line of its own rounds the line before it.
+TEST(DecimalMode, EachNumberIsRoundedOnceFromTheExactValue) {
+    ExpectSolves({
+        {kTopicArithmetic,
+         "4.57*32.91*8.1",
+         {{"150.3987*8.1", Multiplied("4.57", "32.91")}, {"1218.229", Multiplied("150.3987", "8.1")}},
+         {.useFraction = false, .roundDigits = 3}},
+        {kTopicArithmetic,
+         "69.14*6.3*5.97",
+         {{"435.582*5.97", Multiplied("69.14", "6.3")},
+          {"2600.425", Multiplied("435.582", "5.97")},
+          {"2600.4", "Convert the decimal number to a fraction."}},
+         {.useFraction = false, .roundDigits = 1}},
+        {kTopicArithmetic,
+         ".05*.11*9.1",
+         {{".0055*9.1", Multiplied(".05", ".11")},
+          {".05", Multiplied(".0055", "9.1")},
+          {"0", "Convert the decimal number to a fraction."}},
+         {.useFraction = false, .roundDigits = 1}},
+    });
+}
+
+// A letter term whose number rounds to 0 at the places keeps its fraction, with its letters below
+// the bar as above it, and like terms over the same letters still join it; a number left when the
+// letters cancel is written as a decimal in a step of its own.
+TEST(DecimalMode, SmallLetterTermsKeepTheirFractionAndNumbersEndAsDecimals) {
+    ExpectSolves({
+        {kTopicNegativeExponents,
+         "2x^-1/999",
+         {{"#2/999x#",
+           "Remove the negative exponent by moving the term to the denominator (ex. "
+           "x^-1^=#1/x^1^#)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {kTopicNegativeExponents,
+         "x^-1/999-x^-1/999",
+         {{"#1/999x#-#x^-1^/999#",
+           "Remove the negative exponent by moving the term to the denominator "
+           "(ex. x^-1^=#1/x^1^#)."},
+          {"#1/999x#-#1/999x#",
+           "Remove the negative exponent by moving the term to the denominator "
+           "(ex. x^-1^=#1/x^1^#)."},
+          {"0", "Subtract #1/999x# from #1/999x# to form the new term (0)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {kTopicSimplifyingPolynomials,
+         "x-x+1/3",
+         {{"#1/3#", "Subtract x from x to form the new term (0)."},
+          {".33", "Convert #1/3# to decimal notation by dividing the numerator by the denominator (.33)."}},
+         {.useFraction = false, .roundDigits = 2}},
+        {kTopicNegativeExponents,
+         "1/3+x^-1",
+         {{"#1/3#+#1/x#",
+           "Remove the negative exponent by moving the term to the denominator (ex. "
+           "x^-1^=#1/x^1^#)."},
+          {"#1/x#+.33",
+           "Convert #1/3# to decimal notation by dividing the numerator by the denominator (.33)."}},
+         {.useFraction = false, .roundDigits = 2}},
+    });
+}
+
 }  // namespace
 }  // namespace oz::test
