@@ -172,41 +172,102 @@ void MarkupRenderer::Run(const std::string& glyph, double upTo) {
     while (S().CurrentX < upTo) S().Print(glyph, false);
 }
 
-void MarkupRenderer::Fraction(const std::string& text) {
+MarkupRenderer::FractionLayout MarkupRenderer::LayOutFraction(const std::string& text) {
     auto [numerator, denominator] = SplitFraction(text);
-    Cells num = ToCells(numerator, kPartCells);
-    Cells den = ToCells(denominator, kPartCells);
-    int ln = SignificantCount(num);
-    int ld = SignificantCount(den);
-    size_t numSpaces = ln < ld ? static_cast<size_t>(2 * (ld - ln - 1)) : 0;
-    size_t denSpaces = ln > ld ? static_cast<size_t>(2 * (ln - ld - 1)) : 0;
+    FractionLayout f{ToCells(numerator, kPartCells), ToCells(denominator, kPartCells)};
+    const int ln = SignificantCount(f.num);
+    const int ld = SignificantCount(f.den);
+    f.numSpaces = ln < ld ? static_cast<size_t>(2 * (ld - ln - 1)) : 0;
+    f.denSpaces = ln > ld ? static_cast<size_t>(2 * (ln - ld - 1)) : 0;
+    // The blanks centre the shorter part by its count of characters. Signs and marks do not count, so
+    // the part as drawn can be wider than that: blanked, -7 over 3000 would run past the bar onto
+    // what follows. Such a part is centred over the other one instead.
+    const double numWidth = Advance(f.num);
+    const double denWidth = Advance(f.den);
+    f.numIndent = S().TextWidth(std::string(f.numSpaces, ' '));
+    f.denIndent = S().TextWidth(std::string(f.denSpaces, ' '));
+    if (f.numSpaces > 0 && f.numIndent + numWidth > denWidth) {
+        f.numSpaces = 0;
+        f.numIndent = std::max(0.0, (denWidth - numWidth) / 2);
+    }
+    if (f.denSpaces > 0 && f.denIndent + denWidth > numWidth) {
+        f.denSpaces = 0;
+        f.denIndent = std::max(0.0, (numWidth - denWidth) / 2);
+    }
+    // The bar spans the wider part as drawn, and what follows starts after both.
+    f.barEnd = std::max(f.numIndent + numWidth, f.denIndent + denWidth);
+    return f;
+}
 
+// Moves on from the current position as the Part's blanks or the centring say.
+void MarkupRenderer::Indent(size_t spaces, double indent) {
+    if (spaces > 0)
+        S().Print(std::string(spaces, ' '), false);
+    else
+        S().CurrentX += indent;
+}
+
+void MarkupRenderer::Fraction(const std::string& text) {
+    const FractionLayout f = LayOutFraction(text);
     double x0 = S().CurrentX;
     S().CurrentY -= Offset(o_.numeratorRow);
-    S().Print(std::string(numSpaces, ' '), false);
-    Scan(num, false, nullptr);
-    const double numEnd = S().CurrentX;
+    Indent(f.numSpaces, f.numIndent);
+    Scan(f.num, false, nullptr);
     S().CurrentY += Offset(o_.denominatorRow);
     S().CurrentX = x0;
-    S().Print(std::string(denSpaces, ' '), false);
-    Scan(den, false, nullptr);
+    Indent(f.denSpaces, f.denIndent);
+    Scan(f.den, false, nullptr);
     FracEndX = static_cast<int16_t>(std::nearbyint(S().CurrentX));
-    const double denEnd = S().CurrentX;
-    // The bar runs to the end of the longer part. A part within one character of it (drawn without
-    // centring blanks) can still be the wider one as drawn, since signs and spaced operators do not
-    // count: the bar then reaches its end too.
-    double barEnd = ln < ld ? denEnd : numEnd;
-    if (numSpaces == 0 && denSpaces == 0) barEnd = std::max(numEnd, denEnd);
     S().CurrentY -= Offset(o_.denominatorRow);
     S().CurrentX = x0;
-    Run("_", barEnd);
+    Run("_", x0 + f.barEnd);
+}
+
+double MarkupRenderer::RunEnd(double from, double upTo) {
+    const double glyph = S().TextWidth("_");
+    if (glyph <= 0) return from;
+    while (from < upTo) from += glyph;
+    return from;
+}
+
+double MarkupRenderer::Advance(const Cells& cells) {
+    double x = 0;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const std::string& c = cells[i];
+        if (c == "[" || c == "]") continue;
+        if (!IsConstructMark(c)) {
+            x += S().TextWidth(c);
+            continue;
+        }
+        // An unclosed construct is measured no further: drawing it ends the line through the error
+        // path, after what comes before it is drawn.
+        size_t close = i + 1;
+        while (close < cells.size() && cells[close] != c) ++close;
+        if (close == cells.size()) break;
+        const std::string text = Join(cells, i + 1, close);
+        if (c == "#") {
+            x = RunEnd(x, x + LayOutFraction(text).barEnd);
+        } else if (c == "^") {
+            const double size = S().FontSize;
+            S().FontSize = RaisedSize(size);
+            x += S().TextWidth(text);
+            S().FontSize = size;
+        } else {
+            if (TermBefore(cells, i)) x += Offset(o_.rootRoom);
+            const double x0 = x;
+            const double radicand = x0 + S().TextWidth("  ") + Advance(ToCells(text, kPartCells));
+            x = RunEnd(x0 + Offset(o_.overlineIndent), radicand);
+        }
+        i = close;
+    }
+    return x;
 }
 
 void MarkupRenderer::Exponent(const std::string& text) {
     Surface& s = S();
     double size = s.FontSize;
     double y = s.CurrentY;
-    s.FontSize = o_.raisedSize > 0 ? o_.raisedSize : size + o_.raisedSize;
+    s.FontSize = RaisedSize(size);
     s.CurrentY -= o_.raiseScaled ? o_.raise * s.FontSize : o_.raise;
     s.Print(text, false);
     s.FontSize = size;

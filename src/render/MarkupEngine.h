@@ -87,6 +87,21 @@ class MarkupRenderer {
     Cells WordAfter() const;
 
   private:
+    // A stacked fraction's parts and where they stand from its start: each part after its blanks or
+    // its centring indent, and the bar's end.
+    struct FractionLayout {
+        Cells num, den;
+        size_t numSpaces = 0, denSpaces = 0;
+        double numIndent = 0, denIndent = 0;
+        double barEnd = 0;
+    };
+    FractionLayout LayOutFraction(const std::string& text);
+    void Indent(size_t spaces, double indent);
+    // How far drawing the cells inside a part moves the position, measured, not drawn.
+    double Advance(const Cells& cells);
+    // Where a run of bar glyphs from `from` up to `upTo` ends.
+    double RunEnd(double from, double upTo);
+    double RaisedSize(double size) const { return o_.raisedSize > 0 ? o_.raisedSize : size + o_.raisedSize; }
     void Scan(const Cells& cells, bool line, bool* tall);
     void Construct(const std::string& mark, const std::string& text, bool* tall, bool afterTerm);
     double Offset(double value) { return o_.scaled ? value * S().FontSize : value; }

@@ -95,7 +95,7 @@ const std::vector<std::string> kNotation = {
     "~18~-|-3|+2x^-1^",
     "[#3x/3#]=#15/3#",
     "9E-05(#1/2#)=#9E-05/2#-1.5E+08",
-    "The left-hand root ~49~=7 and #1/2# of 9E-05.",
+    "Convert #-7/3000# to decimal, as ~49~=7 and #-1/8# of 9E-05.",
 };
 
 TEST(Notation, ContactSheetOfTheFourSurfaces) {
@@ -201,7 +201,8 @@ TEST(Notation, RootsAndFractionsOnEverySurface) {
     const std::vector<std::string> roots = {"~8~",        "~72~", "~36*2~",  "~25x^2^~",  "~#3x^2^/(4+y)#~",
                                             "~b^2^-4ac~", "~49~", "~#1/4#~", "~(x+1)^2^~"};
     const std::vector<std::string> fractions = {"#1/2#",         "#1/3#",        "#-b\\~b^2^-4ac~/2a#",
-                                                "#3x^2^/(4+y)#", "#x^2^/(x+1)#", "#12345/7#"};
+                                                "#3x^2^/(4+y)#", "#x^2^/(x+1)#", "#12345/7#",
+                                                "#-7/3000#",     "#-22/7#",      "#-1/30#"};
     std::vector<Kind> kinds = kKinds;
     kinds.push_back(Kind::PrintedExplanation);
     for (Kind kind : kinds) {
@@ -219,6 +220,24 @@ TEST(Notation, RootsAndFractionsOnEverySurface) {
         for (const auto& f : fractions) {
             Drawn d = Draw(kind, {f});
             CheckFraction(d, std::string(Name(kind)) + " " + f, d.image.rect());
+        }
+    }
+}
+
+// What follows a fraction starts after both its parts: a sign does not count in the blanks that centre
+// the shorter part, and -7 blanked over 3000 would run onto the next word.
+TEST(Notation, TextAfterAFractionStartsPastBothItsParts) {
+    for (Kind kind : {Kind::Paper, Kind::Window, Kind::Printer, Kind::PrintedExplanation, Kind::Preview}) {
+        for (const std::string f : {"#-7/3000#", "#-1/30#", "#1/2000#", "#-22/7#"}) {
+            const QImage alone = Draw(kind, {f}).image;
+            const QImage followed = Draw(kind, {f + "to"}).image;
+            const InkBox fraction = BoxOf(alone, alone.rect());
+            InkBox after;
+            for (int y = 0; y < followed.height(); ++y)
+                for (int x = 0; x < followed.width(); ++x)
+                    if (Ink(followed, x, y) && !Ink(alone, x, y)) after.Add(x, y);
+            ASSERT_FALSE(after.Empty()) << Name(kind) << " " << f;
+            EXPECT_GT(after.left, fraction.right) << Name(kind) << " " << f;
         }
     }
 }

@@ -12,7 +12,9 @@ std::string Ones(int n) {
 }
 
 // Fractions drawn from (100, 200) on a 12-point sheet: the numerator row is 7.2 up, the
-// denominator row 20.4 below it; the longer part is centred against by two spaces a character.
+// denominator row 20.4 below it; the longer part is centred against by two spaces a character. A
+// part that those spaces would take past the other one's end (here a space is as wide as a digit,
+// and a sign does not count) is centred over it instead, and the bar spans the wider part as drawn.
 TEST(PaperFraction, CentresTheShorterPartAndRunsTheBarToTheLongerOne) {
     struct Case {
         std::string text;
@@ -21,8 +23,10 @@ TEST(PaperFraction, CentresTheShorterPartAndRunsTheBarToTheLongerOne) {
         int fracEnd;
     };
     const std::vector<Case> cases = {
-        {"1/2", 100, 100, 1, 106},     {"1/12", 100, 100, 2, 112},   {"1/123", 112, 100, 3, 118},
-        {"12345/1", 100, 136, 5, 142}, {"1.5/15", 100, 100, 3, 112}, {"x^2^/4", 100, 100, 2, 106},
+        {"1/2", 100, 100, 1, 106},     {"1/12", 100, 100, 2, 112},    {"1/123", 112, 100, 3, 118},
+        {"123/1", 100, 112, 3, 118},   {"1.5/15", 100, 100, 3, 112},  {"x^2^/4", 100, 100, 2, 106},
+        {"12345/1", 100, 112, 5, 118}, {"-7/3000", 106, 100, 4, 124}, {"3000/-7", 100, 106, 4, 118},
+        {"-1/8", 100, 100, 2, 106},
     };
     for (const auto& c : cases) {
         PaperFixture f;
