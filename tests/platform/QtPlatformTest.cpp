@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -83,6 +84,33 @@ TEST(QtDialogs, MessageBoxShowsTitleTextButtonsIconAndGivesTheAnswer) {
         EXPECT_EQ(shown, c.shown);
         EXPECT_EQ(icon, c.qtIcon);
     }
+}
+
+// A message asked while a window that deletes itself on closing is active (the explanation window
+// closes when it loses the focus to the message) stays open and gives its answer: as that window's
+// child it would be deleted with it while still open.
+TEST(QtDialogs, AMessageOutlivesTheSelfClosingWindowItWasAskedOver) {
+    QWidget owner;
+    owner.show();
+    QPointer<QWidget> transient = new QWidget(&owner, Qt::Tool);
+    transient->setAttribute(Qt::WA_DeleteOnClose);
+    transient->show();
+    QApplication::setActiveWindow(transient);
+    ASSERT_EQ(QApplication::activeWindow(), transient.data());
+    QtDialogs dialogs;
+    bool open = false;
+    OnModal<QMessageBox>([&](QMessageBox* box) {
+        QPointer<QMessageBox> asked = box;
+        transient->close();
+        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        open = !asked.isNull() && transient.isNull();
+        if (asked) asked->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(dialogs.MessageBox("This will erase your entire problem.", "Clear Problem",
+                                 MsgButtons::OkCancel, MsgIcon::None),
+              MsgAnswer::Ok);
+    EXPECT_TRUE(open);
 }
 
 // Messages with no title of their own ("The format of the entered problem was not recognized.",

@@ -60,11 +60,21 @@ QMessageBox::Icon ToQt(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// The window a dialog is shown over: the active one, unless that window deletes itself when it
+// closes (the explanation window closes when it loses the focus to the dialog): a dialog that is its
+// child would be deleted with it while it is still open. Its owner's window stands in.
+QWidget* DialogParent() {
+    QWidget* window = QApplication::activeWindow();
+    while (window && window->testAttribute(Qt::WA_DeleteOnClose) && window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
 }  // namespace
 
 MsgAnswer QtDialogs::MessageBox(const std::string& text, const std::string& title, MsgButtons buttons,
                                 MsgIcon icon) {
-    QMessageBox box(ToQt(icon), Title(title), Q(text), ToQt(buttons), QApplication::activeWindow());
+    QMessageBox box(ToQt(icon), Title(title), Q(text), ToQt(buttons), DialogParent());
     // Messages carry problem text; never let it be read as markup.
     box.setTextFormat(Qt::PlainText);
     switch (box.exec()) {
@@ -85,8 +95,8 @@ MsgAnswer QtDialogs::MessageBox(const std::string& text, const std::string& titl
 std::optional<std::string> QtDialogs::InputBox(const std::string& prompt, const std::string& title,
                                                const std::string& defaultText) {
     bool ok = false;
-    QString text = QInputDialog::getText(QApplication::activeWindow(), Title(title), Q(prompt),
-                                         QLineEdit::Normal, Q(defaultText), &ok);
+    QString text = QInputDialog::getText(DialogParent(), Title(title), Q(prompt), QLineEdit::Normal,
+                                         Q(defaultText), &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
 }
@@ -95,7 +105,7 @@ namespace {
 
 // One file dialog: the filter shows its own text, the suffix is added to a name typed without one.
 std::optional<std::string> FileName(const FileDialogOptions& info, QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(QApplication::activeWindow(), Q(info.title));
+    QFileDialog dialog(DialogParent(), Q(info.title));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
