@@ -167,12 +167,21 @@ bool SolveEquation(const std::string& VarName) {
         NextStepExplain = "Remove cancelled terms from both sides.";
         RecordStep(false, 0, false);
         DivideBothSides(c, VarName);
+        // A side whose reduction gave the long reordering sentence kept the line it started from, and
+        // the reordered line, recorded twice, read as no change and ended the reduction: the change
+        // put off is made by one reduction more, or the solution keeps a fraction that decimals write
+        // as their decimal (35y=7x+1 would end y=.2x+1/35).
+        auto reduce = [] {
+            const bool explained = ReorderExplained(0);
+            ReduceTerm(0, true, false);
+            if (!explained && ReorderExplained(0)) ReduceTerm(0, true, false);
+        };
         CurSide = 0;
         RecordStep(true, 0, false);
-        ReduceTerm(0, true, false);
+        reduce();
         CurSide = 1;
         RecordStep(true, 0, true);
-        ReduceTerm(0, true, false);
+        reduce();
         RecordStep(false, 0, false);
         NextStepExplain = "Simplify the fractions to solve for [" + VarName + "].";
         RecordStep(false, 0, false);

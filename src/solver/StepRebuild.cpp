@@ -81,7 +81,17 @@ void SingleStep::WriteGroups() {
         } else {
             s = g.Exact.AbsText(g.Sum);
         }
+        const std::string rounded = s;
         s = ShownUnrounded(g, s, ToBeDistributed());
+        // In decimals a letter term's coefficient with more places than the settings round to is
+        // written rounded, and that is a change of its own where the step has none to explain: left
+        // unexplained it would not be recorded, and 7(1.165x) would end 8.155x at two places. One too
+        // small to show at the places keeps its value as it stands.
+        if (!UseFraction && !g.NumVarText.empty() && g.Den == 1 && s == rounded && LeadingValue(s) != 0 &&
+            s != Dt(std::fabs(g.Num)) && NextStepExplain.Kind() == StepKind::kReorderPolynomial) {
+            NextStepExplain = kToFraction;
+            PassChanged = true;
+        }
         const Fraction f = SplitFraction(s);
         g.Num = static_cast<float>(TextValue(f.top));
         // Written over its old text: its storage is kept.

@@ -516,6 +516,11 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicSimplifyingPolynomials, "3(x-1/6)-3x", 3, {}, "-.5"},
         {kTopicSimplifyingPolynomials, "2x/3-2x/3+1/7", 2, {}, ".14"},
         {kTopicNegativeExponents, "1/3+x^-1", 2, {}, "#1/x#+.33"},
+        // So is a number the solved line writes after the polynomial's long reordering sentence, and a
+        // letter term's coefficient of more places than asked.
+        {kTopicGraphLinearEquation, "35y=7x+1", 2, {}, "y=.2x+.03"},
+        {kTopicGraphLinearEquation, "2849x-6y+98=2x", 3, {}, "y=474.5x+16.333"},
+        {kTopicSimplifyingPolynomials, "7^1*7^1/3*(1+x/2)", 2, {}, "8.16x+16.31"},
         // Seven digits at most, and halves to even.
         {kTopicArithmetic, "5305.19*50.83", 2, {}, "269662.8"},
         {kTopicArithmetic, "1/8", 2, {}, ".12"},
