@@ -26,56 +26,72 @@
 // held to the problem's value as every line is. An overflow is true only where the problem's own
 // values, or those a line that keeps the value meets on the way, pass seven digits.
 //
-// In decimals each number a line writes anew is the value of the line before rounded half to even to
-// the places and the seven digits of the number texts (a product may keep four places); a decimal
-// answer without letters lies in the range the typed problem gives worked each way the program may
-// round (a fraction or typed decimal to the places, a product to four, any step rewritten in another
-// order), and a decimal solution is the exact one rounded. An answer with letters is unfinished while
-// like terms, a letter times itself or a fraction that reduces remain.
+// In decimals each number a line writes anew is the exact value it stands for in the line before,
+// rounded once, half to even: to the places and the seven digits of the number texts; a product also to
+// four places (more where the settings ask more); on the way to the answer to seven digits alone. The
+// step may have rounded parts of the line before first, as the program's roundings do (a fraction
+// before a sum, the factor in front of a group, a value in parentheses in Evaluating Polynomials), and
+// a number it held already may be one the step wrote again. Where the line tells its numbers apart
+// they are solved for; where it does not (.33+.34 for #1/3#+#1/3#), each must round a value the line
+// before meets on the way. Equations are held so through their solutions, step by step. While
+// fractions are wanted every line keeps the value exactly, decimals too.
 //
-// The quick pass's problems of each topic that were typed with each shape (a "-": the topic's keys do not
-// take it), as its output prints them; the floors are in Shapes():
+// A decimal answer shows the places asked (a letter term too small for them keeps its value, as its
+// fraction or its seven digits) and writes no number as a fraction; without letters it lies in the
+// range the typed problem gives worked each way the program may round, and a decimal solution is the
+// exact one rounded. An answer with letters is unfinished while like terms, a letter times itself,
+// groups, products or powers of numbers, or a fraction that reduces remain. A Solve that shows no line
+// has no answer; a plus-or-minus answer is two, each a solution.
+//
+// Each shape the topic and the run's settings draw is topped up to its floor with problems drawn to
+// hold it, so the floors hold on any sequence. The quick pass's problems of each topic that were typed
+// with each shape (a "-": the topic's keys do not take it), as its output prints them; the floors are
+// in Shapes():
 // clang-format off
-// topic                                                     76  81  82  83  91 101 102 103 105 120 121 150
-// problems                                                 500 250 500 500 400 350 250 150 250 350 250 350
-// minus before a group                                       -   -   -   -   -   -  59  38   -   -  55   -
-// group opening with a minus                                 -   -   -   -   -   -  64  60   -   -  71   -
-// seven to ten terms                                       117  64 110   -  50   - 101  75   -  77 116  91
-// largest number                                           336 116 314 201 194 205 106  60 121 168  87 155
-// two decimal places                                         -   -   -   - 222   -   -   -   - 208   -   -
-// exponent 9                                                 -  26   -  52   -   -  43  41   -   -  32  65
-// 0 alone                                                  126 105 228 275  50 132 123 114  87  58 145 125
-// 1 alone                                                  195 145 220 275  75 118 190 124  85  83 179 209
-// leading zero                                              57  16 106  47  29  58  32  23  31  44  26  26
-// power 0 or 1                                               - 120   - 274   -   - 153 112   -   - 144 174
-// group holding a power 0 or 1                               -   -   -   -   -   -  20   4   -   -  50   -
-// power 0 or 1 beside a fraction in a group                  -   -   -   -   -   -  11   -   -   -   8   -
-// negative power over a number next to a group               -   -   -   -   -   -   -   -   -   -  22   -
-// product of two groups of two or more terms                 -   -   -   -   -   -  38  34   -   -  40   -
-// nested groups                                              -   -   -   -   -   -  32  24   -   -  23   -
-// group right after a number or a letter                     -   -   -   -   -   -  75  68   -   -  70   -
-// group right after a letter's power                         -   -   -   -   -   -  41  25   -   -   -   -
-// group after a fraction and a times                         -   -   -   -   -   -  22   -   -   -  31   -
-// many powers before a power over a number                   -  23   -   -   -   -  14   -   -   -  12  31
-// product of reciprocal powers                               -  17   -   -   -   -   -   -   -   -   5  17
-// power in a group, power over a number, group               -   -   -   -   -   -  15   -   -   -  10   -
-// number over a decimal after a minus                        -   -   -   -  29   -   -   -   -  20   -   -
-// sum with a term past seven digits                         68  23   -   -  24   -  13   -   -  11   7  43
-// sum of three or more decimals                              -   -   -   -  36   -   -   -   -  49   -   -
-// 0 to the power 0                                           -  24   -  49   -   -  12   6   -   -  14  25
-// letter^-n times a power 1 times a letter                   -   -   -   -   -   -   -   -   -   -   -   4
-// power times 1 times a letter to the power 1                -   -   -   -   -   -   5   2   -   -   -   2
-// decimal value in a box                                     -   -   -   -   -   -   - 129   -   -   -   -
-// ends on an operator                                       46  15  24   -  10   -  13   6   -  13  17  10
-// five or more terms a side                                  -   -   -   -   - 104   -   -  74   -   -   -
-// letter terms that cancel                                   -   -   -   -   - 100   -   -  99   -   -   -
-// a root                                                     -   - 429   -   -   -   -   -   -   -   -   -
-// absolute-value bars                                        -   -   -   -   -   -   -   -   -  98   -   -
-// division sign                                             87   -   -   -   -   -   -   -   -   -   -   -
-// four digits and places, three to five places               -   -   -   -  39   -   -   -   -  31   -   -
-// close decimals added, three to five places                 -   -   -   -  32   -   -   -   -  34   -   -
-// two decimals multiplied or divided, three to five places   -   -   -   -  51   -   -   -   -  46   -   -
-// three small decimals multiplied, three to five places      -   -   -   -  23   -   -   -   -  24   -   -
+// topic                                                            76  81  82  83  91 101 102 103 105 120 121 150
+// problems                                                        500 250 500 500 400 350 250 150 250 350 250 350
+// minus before a group                                              -   -   -   -   -   -  43  34   -   -  57   -
+// group opening with a minus                                        -   -   -   -   -   -  51  41   -   -  65   -
+// seven to ten terms                                               93  62 110   -  36   -  75  65   -  47  90  68
+// largest number                                                  349 131 314 201 193 205 100  48 121 174 113 129
+// two decimal places                                                -   -   -   - 215   -   -   -   - 205   -   -
+// exponent 9                                                        -  25   -  52   -   -  28  34   -   -  32  44
+// 0 alone                                                         105 101 228 275  34 132 107 113  87  38 116  92
+// 1 alone                                                         159 140 220 275  59 118 127 116  85  69 166 162
+// leading zero                                                     50  18 106  47  26  58  21  17  31  28  22  17
+// power 0 or 1                                                      - 113   - 274   -   - 111  87   -   - 127 121
+// group holding a power 0 or 1                                      -   -   -   -   -   -   7   5   -   -  37   -
+// power 0 or 1 beside a fraction in a group                         -   -   -   -   -   -   6   -   -   -  11   -
+// negative power over a number next to a group                      -   -   -   -   -   -   -   -   -   -  12   -
+// product of two groups of two or more terms                        -   -   -   -   -   -  46  24   -   -  38   -
+// nested groups                                                     -   -   -   -   -   -  12  17   -   -  30   -
+// group right after a number or a letter                            -   -   -   -   -   -  48  52   -   -  54   -
+// group right after a letter's power                                -   -   -   -   -   -  18  21   -   -   -   -
+// group after a fraction and a times                                -   -   -   -   -   -  11   -   -   -  27   -
+// many powers before a power over a number                          -  22   -   -   -   -   8   -   -   -  15  20
+// product of reciprocal powers                                      -  19   -   -   -   -   -   -   -   -   4  12
+// power in a group, power over a number, group                      -   -   -   -   -   -   6   -   -   -  15   -
+// number over a decimal after a minus                               -   -   -   -  20   -   -   -   -  23   -   -
+// sum with a term past seven digits                                63  14   -   -  22   -  13   -   -  21  15  15
+// sum of three or more decimals                                     -   -   -   -  32   -   -   -   -  30   -   -
+// 0 to the power 0                                                  -  20   -  49   -   -   8  10   -   -  10  17
+// letter^-n times a power 1 times a letter                          -   -   -   -   -   -   -   -   -   -   -   4
+// power times 1 times a letter to the power 1                       -   -   -   -   -   -   2   2   -   -   -   4
+// decimal value in a box                                            -   -   -   -   -   -   - 135   -   -   -   -
+// ends on an operator                                              43  17  24   -  23   -  12   8   -  15   8  13
+// five or more terms a side                                         -   -   -   -   - 104   -   -  74   -   -   -
+// letter terms that cancel                                          -   -   -   -   - 100   -   -  99   -   -   -
+// a root                                                            -   - 429   -   -   -   -   -   -   -   -   -
+// absolute-value bars                                               -   -   -   -   -   -   -   -   -  75   -   -
+// division sign                                                    79   -   -   -   -   -   -   -   -   -   -   -
+// four digits and places, three to five places                      -   -   -   -  36   -   -   -   -  37   -   -
+// close decimals added, three to five places                        -   -   -   -  20   -   -   -   -  22   -   -
+// two decimals multiplied or divided, three to five places          -   -   -   -  54   -   -   -   -  47   -   -
+// three small decimals multiplied, three to five places             -   -   -   -  18   -   -   -   -  18   -   -
+// three decimals multiplied to four digits or more, in decimals     -   -   -   -  31   -   -   -   -  28   -   -
+// a whole number over two digits, four or five places              42  20   -   -  31   -  20   -   -  28  20  28
+// letter terms that cancel beside a number, in decimals             -   -   -   -   -   -  26   -   -   -   -  36
+// a letter's negative power over two or three digits, in decimals   -   -   -   -   -   -   -   -   -   -   -  38
 // clang-format on
 #include <gtest/gtest.h>
 
@@ -156,7 +172,7 @@ struct Shape {
     const char* pattern;
     int floor;                       // problems of a thousand in the quick pass, at least
     std::vector<int16_t> only = {};  // the topics it is drawn in, where the classes alone do not say
-    bool manyPlaces = false;         // counted only when worked in decimals to three places or more
+    int places = 0;  // counted only when worked in decimals to at least so many places (0: any settings)
 };
 
 constexpr int16_t kDigits = 1, kSigns = 1 << 1, kTimes = 1 << 2, kBars = 1 << 3, kPowers = 1 << 4,
@@ -220,25 +236,49 @@ const std::vector<Shape>& Shapes() {
          R"((^|[^\d.])\d{4}\.\d\d?([^\d]|$))",
          30,
          {},
-         true},
+         3},
         {"close decimals added, three to five places",
          kPoints | kSigns,
          R"((^|[^\d.])(\d\d\.\d+[-+]\d\d\.|\d{3}\.\d+[-+]\d{3}\.|\d{4}\.\d+[-+]\d{4}\.)\d)",
          30,
          {},
-         true},
+         3},
         {"two decimals multiplied or divided, three to five places",
          kPoints | kTimes | kBars,
          R"(\d\.\d+[*/]\d*\.\d)",
          30,
          {},
-         true},
+         3},
         {"three small decimals multiplied, three to five places",
          kPoints | kTimes,
          R"(0?\.0\d\*0?\.0\d\*0?\.0?\d)",
          30,
          {},
-         true},
+         3},
+        {"three decimals multiplied to four digits or more, in decimals",
+         kPoints | kTimes,
+         R"((^|[^\d.])\d\d?\.\d\d\*\d\d\.\d\d\*\d\.\d\d?([^\d]|$))",
+         60,
+         {kTopicArithmetic, kTopicAbsoluteValues},
+         1},
+        {"a whole number over two digits, four or five places",
+         kBars | kSigns,
+         R"((^|[^\d.^])[1-9]\d{3}/[1-9]\d([^\d.]|$))",
+         60,
+         {},
+         4},
+        {"letter terms that cancel beside a number, in decimals",
+         kLetters | kSigns,
+         R"((^|\+)(\d*[a-z](\^\d)?)([-+][^-+]+)?-\2([-+]|$))",
+         80,
+         {kTopicSimplifyingPolynomials, kTopicNegativeExponents},
+         1},
+        {"a letter's negative power over two or three digits, in decimals",
+         kLetters | kPowers | kBars | kSigns,
+         R"([a-z]\^-\d/\d\d)",
+         60,
+         {kTopicNegativeExponents},
+         1},
     };
     return shapes;
 }
@@ -277,7 +317,26 @@ struct TopicRun {
 // Whether a run whose problems all take the settings OZ_DIFF_PLACES names (unset: each its own) can
 // draw the shape: one counted only at three places or more is never drawn in fractions or at fewer.
 bool SettingsDraw(const Shape& shape, const char* places) {
-    return !shape.manyPlaces || !places || std::atoi(places) >= 3;
+    return shape.places == 0 || !places || std::atoi(places) >= shape.places;
+}
+
+// Whether a problem's settings count the shape.
+bool SettingsCount(const Shape& shape, const Case& c) {
+    return shape.places == 0 || (!c.useFraction && c.roundDigits >= shape.places);
+}
+
+// The line a problem's keys type, as the shapes read it, before it is typed: each Backspace takes back
+// the key before it (a key the checker refuses is still in it).
+std::string PlannedText(const Case& c) {
+    std::string text;
+    for (char key : c.keys) {
+        if (key != fuzz::kBackspace)
+            text += key;
+        else if (!text.empty())
+            text.pop_back();
+    }
+    for (const auto& a : c.answers) text += "@" + a.value_or("");
+    return text;
 }
 
 // The settings OZ_DIFF_PLACES asks for; unset, each problem keeps the ones it drew.
@@ -289,14 +348,62 @@ void ChosenSettings(Case& c) {
     if (places > 0) c.roundDigits = static_cast<int16_t>(places);
 }
 
+// The problems of a topic: drawn at random, then each shape the topic and the run's settings can draw
+// topped up to a quarter above its floor with problems drawn until one holds it, in place of problems
+// that hold no shape still short of its own. So every floor holds on any sequence.
+std::vector<Case> PlannedCases(int16_t topic, int problems, std::mt19937_64& gen,
+                               const std::vector<std::regex>& patterns) {
+    auto draw = [&] {
+        ProblemKeys keys(topic, gen);
+        Case c = keys.Make();
+        ChosenSettings(c);
+        return c;
+    };
+    std::vector<Case> cases;
+    for (int k = 0; k < problems; ++k) cases.push_back(draw());
+    const std::size_t shapes = Shapes().size();
+    std::vector<std::vector<bool>> holds(cases.size(), std::vector<bool>(shapes));
+    std::vector<long> have(shapes), wanted(shapes);
+    auto read = [&](std::size_t k) {
+        const std::string text = PlannedText(cases[k]);
+        for (std::size_t s = 0; s < shapes; ++s)
+            holds[k][s] = SettingsCount(Shapes()[s], cases[k]) && std::regex_search(text, patterns[s]);
+    };
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        read(k);
+        for (std::size_t s = 0; s < shapes; ++s) have[s] += holds[k][s];
+    }
+    for (std::size_t s = 0; s < shapes; ++s)
+        if (DrawnIn(Shapes()[s], topic) && SettingsDraw(Shapes()[s], std::getenv("OZ_DIFF_PLACES")))
+            wanted[s] = (Shapes()[s].floor * problems * 5 + 3999) / 4000 + 1;
+    for (std::size_t s = 0; s < shapes; ++s) {
+        for (int tries = 0; have[s] < wanted[s] && tries < 20000; ++tries) {
+            Case c = draw();
+            const std::string text = PlannedText(c);
+            if (!SettingsCount(Shapes()[s], c) || !std::regex_search(text, patterns[s])) continue;
+            // In place of the last problem that holds no shape short of its floor.
+            std::size_t k = cases.size();
+            while (k-- > 0) {
+                bool scarce = false;
+                for (std::size_t t = 0; t < shapes && !scarce; ++t)
+                    scarce = holds[k][t] && have[t] <= wanted[t];
+                if (!scarce) break;
+            }
+            if (k >= cases.size()) break;
+            for (std::size_t t = 0; t < shapes; ++t) have[t] -= holds[k][t];
+            cases[k] = c;
+            read(k);
+            for (std::size_t t = 0; t < shapes; ++t) have[t] += holds[k][t];
+        }
+    }
+    return cases;
+}
+
 TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
     TopicRun run;
     std::vector<std::regex> patterns;
     for (const Shape& shape : Shapes()) patterns.emplace_back(shape.pattern);
-    for (int k = 0; k < problems; ++k) {
-        ProblemKeys keys(topic, gen);
-        Case c = keys.Make();
-        ChosenSettings(c);
+    for (const Case& c : PlannedCases(topic, problems, gen, patterns)) {
         const Outcome out = fuzz::RunCase(c);
         const Judgement j = Judge(c, out);
         ++run.counts[static_cast<int>(j.verdict)];
@@ -310,10 +417,8 @@ TopicRun RunTopic(int16_t topic, int problems, std::mt19937_64& gen) {
                        2 * static_cast<long>(std::count(c.keys.begin(), c.keys.end(), fuzz::kBackspace));
         run.refused += out.refused;
         const std::string text = ShapeText(c, out);
-        const bool manyPlaces = !c.useFraction && c.roundDigits >= 3;
         for (std::size_t s = 0; s < patterns.size(); ++s)
-            if ((manyPlaces || !Shapes()[s].manyPlaces) && std::regex_search(text, patterns[s]))
-                ++run.shapes[s];
+            if (SettingsCount(Shapes()[s], c) && std::regex_search(text, patterns[s])) ++run.shapes[s];
     }
     return run;
 }
@@ -426,10 +531,10 @@ INSTANTIATE_TEST_SUITE_P(Differential, TypedTopic, testing::ValuesIn(kTopics));
 // A floor holds only where the run's settings can draw the shape: one of three to five places never
 // comes up in fractions or at one or two places.
 TEST(Differential, AShapesFloorHoldsOnlyWhereTheSettingsDrawIt) {
-    const Shape& many = Shapes().back();
+    const Shape& many =
+        *std::find_if(Shapes().begin(), Shapes().end(), [](const Shape& s) { return s.places == 3; });
     const Shape& any = Shapes().front();
-    ASSERT_TRUE(many.manyPlaces);
-    ASSERT_FALSE(any.manyPlaces);
+    ASSERT_EQ(any.places, 0);
     const struct {
         const char* places;
         bool many;
@@ -437,6 +542,29 @@ TEST(Differential, AShapesFloorHoldsOnlyWhereTheSettingsDrawIt) {
     for (const auto& c : cases) {
         EXPECT_EQ(SettingsDraw(many, c.places), c.many) << (c.places ? c.places : "unset");
         EXPECT_TRUE(SettingsDraw(any, c.places)) << (c.places ? c.places : "unset");
+    }
+}
+
+// The problems are drawn so that every shape reaches its floor, whatever the sequence: the keys as
+// planned hold each shape the topic and the settings draw at least as often as its floor asks.
+TEST(Differential, EveryFloorIsDrawnOnAnySequence) {
+    std::vector<std::regex> patterns;
+    for (const Shape& shape : Shapes()) patterns.emplace_back(shape.pattern);
+    for (const uint64_t seed : {1ULL, 5ULL, 77ULL, 20261213ULL}) {
+        for (const int16_t topic : kTopics) {
+            std::mt19937_64 gen(seed + static_cast<uint64_t>(topic));
+            const int count = QuickCount(topic);
+            const std::vector<Case> cases = PlannedCases(topic, count, gen, patterns);
+            ASSERT_EQ(static_cast<int>(cases.size()), count);
+            for (std::size_t s = 0; s < Shapes().size(); ++s) {
+                if (!DrawnIn(Shapes()[s], topic)) continue;
+                long held = 0;
+                for (const Case& c : cases)
+                    held += SettingsCount(Shapes()[s], c) && std::regex_search(PlannedText(c), patterns[s]);
+                EXPECT_GE(held * 1000, static_cast<long>(Shapes()[s].floor) * count)
+                    << "seed " << seed << " topic " << topic << " " << Shapes()[s].name;
+            }
+        }
     }
 }
 
@@ -781,14 +909,14 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
          "9.5(1681x/7+1)*5",
          5,
          {},
-         {"9.5(#1681x/7#+1)*5", "(#15969.5x/7#+9.5)*5", "(11406.78x+47.5)"},
+         {"9.5(#1681x/7#+1)*5", "(#15969.5x/7#+9.5)*5", "(11406.78x+47.5)", "11406.78x+47.5"},
          Verdict::Right},
         {kTopicSimplifyingPolynomials,
          "9.5(1681x/7+1)*5",
          5,
          {},
-         {"9.5(#1681x/7#+1)*5", "(#15969.5x/7#+9.5)*5", "(11406.75x+47.5)"},
-         Verdict::WrongValue},
+         {"9.5(#1681x/7#+1)*5", "(#15969.5x/7#+9.5)*5", "(11406.75x+47.5)", "11406.75x+47.5"},
+         Verdict::WrongStep},
         // Terms multiplied out and rounded, then multiplied on: (.0625+.0625)*2 as (.062+.062)*2.
         {kTopicEvaluatingPolynomials,
          "x^3(t+x)*2",
@@ -878,8 +1006,81 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         // A decimal solution is the exact one rounded to the places.
         {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "x=1.5"}, Verdict::Right},
         {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "x=1.8"}, Verdict::WrongValue},
+        // Each number a line writes anew is its exact value rounded once, half to even: with letters, in
+        // equations and in fractions too, and a number rounds the value it stands for, not another.
+        // Fractions rounded to the places before they are added, in the step that adds them.
+        {kTopicSimplifyingPolynomials,
+         "t^0/6+5/9+1",
+         4,
+         {},
+         {"#5/9#+1+#1/6#", ".7223+1", "1.7223"},
+         Verdict::Right},
+        {kTopicSimplifyingPolynomials,
+         "t^0/6+5/9+1",
+         4,
+         {},
+         {"#5/9#+1+#1/6#", ".7224+1", "1.7224"},
+         Verdict::WrongStep},
+        {kTopicSimplifyingPolynomials, "x/2+x/2", 1, {}, {"#x/2#+#x/2#", "x"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x/2+x/2", 1, {}, {"#x/2#+#x/2#", "1.1x"}, Verdict::WrongValue},
+        {kTopicSimplifyingPolynomials,
+         "x/2+x/2",
+         1,
+         {},
+         {"#x/2#+#x/2#", ".5x+.6x", "1.1x"},
+         Verdict::WrongStep},
+        {kTopicComplexArithmetic, "1/3+1/3", 2, {}, {"#1/3#+#1/3#", ".33+.34", ".67"}, Verdict::WrongStep},
+        {kTopicComplexArithmetic, "1/3+1/3", 2, {}, {"#1/3#+#1/3#", ".33+.33", ".66"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x/8", 2, {}, {"#x/8#", ".12x"}, Verdict::Right},
+        {kTopicSimplifyingPolynomials, "x/8", 2, {}, {"#x/8#", ".13x"}, Verdict::WrongValue},
+        {kTopicArithmetic,
+         "4.57*32.91*8.1",
+         3,
+         {},
+         {"4.57*32.91*8.1", "150.3987*8.1", "1218.229"},
+         Verdict::Right},
+        {kTopicArithmetic,
+         "4.57*32.91*8.1",
+         3,
+         {},
+         {"4.57*32.91*8.1", "150.3987*8.1", "1218.23"},
+         Verdict::WrongValue},
+        {kTopicArithmetic, "9111.1+.05", 0, {}, {"9111.1+.05", "9111.15"}, Verdict::Right},
+        {kTopicArithmetic, "9111.1+.05", 0, {}, {"9111.1+.05", "9111.2"}, Verdict::WrongValue},
+        {kTopicArithmetic, "2016.19*31.92", 0, {}, {"2016.19*31.92", "64356.5"}, Verdict::WrongValue},
+        // Six thirds at one place: each rounded first (1.8) or not (2), never further.
+        {kTopicComplexArithmetic,
+         "1/3+1/3+1/3+1/3+1/3+1/3",
+         1,
+         {},
+         {"#1/3#+#1/3#+#1/3#+#1/3#+#1/3#+#1/3#", "1.8"},
+         Verdict::Right},
+        {kTopicComplexArithmetic,
+         "1/3+1/3+1/3+1/3+1/3+1/3",
+         1,
+         {},
+         {"#1/3#+#1/3#+#1/3#+#1/3#+#1/3#+#1/3#", "2"},
+         Verdict::Right},
+        {kTopicComplexArithmetic,
+         "1/3+1/3+1/3+1/3+1/3+1/3",
+         1,
+         {},
+         {"#1/3#+#1/3#+#1/3#+#1/3#+#1/3#+#1/3#", "1.7"},
+         Verdict::WrongValue},
+        {kTopicComplexArithmetic,
+         "1/3+1/3+1/3+1/3+1/3+1/3",
+         1,
+         {},
+         {"#1/3#+#1/3#+#1/3#+#1/3#+#1/3#+#1/3#", "2.3"},
+         Verdict::WrongValue},
+        {kTopicSolvingEquations, "8x=1", 2, {}, {"8x=1", "+#8x/[8]#=#1/[8]#", "x=.12"}, Verdict::Right},
+        {kTopicSolvingEquations, "8x=1", 2, {}, {"8x=1", "+#8x/[8]#=#1/[8]#", "x=.13"}, Verdict::WrongValue},
+        {kTopicSolvingEquations, "2x=3", 1, {}, {"2x=3", "2x=3.7", "x=1.5"}, Verdict::WrongStep},
+        {kTopicGraphLinearEquation, "3y=x+17", 2, {}, {"3y=x+17", "y=.33x+5.67"}, Verdict::Right},
+        {kTopicGraphLinearEquation, "3y=x+17", 2, {}, {"3y=x+17", "y=.33x+5.68"}, Verdict::WrongValue},
         // An answer with letters is unfinished while like terms, a letter times itself or a fraction
-        // that reduces remain.
+        // that reduces remain, and while any arithmetic is written out between numbers or a letter and
+        // itself; in decimals, while a number is written as a fraction.
         {kTopicSimplifyingPolynomials, "x+4x", 0, {}, {"x+4x", "5x"}, Verdict::Right},
         {kTopicSimplifyingPolynomials, "x+4x", 0, {}, {"x+4x"}, Verdict::Unfinished},
         {kTopicSimplifyingPolynomials, "12x/2", 0, {}, {"#12x/2#", "6x"}, Verdict::Right},
@@ -889,6 +1090,19 @@ TEST(Differential, EachLineIsJudgedAsTheProgramWorksIt) {
         {kTopicSimplifyingPolynomials, "3x/2+1", 0, {}, {"#3x/2#+1"}, Verdict::Right},
         {kTopicGraphLinearEquation, "y=4x/2+1", 0, {}, {"y=#4x/2#+1", "y=2x+1"}, Verdict::Right},
         {kTopicGraphLinearEquation, "y=4x/2+1", 0, {}, {"y=#4x/2#+1"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x+6/4", 0, {}, {"x+#6/4#"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "6/4x", 0, {}, {"#6/4#x"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x(x)", 0, {}, {"x(x)"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x*(x)", 0, {}, {"x*(x)"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x+2*3", 0, {}, {"x+2*3"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x+2^3", 0, {}, {"x+2^3^"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "2*3x", 0, {}, {"2*3x"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "(x+1)(x+1)", 0, {}, {"(x+1)(x+1)"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x-x+1/3", 2, {}, {"x-x+#1/3#", "#1/3#"}, Verdict::Unfinished},
+        {kTopicSimplifyingPolynomials, "x-x+1/3", 2, {}, {"x-x+#1/3#", "#1/3#", ".33"}, Verdict::Right},
+        {kTopicNegativeExponents, "1/3+x^-1", 2, {}, {"#1/3#+x^-1^", "#1/3#+#1/x#"}, Verdict::Unfinished},
+        {kTopicNegativeExponents, "2x^-1/999", 2, {}, {"#2x^-1^/999#", "#2/999x#"}, Verdict::Right},
+        {kTopicNegativeExponents, "2x^-1/999", 2, {}, {"#2x^-1^/999#", "0"}, Verdict::WrongValue},
     };
     for (const auto& row : cases) {
         Case c;
@@ -942,6 +1156,11 @@ TEST(Differential, OnlyTheRightEndingOfAProblemWithoutAnAnswerIsSkipped) {
         {kTopicSolvingEquations, "2x=4", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
         // A complete line is a problem whatever its value: Solve shows why it has none.
         {kTopicArithmetic, "4+#1/0#", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
+        // A Solve that shows no line has no answer; a plus-or-minus answer is two, each a solution.
+        {kTopicArithmetic, "4+5", End::Solved, 0, {}, Verdict::Unfinished},
+        {kTopicSolvingEquations, "2x=4", End::Solved, 0, {"2x=4", "x=\\2"}, Verdict::WrongValue},
+        {kTopicSolvingEquations, "x^2^=4", End::Solved, 0, {"x^2^=4", "x=0\\2"}, Verdict::Right},
+        {kTopicSolvingEquations, "x^2^=4", End::Solved, 0, {"x^2^=4", "x=1\\2"}, Verdict::WrongValue},
         {kTopicNegativeExponents, "2^2^+0^-1^", End::NotSolvable, 0, {}, Verdict::ErrorMessage},
     };
     for (const auto& row : cases) {

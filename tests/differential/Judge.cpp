@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -130,32 +131,6 @@ struct Sizes {
     double letters = 1;
     double terms = 0;
 };
-
-// A term of an expanded value split into its number and its letters (roots among them).
-struct Term {
-    GiNaC::numeric coefficient = 1;
-    GiNaC::ex letters = 1;
-};
-
-std::vector<Term> TermsOf(const GiNaC::ex& value) {
-    const GiNaC::ex sum = GiNaC::expand(value);
-    const bool several = GiNaC::is_a<GiNaC::add>(sum);
-    std::vector<Term> terms;
-    for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
-        const GiNaC::ex term = several ? sum.op(k) : sum;
-        Term t;
-        const bool product = GiNaC::is_a<GiNaC::mul>(term);
-        for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
-            const GiNaC::ex factor = product ? term.op(f) : term;
-            if (GiNaC::is_a<GiNaC::numeric>(factor))
-                t.coefficient *= GiNaC::ex_to<GiNaC::numeric>(factor);
-            else
-                t.letters *= factor;
-        }
-        terms.push_back(t);
-    }
-    return terms;
-}
 
 Sizes TermSizes(const GiNaC::ex& exact, const Values& v) {
     Sizes sizes;
@@ -316,11 +291,31 @@ bool LetterOverItself(const std::string& answer) {
 }
 
 // What is left to do in an answer with letters: like terms (two terms of the same letters and powers, or
-// two numbers), a letter multiplied by itself in one product, a stacked fraction whose numbers share a
-// factor (#12x/2#); nothing when it is finished.
-std::string LetterWorkLeft(const std::string& answer) {
+// two numbers), a letter multiplied by itself in one product or through a group, a product or a power of
+// numbers, a stacked fraction whose numbers share a factor (#12x/2#, #6/4#x), and in decimals a number
+// written as a fraction; nothing when it is finished.
+std::string LetterWorkLeft(const std::string& answer, bool decimals) {
+    // Arithmetic between numbers, or between a letter and itself, written out: a group, a product or
+    // a number's power.
+    bool inFraction = false, raised = false;
+    for (std::size_t k = 0; k < answer.size(); ++k) {
+        const char ch = answer[k];
+        if (ch == '#') inFraction = !inFraction;
+        if (ch == '^') {
+            raised = !raised;
+            if (raised && k > 0 &&
+                (std::isdigit(static_cast<unsigned char>(answer[k - 1])) || answer[k - 1] == ')'))
+                return "a power of a number or a group";
+        }
+        if (!raised && ch == '*') return "a product";
+        if (!inFraction && ch == '(') return "a group";
+    }
     std::vector<GiNaC::ex> monomials;
     for (const std::string& term : TopTerms(answer)) {
+        // In decimals a number is written as its decimal, beside letters too: x+#1/3# is x+.33.
+        if (decimals && term.find('#') != std::string::npos && !HasLetter(term) &&
+            term.find('~') == std::string::npos)
+            return "a fraction a decimal answer writes as its decimal";
         // A letter twice in one product, outside its exponents and groups; a bar starts another product.
         std::map<char, int> seen;
         int depth = 0;
@@ -349,7 +344,6 @@ std::string LetterWorkLeft(const std::string& answer) {
         monomials.push_back(monomial);
     }
     for (const auto& [inner, bar] : StackedFractions(answer)) {
-        if (!HasLetter(inner)) continue;
         const auto num = ReadMarkup(inner.substr(0, bar)), den = ReadMarkup(inner.substr(bar + 1));
         try {
             if (num && den) {
@@ -784,6 +778,463 @@ Kept KeepsTheLineBefore(const Judging& j, const std::string& before, const GiNaC
     return kept;
 }
 
+// A number of a decimal answer that shows more places than the settings round to (trailing zeros
+// aside: a typed 32.40 is 32.4). One too small to show at the places keeps its value.
+std::optional<std::string> PastThePlaces(const std::string& answer, int places) {
+    for (const NumberAt& n : NumbersOf(answer)) {
+        const std::string number = answer.substr(n.at, n.size);
+        const auto value = ReadMarkup(number);
+        if (!value || !GiNaC::is_a<GiNaC::numeric>(*value)) continue;
+        const GiNaC::numeric& v = GiNaC::ex_to<GiNaC::numeric>(*value);
+        int shown = 0;
+        for (GiNaC::numeric scaled = v; !scaled.is_integer() && shown < 20; scaled *= 10) ++shown;
+        if (shown > places && !RoundedNumber(v, places).is_zero()) return number;
+    }
+    return std::nullopt;
+}
+
+// Letter values to tell apart the numbers a line writes anew: the judge's own sets, then more.
+const ValueSets& SolvingSets() {
+    static const ValueSets sets = [] {
+        ValueSets all = LetterValues();
+        for (int k = 0; k < 12; ++k) {
+            Values v;
+            int n = 0;
+            for (char letter : {'x', 'y', 'a', 'b', 't'}) {
+                v[letter] = GiNaC::numeric(2 * (k + n) + 3, 3 * k + 5 * n + 9) * (n % 2 ? -1 : 1);
+                ++n;
+            }
+            all.push_back(v);
+        }
+        return all;
+    }();
+    return sets;
+}
+
+// How the numbers a line writes anew come from the line before it.
+enum class Derivation {
+    kExact,    // the line is the line before, exactly
+    kRounded,  // each number written anew is the exact value it stands for, rounded once as it may be
+    kWrong,    // no exact values the numbers could stand for, or one rounded as it may not be
+    kUnknown,  // not worked out here (the line is no linear function of its numbers)
+};
+
+// Whether `written` is `exact` rounded once, half to even, as a number the program writes anew may be:
+// to the places and seven digits, or kept to four places (to the places where those are more) when it
+// is a product, or, on the way to the answer, to the seven digits of the number texts alone. While
+// fractions are wanted nothing is rounded.
+bool RoundedOnce(const fuzz::Case& c, const GiNaC::numeric& exact, const GiNaC::numeric& written,
+                 bool product, bool answer) {
+    if (written == exact) return true;
+    if (c.useFraction) return false;
+    if (written == RoundedNumber(exact, c.roundDigits)) return true;
+    if (product && (written == RoundedNumber(exact, 4) ||
+                    written == RoundedNumber(exact, std::max<int>(4, c.roundDigits))))
+        return true;
+    // A number too small to show at the places may keep its seven digits, in an answer too: a letter
+    // term keeps its value so (.01851852x for #.5x/27# at one place).
+    return (!answer || RoundedNumber(exact, c.roundDigits).is_zero()) && written == SevenDigitNumber(exact);
+}
+
+// A value as a reason shows it: its decimal where that ends, else its fraction.
+std::string Shown(const GiNaC::numeric& value) {
+    GiNaC::numeric scaled = value;
+    for (int places = 0; places < 12 && !scaled.is_integer(); ++places) scaled *= 10;
+    if (scaled.is_integer()) return DecimalText(value);
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+// The one solution of left = right for the letter, as an expression of the other letters; nothing when
+// there is none or every value is one. The list form of GiNaC's solver: given one equation alone it
+// reads a solution that a system without one does not have.
+std::optional<GiNaC::ex> SolutionFor(const GiNaC::ex& left, const GiNaC::ex& right,
+                                     const GiNaC::symbol& letter) {
+    const GiNaC::ex solved = GiNaC::lsolve(GiNaC::lst{left == right}, GiNaC::lst{letter});
+    if (solved.nops() != 1) return std::nullopt;
+    const GiNaC::ex value = solved.op(0).rhs();
+    if (value.has(letter)) return std::nullopt;
+    return value;
+}
+
+// A line read for the value its numbers are held to: an expression's value, or an equation's solution
+// for its letter.
+using LineValue = std::function<std::optional<GiNaC::ex>(const std::string&)>;
+
+// The values met on the way to a line's value (both sides of an equation), with the numerator and the
+// denominator of each fraction among them: a product of fractions writes them apart (1167 times #2/7#
+// is #2334/7#).
+std::vector<ValueMet> MetIn(const std::string& text) {
+    // 1 is every coefficient a line writes by its letters alone.
+    std::vector<ValueMet> met{{1, false}};
+    // A fraction's top is its value times its bottom: 14 times #-72349.2/5# is #-1012889/5#.
+    std::vector<GiNaC::numeric> bottoms;
+    for (const NumberAt& n : NumbersOf(text)) {
+        std::size_t at = n.at;
+        while (at > 0 && (text[at - 1] == '(' || text[at - 1] == '[')) --at;
+        if (at == 0 || text[at - 1] != '/') continue;
+        const auto value = ReadMarkup(text.substr(n.at, n.size));
+        if (value && GiNaC::is_a<GiNaC::numeric>(*value))
+            bottoms.push_back(GiNaC::ex_to<GiNaC::numeric>(*value));
+    }
+    const Relation r = SplitRelation(text);
+    for (const std::string& side : {r.left, r.right}) {
+        if (side.empty()) continue;
+        for (const ValueMet& m : ValuesMet(side)) {
+            met.push_back(m);
+            if (m.value.is_rational() && !m.value.is_integer()) {
+                met.push_back({m.value.numer(), m.product});
+                met.push_back({m.value.denom(), m.product});
+            }
+            for (const GiNaC::numeric& bottom : bottoms) met.push_back({m.value * bottom, true});
+        }
+    }
+    return met;
+}
+
+// A number of a line taken as an unknown: the text at `at` of `size` characters, or, with no size, the
+// coefficient 1 a letter term writes by its letters alone.
+struct Unknown {
+    std::size_t at = 0;
+    std::size_t size = 0;
+};
+
+// The coefficients 1 a line writes by letters alone: a letter that starts a term or a fraction's top.
+std::vector<Unknown> WrittenOnes(const std::string& line) {
+    std::vector<Unknown> ones;
+    bool raised = false;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == '^') raised = !raised;
+        if (raised || !std::islower(static_cast<unsigned char>(line[k]))) continue;
+        std::size_t p = k;
+        while (p > 0 && (line[p - 1] == '[' || line[p - 1] == ']')) --p;
+        if (p == 0 || std::string("+-(=#*|{").find(line[p - 1]) != std::string::npos) ones.push_back({k, 0});
+    }
+    return ones;
+}
+
+// One way of working a step: the numbers of `line` at `at` are unknowns, and `reference` is what the
+// line holds with each put back as its exact value. Where the line tells them apart (one number, or
+// each the coefficient of other letters) they are solved for; where it does not (.33+.34 for
+// #1/3#+#1/3#), or is no linear function of them, each must be a value `met` on the way.
+Derivation TryDerive(const Judging& j, const LineValue& value, const std::string& line,
+                     const std::vector<Unknown>& at, const std::vector<ValueMet>& met,
+                     const GiNaC::ex& reference, bool answer, std::string& why) {
+    // Each number becomes an unknown: a letter no line of a problem holds.
+    static const std::string kUnknowns = "cdefghijklmnopqrsuvwz";
+    if (at.empty() || at.size() > kUnknowns.size()) return Derivation::kUnknown;
+    std::vector<std::size_t> order(at.size());
+    for (std::size_t k = 0; k < at.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [&at](std::size_t a, std::size_t b) { return at[a].at > at[b].at; });
+    std::string withUnknowns = line;
+    for (std::size_t k : order)
+        withUnknowns.replace(at[k].at, at[k].size, std::string("(") + kUnknowns[k] + ")");
+    std::vector<GiNaC::numeric> written;
+    GiNaC::lst unknowns;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        const auto number = at[k].size ? ReadMarkup(line.substr(at[k].at, at[k].size)) : GiNaC::ex(1);
+        if (!number || !GiNaC::is_a<GiNaC::numeric>(*number)) return Derivation::kUnknown;
+        written.push_back(GiNaC::ex_to<GiNaC::numeric>(*number));
+        unknowns.append(Letter(kUnknowns[k]));
+    }
+    const auto withQ = value(withUnknowns);
+    if (!withQ) return Derivation::kUnknown;
+    auto isProduct = [&met](const GiNaC::numeric& v) {
+        for (const ValueMet& m : met)
+            if (m.product && (m.value == v || m.value == -v)) return true;
+        return false;
+    };
+    auto number = [&](std::size_t k) {
+        return at[k].size ? line.substr(at[k].at, at[k].size) : std::string("the coefficient 1");
+    };
+    // The line holds the reference with these values put in.
+    auto holds = [&](const GiNaC::lst& values) {
+        GiNaC::exmap put;
+        for (std::size_t k = 0; k < values.nops(); ++k) put[unknowns.op(k)] = values.op(k);
+        const GiNaC::ex with = withQ->subs(put);
+        for (const Values& v : j.sets)
+            if (!ExactlyEqual(Substitute(with, v), Substitute(reference, v))) return false;
+        return true;
+    };
+    const bool evaluating = j.c.topic == kTopicEvaluatingPolynomials;
+    const ValueSets& sets = evaluating ? j.sets : SolvingSets();
+    try {
+        const GiNaC::ex difference = *withQ - reference;
+        GiNaC::lst equations;
+        const std::size_t wanted = std::min(sets.size(), at.size() + 2);
+        for (std::size_t s = 0; s < wanted; ++s)
+            equations.append(GiNaC::numer(GiNaC::normal(Substitute(difference, sets[s]))) == 0);
+        const GiNaC::ex solved = GiNaC::lsolve(equations, unknowns);
+        if (solved.nops() == 0) {
+            why = "no exact values of the numbers make the line the one before";
+            return Derivation::kWrong;
+        }
+        bool determined = true;
+        GiNaC::lst values;
+        for (std::size_t k = 0; k < solved.nops(); ++k) {
+            const GiNaC::ex v = solved.op(k).rhs();
+            determined = determined && GiNaC::is_a<GiNaC::numeric>(v);
+            values.append(v);
+        }
+        if (determined) {
+            if (!holds(values)) return Derivation::kUnknown;
+            for (std::size_t k = 0; k < at.size(); ++k) {
+                const GiNaC::numeric& exact = GiNaC::ex_to<GiNaC::numeric>(values.op(k));
+                if (!exact.is_rational() || !RoundedOnce(j.c, exact, written[k], isProduct(exact), answer)) {
+                    why = number(k) + " stands for " + Shown(exact);
+                    return Derivation::kWrong;
+                }
+            }
+            return Derivation::kRounded;
+        }
+    } catch (const std::exception&) {  // no linear function of its numbers: the values met tell
+    }
+    // Not told apart: each is a value met on the way, and together they keep the line's value.
+    std::vector<std::vector<GiNaC::numeric>> candidates(at.size());
+    std::size_t combinations = 1;
+    for (std::size_t k = 0; k < at.size(); ++k) {
+        for (const ValueMet& m : met)
+            for (const GiNaC::numeric& v : {m.value, -m.value})
+                if (v >= 0 && RoundedOnce(j.c, v, written[k], m.product, answer) &&
+                    std::find(candidates[k].begin(), candidates[k].end(), v) == candidates[k].end())
+                    candidates[k].push_back(v);
+        if (candidates[k].empty()) {
+            why = number(k) + " rounds no value met on the way";
+            return Derivation::kWrong;
+        }
+        combinations *= candidates[k].size();
+        if (combinations > 4096) return Derivation::kUnknown;
+    }
+    for (std::size_t pick = 0; pick < combinations; ++pick) {
+        GiNaC::lst values;
+        for (std::size_t k = 0, rest = pick; k < at.size(); ++k) {
+            values.append(candidates[k][rest % candidates[k].size()]);
+            rest /= candidates[k].size();
+        }
+        if (holds(values)) return Derivation::kRounded;
+    }
+    why = "the numbers round no values met on the way that keep the line's value";
+    return Derivation::kWrong;
+}
+
+// The markup of a polynomial with terminating decimal coefficients (a value rounded to the places),
+// or nothing for any other value.
+std::optional<std::string> DecimalMarkup(const GiNaC::ex& value) {
+    std::string text;
+    for (const Term& t : TermsOf(value)) {
+        if (!t.coefficient.is_rational()) return std::nullopt;
+        GiNaC::numeric scaled = t.coefficient;
+        for (int places = 0; places < 12 && !scaled.is_integer(); ++places) scaled *= 10;
+        if (!scaled.is_integer()) return std::nullopt;
+        text += (t.coefficient < 0 ? "-" : "+") + DecimalText(GiNaC::abs(t.coefficient));
+        const bool product = GiNaC::is_a<GiNaC::mul>(t.letters);
+        for (std::size_t f = 0; f < (product ? t.letters.nops() : 1); ++f) {
+            const GiNaC::ex factor = product ? t.letters.op(f) : t.letters;
+            if (factor.is_equal(1)) continue;
+            if (GiNaC::is_a<GiNaC::symbol>(factor)) {
+                text += GiNaC::ex_to<GiNaC::symbol>(factor).get_name();
+            } else if (GiNaC::is_a<GiNaC::power>(factor) && GiNaC::is_a<GiNaC::symbol>(factor.op(0)) &&
+                       factor.op(1).info(GiNaC::info_flags::posint)) {
+                std::ostringstream power;
+                power << factor.op(1);
+                text += GiNaC::ex_to<GiNaC::symbol>(factor.op(0)).get_name() + "^" + power.str() + "^";
+            } else {
+                return std::nullopt;
+            }
+        }
+    }
+    return text.empty() ? "0" : text;
+}
+
+// The parts of a line the program may round before it works them into a step, where they start and
+// their length: stacked fractions (a number or a letter term's coefficient), groups, and numbers and
+// groups raised to a power.
+std::vector<NumberAt> RoundableParts(const std::string& line) {
+    std::vector<NumberAt> parts;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        if (line[k] == '#') {
+            const std::size_t close = line.find('#', k + 1);
+            if (close == std::string::npos) break;
+            parts.push_back({k, close - k + 1});
+            k = close;
+        } else if (line[k] == '(') {
+            int depth = 0;
+            std::size_t close = k;
+            for (; close < line.size(); ++close) {
+                depth += line[close] == '(' ? 1 : line[close] == ')' ? -1 : 0;
+                if (depth == 0) break;
+            }
+            if (close == line.size()) break;
+            std::size_t end = close + 1;
+            if (end < line.size() && line[end] == ']') ++end;
+            parts.push_back({k, close - k + 1});
+            if (end < line.size() && line[end] == '^') {
+                const std::size_t raised = line.find('^', end + 1);
+                if (raised != std::string::npos) parts.push_back({k, raised - k + 1});
+            }
+        } else if (std::isdigit(static_cast<unsigned char>(line[k])) || line[k] == '.') {
+            std::size_t end = k;
+            while (end < line.size() &&
+                   (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.'))
+                ++end;
+            if (end < line.size() && line[end] == '^' && (k == 0 || line[k - 1] != '^')) {
+                const std::size_t raised = line.find('^', end + 1);
+                if (raised != std::string::npos) parts.push_back({k, raised - k + 1});
+            }
+            k = end - 1;
+        } else if (line[k] == '^') {
+            const std::size_t close = line.find('^', k + 1);
+            if (close == std::string::npos) break;
+            k = close;
+        }
+    }
+    return parts;
+}
+
+// The line before as the program may have worked it in the step: each of its roundable parts, and all
+// of its fractions and all of its parts at once, rounded first to the places (a product or a power
+// also to four). The line itself comes first.
+std::vector<std::string> RoundedFirst(const fuzz::Case& c, const std::string& before) {
+    std::vector<std::string> texts{before};
+    if (c.useFraction) return texts;
+    const std::vector<NumberAt> parts = RoundableParts(before);
+    auto rounded = [&](const NumberAt& part, int places) -> std::optional<std::string> {
+        const auto value = ReadMarkup(before.substr(part.at, part.size));
+        if (!value) return std::nullopt;
+        GiNaC::ex r = 0;
+        for (const Term& t : TermsOf(*value)) {
+            if (!t.coefficient.is_rational()) return std::nullopt;
+            // A letter term keeps its fraction where its number would round to 0.
+            const GiNaC::numeric c = RoundedNumber(t.coefficient, places);
+            r += (c.is_zero() && !t.letters.is_equal(1) ? t.coefficient : c) * t.letters;
+        }
+        const auto text = DecimalMarkup(r);
+        if (!text) return std::nullopt;
+        return "(" + *text + ")";
+    };
+    auto put = [&](std::vector<std::pair<NumberAt, std::string>> replaced) {
+        // From the right, so that the places of the parts to the left stay.
+        std::sort(replaced.begin(), replaced.end(),
+                  [](const auto& a, const auto& b) { return a.first.at > b.first.at; });
+        std::string text = before;
+        std::size_t limit = text.size();
+        for (const auto& [part, by] : replaced) {
+            if (part.at + part.size > limit) continue;  // inside a part replaced already
+            text.replace(part.at, part.size, by);
+            limit = part.at;
+        }
+        if (std::find(texts.begin(), texts.end(), text) == texts.end()) texts.push_back(text);
+    };
+    std::vector<std::pair<NumberAt, std::string>> fractions, all;
+    for (const NumberAt& part : parts) {
+        std::vector<int> roundings{c.roundDigits};
+        if (before[part.at] != '#' && c.roundDigits < 4) roundings.push_back(4);
+        for (const int places : roundings) {
+            if (const auto by = rounded(part, places)) {
+                put({{part, *by}});
+                if (places != c.roundDigits) continue;
+                all.emplace_back(part, *by);
+                if (before[part.at] == '#') fractions.emplace_back(part, *by);
+            }
+        }
+        if (texts.size() > 40) break;
+    }
+    if (fractions.size() > 1) put(fractions);
+    if (all.size() > 1) put(all);
+    return texts;
+}
+
+// The numbers a line writes anew are each the exact value they stand for in the line before, rounded
+// once, and so are the numbers it holds already that the step may have written again (a coefficient of
+// seven digits that a small part joins: 10222x+#x/211# is 10222x at four places). The step may have
+// rounded parts of the line before first, as the program's roundings do (#1/3#-1+#1/3# is .6-1 at one
+// place, .3 and .3 added).
+Derivation DerivesFrom(const Judging& j, const LineValue& value, const std::string& before,
+                       const GiNaC::ex& was, const std::string& line, const GiNaC::ex& now, bool answer,
+                       std::string& why) {
+    try {
+        bool same = true;
+        for (const Values& v : j.sets) same = same && ExactlyEqual(Substitute(now, v), Substitute(was, v));
+        if (same) return Derivation::kExact;
+    } catch (const std::exception&) {
+        return Derivation::kUnknown;
+    }
+    std::map<std::string, int> count;
+    for (const NumberAt& n : NumbersOf(before)) ++count[before.substr(n.at, n.size)];
+    for (const NumberAt& n : NumbersOf(line)) --count[line.substr(n.at, n.size)];
+    // The numbers written anew first; then every number of the line; then the coefficients 1 too.
+    std::vector<Unknown> fresh, numbers;
+    for (const NumberAt& n : NumbersOf(line)) {
+        if (count[line.substr(n.at, n.size)] < 0) fresh.push_back({n.at, n.size});
+        numbers.push_back({n.at, n.size});
+    }
+    std::vector<Unknown> every = numbers;
+    for (const Unknown& one : WrittenOnes(line)) every.push_back(one);
+    std::vector<std::vector<Unknown>> tries;
+    if (!fresh.empty()) tries.push_back(fresh);
+    if (numbers.size() > fresh.size()) tries.push_back(numbers);
+    if (every.size() > numbers.size()) tries.push_back(every);
+    bool unknown = false;
+    const std::vector<std::string> references = RoundedFirst(j.c, before);
+    // The values met on the way, at the values put in where Evaluating Polynomials puts them in: those of
+    // the line before, and of the line with its parts rounded first.
+    auto metIn = [&j](const std::string& text) {
+        return MetIn(j.c.topic == kTopicEvaluatingPolynomials ? SubstitutedMarkup(text, j.sets.front())
+                                                              : text);
+    };
+    const std::vector<ValueMet> metBefore = metIn(before);
+    for (const std::vector<Unknown>& at : tries) {
+        for (const std::string& text : references) {
+            const auto read = text == before ? std::optional<GiNaC::ex>(was) : value(text);
+            if (!read) continue;
+            // A term without letters whose number rounds to 0 may drop out: 1/111 of y=-#x/111#+#1/111#.
+            std::vector<GiNaC::ex> kept{*read};
+            if (!j.c.useFraction) {
+                GiNaC::ex without = 0;
+                bool dropped = false;
+                try {
+                    for (const Term& t : TermsOf(*read)) {
+                        const bool away = t.letters.is_equal(1) && t.coefficient.is_rational() &&
+                                          !t.coefficient.is_zero() &&
+                                          RoundedNumber(t.coefficient, j.c.roundDigits).is_zero();
+                        dropped = dropped || away;
+                        if (!away) without += t.coefficient * t.letters;
+                    }
+                } catch (const std::exception&) {
+                    dropped = false;
+                }
+                if (dropped) kept.push_back(without);
+            }
+            std::vector<ValueMet> met = metBefore;
+            if (text != before) {
+                const std::vector<ValueMet> more = metIn(text);
+                met.insert(met.end(), more.begin(), more.end());
+            }
+            for (const GiNaC::ex& reference : kept) {
+                // The value's own coefficients are met too, in lowest terms: -6x/999 is -#2x/333#.
+                try {
+                    for (const Term& t : TermsOf(reference)) {
+                        if (!t.coefficient.is_rational()) continue;
+                        met.push_back({t.coefficient, false});
+                        met.push_back({t.coefficient.numer(), false});
+                        met.push_back({t.coefficient.denom(), false});
+                    }
+                } catch (const std::exception&) {
+                }
+                std::string reason;
+                const Derivation d = TryDerive(j, value, line, at, met, reference, answer, reason);
+                if (d == Derivation::kRounded) return d;
+                if (d == Derivation::kUnknown) unknown = true;
+                if (d == Derivation::kWrong && why.empty()) why = reason;
+            }
+        }
+    }
+    if (unknown || tries.empty()) return Derivation::kUnknown;
+    return Derivation::kWrong;
+}
+
 // Every line but the last holds the problem's value: exactly, or in decimal mode within the rounding
 // of the places chosen. In decimal mode each line is held to the line before it instead: it keeps that
 // line's value but for the rounding of the numbers it writes anew, as when a fraction is written as its
@@ -802,9 +1253,25 @@ HeldValue WalkSteps(const Judging& j, const GiNaC::ex& problem, const fuzz::Outc
                 held.wrong = Make(Verdict::WrongStep, StepName(i, line), "a line that is no mathematics");
             return held;
         }
-        const bool decimal = !j.c.useFraction || HasDecimalNumber(line);
+        const bool decimal = !j.c.useFraction;
         const std::string& before = i > 0 ? out.lines[i - 1] : out.markup;
         const auto was = ReadMarkup(before);
+        if (was) {
+            std::string why;
+            const Derivation derived = DerivesFrom(
+                j, [](const std::string& text) { return ReadMarkup(text); }, before, *was, line, *now, last,
+                why);
+            if (derived == Derivation::kExact || derived == Derivation::kRounded) {
+                held.value = *now;
+                continue;
+            }
+            if (derived == Derivation::kWrong) {
+                held.wrong =
+                    Make(last ? Verdict::WrongValue : Verdict::WrongStep, StepName(i, line) + ": " + why,
+                         "a number written anew that is no rounding of its value");
+                return held;
+            }
+        }
         if (!j.c.useFraction && was) {
             // In decimal mode each line is held to the line before it, the first to the problem.
             const Kept kept = KeepsTheLineBefore(j, before, *was, line, *now);
@@ -870,7 +1337,7 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
     fuzz::Outcome every;
     const HeldValue held = WalkSteps(j, problem, EveryStep(c, out, every), true);
     if (held.wrong) return *held.wrong;
-    const bool decimal = !c.useFraction || HasDecimalNumber(last);
+    const bool decimal = !c.useFraction;
     if (!Equal(j, decimal, *answer, held.value) && !Equal(j, decimal, *answer, problem))
         return Make(Verdict::WrongValue, last);
     // A decimal answer without letters is held to the problem itself, worked each way the program may
@@ -902,11 +1369,18 @@ Judgement JudgeExpression(const Judging& j, const GiNaC::ex& problem, const fuzz
     if (c.topic != kTopicExponentialNotation && HasLetter(last) && LetterOverItself(last))
         return Make(Verdict::Unfinished, last, "a letter above and below a bar");
     if (c.topic != kTopicExponentialNotation && HasLetter(last)) {
-        const std::string left = LetterWorkLeft(last);
+        const std::string left = LetterWorkLeft(last, !c.useFraction);
         if (!left.empty()) return Make(Verdict::Unfinished, last, left);
     }
     if (c.topic != kTopicExponentialNotation && !HasLetter(last) && Unfinished(last))
         return Make(Verdict::Unfinished, last, "arithmetic left");
+    if (!c.useFraction)
+        if (const auto past = PastThePlaces(last, c.roundDigits))
+            return Make(Verdict::WrongValue, last, "an answer that shows more places than asked: " + *past);
+    // In decimals a number is written as its decimal (a root's radical form aside).
+    if (!c.useFraction && !HasLetter(last) && last.find('#') != std::string::npos &&
+        last.find('~') == std::string::npos)
+        return Make(Verdict::Unfinished, last, "a fraction a decimal answer writes as its decimal");
     if (LeadingZero(last)) return Make(Verdict::Unfinished, last, "a leading zero");
     return Make(Verdict::Right);
 }
@@ -942,18 +1416,58 @@ std::optional<Judgement> WrongEquationStep(const Judging& j, const Ending& endin
         } else if (ending.kind == Ending::kNoValue) {
             const GiNaC::ex n = GiNaC::normal(d);
             holds = GiNaC::is_a<GiNaC::numeric>(n) && !n.is_zero();
-        } else if (j.c.useFraction && !HasDecimalNumber(line)) {
+        } else if (j.c.useFraction) {
             const GiNaC::ex put = d.subs(*ending.letter == ending.value);
             for (const Values& v : j.sets) holds = holds && ExactlyEqual(Substitute(put, v), 0);
         } else {
             try {
-                const GiNaC::ex own = GiNaC::lsolve(*l == *rr, *ending.letter);
-                holds = !GiNaC::is_a<GiNaC::lst>(own) && Equal(j, true, own, ending.value);
+                const auto own = SolutionFor(*l, *rr, *ending.letter);
+                holds = own && Equal(j, true, *own, ending.value);
             } catch (const std::exception&) {
                 holds = false;
             }
         }
         if (!holds) return Make(Verdict::WrongStep, StepName(i, line));
+    }
+    return std::nullopt;
+}
+
+// In decimals each line of an equation that ends on a value of its letter is held to the line before:
+// its own solution is that line's, with each number it writes anew rounded once as it may be (2x=3.7
+// does not follow 2x=3 at one place). The last line is the answer.
+std::optional<Judgement> WrongDecimalEquationStep(const Judging& j, const GiNaC::symbol& letter,
+                                                  const GiNaC::ex& exact, const fuzz::Outcome& out) {
+    const LineValue solution = [&letter](const std::string& text) -> std::optional<GiNaC::ex> {
+        const Relation r = SplitRelation(text);
+        if (r.mark != '=') return std::nullopt;
+        const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
+        if (!l || !rr) return std::nullopt;
+        try {
+            return SolutionFor(*l, *rr, letter);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    };
+    std::string before = out.markup;
+    auto was = solution(before);
+    for (std::size_t i = 0; i < out.lines.size(); ++i) {
+        const std::string& line = out.lines[i];
+        if (line.find('\\') != std::string::npos) return std::nullopt;
+        const auto now = solution(line);
+        if (!now) return std::nullopt;
+        std::string why;
+        const bool answer = i + 1 == out.lines.size();
+        const Verdict wrong = answer ? Verdict::WrongValue : Verdict::WrongStep;
+        const Derivation d =
+            was ? DerivesFrom(j, solution, before, *was, line, *now, answer, why) : Derivation::kUnknown;
+        if (d == Derivation::kWrong)
+            return Make(wrong, StepName(i, line) + ": " + why,
+                        "a number written anew that is no rounding of its value");
+        // Where the step is not worked out here, its solution is the exact one within the places chosen.
+        if (d == Derivation::kUnknown && !Equal(j, true, *now, exact))
+            return Make(wrong, StepName(i, line), "a line whose solution moved past its rounding");
+        before = line;
+        was = now;
     }
     return std::nullopt;
 }
@@ -974,7 +1488,7 @@ std::string TypedDecimalsRounded(const std::string& markup, int places) {
     return text + markup.substr(at);
 }
 
-// Whether a decimal solution is the exact one rounded: within half a unit of the last place it can show.
+// Whether a decimal solution is the exact one rounded once, half to even.
 bool SolutionRounds(const fuzz::Case& c, const std::string& markup, const GiNaC::symbol& letter,
                     const GiNaC::numeric& value) {
     const int places = c.useFraction ? 15 : c.roundDigits;
@@ -983,10 +1497,10 @@ bool SolutionRounds(const fuzz::Case& c, const std::string& markup, const GiNaC:
         const auto left = ReadMarkup(r.left), right = ReadMarkup(r.right);
         if (!left || !right) continue;
         try {
-            const GiNaC::ex solved = GiNaC::lsolve(*left == *right, letter);
-            if (!GiNaC::is_a<GiNaC::numeric>(solved)) return true;  // other letters in it: not judged here
-            const GiNaC::numeric exact = GiNaC::ex_to<GiNaC::numeric>(solved);
-            if (GiNaC::abs(value - exact) <= HalfUnit(exact, places)) return true;
+            const auto solved = SolutionFor(*left, *right, letter);
+            if (!solved || !GiNaC::is_a<GiNaC::numeric>(*solved)) return true;  // not judged here
+            const GiNaC::numeric exact = GiNaC::ex_to<GiNaC::numeric>(*solved);
+            if (value == RoundedNumber(exact, places)) return true;
         } catch (const std::exception&) {
             return true;
         }
@@ -1024,21 +1538,34 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
             if (!l || !rr) return Make(Verdict::Unreadable, last);
             return Make(Verdict::Unfinished, last, "the letter not alone");
         }
-        if (r.right.find('\\') != std::string::npos)
-            return Make(Verdict::SkippedAnswer, "a plus-or-minus answer");
+        if (r.right.find('\\') != std::string::npos) {
+            // Two solutions, the value with its plus and with its minus: the equation holds for each.
+            std::string plus = r.right, minus = r.right;
+            std::replace(plus.begin(), plus.end(), '\\', '+');
+            std::replace(minus.begin(), minus.end(), '\\', '-');
+            const GiNaC::symbol& v = Letter(name[0]);
+            for (const std::string& one : {plus, minus}) {
+                const auto value = ReadMarkup(one);
+                if (!value) return Make(Verdict::Unreadable, last);
+                const GiNaC::ex put = difference.subs(v == *value);
+                for (const Values& set : j.sets)
+                    if (!Equal(j, !c.useFraction, Substitute(put, set), 0))
+                        return Make(Verdict::WrongValue, last, "a plus-or-minus answer that solves nothing");
+            }
+            return Make(Verdict::Right);
+        }
         const auto value = ReadMarkup(r.right);
         if (!value) return Make(Verdict::Unreadable, last);
         const GiNaC::symbol& v = Letter(name[0]);
         ending.letter = &v;
         ending.value = *value;
-        const bool decimal = !c.useFraction || HasDecimalNumber(r.right);
+        const bool decimal = !c.useFraction;
         if (decimal) {
             // Held against the exact solution, to the places the answer was rounded to.
             try {
-                const GiNaC::ex solved = GiNaC::lsolve(left == right, v);
-                if (GiNaC::is_a<GiNaC::lst>(solved))
-                    return Make(Verdict::WrongValue, last);  // none, or every value
-                ending.value = solved;
+                const auto solved = SolutionFor(left, right, v);
+                if (!solved) return Make(Verdict::WrongValue, last);  // none, or every value
+                ending.value = *solved;
             } catch (const std::exception&) {
                 return Make(Verdict::SkippedAnswer, "an equation not linear in its letter");
             }
@@ -1053,12 +1580,18 @@ Judgement JudgeEquation(const Judging& j, const GiNaC::ex& left, const GiNaC::ex
             for (const Values& set : j.sets)
                 if (!ExactlyEqual(Substitute(put, set), 0)) return Make(Verdict::WrongValue, last);
         }
+        if (decimal)
+            if (const auto past = PastThePlaces(r.right, c.roundDigits))
+                return Make(Verdict::WrongValue, last,
+                            "an answer that shows more places than asked: " + *past);
         if (!HasLetter(r.right) && Unfinished(r.right))
             return Make(Verdict::Unfinished, last, "arithmetic left");
-        if (HasLetter(r.right) && (LetterOverItself(r.right) || !LetterWorkLeft(r.right).empty()))
+        if (HasLetter(r.right) && (LetterOverItself(r.right) || !LetterWorkLeft(r.right, decimal).empty()))
             return Make(Verdict::Unfinished, last, "letters left to work");
         if (LeadingZero(r.right)) return Make(Verdict::Unfinished, last, "a leading zero");
     }
+    if (ending.kind == Ending::kValue && !c.useFraction)
+        if (const auto wrong = WrongDecimalEquationStep(j, *ending.letter, ending.value, out)) return *wrong;
     if (const auto wrong = WrongEquationStep(j, ending, difference, out)) return *wrong;
     return Make(Verdict::Right);
 }
@@ -1090,8 +1623,12 @@ bool IsEquationTopic(int16_t topic) {
     return topic == kTopicSolvingEquations || topic == kTopicGraphLinearEquation;
 }
 
-Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
+Judgement Judge(const fuzz::Case& asked, const fuzz::Outcome& out) {
     using fuzz::End;
+    // Fraction Arithmetic works in fractions whatever the settings ask.
+    fuzz::Case worked = asked;
+    if (asked.topic == kTopicFractionArithmetic) worked.useFraction = true;
+    const fuzz::Case& c = worked;
     if (out.end == End::NotSolvable) {
         const Relation r = SplitRelation(out.markup);
         // Complete by its grammar: a division by 0 is a problem too, whose Solve ends in its error.
@@ -1182,7 +1719,8 @@ Judgement Judge(const fuzz::Case& c, const fuzz::Outcome& out) {
                         "an overflow within seven digits");
         return Make(Verdict::Right);
     }
-    if (out.lines.empty()) return Make(Verdict::SkippedAnswer, "no lines");
+    // A Solve that ends with no line has shown no answer.
+    if (out.lines.empty()) return Make(Verdict::Unfinished, out.markup, "no lines");
     if (IsEquationTopic(c.topic)) return JudgeEquation(j, *left, *right, out);
     return JudgeExpression(j, *problem, out);
 }

@@ -33,8 +33,23 @@ class Reader {
     }
 
     bool big = false;  // some value met on the way has more digits than a float holds exactly
+    // Where the values met on the way go, when they are asked for.
+    std::vector<ValueMet>* met = nullptr;
 
   private:
+    // A value the program may write on the way: its number, or each coefficient of its terms.
+    void Meet(const GiNaC::ex& e, bool product) {
+        if (!met || met->size() > 4096) return;
+        if (GiNaC::is_a<GiNaC::numeric>(e)) {
+            met->push_back({GiNaC::ex_to<GiNaC::numeric>(e), product});
+            return;
+        }
+        try {
+            for (const Term& t : TermsOf(e)) met->push_back({t.coefficient, product});
+        } catch (const std::exception&) {
+        }
+    }
+
     void Skip() {
         while (p_ < s_.size() && (s_[p_] == ' ' || s_[p_] == '[' || s_[p_] == ']')) ++p_;
     }
@@ -46,9 +61,18 @@ class Reader {
     // The terms of the sum read last inside parentheses, for the products that multiply it out.
     std::vector<GiNaC::ex> groupTerms_;
 
+    // The terms of the sum being read, each pair of which may be added.
+    std::vector<GiNaC::ex> added_;
+
     GiNaC::ex Sum(std::vector<GiNaC::ex>* terms = nullptr) {
         GiNaC::ex total = 0;
         bool first = true;
+        struct Keep {
+            std::vector<GiNaC::ex>& added;
+            std::vector<GiNaC::ex> outer;
+            explicit Keep(std::vector<GiNaC::ex>& a) : added(a), outer(std::move(a)) { added.clear(); }
+            ~Keep() { added = std::move(outer); }
+        } keep(added_);
         for (;;) {
             const char c = Peek();
             int sign = 1;
@@ -63,8 +87,15 @@ class Reader {
             // A term that multiplies a group out is the terms it makes.
             if (terms)
                 for (const GiNaC::ex& part : parts) terms->push_back(sign * part);
+            // Any two terms may be added in one step, and the sum so far is one too.
+            if (met) {
+                Meet(term, false);
+                for (const GiNaC::ex& other : added_) Meet(other + term, false);
+                added_.push_back(term);
+            }
             total += term;
             Note(total);
+            if (!first) Meet(total, false);
             first = false;
         }
     }
@@ -102,6 +133,7 @@ class Reader {
             for (const GiNaC::ex& t : terms) {
                 products.push_back(GiNaC::expand(r * t));
                 Note(products.back());
+                Meet(products.back(), true);
             }
         running = std::move(products);
     }
@@ -137,22 +169,33 @@ class Reader {
                 const GiNaC::ex f = Factor(terms, numerator, denominator);
                 top *= numerator ? *numerator : f;
                 Note(top);
+                Meet(top, true);
                 if (denominator) {
                     bottom *= *denominator;
                     Note(bottom);
+                    Meet(bottom, true);
                 }
                 value *= f;
                 Note(value);
+                Meet(value, true);
+                Meet(front * f, true);
                 // The factor in front of a group is multiplied into it first: 0*3011x(4096+x) meets
                 // 12333056x.
                 if (group)
-                    for (const GiNaC::ex& t : terms) Note(GiNaC::expand(front * t));
+                    for (const GiNaC::ex& t : terms) {
+                        Note(GiNaC::expand(front * t));
+                        Meet(GiNaC::expand(front * t), true);
+                        // Or the factor right before it alone: 2(2.5)(x+5) as 2(2.5x+12.5).
+                        Meet(GiNaC::expand(factors.back() * t), true);
+                    }
                 run = c == '*' ? f : run * f;
                 MultiplyOut(running, terms);
                 GiNaC::ex fromRight = f;
+                Meet(factors.back() * f, true);
                 for (auto k = factors.size(); k-- > 1;) {
                     fromRight *= factors[k];
                     Note(fromRight);
+                    Meet(fromRight, true);
                 }
                 factors.push_back(f);
             } else if (c == '/' || c == '{') {
@@ -162,6 +205,7 @@ class Reader {
                 if (d.is_zero()) throw BadMarkup{};
                 value /= d;
                 Note(value);
+                Meet(value, true);
                 top = value;
                 running = {value};
                 factors = {value};
@@ -199,14 +243,21 @@ class Reader {
                 continue;
             }
             if (base.is_zero() && !(exponent.info(GiNaC::info_flags::positive))) throw BadMarkup{};
+            // A power is written out as its factors and multiplied one by one.
+            if (met && exponent.info(GiNaC::info_flags::posint) &&
+                GiNaC::ex_to<GiNaC::numeric>(exponent) <= 12)
+                for (int k = 2; k < GiNaC::ex_to<GiNaC::numeric>(exponent).to_int(); ++k)
+                    Meet(GiNaC::pow(base, k), true);
             base = GiNaC::pow(base, exponent);
             Note(base);
+            Meet(base, true);
         }
         return base;
     }
 
     GiNaC::ex Part(const std::string& text) {
         Reader inner(text, places_, syntaxOnly_);
+        inner.met = met;
         const GiNaC::ex e = inner.All();
         big = big || inner.big;
         return e;
@@ -281,6 +332,7 @@ class Reader {
         denominator_ = den;
         const GiNaC::ex value = num / den;
         Note(value);
+        Meet(value, false);
         return value;
     }
 
@@ -311,6 +363,7 @@ class Reader {
                 e = e * 10 + (s_[p_++] - '0');
             value = value * GiNaC::numeric(10).power(sign * e);
         }
+        Meet(value, false);
         return value;
     }
 
@@ -411,9 +464,10 @@ class RangeReader {
     // Kept exact, or written as a decimal: rounded to the places (and a product first to four).
     Range Written(const Range& r, bool product = false) const {
         Range out = Hull(r, RoundedNumber(r.lo, places_), RoundedNumber(r.hi, places_));
+        // A product keeps four places on a line of its own, or the places asked where those are more.
         if (product)
-            out = Hull(out, RoundedNumber(r.lo, std::min(places_, 4)),
-                       RoundedNumber(r.hi, std::min(places_, 4)));
+            for (const int kept : {4, std::max(places_, 4)})
+                out = Hull(out, RoundedNumber(r.lo, kept), RoundedNumber(r.hi, kept));
         return out;
     }
     static Range Times(const Range& a, const Range& b) {
@@ -458,13 +512,15 @@ class RangeReader {
             const Range product = Product();
             spread.terms = std::min(spread.terms + spread_.terms, 4096);
             spread.size += spread_.size;
+            // Numbers add exactly: a sum is rounded only where it is written, to the places and the
+            // seven digits. A term worked from other values is rounded the ways its own reading says.
             if (first) {
                 const Range term = product;
                 total = sign > 0 ? term : Range{-term.hi, -term.lo, term.worked};
             } else {
-                const Range a = Operand(total), term = Operand(product);
-                total = sign > 0 ? Range{a.lo + term.lo, a.hi + term.hi, true}
-                                 : Range{a.lo - term.hi, a.hi - term.lo, true};
+                const Range& term = product;
+                total = sign > 0 ? Range{total.lo + term.lo, total.hi + term.hi, true}
+                                 : Range{total.lo - term.hi, total.hi - term.lo, true};
                 total = Written(total);
             }
             first = false;
@@ -760,8 +816,49 @@ GiNaC::numeric RoundedNumber(const GiNaC::numeric& value, int places) {
     return RoundedTo(value, PlacesShown(value, places));
 }
 
+GiNaC::numeric SevenDigitNumber(const GiNaC::numeric& value) {
+    if (value.is_zero()) return value;
+    // The places beside the first significant digit: six after it.
+    int places = 6;
+    for (GiNaC::numeric n = GiNaC::abs(value); n >= 10; n /= 10) --places;
+    for (GiNaC::numeric n = GiNaC::abs(value); n < 1; n *= 10) ++places;
+    return RoundedTo(value, places);
+}
+
 GiNaC::numeric HalfUnit(const GiNaC::numeric& value, int places) {
     return TenTo(-PlacesShown(RoundedNumber(value, places), places)) / 2;
+}
+
+std::vector<ValueMet> ValuesMet(const std::string& markup) {
+    std::vector<ValueMet> met;
+    try {
+        Reader reader(markup, -1);
+        reader.met = &met;
+        reader.All();
+    } catch (const BadMarkup&) {
+    } catch (const std::exception&) {
+    }
+    return met;
+}
+
+std::vector<Term> TermsOf(const GiNaC::ex& value) {
+    const GiNaC::ex sum = GiNaC::expand(value);
+    const bool several = GiNaC::is_a<GiNaC::add>(sum);
+    std::vector<Term> terms;
+    for (std::size_t k = 0; k < (several ? sum.nops() : 1); ++k) {
+        const GiNaC::ex term = several ? sum.op(k) : sum;
+        Term t;
+        const bool product = GiNaC::is_a<GiNaC::mul>(term);
+        for (std::size_t f = 0; f < (product ? term.nops() : 1); ++f) {
+            const GiNaC::ex factor = product ? term.op(f) : term;
+            if (GiNaC::is_a<GiNaC::numeric>(factor))
+                t.coefficient *= GiNaC::ex_to<GiNaC::numeric>(factor);
+            else
+                t.letters *= factor;
+        }
+        terms.push_back(t);
+    }
+    return terms;
 }
 
 std::optional<Range> RoundedRange(const std::string& markup, int places) {

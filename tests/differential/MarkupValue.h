@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace oz::differential {
 
@@ -21,6 +22,24 @@ const GiNaC::symbol& Letter(char name);
 // and every value its digits at `places` when the settings write decimals to that many places.
 std::optional<GiNaC::ex> ReadMarkup(const std::string& markup, bool* outgrowsFloat = nullptr,
                                     int places = -1);
+
+// A value the program may write anew on a line after this markup: a number or a fraction of it, a
+// product of its factors (the factor in front of a group times each of its terms, a power's factors
+// multiplied one by one), a partial sum or the sum of two of its terms; a value with letters gives
+// the coefficient of each of its terms. `product` marks a product or a power: it may keep more
+// places than the settings round to.
+struct ValueMet {
+    GiNaC::numeric value;
+    bool product = false;
+};
+std::vector<ValueMet> ValuesMet(const std::string& markup);
+
+// A term of an expanded value split into its number and its letters (roots among them).
+struct Term {
+    GiNaC::numeric coefficient = 1;
+    GiNaC::ex letters = 1;
+};
+std::vector<Term> TermsOf(const GiNaC::ex& value);
 
 // Whether the text is markup of the grammar, whatever its value: a division by 0 or 0 to a negative
 // power is still a complete line.
@@ -39,6 +58,10 @@ std::optional<Range> RoundedRange(const std::string& markup, int places);
 
 // The number rounded half to even to `places` and to seven significant digits.
 GiNaC::numeric RoundedNumber(const GiNaC::numeric& value, int places);
+
+// The number rounded half to even to seven significant digits, however small: the number texts'
+// own rounding of a product they keep whole.
+GiNaC::numeric SevenDigitNumber(const GiNaC::numeric& value);
 
 // Half a unit of the last place a number near `value` can show at `places`: seven significant digits
 // leave fewer places to a number of many whole digits.

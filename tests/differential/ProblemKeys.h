@@ -72,10 +72,20 @@ class ProblemKeys {
         // decimals at one place most often, and the numbers whose last digits a float cannot hold at
         // three to five places.
         c.useFraction = decimalShape != Decimals::kNone ? Pick(3) == 0 : Pick(10) >= 3;
-        c.roundDigits =
-            static_cast<int16_t>(decimalShape == Decimals::kManyPlaces                ? 3 + Pick(3)
-                                 : decimalShape == Decimals::kOnePlace || Pick(5) < 2 ? 1
-                                                                                      : 2 + Pick(4));
+        switch (decimalShape) {
+            case Decimals::kManyPlaces:
+                c.roundDigits = static_cast<int16_t>(3 + Pick(3));
+                break;
+            case Decimals::kAnyPlaces:
+                c.roundDigits = static_cast<int16_t>(1 + Pick(5));
+                break;
+            case Decimals::kFourOrFivePlaces:
+                c.roundDigits = static_cast<int16_t>(4 + Pick(2));
+                break;
+            default:
+                c.roundDigits = static_cast<int16_t>(
+                    decimalShape == Decimals::kOnePlace || Pick(5) < 2 ? 1 : 2 + Pick(4));
+        }
         c.detail = static_cast<int16_t>(1 + Pick(3));
         c.stepByStep = Pick(5) == 0;
         return c;
@@ -329,8 +339,9 @@ class ProblemKeys {
         }
     }
 
-    // The decimals a shape is worked in most often.
-    enum class Decimals { kNone, kOnePlace, kManyPlaces };
+    // The decimals a shape is worked in most often: any settings, one place, three to five places, one
+    // to five places, or four or five.
+    enum class Decimals { kNone, kOnePlace, kManyPlaces, kAnyPlaces, kFourOrFivePlaces };
 
     // One problem of the shapes the topic's keys allow, and the decimals it is worked in most often.
     Decimals Shape() {
@@ -348,6 +359,10 @@ class ProblemKeys {
             kDecimalSum,
             kPowersAndMonomials,
             kWideDecimals,
+            kThreeDecimalsMultiplied,
+            kWholeQuotient,
+            kCancellingLetters,
+            kSmallTermsBelowTheBar,
         };
         std::vector<Kind> kinds(6, kChain);
         const bool fractions = times_ && bars_;
@@ -363,6 +378,11 @@ class ProblemKeys {
         if (points_ && signs_) kinds.push_back(kDecimalSum);
         if (powers_ && times_) kinds.insert(kinds.end(), 2, kPowersAndMonomials);
         if (points_ && signs_ && times_ && bars_) kinds.insert(kinds.end(), 6, kWideDecimals);
+        if (points_ && times_) kinds.insert(kinds.end(), 2, kThreeDecimalsMultiplied);
+        if (bars_ && signs_ && maxDigits_ >= 4) kinds.push_back(kWholeQuotient);
+        if (letters_ && signs_) kinds.insert(kinds.end(), 2, kCancellingLetters);
+        if (letters_ && powers_ && negativePowers_ && bars_ && signs_)
+            kinds.insert(kinds.end(), 2, kSmallTermsBelowTheBar);
         lastEnds_ = Ends::kDigitOrLetter;
         term_.clear();
         switch (kinds[static_cast<std::size_t>(Pick(static_cast<int>(kinds.size())))]) {
@@ -405,6 +425,18 @@ class ProblemKeys {
             case kWideDecimals:
                 WideDecimals();
                 return Decimals::kManyPlaces;
+            case kThreeDecimalsMultiplied:
+                ThreeDecimalsMultiplied();
+                return Decimals::kAnyPlaces;
+            case kWholeQuotient:
+                WholeQuotient();
+                return Decimals::kFourOrFivePlaces;
+            case kCancellingLetters:
+                CancellingLetters();
+                return Decimals::kAnyPlaces;
+            case kSmallTermsBelowTheBar:
+                SmallTermsBelowTheBar();
+                return Decimals::kAnyPlaces;
         }
         return Decimals::kNone;
     }
@@ -458,6 +490,130 @@ class ProblemKeys {
                     keys_ += tie ? "13579"[Pick(5)] : Digit('1');
                 }
             }
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // Three decimals whose product has four whole digits, so that the seven digits of the number texts
+    // leave three places, fewer than a product keeps: 4.57*32.91*8.1 is 1218.22947. Half of them are
+    // drawn so that their product kept to four places first would end on a tie the three places round
+    // to even the other way (1218.2295 would be 1218.23): only a product rounded once is right there.
+    void ThreeDecimalsMultiplied() {
+        const bool tie = Pick(2) == 0;
+        std::string product;
+        for (int tries = 0; tries < 400; ++tries) {
+            // Each factor as its digits over a power of ten: 4.57 is 457 over 100.
+            const long a = 100 + Pick(9900), b = 1000 + Pick(9000);
+            const bool twoPlaces = Pick(2) == 0;
+            const long c = twoPlaces ? 100 + Pick(900) : 10 + Pick(90);
+            if (a % 10 == 0 || b % 10 == 0 || c % 10 == 0) continue;
+            // The product's digits over 10^5 or 10^6: the whole part and the places after it.
+            const long long digits = static_cast<long long>(a) * b * c;
+            const long long scale = twoPlaces ? 1000000 : 100000;
+            if (digits / scale < 1000 || digits / scale > 9999) continue;
+            // The third, fourth and fifth places.
+            const long long places = (digits % scale) * (twoPlaces ? 1 : 10);
+            const int third = static_cast<int>(places / 1000 % 10),
+                      fourth = static_cast<int>(places / 100 % 10),
+                      fifth = static_cast<int>(places / 10 % 10);
+            if (tie && !(third % 2 == 1 && fourth == 4 && fifth >= 5)) continue;
+            auto text = [](long n, int places) {
+                std::string t = std::to_string(n);
+                t.insert(t.size() - static_cast<std::size_t>(places), ".");
+                return t;
+            };
+            product = text(a, 2) + "*" + text(b, 2) + "*" + text(c, twoPlaces ? 2 : 1);
+            break;
+        }
+        if (product.empty()) product = "4.57*32.91*8.1";
+        keys_ += product;
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // A whole number of four digits over one of two, worked to four or five places, now and then in a
+    // sum: its quotient's float differs from it in the seventh digit (3125/53 is 58.962264..., its float
+    // 58.962265).
+    void WholeQuotient() {
+        if (Pick(3) == 0) {
+            Number();
+            keys_ += "+-"[Pick(2)];
+        }
+        keys_ += Digit('1');
+        for (int k = 0; k < 3; ++k) keys_ += Digit();
+        keys_ += '/';
+        keys_ += Digit('1');
+        keys_ += Digit('1');
+        lastEnds_ = Ends::kFraction;
+    }
+
+    // A letter term and its opposite beside a number or a fraction, so that the letters cancel and a
+    // number is left: x-x+1/3, 2x/3+5/8-2x/3, 3(x-1/6)-3x.
+    void CancellingLetters() {
+        const char letter = pool_[static_cast<std::size_t>(Pick(static_cast<int>(pool_.size())))];
+        std::string term;
+        if (Pick(2) == 0) term += Digit('2');
+        term += letter;
+        if (powers_ && Pick(4) == 0) {
+            term += '^';
+            term += Digit('2');
+        }
+        std::string number(1, Digit('1'));
+        if (bars_ && Pick(4) != 0) {
+            number += '/';
+            number += Digit('3');
+        }
+        if (groups_ && times_ && Pick(4) == 0) {
+            // The factor multiplies out into a term the last one cancels: 3(x-1/6)-3x.
+            const char k = Digit('2');
+            keys_ += k;
+            keys_ += '(';
+            keys_ += letter;
+            keys_ += "+-"[Pick(2)];
+            keys_ += number;
+            keys_ += ")-";
+            keys_ += k;
+            keys_ += letter;
+        } else {
+            switch (Pick(3)) {
+                case 0:
+                    keys_ += term + "-" + term + "+" + number;
+                    break;
+                case 1:
+                    keys_ += term + "+" + number + "-" + term;
+                    break;
+                default:
+                    keys_ += number + "+" + term + "-" + term;
+            }
+        }
+        lastEnds_ = Ends::kDigitOrLetter;
+    }
+
+    // A letter to a negative power over a number of two or three digits, whose coefficient rounds to 0
+    // at the places, now and then beside another term: x^-1/999, 2a^-3/25+a, x^-1/999+1/999.
+    void SmallTermsBelowTheBar() {
+        const char letter = pool_[static_cast<std::size_t>(Pick(static_cast<int>(pool_.size())))];
+        if (Pick(3) == 0) keys_ += Digit('2');
+        keys_ += letter;
+        keys_ += "^-";
+        keys_ += Digit('1');
+        keys_ += '/';
+        keys_ += Digit('2');
+        keys_ += Digit();
+        if (Pick(2) == 0) keys_ += Digit();
+        switch (Pick(4)) {
+            case 0:
+                keys_ += "+-"[Pick(2)];
+                keys_ += letter;
+                break;
+            case 1:
+                keys_ += "+-"[Pick(2)];
+                keys_ += "1/";
+                keys_ += Digit('2');
+                keys_ += Digit();
+                keys_ += Digit();
+                break;
+            default:
+                break;
         }
         lastEnds_ = Ends::kDigitOrLetter;
     }
