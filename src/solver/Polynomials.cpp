@@ -83,14 +83,36 @@ std::string Explanation(const TermRec& a, const TermRec& b, int16_t countA, int1
            "second.";
 }
 
+// The number the second group is over, (-x-1)(4)/5, or 0 when it is over none or where it stays:
+// a product of one term loses its parentheses, (180)/2, and a line without letters adds a sum over a
+// number where it stands, (1/2+1)/2.
+float DivisorAfter(const GroupRec& next, int16_t products) {
+    if (products <= 1 || VarNames(1).empty()) return 0;
+    const long e = next.EndTok;
+    if (next.Power != 1.0F || Tokens(e + 1) != "/" || !IsNumeric(Tokens(e + 2))) return 0;
+    const std::string& after = Tokens(e + 3);
+    if (!(after.empty() || after == "(" || after == ")" || after == "*" || IsSign(after))) return 0;
+    return static_cast<float>(LeadingValue(Tokens(e + 2)));
+}
+
+// Term `k` of group `group`, divided by `divisor` when there is one.
+TermRec Over(int16_t Level, int16_t group, int16_t k, float divisor) {
+    TermRec t = Terms(CurSide, Level, group, k);
+    if (divisor != 0.0F) t.Den = static_cast<float>(DecimalProduct(t.Den, divisor));
+    return t;
+}
+
 }  // namespace
 
 void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     NextStepTag = 2;
     const int16_t countA = TermCount(Level, Group);
     const int16_t countB = TermCount(Level, Next);
+    // A second group over a number gives every product that number as its denominator: multiplied
+    // into the first group's terms alone, it would leave a group over a number that no step works.
+    const float divisor = DivisorAfter(Levels(Level).Groups(Next), static_cast<int16_t>(countA * countB));
     NextStepExplain =
-        Explanation(Terms(CurSide, Level, Group, 1), Terms(CurSide, Level, Next, 1), countA, countB);
+        Explanation(Terms(CurSide, Level, Group, 1), Over(Level, Next, 1, divisor), countA, countB);
 
     // Every partial product is kept, however many the two groups make.
     std::vector<Product> products;
@@ -99,7 +121,10 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     for (int16_t i = 1; i <= countA; ++i) {
         for (int16_t j = 1; j <= countB; ++j) {
             const TermRec& a = Terms(CurSide, Level, Group, i);
-            const TermRec& b = Terms(CurSide, Level, Next, j);
+            // Copied only where the divisor changes it: most products have none.
+            TermRec over;
+            if (divisor != 0.0F) over = Over(Level, Next, j, divisor);
+            const TermRec& b = divisor != 0.0F ? over : Terms(CurSide, Level, Next, j);
             double num = 0;
             double den = 1;
             MultiplyParts(a, b, num, den);
@@ -136,7 +161,9 @@ void MultiplyPolynomials(int16_t Level, int16_t Group, int16_t Next) {
     // A power 1 written on the second group (a value put in for x^1) goes with it: left after the
     // product's ")" it would stay on the last term once the parentheses go.
     const GroupRec& next = Levels(Level).Groups(Next);
-    if (next.Power == 1.0F && next.AfterTok > next.EndTok + 1 && Tokens(next.EndTok + 1) == "^")
+    if (divisor != 0.0F)
+        s += ")" + TokenText(next.EndTok + 3, TokenCount);
+    else if (next.Power == 1.0F && next.AfterTok > next.EndTok + 1 && Tokens(next.EndTok + 1) == "^")
         s += ")" + TokenText(next.AfterTok, TokenCount);
     else
         s += TokenText(next.EndTok, TokenCount);

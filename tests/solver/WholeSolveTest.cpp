@@ -172,6 +172,47 @@ TEST(WholeSolve, PolynomialProducts) {
     });
 }
 
+// A polynomial times a group over a number, (-x-1)(4)/5, takes the number below every product: the
+// group after it is then multiplied as any other, and the answer keeps no group.
+TEST(WholeSolve, APolynomialTimesAGroupOverANumberEndsWithoutGroups) {
+    ExpectSolves({
+        {102,
+         "-(x+1)*1*2^2/5*(3)",
+         {{"-(x+1)*#1(2*2)/5#(3)", kRemoveExponents},
+          {"-(x+1)*#1(4)/5#(3)", "Multiply 2 by 2 using the order of operations."},
+          {"#(-x-1)(4)/5#(3)", "Multiply the polynomial inside the parenthesis by 1."},
+          {"(-#4x/5#-#4/5#)(3)", "Multiply the polynomial inside the parenthesis by #4/5#."},
+          {"(-#12x/5#-#12/5#)", "Multiply the polynomial inside the parenthesis by 3."},
+          {"-#12x/5#-#12/5#", "Remove the parenthesis."}}},
+        {102,
+         "2-(x+1)*1*2^2/5*(3)",
+         {{"2-(x+1)*#1(2*2)/5#(3)", kRemoveExponents},
+          {"2-(x+1)*#1(4)/5#(3)", "Multiply 2 by 2 using the order of operations."},
+          {"2+#(-x-1)(4)/5#(3)", "Multiply the polynomial inside the parenthesis by 1."},
+          {"2+(-#4x/5#-#4/5#)(3)", "Multiply the polynomial inside the parenthesis by #4/5#."},
+          {"2+(-#12x/5#-#12/5#)", "Multiply the polynomial inside the parenthesis by 3."},
+          {"2-#12x/5#-#12/5#", "Remove the parenthesis."},
+          {"-#12x/5#+2-#12/5#", kReorder},
+          {"-#12x/5#-#2/5#", "Combine fractions using fraction arithmetic."}}},
+        {102,
+         "-(t+1)*1*1^0/2*(1)",
+         {{"-(t+1)*#1(1)/2#(1)", "Any variable or number raised to the 0th power is 1."},
+          {"#(-t-1)(1)/2#(1)", "Multiply the polynomial inside the parenthesis by 1."},
+          {"(-#t/2#-#1/2#)(1)", "Multiply the polynomial inside the parenthesis by #1/2#."},
+          {"(-#t/2#-#1/2#)", "Multiply the polynomial inside the parenthesis by 1."},
+          {"-#t/2#-#1/2#", "Remove the parenthesis."}}},
+        {102,
+         "1*1-(1-x)*1*1^1/2*(0)",
+         {{"1*1-(-x+1)*#1(1)/2#(0)", kRemoveExponents},
+          {"1*1+#(x-1)(1)/2#(0)", "Multiply the polynomial inside the parenthesis by 1."},
+          {"1*1+(#x/2#-#1/2#)(0)", "Multiply the polynomial inside the parenthesis by #1/2#."},
+          {"1*1+(0)", "Multiply the polynomial inside the parenthesis by 0."},
+          {"1*1+0", "Remove the parenthesis."},
+          {"1+0", "Multiply 1 by 1 using the order of operations."},
+          {"1", "Add 0 and 1 to form the new term (1)."}}},
+    });
+}
+
 TEST(WholeSolve, CalculatingRoots) {
     ExpectSolves({
         {82,
