@@ -85,7 +85,8 @@ struct DecimalText {
 };
 
 DecimalText ReadDecimal(float number) {
-    constexpr int kMostPlaces = 12;
+    // Seven digits of a number in exponent form can reach far past the point: 9.890786E-07 has 13 places.
+    constexpr int kMostPlaces = 20;
     // A whole number within the seven digits is its own text, with no places.
     if (number != 0 && std::fabs(number) <= kLargestWholeText && number == std::floor(number))
         return {number, 0};

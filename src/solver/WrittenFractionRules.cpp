@@ -88,6 +88,12 @@ void SingleStep::WrittenFraction(TermRec& t) {
         newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
         return;
     }
+    // A letter term too small to show at the chosen places keeps its fraction as written: .5/(11y) at
+    // one place would be 0, its letter lost.
+    if (decimalParts && (!t.DenVarText.empty() || HoldsLetter(t.NumVarText)) && RoundsAway(t)) {
+        newText_ += t.Op + Dt(std::abs(t.Num)) + t.NumVarText + "/" + Dt(t.Den) + t.DenVarText;
+        return;
+    }
     if (decimalParts && AbsNumberText(t.Num, t.Den, kNoReference) != t.SourceText) {
         const float v = Quotient(t.Num, t.Den);
         const std::string w = ExactText(v, t.Num, t.Den);

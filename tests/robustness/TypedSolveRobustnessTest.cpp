@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "TypedFuzz.h"
@@ -544,6 +545,32 @@ TEST(TypedSolveRobustness, FractionAnswersKeepSmallProductsAndAddNumbersOverLett
         SCOPED_TRACE(keys);
         ExpectSolvedTo(RunCase(typing), keys, last);
     }
+}
+
+// Typed key by key: a product after a group with a minus in front, whose number with a power is over
+// a number, ends with no group left, in fractions and at every number of places.
+// tests/solver/WholeSolveTest.cpp holds the steps.
+TEST(TypedSolveRobustness, APolynomialTimesAGroupOverANumberEndsWithoutGroups) {
+    for (const auto& [keys, last] :
+         {std::pair{"-(x+1)*1*2^2/5*(3)", "-#12x/5#-#12/5#"},
+          std::pair{"2-(x+1)*1*2^2/5*(3)", "-#12x/5#-#2/5#"}, std::pair{"-(t+1)*1*1^0/2*(1)", "-#t/2#-#1/2#"},
+          std::pair{"1*1-(1-x)*1*1^1/2*(0)", "1"}, std::pair{"-(x+1)*2*3^2/5*(x)", "-#18x^2^/5#-#18x/5#"},
+          std::pair{"2*(x+1)*1*2^2/5*(3)", "#24x/5#+#24/5#"},
+          std::pair{"-(x+1)*1*2^2/6*(x-3)", "-#2x^2^/3#+#4x/3#+2"}}) {
+        Case typing;
+        typing.topic = kTopicSimplifyingPolynomials;
+        typing.keys = keys;
+        SCOPED_TRACE(keys);
+        ExpectSolvedTo(RunCase(typing), keys, last);
+    }
+    std::vector<DecimalCase> cases;
+    for (int16_t places = 1; places <= 5; ++places) {
+        cases.push_back({kTopicSimplifyingPolynomials, "-(x+1)*1*2^2/5*(3)", places, {}, "-2.4x-2.4"});
+        cases.push_back({kTopicSimplifyingPolynomials, "2-(x+1)*1*2^2/5*(3)", places, {}, "-2.4x-.4"});
+        cases.push_back({kTopicSimplifyingPolynomials, "-(t+1)*1*1^0/2*(1)", places, {}, "-.5t-.5"});
+    }
+    cases.push_back({kTopicSimplifyingPolynomials, "-(x+1)*1*2^2/7*(3)", 3, {}, "-1.714x-1.714"});
+    ExpectDecimalsEndOn(cases);
 }
 
 // Typed key by key in decimals: a sum past the seven digits of the number texts inside bars or
