@@ -878,6 +878,9 @@ std::vector<ValueMet> MetIn(const std::string& text) {
         if (value && GiNaC::is_a<GiNaC::numeric>(*value))
             bottoms.push_back(GiNaC::ex_to<GiNaC::numeric>(*value));
     }
+    // Two fractions multiplied put their bottoms together: #5/2# times #859.0051/2# is #4295.026/4#.
+    for (std::size_t a = 0, n = std::min<std::size_t>(bottoms.size(), 8); a < n; ++a)
+        for (std::size_t b = a; b < n; ++b) bottoms.push_back(bottoms[a] * bottoms[b]);
     const Relation r = SplitRelation(text);
     for (const std::string& side : {r.left, r.right}) {
         if (side.empty()) continue;
@@ -1095,7 +1098,7 @@ std::vector<NumberAt> RoundableParts(const std::string& line) {
 
 // The line before as the program may have worked it in the step: each of its roundable parts, and all
 // of its fractions and all of its parts at once, rounded first to the places (a product or a power
-// also to four). The line itself comes first.
+// also to four, a fraction also to seven digits). The line itself comes first.
 std::vector<std::string> RoundedFirst(const fuzz::Case& c, const std::string& before) {
     std::vector<std::string> texts{before};
     if (c.useFraction) return texts;
@@ -1106,8 +1109,10 @@ std::vector<std::string> RoundedFirst(const fuzz::Case& c, const std::string& be
         GiNaC::ex r = 0;
         for (const Term& t : TermsOf(*value)) {
             if (!t.coefficient.is_rational()) return std::nullopt;
-            // A letter term keeps its fraction where its number would round to 0.
-            const GiNaC::numeric c = RoundedNumber(t.coefficient, places);
+            // A letter term keeps its fraction where its number would round to 0. No places: the seven
+            // digits of the number texts alone.
+            const GiNaC::numeric c =
+                places < 0 ? SevenDigitNumber(t.coefficient) : RoundedNumber(t.coefficient, places);
             r += (c.is_zero() && !t.letters.is_equal(1) ? t.coefficient : c) * t.letters;
         }
         const auto text = DecimalMarkup(r);
@@ -1131,6 +1136,9 @@ std::vector<std::string> RoundedFirst(const fuzz::Case& c, const std::string& be
     for (const NumberAt& part : parts) {
         std::vector<int> roundings{c.roundDigits};
         if (before[part.at] != '#' && c.roundDigits < 4) roundings.push_back(4);
+        // A letter term over a number that a factor multiplies next keeps the seven digits of its
+        // decimal (#.8y/6#*2 as .1333333y*2).
+        if (before[part.at] == '#') roundings.push_back(-1);
         for (const int places : roundings) {
             if (const auto by = rounded(part, places)) {
                 put({{part, *by}});
@@ -1432,6 +1440,39 @@ std::optional<Judgement> WrongEquationStep(const Judging& j, const Ending& endin
     return std::nullopt;
 }
 
+// An equation's solution as the program works it when it divides both sides: each term over the
+// letter's coefficient, written as its decimal rounded to the places before the terms are added
+// (18y=84x+84x+1 is y=4.667x+4.667x+.056 at three places, then 9.334x+.056). A letter term too small
+// for the places keeps its value.
+std::optional<GiNaC::ex> TermsDividedFirst(const std::string& line, const GiNaC::symbol& letter, int places) {
+    const Relation r = SplitRelation(line);
+    if (r.mark != '=') return std::nullopt;
+    const auto l = ReadMarkup(r.left), rr = ReadMarkup(r.right);
+    if (!l || !rr) return std::nullopt;
+    try {
+        const GiNaC::ex d = GiNaC::expand(*l - *rr);
+        if (!d.is_polynomial(letter) || d.degree(letter) != 1) return std::nullopt;
+        const GiNaC::ex a = d.coeff(letter, 1);
+        if (!GiNaC::is_a<GiNaC::numeric>(a) || a.is_zero()) return std::nullopt;
+        GiNaC::ex total = 0;
+        for (const auto& [side, sign] : {std::pair{r.left, -1}, std::pair{r.right, 1}}) {
+            for (const std::string& term : TopTerms(side)) {
+                const auto value = ReadMarkup(term);
+                if (!value) return std::nullopt;
+                if (value->has(letter)) continue;
+                for (const Term& t : TermsOf(sign * *value / a)) {
+                    if (!t.coefficient.is_rational()) return std::nullopt;
+                    const GiNaC::numeric c = RoundedNumber(t.coefficient, places);
+                    total += (c.is_zero() && !t.letters.is_equal(1) ? t.coefficient : c) * t.letters;
+                }
+            }
+        }
+        return total;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 // In decimals each line of an equation that ends on a value of its letter is held to the line before:
 // its own solution is that line's, with each number it writes anew rounded once as it may be (2x=3.7
 // does not follow 2x=3 at one place). The last line is the answer.
@@ -1458,8 +1499,15 @@ std::optional<Judgement> WrongDecimalEquationStep(const Judging& j, const GiNaC:
         std::string why;
         const bool answer = i + 1 == out.lines.size();
         const Verdict wrong = answer ? Verdict::WrongValue : Verdict::WrongStep;
-        const Derivation d =
+        Derivation d =
             was ? DerivesFrom(j, solution, before, *was, line, *now, answer, why) : Derivation::kUnknown;
+        if (d == Derivation::kWrong)
+            if (const auto divided = TermsDividedFirst(before, letter, j.c.roundDigits)) {
+                std::string other;
+                const Derivation again =
+                    DerivesFrom(j, solution, before, *divided, line, *now, answer, other);
+                if (again == Derivation::kExact || again == Derivation::kRounded) d = again;
+            }
         if (d == Derivation::kWrong)
             return Make(wrong, StepName(i, line) + ": " + why,
                         "a number written anew that is no rounding of its value");

@@ -160,6 +160,9 @@ class Reader {
         std::vector<GiNaC::ex> factors{value};
         // The factors written side by side since the last "*": a monomial in front of a group.
         GiNaC::ex run = value;
+        // The terms of the factor read last, when it was a group: the factor after it may be
+        // multiplied into it first (2*(.333-#1.332/5#)*7516 as 2*(2502.828-#10011.31/5#)).
+        std::vector<GiNaC::ex> previous = running;
         for (;;) {
             const char c = Peek();
             if (c == '*' || (c != '/' && c != '{' && OpensFactor(c))) {
@@ -179,6 +182,9 @@ class Reader {
                 Note(value);
                 Meet(value, true);
                 Meet(front * f, true);
+                if (previous.size() > 1)
+                    for (const GiNaC::ex& t : previous) Meet(GiNaC::expand(t * f), true);
+                previous = terms;
                 // The factor in front of a group is multiplied into it first: 0*3011x(4096+x) meets
                 // 12333056x.
                 if (group)
@@ -208,6 +214,7 @@ class Reader {
                 Meet(value, true);
                 top = value;
                 running = {value};
+                previous.clear();
                 factors = {value};
                 run = value;
                 bottom = 1;
