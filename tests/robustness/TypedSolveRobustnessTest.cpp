@@ -509,6 +509,9 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicNegativeExponents, "a^2/27-a^-7/43", 1, {}, "#a^2^/27#-#1/43a^7^#"},
         {kTopicNegativeExponents, "x^-1/999+1/999", 2, {}, "#1/999x#"},
         {kTopicNegativeExponents, "x^-1/999-x^-1/999", 2, {}, "0"},
+        {kTopicNegativeExponents, "1y^-1/2*11^-1-1", 1, {}, "#.5/11y#-1"},
+        // Seven digits of a number in exponent form, however far past the point they reach.
+        {kTopicNegativeExponents, "0/2-0x+x^2*1/2*711^-2", 3, {}, "9.890786E-07x^2^"},
         // A number left when the letters cancel is a decimal too.
         {kTopicSimplifyingPolynomials, "x-x+1/3", 2, {}, ".33"},
         {kTopicSimplifyingPolynomials, "x+1/3-x", 2, {}, ".33"},
