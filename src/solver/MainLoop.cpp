@@ -247,6 +247,17 @@ void SimplifyExpression() {
         SecondSweep(advances);
     }
     ReduceTerm(0, false, false);
+    // Parentheses a silent step took off as the loop ended ((0) to 0) still make a line to show:
+    // unrecorded, the Solve would end on them.
+    auto bare = [](std::string line) {
+        std::erase(line, '(');
+        std::erase(line, ')');
+        return line;
+    };
+    if (const std::string shown = TokensToLayout(); shown != PrevStep && bare(shown) == bare(PrevStep)) {
+        NextStepExplain = "Remove the parenthesis.";
+        RecordStep(false, 0, false);
+    }
 }
 
 void SolveCalculatingRoots() {

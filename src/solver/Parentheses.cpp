@@ -333,7 +333,9 @@ bool DistributeIntoParens(int16_t& Level, int16_t& Group, bool Silent) {
             if (!UseFraction && CutQuotientMoves(num, den)) {
                 num = RoundedOnce(num / den, places);
                 den = 1;
-            } else if (!UseFraction) {
+            } else if (!UseFraction && !(std::fabs(g().CoefNum) == 1.0F && g().CoefDen == 1.0F)) {
+                // A factor 1 (the sign of -(...)) leaves the term as it is: rounded here, .8333333x
+                // would go on as .8333x and be rounded twice.
                 num = RoundedOnce(num, places);
                 den = RoundedOnce(den, places);
             }

@@ -1323,15 +1323,21 @@ bool PlainNumber(const std::string& text) {
 }
 
 // Evaluating Polynomials multiplies out and gathers its terms before it puts the values in (b(2b)(b+11)
-// is 2b^3+22b^2), so it rounds powers and products the typed line never forms: the first line with
-// the values in holds the problem's value exactly, and the program rounds from there.
+// is 2b^3+22b^2), so it rounds powers and products the typed line never forms: the program rounds
+// from the last line with letters, with the values put in (a value in parentheses rounded to the
+// places before it multiplies, (2.25)^6 as (2.2)(2.2)...), or from the first line with the values in
+// where that holds the problem's value exactly.
 std::optional<Range> ValuesPutInRange(const Judging& j, const GiNaC::ex& problem, const fuzz::Outcome& out) {
     const GiNaC::ex value = Substitute(problem, j.sets.front());
+    std::string lettered = out.markup;
     for (const std::string& line : out.lines) {
-        if (HasLetter(line)) continue;
+        if (HasLetter(line)) {
+            lettered = line;
+            continue;
+        }
         const auto now = ReadMarkup(line);
-        if (!now || !ExactlyEqual(*now, value)) return std::nullopt;
-        return RoundedRange(line, j.c.roundDigits);
+        if (now && ExactlyEqual(*now, value)) return RoundedRange(line, j.c.roundDigits);
+        return RoundedRange(SubstitutedMarkup(lettered, j.sets.front()), j.c.roundDigits);
     }
     return std::nullopt;
 }

@@ -580,8 +580,10 @@ class RangeReader {
         if (factors.size() < 2 || spread.terms < 2) return value;
         const GiNaC::numeric half =
             std::max(HalfUnit(spread.size, places_), HalfUnit(spread.size, std::min(places_, 4)));
+        // The rounded terms are multiplied on by all the factors left: 2*2(.0312-.8438) for
+        // 2*2(.25)(.125-3.375) at four places moves by 4 times each term's rounding.
         GiNaC::numeric scale = 1;
-        for (const Range& f : factors) scale = std::max(scale, Largest(f));
+        for (const Range& f : factors) scale *= std::max(GiNaC::numeric(1), Largest(f));
         const GiNaC::numeric by = half * spread.terms * scale;
         return {value.lo - by, value.hi + by, true};
     }

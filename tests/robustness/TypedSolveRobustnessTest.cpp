@@ -510,6 +510,9 @@ TEST(TypedSolveRobustness, DecimalAnswersEndOnTheValueOfTheNumbersAsWritten) {
         {kTopicNegativeExponents, "x^-1/999+1/999", 2, {}, "#1/999x#"},
         {kTopicNegativeExponents, "x^-1/999-x^-1/999", 2, {}, "0"},
         {kTopicNegativeExponents, "1y^-1/2*11^-1-1", 1, {}, "#.5/11y#-1"},
+        // A product by the sign of -(...) is no rounding, and parentheses taken off as the work ends show.
+        {kTopicSimplifyingPolynomials, "-(x/3+1^0/2*(x-4/6))*2", 2, {}, "-1.67x+.67"},
+        {kTopicNegativeExponents, "1^-1*4^-3*2*2^-1", 1, {}, "0"},
         // Seven digits of a number in exponent form, however far past the point they reach.
         {kTopicNegativeExponents, "0/2-0x+x^2*1/2*711^-2", 3, {}, "9.890786E-07x^2^"},
         // A number left when the letters cancel is a decimal too.
