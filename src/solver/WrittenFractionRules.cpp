@@ -25,6 +25,16 @@
 
 namespace oz::reduce {
 
+namespace {
+
+// A letter term too small to show at the chosen places: it keeps its fraction as written, or rounded
+// its letter would be lost (2/(999x) at two places would be 0).
+bool LetterTermRoundsAway(const TermRec& t) {
+    return (!t.DenVarText.empty() || HoldsLetter(t.NumVarText)) && RoundsAway(t);
+}
+
+}  // namespace
+
 std::string SingleStep::DivisorText(const TermRec& t, const Fraction& f) const {
     if (f.top != "0") return Dt64(std::abs(static_cast<double>(t.Num) / LeadingValue(f.top)));
     return Dt(std::abs(t.Den));
@@ -88,9 +98,8 @@ void SingleStep::WrittenFraction(TermRec& t) {
         newText_ += t.Op + Dt(std::abs(t.Num)) + "/" + Dt(t.Den);
         return;
     }
-    // A letter term too small to show at the chosen places keeps its fraction as written: .5/(11y) at
-    // one place would be 0, its letter lost.
-    if (decimalParts && (!t.DenVarText.empty() || HoldsLetter(t.NumVarText)) && RoundsAway(t)) {
+    // .5/(11y) at one place keeps its fraction.
+    if (decimalParts && LetterTermRoundsAway(t)) {
         newText_ += t.Op + Dt(std::abs(t.Num)) + t.NumVarText + "/" + Dt(t.Den) + t.DenVarText;
         return;
     }
@@ -156,9 +165,8 @@ void SingleStep::WrittenFraction(TermRec& t) {
             ExplainSilentDecimal(t, decimal);
             return;
         }
-        // A letter term too small to show at the chosen places keeps its fraction, as one with its
-        // letters above the bar does: rounded, 2/(999x) at two places would be 0 and its letter lost.
-        const bool lettersKept = (!t.DenVarText.empty() || HoldsLetter(t.NumVarText)) && RoundsAway(t);
+        // A letter term too small to show keeps its fraction, as one with its letters above the bar does.
+        const bool lettersKept = LetterTermRoundsAway(t);
         if (variableInText && (UseFraction || lettersKept)) {
             newText_ += t.Op + Dt(std::abs(t.Num));
             if (HasFirstVariable(t.NumVarText) || lettersKept) newText_ += t.NumVarText;

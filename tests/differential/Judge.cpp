@@ -79,14 +79,20 @@ std::optional<ValueSets> EnteredValues(const fuzz::Case& c, const std::string& t
     return ValueSets{values};
 }
 
+// The places of a value's decimal, when it ends within `most` of them: 2.25 has 2, 1/3 none.
+std::optional<int> PlacesOf(const GiNaC::numeric& value, int most) {
+    GiNaC::numeric scaled = value;
+    int places = 0;
+    for (; places < most && !scaled.is_integer(); ++places) scaled *= 10;
+    if (!scaled.is_integer()) return std::nullopt;
+    return places;
+}
+
 // A value as the Solve writes the number put in: 7, -.5, 2.25.
 std::string DecimalText(const GiNaC::numeric& value) {
     GiNaC::numeric scaled = GiNaC::abs(value);
-    int places = 0;
-    while (!scaled.is_integer() && places < 20) {
-        scaled *= 10;
-        ++places;
-    }
+    const int places = PlacesOf(scaled, 20).value_or(20);
+    for (int k = 0; k < places; ++k) scaled *= 10;
     std::ostringstream digits;
     digits << scaled;
     std::string text = digits.str();
@@ -786,9 +792,7 @@ std::optional<std::string> PastThePlaces(const std::string& answer, int places) 
         const auto value = ReadMarkup(number);
         if (!value || !GiNaC::is_a<GiNaC::numeric>(*value)) continue;
         const GiNaC::numeric& v = GiNaC::ex_to<GiNaC::numeric>(*value);
-        int shown = 0;
-        for (GiNaC::numeric scaled = v; !scaled.is_integer() && shown < 20; scaled *= 10) ++shown;
-        if (shown > places && !RoundedNumber(v, places).is_zero()) return number;
+        if (PlacesOf(v, 20).value_or(20) > places && !RoundedNumber(v, places).is_zero()) return number;
     }
     return std::nullopt;
 }
@@ -838,9 +842,7 @@ bool RoundedOnce(const fuzz::Case& c, const GiNaC::numeric& exact, const GiNaC::
 
 // A value as a reason shows it: its decimal where that ends, else its fraction.
 std::string Shown(const GiNaC::numeric& value) {
-    GiNaC::numeric scaled = value;
-    for (int places = 0; places < 12 && !scaled.is_integer(); ++places) scaled *= 10;
-    if (scaled.is_integer()) return DecimalText(value);
+    if (PlacesOf(value, 12)) return DecimalText(value);
     std::ostringstream text;
     text << value;
     return text.str();
@@ -1022,15 +1024,19 @@ Derivation TryDerive(const Judging& j, const LineValue& value, const std::string
     return Derivation::kWrong;
 }
 
+// A term with its number rounded to `rounded`, where a letter term keeps its value when its number
+// would round to 0.
+GiNaC::ex RoundedTerm(const Term& t, const GiNaC::numeric& rounded) {
+    return (rounded.is_zero() && !t.letters.is_equal(1) ? t.coefficient : rounded) * t.letters;
+}
+
 // The markup of a polynomial with terminating decimal coefficients (a value rounded to the places),
 // or nothing for any other value.
 std::optional<std::string> DecimalMarkup(const GiNaC::ex& value) {
     std::string text;
     for (const Term& t : TermsOf(value)) {
         if (!t.coefficient.is_rational()) return std::nullopt;
-        GiNaC::numeric scaled = t.coefficient;
-        for (int places = 0; places < 12 && !scaled.is_integer(); ++places) scaled *= 10;
-        if (!scaled.is_integer()) return std::nullopt;
+        if (!PlacesOf(t.coefficient, 12)) return std::nullopt;
         text += (t.coefficient < 0 ? "-" : "+") + DecimalText(GiNaC::abs(t.coefficient));
         const bool product = GiNaC::is_a<GiNaC::mul>(t.letters);
         for (std::size_t f = 0; f < (product ? t.letters.nops() : 1); ++f) {
@@ -1109,11 +1115,10 @@ std::vector<std::string> RoundedFirst(const fuzz::Case& c, const std::string& be
         GiNaC::ex r = 0;
         for (const Term& t : TermsOf(*value)) {
             if (!t.coefficient.is_rational()) return std::nullopt;
-            // A letter term keeps its fraction where its number would round to 0. No places: the seven
-            // digits of the number texts alone.
+            // No places: the seven digits of the number texts alone.
             const GiNaC::numeric c =
                 places < 0 ? SevenDigitNumber(t.coefficient) : RoundedNumber(t.coefficient, places);
-            r += (c.is_zero() && !t.letters.is_equal(1) ? t.coefficient : c) * t.letters;
+            r += RoundedTerm(t, c);
         }
         const auto text = DecimalMarkup(r);
         if (!text) return std::nullopt;
@@ -1469,7 +1474,7 @@ std::optional<GiNaC::ex> TermsDividedFirst(const std::string& line, const GiNaC:
                 for (const Term& t : TermsOf(sign * *value / a)) {
                     if (!t.coefficient.is_rational()) return std::nullopt;
                     const GiNaC::numeric c = RoundedNumber(t.coefficient, places);
-                    total += (c.is_zero() && !t.letters.is_equal(1) ? t.coefficient : c) * t.letters;
+                    total += RoundedTerm(t, c);
                 }
             }
         }
